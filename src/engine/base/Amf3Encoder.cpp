@@ -1,0 +1,135 @@
+#include "engine/base/Amf3.h"
+#include "engine/base/Amf3Format.h"
+
+#include <bit>
+#include <unordered_map>
+
+namespace rollgrave::inline engine {
+
+namespace amf3 {
+namespace {
+
+class Encoder {
+public:
+    Bytes take() { return std::move(out_); }
+
+    void writeValue(const Value& value) {
+        switch (value.type()) {
+        case Value::Type::Undefined: return writeMarker(Marker::Undefined);
+        case Value::Type::Null: return writeMarker(Marker::Null);
+        case Value::Type::Bool: return writeMarker(value.truthy() ? Marker::True : Marker::False);
+        case Value::Type::Int:
+        case Value::Type::Double: return writeNumber(value);
+        case Value::Type::Text: writeMarker(Marker::String); return writeString(value.toText());
+        case Value::Type::Bytes: writeMarker(Marker::ByteArray); return writeCounted(value.bytes());
+        case Value::Type::Date:
+            writeMarker(Marker::Date);
+            writeU29(INLINE);
+            return writeDouble(value.toNumber());
+        case Value::Type::Object: return writeObject(value);
+        case Value::Type::Array: return writeArray(value);
+        }
+    }
+
+private:
+    void writeMarker(Marker marker) { out_.push_back(static_cast<std::uint8_t>(marker)); }
+
+    /// Up to three bytes of seven bits, and a fourth of eight.
+    void writeU29(std::size_t number) {
+        if (number >= 1 << 29) {
+            throw FormatError("too large for AMF3");
+        }
+        const int lastBits = number >= 1 << 21 ? 8 : 7;
+        for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
+            if (number >> shift != 0 || lastBits == 8) {
+                out_.push_back(static_cast<std::uint8_t>(number >> shift | 0x80));
+            }
+        }
+        out_.push_back(static_cast<std::uint8_t>(number & ((1u << lastBits) - 1)));
+    }
+
+    void writeDouble(double number) {
+        const auto bits = std::bit_cast<std::uint64_t>(number);
+        for (int shift = 56; shift >= 0; shift -= 8) {
+            out_.push_back(static_cast<std::uint8_t>(bits >> shift));
+        }
+    }
+
+    void writeNumber(const Value& number) {
+        const std::int64_t whole = number.toInt64();
+        if (number.type() == Value::Type::Int && whole >= MIN_INTEGER && whole <= MAX_INTEGER) {
+            writeMarker(Marker::Integer);
+            writeU29(static_cast<std::size_t>(whole) & 0x1FFFFFFF);
+        } else {
+            writeMarker(Marker::Double);
+            writeDouble(number.toNumber());
+        }
+    }
+
+    void writeCounted(ByteView bytes) {
+        writeU29(bytes.size() << 1 | INLINE);
+        out_.insert(out_.end(), bytes.begin(), bytes.end());
+    }
+
+    void writeString(const std::string& text) {
+        if (!text.empty()) {
+            const auto [known, added] = strings_.try_emplace(text, strings_.size());
+            if (!added) {
+                return writeU29(known->second << 1);
+            }
+        }
+        writeCounted(asBytes(text));
+    }
+
+    void writeNamedMembers(Value::Iterator first, Value::Iterator last) {
+        for (; first != last; ++first) {
+            if (!first->key.empty()) {
+                writeString(first->key);
+                writeValue(first->value);
+            }
+        }
+        writeString({});
+    }
+
+    /// Every object is anonymous and dynamic, so all but the first refer to the first one's traits.
+    void writeObject(const Value& object) {
+        writeMarker(Marker::Object);
+        if (std::exchange(traitsWritten_, true)) {
+            writeU29(INLINE);
+        } else {
+            writeU29(INLINE | INLINE_TRAITS | DYNAMIC);
+            writeString({});
+        }
+        writeNamedMembers(object.begin(), object.end());
+    }
+
+    /// The indices from the first hole on travel as names.
+    void writeArray(const Value& array) {
+        std::size_t denseCount = 0;
+        auto denseEnd = array.begin();
+        for (; denseEnd != array.end() && Key(denseEnd->key).index() == denseCount; ++denseEnd) {
+            ++denseCount;
+        }
+        writeMarker(Marker::Array);
+        writeU29(denseCount << 1 | INLINE);
+        writeNamedMembers(denseEnd, array.end());
+        for (auto element = array.begin(); element != denseEnd; ++element) {
+            writeValue(element->value);
+        }
+    }
+
+    Bytes out_;
+    std::unordered_map<std::string, std::size_t> strings_;
+    bool traitsWritten_ = false;
+};
+
+} // namespace
+} // namespace amf3
+
+Bytes encodeAmf3(const Value& value) {
+    amf3::Encoder encoder;
+    encoder.writeValue(value);
+    return encoder.take();
+}
+
+} // namespace rollgrave::inline engine

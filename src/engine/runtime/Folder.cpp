@@ -1,0 +1,156 @@
+#include "engine/runtime/Folder.h"
+
+#include "engine/base/Text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rollgrave::inline engine {
+
+namespace {
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (isOpen()) {
+            ::close(descriptor_);
+        }
+    }
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    bool flush() const { return ::fsync(descriptor_) == 0; }
+
+    bool writeAll(ByteView bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) {
+                return false;
+            }
+            bytes = bytes.subspan(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        }
+        return true;
+    }
+
+    bool readAll(Bytes& bytes) const {
+        std::uint8_t buffer[1 << 16];
+        for (;;) {
+            const ssize_t count = ::read(descriptor_, buffer, sizeof buffer);
+            if (count > 0) {
+                bytes.insert(bytes.end(), buffer, buffer + count);
+            } else if (count == 0 || errno != EINTR) {
+                return count == 0;
+            }
+        }
+    }
+
+private:
+    int descriptor_;
+};
+
+std::string describeErrno(std::string_view verb, std::string_view name) {
+    return fmt::format("cannot {} \"{}\": {}", verb, name, std::strerror(errno));
+}
+
+WriteResult refuseName(std::string_view name) {
+    return {fmt::format("\"{}\" is not a name inside the folder", name)};
+}
+
+/// A folder that cannot be made shows when the file in it is created.
+void makeParentFolders(const std::string& path) {
+    for (auto slash = path.find('/', 1); slash != path.npos; slash = path.find('/', slash + 1)) {
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+    }
+}
+
+} // namespace
+
+bool Folder::isConfinedName(std::string_view name) {
+    const auto isPlain = [](const std::string& part) { return !part.empty() && part != "." && part != ".."; };
+    return name.find('\0') == name.npos && name.find('\\') == name.npos &&
+           std::ranges::all_of(split(name, "/"), isPlain);
+}
+
+std::optional<std::string> Folder::pathOf(std::string_view name) const {
+    return isConfinedName(name) ? std::optional(fmt::format("{}/{}", path_, name)) : std::nullopt;
+}
+
+bool Folder::exists(std::string_view name) const {
+    const auto path = pathOf(name);
+    return path && ::access(path->c_str(), F_OK) == 0;
+}
+
+std::optional<Bytes> Folder::read(std::string_view name) const {
+    if (!exists(name)) {
+        return std::nullopt;
+    }
+    const OpenFile file(*pathOf(name), O_RDONLY);
+    Bytes bytes;
+    if (!file.isOpen() || !file.readAll(bytes)) {
+        throw StorageError(describeErrno("read", name));
+    }
+    return bytes;
+}
+
+WriteResult Folder::write(std::string_view name, ByteView content) {
+    const auto target = pathOf(name);
+    if (!target) {
+        return refuseName(name);
+    }
+    const std::string temporary = *target + ".part";
+    if (writeAtomically(name, *target, temporary, content)) {
+        return {};
+    }
+    WriteResult failure{describeErrno("write", name)};
+    ::unlink(temporary.c_str());
+    return failure;
+}
+
+bool Folder::writeAtomically(std::string_view name, const std::string& target, const std::string& temporary,
+                             ByteView content) const {
+    const auto may = [&](WriteStep step) {
+        const bool fails = shouldFail_ && shouldFail_(name, step);
+        errno = EIO;
+        return !fails;
+    };
+    makeParentFolders(target);
+    if (!may(WriteStep::Create)) {
+        return false;
+    }
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    const bool replaced = file.isOpen() && may(WriteStep::Write) && file.writeAll(content) && may(WriteStep::Flush) &&
+                          (!flushing_ || file.flush()) && may(WriteStep::Rename) &&
+                          std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (replaced && flushing_) {
+        // The new content is in place whether or not the folder's entry reaches the disk at once.
+        OpenFile(target.substr(0, target.rfind('/')), O_RDONLY | O_DIRECTORY).flush();
+    }
+    return replaced;
+}
+
+WriteResult Folder::rename(std::string_view from, std::string_view to) {
+    const auto source = pathOf(from);
+    const auto target = pathOf(to);
+    if (!source || !target) {
+        return refuseName(source ? to : from);
+    }
+    makeParentFolders(*target);
+    return {std::rename(source->c_str(), target->c_str()) == 0 ? "" : describeErrno("rename", from)};
+}
+
+WriteResult Folder::remove(std::string_view name) {
+    const auto path = pathOf(name);
+    if (!path) {
+        return refuseName(name);
+    }
+    return {::unlink(path->c_str()) == 0 || errno == ENOENT ? "" : describeErrno("remove", name)};
+}
+
+} // namespace rollgrave::inline engine

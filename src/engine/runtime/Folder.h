@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/Bytes.h"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace rollgrave::inline engine {
+
+/// A file exists but cannot be read.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// How a change to a folder went; true when it succeeded.
+struct [[nodiscard]] WriteResult {
+    std::string error; ///< Names the file and the reason; empty on success.
+
+    explicit operator bool() const { return error.empty(); }
+};
+
+/// The files below one folder, read and written whole. Names are relative paths; one that would leave the folder
+/// names no file. What is written is private to the user, and a file holds either its old or its new content.
+class Folder {
+public:
+    enum class WriteStep { Create, Write, Flush, Rename };
+
+    /// The folder is made by the first write.
+    explicit Folder(std::string path) : path_(std::move(path)) {}
+
+    static bool isConfinedName(std::string_view name);
+
+    const std::string& path() const { return path_; }
+    /// None for a name that is not confined.
+    std::optional<std::string> pathOf(std::string_view name) const;
+
+    bool exists(std::string_view name) const;
+    /// None when there is no such file. Throws `StorageError` when it cannot be read.
+    std::optional<Bytes> read(std::string_view name) const;
+
+    WriteResult write(std::string_view name, ByteView content);
+    /// Replaces `to`.
+    WriteResult rename(std::string_view from, std::string_view to);
+    /// Succeeds when there is no such file.
+    WriteResult remove(std::string_view name);
+
+    /// Off, writes do not wait for the disk: for folders that need not survive a power cut.
+    void setFlushing(bool flushing) { flushing_ = flushing; }
+    /// For tests: a step of a write fails when `shouldFail` says so.
+    using FaultInjector = std::function<bool(std::string_view name, WriteStep step)>;
+    void injectFaults(FaultInjector shouldFail) { shouldFail_ = std::move(shouldFail); }
+
+private:
+    bool writeAtomically(std::string_view name, const std::string& target, const std::string& temporary,
+                         ByteView content) const;
+
+    std::string path_;
+    bool flushing_ = true;
+    FaultInjector shouldFail_;
+};
+
+} // namespace rollgrave::inline engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rollgrave::inline engine {
+
+class Runtime;
+
+/// What the phone says about itself.
+struct DeviceFacts {
+    std::string manufacturer = "Rollgrave Desktop";
+    std::string os = "Linux";
+    std::string language = "en"; ///< ISO 639-1.
+    int screenWidth = 1080;      ///< Pixels, in portrait.
+    int screenHeight = 1920;
+    int dpi = 420;
+};
+
+/// The phone that the game runs on. It outlives every `Runtime` made from it.
+///
+/// Larger services (`HttpClient`, sound, pictures, video, native extensions) are ports, provided in `attach`.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    /// Called once by each new runtime, before any game code runs.
+    virtual void attach(Runtime& runtime) = 0;
+
+    virtual const DeviceFacts& device() const = 0;
+    /// The player's private files.
+    virtual std::string storageFolder() const = 0;
+    /// The folder that holds "swf/".
+    virtual std::string applicationFolder() const = 0;
+    virtual std::uint64_t randomSeed() = 0;
+
+    /// The wall clock, which the player can set forwards and back.
+    virtual std::int64_t unixMilliseconds() const = 0;
+    /// Local time minus UTC.
+    virtual int utcOffsetSeconds() const = 0;
+
+    /// One line for the console.
+    virtual void print(std::string_view line) = 0;
+    /// Opens the browser. Refuses, with false, whatever is not http or https.
+    virtual bool openUrl(std::string_view address) = 0;
+    virtual std::string clipboardText() const = 0;
+    virtual void setClipboardText(std::string_view text) = 0;
+    virtual void setKeepAwake(bool keepAwake) = 0;
+};
+
+} // namespace rollgrave::inline engine

@@ -1,0 +1,83 @@
+#include "host/headless/HeadlessHost.h"
+
+#include "engine/base/Encoding.h"
+#include "engine/base/Numbers.h"
+#include "engine/runtime/HttpClient.h"
+#include "host/Paths.h"
+
+#include <fmt/format.h>
+#include <thread>
+
+namespace rollgrave::host {
+
+HeadlessHost::HeadlessHost(Setup setup)
+    : setup_(std::move(setup)), unixSeconds_(static_cast<double>(setup_.unixSeconds)) {
+    if (setup_.storageFolder.empty()) {
+        temporaryStorage_.emplace();
+    }
+}
+
+void HeadlessHost::attach(Runtime& runtime) {
+    runtime.storage().setFlushing(!temporaryStorage_);
+    for (const std::string_view type : {Runtime::UNCAUGHT_ERROR, Runtime::MISSING_CONTENT}) {
+        runtime.addEventListener(type, [this](Event& event) { problems_.push_back(event.data().toText()); });
+    }
+    if (setup_.onAttach) {
+        setup_.onAttach(runtime);
+    }
+}
+
+void HeadlessHost::step() {
+    const auto isNetworkBusy = [] { return port<HttpClient>() && port<HttpClient>()->isBusy(); };
+    while (isNetworkBusy()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        runtime().poll();
+    }
+    ++ticks_;
+    runtime().tick();
+}
+
+void HeadlessHost::run(double seconds) {
+    for (int left = roundToInt(seconds * Runtime::TICKS_PER_SECOND); left > 0; --left) {
+        step();
+    }
+}
+
+bool HeadlessHost::runUntil(const std::function<bool()>& done, double limitSeconds) {
+    for (int left = roundToInt(limitSeconds * Runtime::TICKS_PER_SECOND); !done(); --left) {
+        if (left <= 0) {
+            return false;
+        }
+        step();
+    }
+    return true;
+}
+
+std::string HeadlessHost::storageFolder() const {
+    return temporaryStorage_ ? temporaryStorage_->path() : setup_.storageFolder;
+}
+
+std::string HeadlessHost::applicationFolder() const {
+    return executableFolder();
+}
+
+std::int64_t HeadlessHost::unixMilliseconds() const {
+    return saturateToInt64(unixSeconds_ * 1000) + ticks_ * 1000 / Runtime::TICKS_PER_SECOND;
+}
+
+void HeadlessHost::print(std::string_view line) {
+    if (setup_.printsLog) {
+        fmt::print(stderr, "{}\n", line);
+    } else {
+        console_.append(line).push_back('\n');
+    }
+}
+
+bool HeadlessHost::openUrl(std::string_view address) {
+    if (isWebAddress(address)) {
+        openedUrls_.emplace_back(address);
+    }
+    return isWebAddress(address);
+}
+
+} // namespace rollgrave::host

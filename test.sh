@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, and runs the tests optimised and under the sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+
+install_packages
+find src tools tests benchmarks \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
+
+for preset in release sanitize; do
+    build $preset
+    ctest --preset $preset --parallel "$(nproc)"
+done
