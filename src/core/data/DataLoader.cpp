@@ -1,0 +1,24 @@
+#include "core/data/DataLoader.h"
+
+namespace rollgrave::core {
+
+void DataLoader::onProgress(int percent) {
+    progress_ = percent;
+    if (const auto screen = preloader()) {
+        screen->onProgress(percent);
+    }
+}
+
+void DataLoader::incProgress() {
+    constexpr int STEP_PERCENT = 5;
+    onProgress(progress_ + STEP_PERCENT);
+}
+
+void DataLoader::onError() {
+    if (const auto screen = preloader()) {
+        screen->onLoadFailed();
+    }
+    dispatchEventWith(LOAD_ERROR);
+}
+
+} // namespace rollgrave::core

@@ -1,0 +1,160 @@
+#include "core/data/FileLoader.h"
+
+#include "core/log/Log.h"
+#include "core/ports/ServerPort.h"
+#include "core/settings/Settings.h"
+#include "core/util/Utils.h"
+#include "engine/base/Amf3.h"
+#include "engine/base/Json.h"
+
+namespace rollgrave::core {
+namespace {
+
+using DataType = FileLoader::DataType;
+
+void logLoader(std::string_view mark, std::string_view text) {
+    log(fmt::format("{}[FileLoader] {}", mark, text));
+}
+
+Value decodeTable(const Bytes& bytes, DataType dataType) {
+    Value table = dataType == DataType::Amf ? decodeAmf3(bytes) : parseJson(asText(bytes));
+    if (!table.isContainer()) {
+        throw FormatError("the file holds no table");
+    }
+    return table;
+}
+
+Value readDataFile(const Folder& folder, const std::string& name, DataType dataType) {
+    try {
+        if (std::optional<Bytes> bytes = folder.read(name)) {
+            Value content = dataType == DataType::ByteArray ? Value(std::move(*bytes)) : decodeTable(*bytes, dataType);
+            logLoader(INFO, fmt::format("Loaded file {}", name));
+            return content;
+        }
+    } catch (const std::runtime_error& error) {
+        logLoader(ERROR, fmt::format("AMF READ FILE ERROR: {}: {}", name, error.what()));
+    }
+    return nullptr;
+}
+
+void saveGroup() {
+    Utils::writeAmf(FileLoader::GRP_FILE, Value::object({{"grp", Settings::get().GROUP}}));
+}
+
+void restoreGroup() {
+    if (const int group = Utils::readAmf(FileLoader::GRP_FILE)["grp"].toInt(); group > 0) {
+        Settings::get().GROUP = group;
+    } else {
+        saveGroup();
+    }
+}
+
+} // namespace
+
+FileLoader& FileLoader::init(std::string_view localPath) {
+    auto& loader = runState<FileLoader>();
+    if (!loader.localPath_) {
+        loader.localPath_ = localPath;
+        loader.shippedVersions_ = loader.loadShipped(VERSIONS_FILE, DataType::Json);
+        loader.storedVersions_ = loader.loadStored(VERSIONS_FILE, DataType::Json);
+        if (loader.storedVersions_.isNull()) {
+            loader.storedVersions_ = loader.shippedVersions_;
+        }
+    }
+    return loader;
+}
+
+std::vector<std::string> FileLoader::getAllNeedFiles() {
+    std::vector<std::string> files{std::string(DATA_FILE), std::string(LEVELS_FILE)};
+    for (const std::string_view locale : Settings::LANG_AVAILABLE) {
+        files.push_back(fmt::format("lang_{}.amf", locale));
+    }
+    return files;
+}
+
+Value FileLoader::loadFile(std::string_view fileName, DataType dataType) const {
+    if (storedVersions_[fileName].toInt() >= shippedVersions_[fileName].toInt()) {
+        if (Value stored = loadStored(fileName, dataType); !stored.isNull()) {
+            return stored;
+        }
+    }
+    return loadShipped(fileName, dataType);
+}
+
+Promise FileLoader::loadDataUpdate() {
+    const auto request = [this] { return requestUpdate(); };
+    return ServerPort::get()
+        .onConnect()
+        .then(request, request)
+        .then([this](const Value& answer) { applyUpdate(tryDecodeAmf3(answer.bytes()).value_or(nullptr)); },
+              [](const Value& reason) { logLoader(ERROR, "no data update: " + reason.toText()); });
+}
+
+Value FileLoader::loadStored(std::string_view fileName, DataType dataType) const {
+    return readDataFile(runtime().storage(), std::string(fileName), dataType);
+}
+
+Value FileLoader::loadShipped(std::string_view fileName, DataType dataType) const {
+    return readDataFile(runtime().applicationFolder(), *localPath_ + std::string(fileName), dataType);
+}
+
+int FileLoader::bestVersion(std::string_view fileName) const {
+    const int shipped = shippedVersions_[fileName].toInt();
+    const int stored = storedVersions_[fileName].toInt();
+    // A copy that has been lost or damaged does not count, so that the server sends it again.
+    return stored > shipped && !loadStored(fileName, DataType::Amf).isNull() ? stored : shipped;
+}
+
+Promise FileLoader::requestUpdate() const {
+    Value versions = Value::object();
+    for (const std::string& file : getAllNeedFiles()) {
+        versions.set(file, bestVersion(file));
+    }
+    restoreGroup();
+    return ServerPort::get().requestUpdate(Settings::get().GROUP, encodeAmf3(Value::array().set("ver", versions)));
+}
+
+void FileLoader::applyUpdate(const Value& answer) {
+    if (!answer.isContainer()) {
+        logLoader(ERROR, "error parsing server answer " + answer.toText());
+        return;
+    }
+    Settings::get().NEED_GDPR_FROM_SERVER = answer["gdpr"].toNumber() > 0;
+    const std::vector<std::string> known = getAllNeedFiles();
+    for (const auto& [fileName, content] : answer["files"]) {
+        const int version = answer["ver"][fileName].toInt();
+        if (std::ranges::count(known, fileName) == 0 || !content.isContainer() || version <= 0) {
+            logLoader(ERROR, fmt::format("error parsing server answer {}: not a data file with a version", fileName));
+        } else if (storeFile(fileName, answer)) {
+            storedVersions_.set(fileName, version);
+            Utils::writeFileUTF(VERSIONS_FILE, toJson(storedVersions_));
+            logLoader(INFO, fmt::format("Saved update file {} ver={}", fileName, version));
+        }
+    }
+}
+
+bool FileLoader::storeFile(const std::string& fileName, const Value& answer) {
+    Value content = answer["files"][fileName];
+    if (fileName == LEVELS_FILE) {
+        Value levels = loadFile(LEVELS_FILE);
+        for (const auto& [id, level] : content) {
+            levels.set(Value(id).toInt(), level);
+            logLoader(INFO, "update level " + id);
+        }
+        content = std::move(levels);
+    }
+    const int nextGroup = fileName == DATA_FILE ? answer["user"]["next_grp"].toInt() : 0;
+    if (nextGroup != 0) {
+        content.set("next_grp", nextGroup);
+    }
+    if (!Utils::writeAmf(fileName, content)) {
+        return false;
+    }
+    if (nextGroup != 0) {
+        Settings::get().GROUP = nextGroup;
+        saveGroup();
+    }
+    return true;
+}
+
+} // namespace rollgrave::core

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/runtime/Promise.h"
+
+namespace rollgrave::core {
+
+/// Keeps the data files current: reads each from the newer of its shipped and its stored copy, and stores what the
+/// server's "get_update" brings.
+class FileLoader {
+public:
+    enum class DataType { Amf, Json, ByteArray };
+
+    static constexpr std::string_view VERSIONS_FILE = "files_version.json";
+    static constexpr std::string_view GRP_FILE = "grp.amf";
+    static constexpr std::string_view DATA_FILE = "data.amf";
+    static constexpr std::string_view LEVELS_FILE = "levels.amf";
+
+    /// Reads both version tables, unless that has been done. `localPath` is the shipped files' folder, ending in "/".
+    static FileLoader& init(std::string_view localPath);
+    /// Starts with the folder "swf/" when `init` has not been called.
+    static FileLoader& getInstance() { return init("swf/"); }
+
+    static std::vector<std::string> getAllNeedFiles();
+
+    /// Null when no copy can be read.
+    Value loadFile(std::string_view fileName, DataType dataType = DataType::Amf) const;
+    /// Waits for the remote login, then asks for newer files. Fulfilled when that has ended, however it went.
+    Promise loadDataUpdate();
+
+private:
+    Value loadStored(std::string_view fileName, DataType dataType) const;
+    Value loadShipped(std::string_view fileName, DataType dataType) const;
+    int bestVersion(std::string_view fileName) const;
+    Promise requestUpdate() const;
+    void applyUpdate(const Value& answer);
+    bool storeFile(const std::string& fileName, const Value& answer);
+
+    std::optional<std::string> localPath_;
+    Value shippedVersions_;
+    Value storedVersions_;
+};
+
+} // namespace rollgrave::core

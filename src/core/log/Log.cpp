@@ -1,0 +1,61 @@
+#include "core/log/Log.h"
+
+#include "core/log/GlobalSettings.h"
+#include "core/log/Redactor.h"
+#include "core/util/Utils.h"
+#include "engine/base/Text.h"
+#include "engine/runtime/Runtime.h"
+
+#include <fmt/chrono.h>
+
+namespace rollgrave::core {
+namespace {
+
+/// Always in ASCII digits, whatever the device's locale.
+std::string timeStamp() {
+    const Host& host = runtime().host();
+    const std::time_t local = host.unixMilliseconds() / 1000 + host.utcOffsetSeconds();
+    return fmt::format("{:%Y.%m.%d %H:%M:%S} ", fmt::gmtime(local));
+}
+
+void record(GlobalSettings& settings, const std::string& text) {
+    settings.log += text;
+    if (settings.additionLogFunction) {
+        settings.additionLogFunction(text);
+    }
+}
+
+} // namespace
+
+void writeLogLine(std::initializer_list<LogText> values) {
+    GlobalSettings& settings = GlobalSettings::get();
+    if (!settings.isLog) {
+        return;
+    }
+    const std::string stamp = settings.printLogTime ? timeStamp() : "";
+    for (const LogText& value : values) {
+        const std::string line = stamp + redact(value.text);
+        record(settings, line + ' ');
+        settings.aneLog(line);
+        runtime().host().print(line);
+    }
+    record(settings, "\n");
+}
+
+void writeLogLine(LogLevel level, std::initializer_list<LogText> values) {
+    const GlobalSettings& settings = GlobalSettings::get();
+    const std::array switches{settings.needDebug, settings.needInfo, settings.needWarning, settings.needError};
+    const auto index = static_cast<std::size_t>(level);
+    if (!switches[index]) {
+        return;
+    }
+    // A class's file is named after it.
+    const std::string caller = Utils::getFileName(values.begin()->file);
+    std::vector<std::string> parts;
+    for (const LogText& value : values) {
+        parts.push_back(fmt::format("[{}][{}] {}", "DIWE"[index], caller, value.text));
+    }
+    log(join(parts, ","));
+}
+
+} // namespace rollgrave::core
