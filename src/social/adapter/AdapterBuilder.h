@@ -1,0 +1,39 @@
+#pragma once
+
+#include "social/adapters/local/LocalAdapter.h"
+
+namespace rollgrave::social {
+
+/// Makes the adapter for the network key of the start-up parameters, or the developer's stand-in.
+class AdapterBuilder {
+public:
+    using AdapterCallback = std::function<void(std::shared_ptr<IAdapter>)>;
+
+    static AdapterBuilder& instance();
+    /// Whether the game runs on a phone.
+    static bool IsMobile();
+
+    /// Without `flashVars` the hosting page's count. `onComplete` gets the adapter when it is ready, maybe inside this
+    /// call; never when the key is unknown or the adapter cannot start.
+    void createAdapter(EventDispatcher& root, AdapterCallback onComplete, Value flashVars = {});
+    /// Launches an adapter and keeps it for the rest of the run; `onComplete` is called as above.
+    void launch(std::shared_ptr<AbstractAdapter> adapter, AdapterCallback onComplete);
+
+    /// Adds made-up friends to the developer's network. A friend without a photo of their own gets the first.
+    void localFriendsOf(const std::vector<int>& ids, const std::vector<std::string>& photos,
+                        const std::vector<std::string>& photosBig = {});
+    /// The same for friends who play, who are on both lists.
+    void localAppFriendsOf(const std::vector<int>& ids, const std::vector<std::string>& photos,
+                           const std::vector<std::string>& photosBig = {});
+
+    bool localAdapter = false; ///< Chooses the `LocalAdapter`, whatever the key.
+    LocalNetwork local;
+    std::string mmSecret;
+
+private:
+    void adoptLocalPlayer(const Value& flashVars);
+
+    std::vector<std::shared_ptr<AbstractAdapter>> launched_;
+};
+
+} // namespace rollgrave::social
