@@ -2,8 +2,11 @@
 
 #include "engine/base/Encoding.h"
 #include "engine/base/Numbers.h"
+#include "engine/display/Display.h"
 #include "engine/runtime/HttpClient.h"
 #include "host/Paths.h"
+#include "host/render/OffscreenRenderer.h"
+#include "host/render/SdlPictureCodec.h"
 
 #include <fmt/format.h>
 #include <thread>
@@ -22,9 +25,17 @@ void HeadlessHost::attach(Runtime& runtime) {
     for (const std::string_view type : {Runtime::UNCAUGHT_ERROR, Runtime::MISSING_CONTENT}) {
         runtime.addEventListener(type, [this](Event& event) { problems_.push_back(event.data().toText()); });
     }
+    providePort<PictureCodec>(std::make_shared<SdlPictureCodec>());
+    providePort<Rasterizer>(std::make_shared<OffscreenRenderer>());
     if (setup_.onAttach) {
         setup_.onAttach(runtime);
     }
+}
+
+Bitmap HeadlessHost::screenshot(double scale) {
+    const DrawList& frame = Display::current().draw();
+    return port<Rasterizer>()->rasterize(frame, static_cast<int>(frame.area.width * scale),
+                                         static_cast<int>(frame.area.height * scale));
 }
 
 void HeadlessHost::step() {

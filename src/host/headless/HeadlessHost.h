@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/texture/Bitmap.h"
 #include "engine/runtime/Runtime.h"
 #include "host/headless/TemporaryFolder.h"
 
@@ -33,6 +34,9 @@ public:
     bool runUntil(const std::function<bool()>& done, double limitSeconds = 120);
     /// Sets the wall clock forwards or back, as the player can; no timer notices.
     void shiftClock(double seconds) { unixSeconds_ += seconds; }
+
+    /// The screen through the real renderer, at `scale` pixels per unit; `savePng` writes it to a file.
+    Bitmap screenshot(double scale = 1);
 
     /// The uncaught errors and the missing content since the last call.
     std::vector<std::string> takeProblems() { return std::exchange(problems_, {}); }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/display/draw/Mesh.h"
+
+#include <span>
+
+namespace rollgrave::inline engine {
+
+class DisplayObject;
+
+/// Walks a display tree and writes it into a draw list, with as few draw calls as the drawing order allows.
+/// Quads outside the visible area are dropped. A node's `render` draws in the node's own coordinates.
+class Painter {
+public:
+    /// Empties `list`, keeping its memory, and makes `area` what it shows.
+    Painter(DrawList& list, const Rect& area);
+
+    /// Draws a node with its transformation, alpha, blend mode, mask and filter, unless it is hidden.
+    void draw(const DisplayObject& node);
+    /// The same with `placement` instead of the node's own transformation.
+    void draw(const DisplayObject& node, const Matrix& placement, double alpha = 1);
+
+    void drawMesh(const Mesh& mesh);
+    /// Quads without a texture.
+    void drawQuads(std::span<const Vertex> vertices) { addQuads(nullptr, {}, vertices, toList_); }
+    /// Draws a texture at its natural size, its untrimmed corner at the origin of `placement`.
+    void drawTexture(const Texture& texture, const Matrix& placement, Color color = WHITE, double alpha = 1);
+
+    /// Changes the blend mode for the rest of the current node's `render`.
+    void setBlendMode(BlendMode mode);
+
+private:
+    void drawMasked(const DisplayObject& node);
+    void drawFiltered(const DisplayObject& node);
+    void drawOverSilhouette(const DisplayObject& node, const DropShadowFilter& shadow);
+    void stampMask(const DisplayObject& mask, const Matrix& toList, MaskAction action);
+    void stampClip(MaskAction action);
+
+    void addQuads(const std::shared_ptr<const Picture>& picture, TextureSmoothing smoothing,
+                  std::span<const Vertex> vertices, const Matrix& toList);
+    /// Makes the last command a call in the current state that holds the picture, and gives the picture's slot.
+    std::uint8_t prepareCall(const std::shared_ptr<const Picture>& picture, TextureSmoothing smoothing);
+    void setState(const DrawState& state);
+
+    DrawList& list_;
+    Matrix toList_;
+    double alpha_ = 1;
+    BlendMode blendMode_ = BlendMode::Normal;
+    DrawState state_;
+    bool stateChanged_ = true;
+};
+
+} // namespace rollgrave::inline engine

@@ -1,0 +1,187 @@
+#include "host/render/GlPass.h"
+
+#include <cmath>
+
+namespace rollgrave::host {
+namespace {
+
+/// Leans towards the larger mipmap: plain trilinear filtering blurs outlines in a small window.
+constexpr float SHARPENING_BIAS = -0.6F;
+
+GLuint makeSampler(GLint reduced, GLint enlarged) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, reduced);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, enlarged);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
+void bindTexture(GLuint unit, GLuint texture, GLuint sampler) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(unit, sampler);
+}
+
+std::array<float, 4> channelsOf(Color color, double alpha) {
+    return {redOf(color) / 255.0F, greenOf(color) / 255.0F, blueOf(color) / 255.0F, static_cast<float>(alpha)};
+}
+
+void applyBlendMode(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::Multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::Screen: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    case BlendMode::Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    default: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void applyMaskAction(MaskAction action, int level) {
+    const bool paints = action == MaskAction::Draw;
+    glColorMask(paints, paints, paints, paints);
+    if (paints && level == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    const GLenum change = action == MaskAction::Raise ? GL_INCR : GL_DECR;
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, level, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : change);
+}
+
+void applyColorMatrix(const GlProgram& program, const ColorMatrixFilter& filter) {
+    std::array<float, 16> factors{};
+    std::array<float, 4> offsets{};
+    for (std::size_t row = 0; row < 4; ++row) {
+        std::copy_n(&filter.matrix[row * 5], 4, &factors[row * 4]);
+        offsets[row] = filter.matrix[row * 5 + 4];
+    }
+    glUniformMatrix4fv(program.uniform("colorFactors"), 1, GL_TRUE, factors.data());
+    glUniform4fv(program.uniform("colorOffsets"), 1, offsets.data());
+}
+
+} // namespace
+
+GlPass::GlPass(TextureLookup textureOf)
+    : textureOf_(std::move(textureOf)), smoothSampler_(makeSampler(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR)),
+      crispSampler_(makeSampler(GL_LINEAR_MIPMAP_LINEAR, GL_NEAREST)),
+      layerSampler_(makeSampler(GL_LINEAR, GL_LINEAR)) {}
+
+GlPass::~GlPass() {
+    const std::array samplers{smoothSampler_, crispSampler_, layerSampler_};
+    glDeleteSamplers(samplers.size(), samplers.data());
+}
+
+void GlPass::run(const DrawList& list, const GlTarget& target) {
+    target_ = target;
+    area_ = list.area;
+    openLayers_ = 0;
+    bindTarget();
+    applyClip(area_);
+    applyMaskAction(MaskAction::Draw, 0);
+    const auto [red, green, blue, alpha] = channelsOf(list.background.value_or(BLACK), 1);
+    glClearColor(red, green, blue, alpha);
+    glClear(GL_STENCIL_BUFFER_BIT | (list.background ? GL_COLOR_BUFFER_BIT : 0));
+
+    glEnable(GL_BLEND);
+    quads_.upload(list.vertices);
+    for (const DrawCommand& command : list.commands) {
+        std::visit([this](const auto& step) { execute(step); }, command);
+    }
+}
+
+void GlPass::execute(const DrawCall& call) {
+    const DrawState& state = call.state;
+    const GlProgram& program =
+        shaders_.quads({call.textureCount, state.colorMatrix.has_value(), state.maskAction != MaskAction::Draw});
+    program.use();
+    applyState(state);
+    applyProjection(program);
+    if (state.colorMatrix) {
+        applyColorMatrix(program, *state.colorMatrix);
+    }
+
+    std::array<float, DrawCall::MAX_TEXTURES> bias{};
+    for (GLuint unit = 0; unit < call.textureCount; ++unit) {
+        const bool smooth = call.textures[unit].smoothing == TextureSmoothing::Bilinear;
+        bias[unit] = smooth ? SHARPENING_BIAS : 0;
+        bindTexture(unit, textureOf_(call.textures[unit]), smooth ? smoothSampler_ : crispSampler_);
+    }
+    glUniform4fv(program.uniform("mipmapBias"), 1, bias.data());
+    quads_.draw(call.firstQuad, call.quadCount);
+}
+
+void GlPass::execute(const BeginLayer&) {
+    layers_.resize(std::max(layers_.size(), openLayers_ + 1));
+    auto& layer = layers_[openLayers_++];
+    if (!layer || layer->width() != target_.width || layer->height() != target_.height) {
+        layer = std::make_unique<GlSurface>(target_.width, target_.height);
+    }
+    layer->clear();
+    bindTarget();
+}
+
+void GlPass::execute(const EndLayer& end) {
+    const GlSurface& layer = *layers_[--openLayers_];
+    bindTarget();
+    const GlProgram& program = shaders_.layer();
+    program.use();
+    applyState(end.state);
+    bindTexture(0, layer.texture(), layerSampler_);
+
+    const auto setLengths = [&](const char* name, double x, double y) {
+        glUniform2f(program.uniform(name), static_cast<float>(x / area_.width),
+                    static_cast<float>((target_.bottomUp ? -y : y) / area_.height));
+    };
+    setLengths("blur", end.blur, end.blur);
+    setLengths("offset", end.offset.x, end.offset.y);
+    glUniform4fv(program.uniform("color"), 1, channelsOf(end.color, end.alpha).data());
+    glUniform1f(program.uniform("strength"), static_cast<float>(end.strength));
+    quads_.drawBareTriangle();
+}
+
+GlTarget GlPass::currentTarget() {
+    if (openLayers_ == 0) {
+        return target_;
+    }
+    return {layers_[openLayers_ - 1]->framebuffer(), 0, 0, target_.width, target_.height, target_.bottomUp};
+}
+
+void GlPass::bindTarget() {
+    const GlTarget target = currentTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(target.x, target.y, target.width, target.height);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void GlPass::applyState(const DrawState& state) {
+    applyBlendMode(state.blendMode);
+    applyMaskAction(state.maskAction, state.maskLevel);
+    applyClip(state.clip);
+}
+
+void GlPass::applyClip(const Rect& clip) {
+    const GlTarget target = currentTarget();
+    const auto column = [&](double x) {
+        return static_cast<int>(std::lround((x - area_.x) / area_.width * target.width));
+    };
+    const auto row = [&](double y) {
+        return static_cast<int>(std::lround((y - area_.y) / area_.height * target.height));
+    };
+    const int left = column(clip.x);
+    const int top = row(clip.y);
+    const int bottom = row(clip.bottom());
+    glScissor(target.x + left, target.y + (target.bottomUp ? target.height - bottom : top), column(clip.right()) - left,
+              bottom - top);
+}
+
+void GlPass::applyProjection(const GlProgram& program) const {
+    const double direction = target_.bottomUp ? -1 : 1;
+    const double scaleX = 2 / area_.width;
+    const double scaleY = 2 * direction / area_.height;
+    glUniform4f(program.uniform("projection"), static_cast<float>(scaleX), static_cast<float>(scaleY),
+                static_cast<float>(-1 - area_.x * scaleX), static_cast<float>(-direction - area_.y * scaleY));
+}
+
+} // namespace rollgrave::host

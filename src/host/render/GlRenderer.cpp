@@ -1,0 +1,84 @@
+#include "host/render/GlRenderer.h"
+
+#include <cmath>
+
+namespace rollgrave::host {
+namespace {
+
+GlTarget wholeOf(GlSurface& surface) {
+    return {surface.framebuffer(), 0, 0, surface.width(), surface.height(), false};
+}
+
+} // namespace
+
+GlRenderer::GlRenderer()
+    : pass_([this](const TextureSlot& slot) { return residents_.find(slot.picture)->second.surface.texture(); }) {}
+
+void GlRenderer::drawToWindow(const DrawList& list, const Rect& viewport, int windowHeight) {
+    freeUnusedPictures();
+    preparePictures(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    const auto pixels = [](double length) { return static_cast<int>(std::lround(length)); };
+    const GlTarget window{.framebuffer = 0,
+                          .x = pixels(viewport.x),
+                          .y = windowHeight - pixels(viewport.bottom()),
+                          .width = pixels(viewport.width),
+                          .height = pixels(viewport.height),
+                          .bottomUp = true};
+    if (window.width > 0 && window.height > 0) {
+        pass_.run(list, window);
+    }
+}
+
+Bitmap GlRenderer::rasterize(const DrawList& list, int width, int height) {
+    freeUnusedPictures();
+    preparePictures(list);
+    GlSurface surface(width, height);
+    surface.clear();
+    pass_.run(list, wholeOf(surface));
+    return surface.download();
+}
+
+void GlRenderer::preparePictures(const DrawList& list) {
+    for (const DrawCommand& command : list.commands) {
+        if (const auto* call = std::get_if<DrawCall>(&command)) {
+            for (const TextureSlot& slot : std::span(call->textures).first(call->textureCount)) {
+                prepare(slot.picture);
+            }
+        }
+    }
+}
+
+void GlRenderer::prepare(const std::shared_ptr<const Picture>& picture) {
+    Resident& resident = residents_.try_emplace(picture, *picture).first->second;
+    const auto& paintings = picture->paintings();
+    if (resident.revision == picture->revision() && resident.paintingsDone == paintings.size()) {
+        return;
+    }
+    if (resident.revision != picture->revision()) {
+        resident.revision = picture->revision();
+        resident.paintingsDone = 0;
+        if (auto bitmap = picture->decode(&codec_)) {
+            resident.surface.upload(std::move(*bitmap));
+        } else {
+            resident.surface.clear();
+        }
+    }
+    while (resident.paintingsDone < paintings.size()) {
+        const DrawList& painting = *paintings[resident.paintingsDone++];
+        preparePictures(painting);
+        pass_.run(painting, wholeOf(resident.surface));
+    }
+    resident.surface.updateMipmaps();
+}
+
+void GlRenderer::freeUnusedPictures() {
+    std::erase_if(residents_, [](const auto& entry) { return entry.first.expired(); });
+}
+
+} // namespace rollgrave::host

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/display/draw/Rasterizer.h"
+#include "host/render/GlPass.h"
+#include "host/render/SdlPictureCodec.h"
+
+#include <map>
+
+namespace rollgrave::host {
+
+/// Draws draw lists with OpenGL ES 3. A picture is decoded and uploaded when a list first shows it, and freed
+/// once nothing refers to it. The context must be current from construction to destruction.
+class GlRenderer final : public Rasterizer {
+public:
+    GlRenderer();
+
+    /// Blackens the window and draws the list into `viewport` (pixels from the top left of a window that is
+    /// `windowHeight` pixels high). The window needs 8 stencil bits; the caller swaps its buffers.
+    void drawToWindow(const DrawList& list, const Rect& viewport, int windowHeight);
+    Bitmap rasterize(const DrawList& list, int width, int height) override;
+
+private:
+    struct Resident {
+        explicit Resident(const Picture& picture) : surface(picture.width(), picture.height()) {}
+
+        GlSurface surface;
+        std::optional<unsigned> revision;
+        std::size_t paintingsDone = 0;
+    };
+
+    void preparePictures(const DrawList& list);
+    void prepare(const std::shared_ptr<const Picture>& picture);
+    void freeUnusedPictures();
+
+    SdlPictureCodec codec_;
+    std::map<std::weak_ptr<const Picture>, Resident, std::owner_less<>> residents_;
+    GlPass pass_;
+};
+
+} // namespace rollgrave::host

@@ -1,0 +1,88 @@
+#include "host/render/GlSurface.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rollgrave::host {
+namespace {
+
+/// One eighth of the size. Smaller levels would mix neighbouring regions of an atlas.
+constexpr GLint SMALLEST_MIPMAP_LEVEL = 3;
+constexpr int OPAQUE = 255;
+
+/// Replaces each colour channel by `convert(channel, alpha)`.
+template <typename Convert>
+void convertTranslucentPixels(Bitmap& bitmap, Convert convert) {
+    std::uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
+    for (std::uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += Bitmap::CHANNELS) {
+        if (const int alpha = pixel[3]; alpha == 0) {
+            pixel[0] = pixel[1] = pixel[2] = 0;
+        } else if (alpha != OPAQUE) {
+            for (int channel = 0; channel < 3; ++channel) {
+                pixel[channel] = static_cast<std::uint8_t>(convert(pixel[channel], alpha));
+            }
+        }
+    }
+}
+
+} // namespace
+
+GlSurface::GlSurface(int width, int height) : width_(width), height_(height) {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIPMAP_LEVEL);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+GlSurface::~GlSurface() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &stencil_);
+    glDeleteTextures(1, &texture_);
+}
+
+GLuint GlSurface::framebuffer() {
+    if (framebuffer_ == 0) {
+        glGenRenderbuffers(1, &stencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw std::runtime_error("the graphics driver cannot draw into a picture of this size");
+        }
+    }
+    return framebuffer_;
+}
+
+void GlSurface::upload(Bitmap bitmap) {
+    convertTranslucentPixels(bitmap, [](int channel, int alpha) { return (channel * alpha + OPAQUE / 2) / OPAQUE; });
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+Bitmap GlSurface::download() {
+    Bitmap bitmap{width_, height_, {}};
+    bitmap.pixels.resize(static_cast<std::size_t>(width_ * height_) * Bitmap::CHANNELS);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    convertTranslucentPixels(
+        bitmap, [](int channel, int alpha) { return std::min(OPAQUE, (channel * OPAQUE + alpha / 2) / alpha); });
+    return bitmap;
+}
+
+void GlSurface::clear() {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlSurface::updateMipmaps() {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+} // namespace rollgrave::host

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/display/texture/Bitmap.h"
+
+#include <GLES3/gl3.h>
+
+namespace rollgrave::host {
+
+/// A GL texture with premultiplied alpha and its top row first, which can also be drawn into.
+class GlSurface {
+public:
+    /// The content is undefined until it is uploaded or cleared.
+    GlSurface(int width, int height);
+    ~GlSurface();
+    GlSurface(const GlSurface&) = delete;
+    GlSurface& operator=(const GlSurface&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    GLuint texture() const { return texture_; }
+    /// A framebuffer on the texture, with a stencil buffer; made on first use.
+    GLuint framebuffer();
+
+    /// The bitmap must have the surface's size.
+    void upload(Bitmap bitmap);
+    Bitmap download();
+    /// Makes it transparent. Leaves its framebuffer bound and the scissor test off.
+    void clear();
+    void updateMipmaps();
+
+private:
+    int width_;
+    int height_;
+    GLuint texture_ = 0;
+    GLuint framebuffer_ = 0;
+    GLuint stencil_ = 0;
+};
+
+} // namespace rollgrave::host
