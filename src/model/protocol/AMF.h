@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/Callbacks.h"
+
+#include <string_view>
+
+namespace rollgrave::model {
+
+/// The answer reader: decodes an answer and applies the keys that any answer may carry.
+namespace AMF {
+
+/// Takes the bytes of the remote server or the object of the on-device one. Gives the answer object, or
+/// {error: "read error"} or {error: "app version error"}.
+Value read(const Value& data, bool changeUserData = true);
+
+/// A query callback that reads the answer and then calls `done`, whatever the answer says.
+AnswerCallback readThen(Callback done = {});
+/// A query callback that reads the answer and hands the result on.
+AnswerCallback readInto(AnswerCallback callback);
+
+/// Whether the answer's "rs" is 1.
+bool isSuccess(const Value& answer);
+
+/// Compares dotted versions part by part; a missing part counts as 0.
+bool isOlderVersion(std::string_view version, std::string_view than);
+
+} // namespace AMF
+
+} // namespace rollgrave::model

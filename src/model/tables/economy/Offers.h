@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/Fields.h"
+#include "model/tables/Table.h"
+#include "model/user/offers/UserOfferType.h"
+
+namespace rollgrave::model {
+
+/// The design of a time-limited offer. What else its row holds depends on its type.
+class Offer {
+public:
+    explicit Offer(Value row) : row_(std::move(row)) {}
+
+    int getId() const { return row_["id"].toInt(); }
+    /// The code of a UserOfferType.
+    std::string getType() const { return row_["type"].textOr(); }
+    int getStartLevel() const { return row_["slevel"].toInt(); }
+    const Value& getData() const { return row_; }
+
+private:
+    Value row_;
+};
+
+/// The table of offers.
+class Offers : public Table<Offer> {
+public:
+    explicit Offers(const Value& table) {
+        for (const auto& [key, row] : table) {
+            rows_.emplace_back(row);
+        }
+    }
+
+    const Offer* getByType(const UserOfferType& type) const {
+        return find([&type](const Offer& offer) { return offer.getType() == type.getType(); });
+    }
+
+    std::vector<const Offer*> getAllByType(const UserOfferType& type) const {
+        return filter([&type](const Offer& offer) { return offer.getType() == type.getType(); });
+    }
+};
+
+} // namespace rollgrave::model

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/tables/items/ItemCount.h"
+
+#include <optional>
+
+namespace rollgrave::model {
+
+/// One entry of a drop: an item with a count, or a further drop. Both are null when it names nothing that exists.
+struct DropItem {
+    const Item* item = nullptr;
+    const Drop* drop = nullptr;
+    int count = 0;
+    double percent = 0;
+};
+
+/// A reward table. The on-device server rolls it; screens show what it holds.
+class Drop {
+public:
+    Drop(int id, const Value& row);
+
+    int getId() const { return id_; }
+    const std::string& getModelId() const { return modelId_; }
+
+    /// One roll. "AND" grants every entry whose percent reaches a single draw; "OR" grants one entry, by weight.
+    /// None for any other condition and for an "OR" drop without entries.
+    std::optional<ItemList> getDrop() const;
+    /// The entries that name an item, unrolled.
+    ItemList getItems() const;
+
+    const std::vector<DropItem>& getDropItems() const { return entries_; }
+    bool isEmpty() const { return entries_.empty(); }
+    /// The item entries of this drop and of the drops nested in it.
+    std::vector<DropItem> getAllDropItems() const;
+    /// The first entry of each item, nested drops included; the flags select the soft currency and everything else.
+    ItemList getAllItemsCount(bool needBase, bool needOther) const;
+    std::vector<const Item*> getAllItems(bool needBase = false) const;
+    std::vector<const Drop*> getDrops() const;
+    std::string getDescription() const;
+
+private:
+    friend class Drops;
+
+    void grant(const DropItem& entry, ItemList& won) const;
+
+    int id_;
+    std::string modelId_;
+    std::string condition_;
+    std::vector<DropItem> entries_;
+};
+
+} // namespace rollgrave::model

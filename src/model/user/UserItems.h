@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/Callbacks.h"
+#include "model/tables/items/Item.h"
+
+#include <cstdint>
+#include <map>
+
+namespace rollgrave::model {
+
+/// How many of each item the player owns.
+class UserItems {
+public:
+    struct Entry {
+        int count = 0;
+        /// The server time at which a renewable item is available again.
+        std::int64_t renewalTime = 0;
+    };
+
+    void update(const Value& items);
+
+    /// The count that the player sees: without units still flying to the HUD, and unlimited for the boost that the
+    /// tutorial hands over. 0 for a null item.
+    int getCount(const Item* item) const;
+    /// Seconds until a renewable item is back.
+    int getTimeLeft(const Item* item) const;
+    /// The entries as the server sent them.
+    const std::map<const Item*, Entry>& getAll() const { return entries_; }
+
+    /// Spends the item. When the player has too few, nothing is sent and the callback is not called.
+    void itemUse(const Item* item, int useCount, Callback callback = {});
+    /// Buys the item's first shop position and spends from it. When the player cannot pay, nothing is sent and the
+    /// callback is not called.
+    void buyAndUse(const Item* item, int buyCount, int useCount, Callback callback = {});
+
+private:
+    Entry entryOf(const Item* item) const;
+
+    std::map<const Item*, Entry> entries_;
+};
+
+} // namespace rollgrave::model
