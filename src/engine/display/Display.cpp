@@ -15,6 +15,18 @@ void protect(const Callback& action) {
     runtime().loop().runProtected(action);
 }
 
+/// Frees the nodes that their own listeners hold. At the end of a run its services may be gone, so this takes the
+/// place of `dispose`, whose overrides use them.
+void endCallbacksBelow(DisplayObject& node) {
+    node.scope().end();
+    node.removeAllEventListeners();
+    if (const auto* container = dynamic_cast<const Container*>(&node)) {
+        for (const auto& child : std::vector(container->children())) {
+            endCallbacksBelow(*child);
+        }
+    }
+}
+
 } // namespace
 
 Display& Display::current() {
@@ -27,19 +39,8 @@ Display::Display() : stage_(makeScreenStage()), overlay_(makeScreenStage()) {
 }
 
 Display::~Display() {
-    // The run is over and its services may be gone, so no override of `dispose` may run. Ending the scopes is enough
-    // to free the nodes that their own listeners hold.
-    const auto release = [](const auto& self, DisplayObject& node) -> void {
-        node.scope().end();
-        node.removeAllEventListeners();
-        if (const auto* container = dynamic_cast<const Container*>(&node)) {
-            for (const auto& child : std::vector(container->children())) {
-                self(self, *child);
-            }
-        }
-    };
-    release(release, *stage_);
-    release(release, *overlay_);
+    endCallbacksBelow(*stage_);
+    endCallbacksBelow(*overlay_);
 }
 
 void Display::resize(int width, int height) {

@@ -150,6 +150,10 @@ protected:
     /// The second half of construction: here virtual calls and `shared_from_this` work.
     virtual void init() {}
 
+    /// A size in the parent's units as one in the node's own, for nodes that are sized by a box.
+    double unscaledWidth(double width) const { return scaleX() != 0 ? width / std::abs(scaleX()) : width; }
+    double unscaledHeight(double height) const { return scaleY() != 0 ? height / std::abs(scaleY()) : height; }
+
     /// Assigns and asks for a redraw if the value differs; says whether it did.
     template <class T>
     bool changeLook(T& member, const std::type_identity_t<T>& value) {

@@ -21,11 +21,11 @@ DistanceFieldStyle& TextField::editStyle() {
 }
 
 void TextField::setWidth(double width) {
-    setBoxSize(scaleX() != 0 ? width / std::abs(scaleX()) : width, box_.height);
+    setBoxSize(unscaledWidth(width), box_.height);
 }
 
 void TextField::setHeight(double height) {
-    setBoxSize(box_.width, scaleY() != 0 ? height / std::abs(scaleY()) : height);
+    setBoxSize(box_.width, unscaledHeight(height));
 }
 
 const TextLayout& TextField::layout() const {
