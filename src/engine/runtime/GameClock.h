@@ -33,6 +33,9 @@ public:
     void pauseAll();
     void resumeAll();
 
+    /// May still hold some that have ended.
+    const std::vector<std::shared_ptr<Playable>>& playing() const { return playing_; }
+
     double timeScale() const { return timeScale_; }
     void setTimeScale(double scale) { timeScale_ = scale; }
 

@@ -40,6 +40,9 @@ public:
     /// Local time minus UTC.
     virtual int utcOffsetSeconds() const = 0;
 
+    /// Whether any network interface is up; the loopback counts.
+    virtual bool hasActiveNetwork() const = 0;
+
     /// One line for the console.
     virtual void print(std::string_view line) = 0;
     /// Opens the browser. Refuses, with false, whatever is not http or https.

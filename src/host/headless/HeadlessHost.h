@@ -16,7 +16,8 @@ public:
         std::string storageFolder; ///< Empty for a temporary folder that goes with the host.
         std::uint64_t seed = 1;
         std::int64_t unixSeconds = 1'750'000'000; ///< Where the virtual clock starts.
-        bool printsLog = false;                   ///< To standard error, instead of keeping it for `console`.
+        bool hasNetwork = true;
+        bool printsLog = false; ///< To standard error, instead of keeping it for `console`.
         /// Provides further ports to each new run.
         std::function<void(Runtime&)> onAttach;
     };
@@ -52,6 +53,7 @@ public:
     std::uint64_t randomSeed() override { return setup_.seed + runCount_++; }
     std::int64_t unixMilliseconds() const override;
     int utcOffsetSeconds() const override { return 0; }
+    bool hasActiveNetwork() const override { return setup_.hasNetwork; }
     void print(std::string_view line) override;
     bool openUrl(std::string_view address) override;
     std::string clipboardText() const override { return clipboard_; }

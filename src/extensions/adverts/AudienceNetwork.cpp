@@ -1,0 +1,18 @@
+#include "extensions/adverts/AudienceNetwork.h"
+
+#include <algorithm>
+
+namespace rollgrave::extensions::audienceNetwork {
+
+void AudienceNetworkAds::onOwnStatus(const StatusEvent& event) {
+    if (std::ranges::count(AudienceNetworkEvent::EVENT_TYPES, event.code) > 0) {
+        dispatchEventWith(event.code, parseEventData(event));
+    }
+}
+
+PlacedAd::PlacedAd(std::string_view kind, std::string placementId)
+    : Ad({EXTENSION_ID, LOG_TAG, ".", AudienceNetworkEvent::AD_ERROR, AudienceAdEvent::EVENT_TYPES}, kind,
+         {placementId}),
+      placementId_(std::move(placementId)) {}
+
+} // namespace rollgrave::extensions::audienceNetwork

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace rollgrave::host {
+
+/// The resizable window with its OpenGL ES 3 context, in which the phone's screen is shown as large as fits.
+class Window {
+public:
+    /// Throws `std::runtime_error`, with a line for the player, when there is no usable display.
+    explicit Window(Point screenSize);
+
+    /// Where the phone's screen lies, in the window's own pixels.
+    Rect viewport() const;
+    int heightInPixels() const;
+    /// From the coordinates of mouse events to the phone's pixels.
+    Point toScreen(Point mouse) const;
+
+    void present();
+
+private:
+    struct VideoSystem {
+        VideoSystem();
+        ~VideoSystem();
+    };
+
+    Point sizeInPixels() const;
+
+    Point screenSize_;
+    VideoSystem videoSystem_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+} // namespace rollgrave::host

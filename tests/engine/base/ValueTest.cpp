@@ -1,0 +1,91 @@
+#include "engine/base/Value.h"
+
+#include "engine/base/Json.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+
+namespace rollgrave::test {
+
+using testing::ElementsAre;
+
+TEST(Value, ConvertsLoosely) {
+    const struct {
+        Value value;
+        bool truthy;
+        int whole;
+        const char* text;
+    } cases[] = {
+        {{}, false, 0, "undefined"},
+        {nullptr, false, 0, "null"},
+        {true, true, 1, "true"},
+        {-2.9, true, -2, "-2.9"},
+        {std::nan(""), false, 0, "NaN"},
+        {1e21, true, -559939584, "1e+21"},
+        {1e-7, true, 0, "1e-7"},
+        {2147483648, true, -2147483648, "2147483648"},
+        {"", false, 0, ""},
+        {"0", true, 0, "0"},
+        {" 12.5 ", true, 12, " 12.5 "},
+        {"0x1F", true, 31, "0x1F"},
+        {"12 apples", true, 0, "12 apples"},
+        {Value::array({1, nullptr, "x"}), true, 0, "1,,x"},
+        {Value::object(), true, 0, "[object Object]"},
+    };
+    for (const auto& [value, truthy, whole, text] : cases) {
+        EXPECT_EQ(value.truthy(), truthy) << text;
+        EXPECT_EQ(value.toInt(), whole) << text;
+        EXPECT_EQ(value.toText(), text);
+    }
+    EXPECT_TRUE(Value("1").looselyEquals(true));
+    EXPECT_FALSE(Value(0).looselyEquals(nullptr));
+}
+
+TEST(Value, IteratesIndicesAscendingThenNamesAsInserted) {
+    Value value = Value::object({{"b", 1}, {10, 2}, {"a", 3}, {"2", 4}, {"02", 5}, {-1, 6}});
+    EXPECT_THAT(value.keys(), ElementsAre("2", "10", "b", "a", "02", "-1"));
+    EXPECT_EQ(value[2], 4);
+    EXPECT_EQ(value["-1"], 6);
+
+    value.erase(2);
+    value.erase("b");
+    value.set("b", 7);
+    EXPECT_THAT(value.keys(), ElementsAre("10", "a", "02", "-1", "b"));
+    EXPECT_EQ(value.length(), 11u);
+}
+
+TEST(Value, CopiesAreIndependentAndMembersStayInPlace) {
+    Value state;
+    Value& user = state.edit("user").set("level", 1);
+    const Value before = state;
+    for (int i = 0; i < 100; ++i) {
+        state.set("name" + std::to_string(i), i);
+    }
+    state.erase("name50");
+    user.set("level", 2);
+
+    EXPECT_EQ(before["user"]["level"], 1);
+    EXPECT_EQ(Value(state)["user"]["level"], 2);
+    EXPECT_EQ(state["name99"], 99);
+    EXPECT_FALSE(state.has("name50"));
+
+    state = state["user"];
+    EXPECT_EQ(state, Value::object({{"level", 2.0}}));
+}
+
+TEST(Json, RoundTripsInOrder) {
+    const std::string text = R"({"z":[1,2.5,null,true,{}],"a":"é \"q\"\n","big":9007199254740993})";
+    EXPECT_EQ(toJson(parseJson(text)), text);
+    EXPECT_EQ(toJson(Value::object({{"gone", {}}, {"nan", std::nan("")}})), R"({"nan":null})");
+    EXPECT_EQ(toJson(Value::array().set(2, 1)), "[null,null,1]");
+    EXPECT_EQ(toJson(Value::array().set(4'000'000'000, 1)), R"({"4000000000":1})");
+}
+
+TEST(Json, RefusesMalformedAndBottomlessText) {
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(100'000, '[')}) {
+        EXPECT_FALSE(tryParseJson(text));
+    }
+}
+
+} // namespace rollgrave::test

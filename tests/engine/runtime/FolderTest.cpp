@@ -1,0 +1,47 @@
+#include "engine/runtime/Folder.h"
+
+#include "host/headless/TemporaryFolder.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace rollgrave::test {
+
+class FolderTest : public testing::Test {
+protected:
+    host::TemporaryFolder parent;
+    Folder folder{parent.path() + "/storage"};
+};
+
+TEST_F(FolderTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    using Step = Folder::WriteStep;
+    ASSERT_TRUE(folder.write("save", asBytes("old")));
+    for (const Step failing : {Step::Create, Step::Write, Step::Flush, Step::Rename}) {
+        folder.injectFaults([failing](std::string_view, Step step) { return step == failing; });
+        EXPECT_THAT(folder.write("save", asBytes("new")).error, testing::HasSubstr("cannot write \"save\""));
+        EXPECT_EQ(folder.read("save"), toBytes("old"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
+    folder.injectFaults(nullptr);
+    EXPECT_TRUE(folder.write("save", asBytes("new")));
+    EXPECT_EQ(folder.read("save"), toBytes("new"));
+}
+
+TEST_F(FolderTest, KeepsFilesPrivateAndInside) {
+    using std::filesystem::perms;
+    ASSERT_TRUE(folder.write("sub/file", {}));
+    EXPECT_EQ(std::filesystem::status(folder.path()).permissions(), perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(*folder.pathOf("sub/file")).permissions(),
+              perms::owner_read | perms::owner_write);
+
+    ASSERT_TRUE(Folder(parent.path()).write("outside", {}));
+    for (const char* name : {"../outside", "sub/../../outside", "/etc/passwd", "", "."}) {
+        EXPECT_FALSE(folder.read(name)) << name;
+        EXPECT_FALSE(folder.write(name, {})) << name;
+        EXPECT_FALSE(folder.remove(name)) << name;
+        EXPECT_FALSE(folder.rename("sub/file", name)) << name;
+    }
+    EXPECT_THROW(folder.read("sub"), StorageError);
+}
+
+} // namespace rollgrave::test
