@@ -1,11 +1,15 @@
 #include "packer/Steps.h"
 
+#include "packer/sound/Sounds.h"
+#include "packer/texts/Texts.h"
 #include "packer/versions/Versions.h"
 
 namespace rollgrave::packer {
 
 std::vector<Step> allSteps() {
     std::vector<Step> steps;
+    steps.push_back({"sound", planSounds});
+    steps.push_back({"texts", planTexts});
     steps.push_back({"versions", planVersions});
     return steps;
 }

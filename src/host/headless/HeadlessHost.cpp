@@ -7,6 +7,7 @@
 #include "host/Paths.h"
 #include "host/render/OffscreenRenderer.h"
 #include "host/render/SdlPictureCodec.h"
+#include "host/audio/SilentAudio.h"
 
 #include <fmt/format.h>
 #include <thread>
@@ -27,6 +28,7 @@ void HeadlessHost::attach(Runtime& runtime) {
     }
     providePort<PictureCodec>(std::make_shared<SdlPictureCodec>());
     providePort<Rasterizer>(std::make_shared<OffscreenRenderer>());
+    providePort<Audio>(std::make_shared<SilentAudio>());
     if (setup_.onAttach) {
         setup_.onAttach(runtime);
     }
@@ -69,7 +71,7 @@ std::string HeadlessHost::storageFolder() const {
 }
 
 std::string HeadlessHost::applicationFolder() const {
-    return executableFolder();
+    return setup_.applicationFolder.empty() ? executableFolder() : setup_.applicationFolder;
 }
 
 std::int64_t HeadlessHost::unixMilliseconds() const {

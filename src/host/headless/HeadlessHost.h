@@ -13,7 +13,8 @@ class HeadlessHost : public Host {
 public:
     struct Setup {
         DeviceFacts device;
-        std::string storageFolder; ///< Empty for a temporary folder that goes with the host.
+        std::string storageFolder;     ///< Empty for a temporary folder that goes with the host.
+        std::string applicationFolder; ///< Empty for the folder of the running program.
         std::uint64_t seed = 1;
         std::int64_t unixSeconds = 1'750'000'000; ///< Where the virtual clock starts.
         bool hasNetwork = true;

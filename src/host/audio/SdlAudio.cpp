@@ -1,0 +1,100 @@
+#include "host/audio/SdlAudio.h"
+
+#include "engine/base/Numbers.h"
+#include "engine/runtime/Runtime.h"
+#include "host/audio/SilentAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace rollgrave::host {
+namespace {
+
+constexpr int DEVICE_RATE = 44100;
+/// About 23 ms: short enough for a hit to be heard as it is seen.
+constexpr int DEVICE_BUFFER_FRAMES = 1024;
+
+int mixerVolume(double volume) {
+    return roundToInt(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
+}
+
+} // namespace
+
+struct SdlAudio::Clip final : Sound {
+    explicit Clip(Mix_Chunk* decoded) : chunk(decoded, Mix_FreeChunk) {}
+
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk;
+};
+
+struct SdlAudio::Voice final : PlayingSound {
+    void setVolume(double volume) override { Mix_Volume(channel, mixerVolume(volume)); }
+    void onCancel() override { Mix_HaltChannel(channel); }
+
+    int channel = 0;
+    SoundPtr sound; ///< Kept while the mixer reads it.
+    Callback onComplete;
+};
+
+std::shared_ptr<Audio> SdlAudio::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(DEVICE_RATE, MIX_DEFAULT_FORMAT, 2, DEVICE_BUFFER_FRAMES) == 0) {
+            return std::shared_ptr<Audio>(new SdlAudio());
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    runtime().host().print(fmt::format("Playing without sound: {}", SDL_GetError()));
+    return std::make_shared<SilentAudio>();
+}
+
+SdlAudio::SdlAudio() {
+    Mix_AllocateChannels(CHANNEL_COUNT);
+    setGlobalVolume(1);
+    scope_.listen(runtime(), Runtime::TICK, [this] { finishEndedVoices(); });
+}
+
+SdlAudio::~SdlAudio() {
+    voices_ = {};
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SoundPtr SdlAudio::decode(std::string_view /*name*/, ByteView file) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE);
+    return chunk ? std::make_shared<Clip>(chunk) : nullptr;
+}
+
+SoundChannel SdlAudio::play(const SoundPtr& sound, Playback playback) {
+    const auto slot = std::ranges::find_if(voices_, [](const auto& voice) { return !voice || !voice->isLive(); });
+    if (slot == voices_.end()) {
+        return {};
+    }
+    const auto voice = std::make_shared<Voice>();
+    voice->channel = static_cast<int>(slot - voices_.begin());
+    voice->sound = sound;
+    voice->onComplete = std::move(playback.onComplete);
+    voice->setVolume(playback.volume);
+    const int repeats = playback.times == Playback::FOREVER ? -1 : std::max(playback.times - 1, 0);
+    Mix_PlayChannel(voice->channel, dynamic_cast<const Clip&>(*sound).chunk.get(), repeats);
+    *slot = voice;
+    return SoundChannel(voice);
+}
+
+void SdlAudio::setGlobalVolume(double volume) {
+    Mix_MasterVolume(mixerVolume(volume));
+}
+
+void SdlAudio::finishEndedVoices() {
+    for (std::shared_ptr<Voice>& slot : voices_) {
+        if (slot && slot->isLive() && Mix_Playing(slot->channel) == 0) {
+            const std::shared_ptr<Voice> ended = std::exchange(slot, nullptr);
+            if (ended->onComplete) {
+                runtime().loop().runProtected(ended->onComplete);
+            }
+        }
+    }
+}
+
+} // namespace rollgrave::host

@@ -1,0 +1,104 @@
+#include "core/data/FileLoader.h"
+
+#include "core/ScriptedServer.h"
+#include "core/settings/Settings.h"
+#include "core/util/Utils.h"
+#include "support/RuntimeTest.h"
+
+namespace rollgrave::core {
+namespace {
+
+class FileLoaderTest : public test::RuntimeTest {
+protected:
+    FileLoaderTest() {
+        host.setup().applicationFolder = application_.path();
+        ship(R"({"data.amf": 2, "levels.amf": 2})", R"({"1": "shipped", "2": "shipped"})");
+    }
+
+    /// Installs a build of the application and starts it.
+    void ship(std::string_view versions, std::string_view levels) {
+        Folder folder(application_.path());
+        folder.setFlushing(false);
+        EXPECT_TRUE(folder.write("swf/files_version.json", asBytes(versions)));
+        EXPECT_TRUE(folder.write("swf/levels.amf", encodeAmf3(parseJson(levels))));
+        EXPECT_TRUE(folder.write("swf/data.amf", encodeAmf3(parseJson(R"({"from": "shipped"})"))));
+        restart();
+    }
+
+    ScriptedServer& update(std::string_view answer) {
+        ScriptedServer& server = ScriptedServer::install();
+        server.updateAnswer = tryParseJson(answer) ? encodeAmf3(parseJson(answer)) : toBytes(answer);
+        const Promise done = FileLoader::getInstance().loadDataUpdate();
+        host.step();
+        EXPECT_TRUE(done.isFulfilled());
+        return server;
+    }
+
+    static Value load(std::string_view file) { return FileLoader::getInstance().loadFile(file); }
+
+private:
+    host::TemporaryFolder application_;
+};
+
+TEST_F(FileLoaderTest, AnUpdateOutlivesTheRunAndBringsTheNextGroup) {
+    const ScriptedServer& first =
+        update(R"({"files": {"data.amf": {"from": "server"}}, "ver": {"data.amf": 5}, "user": {"next_grp": 3}})");
+    EXPECT_EQ(first.askedGroup, 9);
+    EXPECT_EQ(first.askedVersions.size(), 10U);
+    EXPECT_EQ(first.askedVersions["data.amf"], Value(2));
+    EXPECT_FALSE(Settings::get().NEED_GDPR_FROM_SERVER);
+
+    restart();
+    EXPECT_EQ(load("data.amf"), parseJson(R"({"from": "server", "next_grp": 3})"));
+    const ScriptedServer& second = update(R"({"gdpr": 1, "user": {"next_grp": 4}})");
+    EXPECT_EQ(second.askedVersions["data.amf"], Value(5));
+    EXPECT_EQ(second.askedGroup, 3);
+    EXPECT_EQ(Settings::get().GROUP, 3);
+    EXPECT_TRUE(Settings::get().NEED_GDPR_FROM_SERVER);
+}
+
+TEST_F(FileLoaderTest, ChangedLevelsAreMergedIntoTheNewerCopy) {
+    update(R"({"files": {"levels.amf": {"2": "old update"}}, "ver": {"levels.amf": 3}})");
+    EXPECT_EQ(load("levels.amf"), parseJson(R"({"1": "shipped", "2": "old update"})"));
+    ship(R"({"levels.amf": 4})", R"({"1": "new build", "2": "new build"})");
+    update(R"({"files": {"levels.amf": {"3": "new update"}}, "ver": {"levels.amf": 5}})");
+    EXPECT_EQ(load("levels.amf"), parseJson(R"({"1": "new build", "2": "new build", "3": "new update"})"));
+}
+
+TEST_F(FileLoaderTest, OnlyWhatWasWrittenGetsItsVersion) {
+    runtime().storage().injectFaults([](std::string_view name, Folder::WriteStep) { return name == "data.amf"; });
+    update(
+        R"({"files": {"levels.amf": {"3": "new"}, "data.amf": {}}, "ver": {"levels.amf": 7, "data.amf": 7}, "user": {"next_grp": 3}})");
+    restart();
+    const ScriptedServer& server = update("{}");
+    EXPECT_EQ(server.askedVersions["levels.amf"], Value(7));
+    EXPECT_EQ(server.askedVersions["data.amf"], Value(2));
+    EXPECT_EQ(server.askedGroup, 9);
+}
+
+TEST_F(FileLoaderTest, DamagedStoredFilesCountAsMissing) {
+    update(R"({"files": {"data.amf": {"from": "server"}}, "ver": {"data.amf": 5}})");
+    for (const char* damaged : {"data.amf", "grp.amf", "files_version.json"}) {
+        SCOPED_TRACE(damaged);
+        Utils::writeFileUTF(damaged, "\x0A\x0B");
+        restart();
+        EXPECT_EQ(load("data.amf")["from"], Value("shipped"));
+        const ScriptedServer& server = update("{}");
+        EXPECT_EQ(server.askedVersions["data.amf"], Value(2));
+        EXPECT_EQ(server.askedGroup, 9);
+    }
+}
+
+TEST_F(FileLoaderTest, ABadAnswerChangesNothing) {
+    for (const char* answer :
+         {"<html>", "7", R"({"files": {"user_data.amf": {}}, "ver": {"user_data.amf": 9}})",
+          R"({"files": {"data.amf": "text"}, "ver": {"data.amf": 9}})", R"({"files": {"data.amf": {}}})"}) {
+        SCOPED_TRACE(answer);
+        update(answer);
+        EXPECT_FALSE(Utils::isFileExists("data.amf") || Utils::isFileExists("user_data.amf") ||
+                     Utils::isFileExists("files_version.json"));
+    }
+}
+
+} // namespace
+} // namespace rollgrave::core

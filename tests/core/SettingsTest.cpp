@@ -1,0 +1,77 @@
+#include "core/settings/Settings.h"
+
+#include "core/log/Redactor.h"
+#include "core/ports/MobilePort.h"
+#include "core/settings/MobileSettings.h"
+#include "engine/base/Json.h"
+#include "support/RuntimeTest.h"
+
+namespace rollgrave::core {
+namespace {
+
+using SettingsTest = test::RuntimeTest;
+using testing::ElementsAre;
+
+TEST_F(SettingsTest, ServerValuesAreConvertedAndAbsentOnesKeepTheirDefaults) {
+    Settings::init(
+        parseJson(R"({"native_sound": "0", "log_errors": "2", "flashlog": null, "show_continue_button_time": 3500,
+        "ribbon_time": 0, "maxenrg": "5.9", "rewards_disable_interstitial": [], "rate_us_window": ["4", 9],
+        "ad_source": {"ad_source1": "first", "ad_source3": "third"}, "balls": {"item2": 8, "item1": "7"},
+        "openGraph": {"win:level": "1", "buy:ball": 0}})"));
+    const Settings& settings = Settings::get();
+    EXPECT_FALSE(settings.NATIVE_SOUND);
+    EXPECT_TRUE(settings.LOG_ERRORS && settings.FLASH_LOG && settings.NEED_INTRO);
+    EXPECT_EQ(settings.SHOW_CONTINUE_BUTTON_TIME, 3.5);
+    EXPECT_EQ(settings.RIBBON_TIME, 0);
+    EXPECT_EQ(settings.MAX_ENERGY, 5);
+    EXPECT_THAT(settings.REWARDS_DISABLE_INTERSTITIAL, ElementsAre());
+    EXPECT_THAT(settings.RATE_US_LEVELS, ElementsAre(4, 9));
+    EXPECT_THAT(settings.MEDIATORS, ElementsAre("first"));
+    EXPECT_THAT(settings.BALLS_SEQUENCE, ElementsAre(7, 8));
+    EXPECT_TRUE(Settings::postOpenGraph("win", "level"));
+    EXPECT_FALSE(Settings::postOpenGraph("buy", "ball"));
+}
+
+TEST_F(SettingsTest, ConsentIsAskedOnlyWithBothLinksUntilGivenOrWaived) {
+    struct Consented : MobilePort {
+        std::optional<std::string> getSettings(std::string_view) override { return "1"; }
+    };
+    Settings::init(Value::object({{"gdpr_term1", "https://terms"}}));
+    EXPECT_FALSE(Settings::needToShowGDPR());
+    Settings::init(Value::object({{"gdpr_term2", "https://privacy"}}));
+    EXPECT_TRUE(Settings::needToShowGDPR());
+    Settings::get().NEED_GDPR_FROM_SERVER = false;
+    EXPECT_FALSE(Settings::needToShowGDPR());
+    Settings::get().NEED_GDPR_FROM_SERVER = true;
+    providePort<MobilePort>(std::make_shared<Consented>());
+    EXPECT_FALSE(Settings::needToShowGDPR());
+}
+
+TEST_F(SettingsTest, AConfigurationOverridesTheDefaultsAndItsSecretsStayOutOfTheLog) {
+    BuildConfig::fromJson(
+        R"({"serverUrl": "http://example.test", "secretKey": "open-sesame", "buildType": 4, "vk": {"appId": 77}})")
+        .makeCurrent();
+    EXPECT_EQ(MobileSettings::getFBMobileOgUrl(), "http://example.test/fb/api_og.php");
+    EXPECT_EQ(MobileSettings::getVkAppId(), "77");
+    EXPECT_EQ(BuildConfig::current().buildType(), BuildType::MOBILE_IOS);
+    EXPECT_EQ(redact("salted with " + MobileSettings::SECRET_KEY()), "salted with ***");
+}
+
+TEST_F(SettingsTest, ABadConfigurationIsRefusedWithTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "not a JSON object"},
+        {"[]", "not a JSON object"},
+        {R"({"vk": {"appid": "1"}})", R"(no setting "vk.appid")"},
+        {R"({"buildType": 6})", "from 1 to 5"},
+        {R"({"serverUrl": ""})", "must begin with http"},
+        {R"({"secretKey": null})", "a text or a number"},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_THAT([&] { BuildConfig::fromJson(entry.first); },
+                    testing::ThrowsMessage<ConfigError>(testing::HasSubstr(entry.second)));
+    }
+    EXPECT_THROW(BuildConfig::fromFile("/no/such/file.json"), ConfigError);
+}
+
+} // namespace
+} // namespace rollgrave::core

@@ -1,0 +1,108 @@
+#include "packer/texts/Texts.h"
+
+#include "engine/base/Amf3.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fmt/ranges.h>
+
+namespace rollgrave::packer {
+namespace {
+
+constexpr char BETWEEN_LANGUAGES = '~';
+constexpr char BETWEEN_VARIANTS = '|';
+
+/// A line that starts with "~" goes on with the text above it.
+std::vector<Line> joinContinuations(const std::vector<Line>& lines) {
+    std::vector<Line> joined;
+    for (const Line& line : lines) {
+        if (line.text.starts_with(BETWEEN_LANGUAGES) && !joined.empty()) {
+            joined.back().text += line.text;
+        } else {
+            joined.push_back(line);
+        }
+    }
+    return joined;
+}
+
+std::set<char> placeholdersOf(const Place& place, std::string_view locale, std::string_view variant) {
+    std::set<char> digits;
+    for (size_t at = variant.find('@'); at < variant.size() - 1; at = variant.find('@', at + 1)) {
+        const char digit = variant[at + 1];
+        if (std::isdigit(static_cast<unsigned char>(digit)) != 0 && !digits.insert(digit).second) {
+            fail(place, "the '{}' text has @{} twice, but only the first is filled in", locale, digit);
+        }
+    }
+    return digits;
+}
+
+void checkVariants(const TranslatedText& text) {
+    std::optional<std::set<char>> expected;
+    for (size_t index = 0; index < TEXT_LOCALES.size(); ++index) {
+        const std::string_view locale = TEXT_LOCALES[index];
+        for (const std::string& variant : split(text.translations[index], BETWEEN_VARIANTS)) {
+            if (trim(variant).empty()) {
+                fail(text.place, "the '{}' text is empty or has an empty variant", locale);
+            }
+            const std::set<char> placeholders = placeholdersOf(text.place, locale, variant);
+            if (expected && placeholders != *expected) {
+                fail(text.place, "the placeholders of the '{}' text differ from those of the first", locale);
+            }
+            expected = placeholders;
+        }
+    }
+}
+
+TranslatedText readTranslations(const Place& place, std::string_view source) {
+    const std::vector<std::string> given = split(source, BETWEEN_LANGUAGES);
+    if (given.size() != 1 && given.size() != TEXT_LOCALES.size()) {
+        fail(place, "{} translations; give one for all languages, or one each for {}", given.size(),
+             fmt::join(TEXT_LOCALES, " "));
+    }
+    TranslatedText text{place, {}};
+    for (size_t index = 0; index < TEXT_LOCALES.size(); ++index) {
+        text.translations[index] = unquote(trim(given[index % given.size()]));
+    }
+    checkVariants(text);
+    return text;
+}
+
+bool isTextKey(std::string_view key) {
+    return !key.empty() && std::ranges::all_of(key, [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '_' || c == '-' || c == '.';
+    });
+}
+
+} // namespace
+
+void readTexts(const std::vector<Line>& lines, TextsByKey& texts) {
+    for (const Line& line : joinContinuations(lines)) {
+        const size_t colon = line.text.find(':');
+        const std::string key = line.text.substr(0, colon);
+        if (colon == std::string::npos || !isTextKey(key)) {
+            fail(line.place, "a text starts with its key and a colon");
+        }
+        const auto [entry, isNew] = texts.try_emplace(key, readTranslations(line.place, line.text.substr(colon + 1)));
+        if (!isNew) {
+            fail(line.place, "'{}' is already given at {}", key, entry->second.place.toString());
+        }
+    }
+}
+
+void planTexts(Plan& plan) {
+    plan.add("languages", [](Job& job) {
+        TextsByKey texts;
+        for (const std::string& file : job.list("texts", ".texts")) {
+            readTexts(job.lines(file), texts);
+        }
+        for (size_t index = 0; index < TEXT_LOCALES.size(); ++index) {
+            Value table = Value::object();
+            for (const auto& [key, text] : texts) {
+                table.set(key, text.translations[index]);
+            }
+            job.write(fmt::format("lang_{}.amf", TEXT_LOCALES[index]), encodeAmf3(table));
+        }
+    });
+}
+
+} // namespace rollgrave::packer
