@@ -5,9 +5,9 @@
 #include "engine/display/Display.h"
 #include "engine/runtime/HttpClient.h"
 #include "host/Paths.h"
+#include "host/audio/SilentAudio.h"
 #include "host/render/OffscreenRenderer.h"
 #include "host/render/SdlPictureCodec.h"
-#include "host/audio/SilentAudio.h"
 
 #include <fmt/format.h>
 #include <thread>
