@@ -1,0 +1,95 @@
+#include "model/tables/items/Drop.h"
+
+#include "model/Fields.h"
+#include "model/tables/WeightedPick.h"
+
+#include <algorithm>
+
+namespace rollgrave::model {
+
+Drop::Drop(int id, const Value& row) : id_(id), modelId_(row["#id"].textOr()), condition_(row["condition"].textOr()) {}
+
+std::optional<ItemList> Drop::getDrop() const {
+    ItemList won;
+    if (condition_ == "AND") {
+        const double draw = runtime().random().next() * 100;
+        for (const DropItem& entry : entries_) {
+            if (entry.percent >= draw) {
+                grant(entry, won);
+            }
+        }
+        return won;
+    }
+    if (condition_ == "OR" && !entries_.empty()) {
+        grant(*pickWeighted(entries_, &DropItem::percent), won);
+        return won;
+    }
+    return std::nullopt;
+}
+
+ItemList Drop::getItems() const {
+    ItemList items;
+    for (const DropItem& entry : entries_) {
+        if (entry.item) {
+            items.emplace_back(entry.item, entry.count);
+        }
+    }
+    return items;
+}
+
+std::vector<DropItem> Drop::getAllDropItems() const {
+    std::vector<DropItem> all;
+    for (const DropItem& entry : entries_) {
+        if (entry.item) {
+            all.push_back(entry);
+        } else if (entry.drop) {
+            std::ranges::copy(entry.drop->getAllDropItems(), std::back_inserter(all));
+        }
+    }
+    return all;
+}
+
+ItemList Drop::getAllItemsCount(bool needBase, bool needOther) const {
+    ItemList items;
+    for (const DropItem& entry : getAllDropItems()) {
+        const bool wanted = entry.item->isBase() ? needBase : needOther;
+        if (wanted && std::ranges::find(items, entry.item, &ItemCount::getItem) == items.end()) {
+            items.emplace_back(entry.item, entry.count);
+        }
+    }
+    return items;
+}
+
+std::vector<const Item*> Drop::getAllItems(bool needBase) const {
+    std::vector<const Item*> items;
+    std::ranges::transform(getAllItemsCount(needBase, !needBase), std::back_inserter(items), &ItemCount::getItem);
+    return items;
+}
+
+std::vector<const Drop*> Drop::getDrops() const {
+    std::vector<const Drop*> drops;
+    for (const DropItem& entry : entries_) {
+        if (entry.drop) {
+            drops.push_back(entry.drop);
+        }
+    }
+    return drops;
+}
+
+std::string Drop::getDescription() const {
+    std::string text;
+    for (const ItemCount& entry : getItems()) {
+        text += (text.empty() ? "" : ",\n") + entry.getItem()->getName();
+    }
+    return text;
+}
+
+void Drop::grant(const DropItem& entry, ItemList& won) const {
+    if (entry.item) {
+        won.emplace_back(entry.item, entry.count);
+    } else if (entry.drop) {
+        std::ranges::copy(entry.drop->getDrop().value_or(ItemList()), std::back_inserter(won));
+    }
+}
+
+} // namespace rollgrave::model

@@ -1,0 +1,96 @@
+#include "model/tables/items/Items.h"
+
+#include "core/Game.h"
+#include "core/log/Log.h"
+#include "model/Fields.h"
+#include "model/tables/StaticData.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::model {
+
+Items::Items(const Value& table) {
+    for (const auto& [key, row] : table) {
+        rows_.emplace_back(row);
+    }
+    for (const Item& item : rows_) {
+        byId_[item.getId()] = &item;
+        lastByModelId_[item.getModelId()] = &item;
+    }
+}
+
+const Item* Items::getById(int id) const {
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second;
+}
+
+const Item* Items::getByModelId(std::string_view modelId) const {
+    return find([modelId](const Item& item) { return item.getModelId() == modelId; });
+}
+
+std::vector<const Item*> Items::getByType(std::string_view type) const {
+    return filter([type](const Item& item) { return item.getType() == type; });
+}
+
+const Item* Items::getFirstByType(std::string_view type) const {
+    return find([type](const Item& item) { return item.getType() == type; });
+}
+
+std::optional<ItemCount> Items::makeCount(const Value& id, const Value& count) const {
+    if (const Item* item = getById(id.toInt())) {
+        return ItemCount(item, count.toInt());
+    }
+    core::log("item not found " + id.textOr());
+    return std::nullopt;
+}
+
+std::vector<const Item*> Items::getBoostsInGame() const {
+    std::vector boosts{getBoostRemoveBottomRow(), getBoostDecCounter(), getBoostAddBalls()};
+    std::erase(boosts, nullptr);
+    return boosts;
+}
+
+std::string Items::getItemsForServer(const ItemList& list) {
+    std::string text;
+    for (const ItemCount& entry : list) {
+        text += fmt::format("{}{}:{}", text.empty() ? "" : "|", entry.getItem()->getId(), entry.getCount());
+    }
+    return text;
+}
+
+ItemList Items::parseItemCount(std::string_view text) {
+    const Items& items = core::Game::getStaticData().getItems();
+    ItemList list;
+    for (const std::string& piece : split(text, "|")) {
+        const auto fields = split(piece, ":");
+        if (const auto entry = items.makeCount(fields.front(), intAt(fields, 1))) {
+            list.push_back(*entry);
+        }
+    }
+    return list;
+}
+
+std::optional<ItemCount> Items::parseOne(const Value& text) {
+    const ItemList list = text.truthy() ? parseItemCount(text.toText()) : ItemList();
+    return list.empty() ? std::nullopt : std::optional(list.front());
+}
+
+ItemList Items::getItemsFromServerDrop(const Value& drop) {
+    const Items& items = core::Game::getStaticData().getItems();
+    ItemList list;
+    for (const auto& [key, count] : drop) {
+        if (const Item* item = items.getById(parseId(key))) {
+            list.emplace_back(item, count.toInt());
+        } else {
+            core::log(fmt::format("unknown Item id in drop {}", key));
+        }
+    }
+    return list;
+}
+
+const Item* Items::special(std::string_view modelId) const {
+    const auto found = lastByModelId_.find(modelId);
+    return found == lastByModelId_.end() ? nullptr : found->second;
+}
+
+} // namespace rollgrave::model

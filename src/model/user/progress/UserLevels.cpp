@@ -1,0 +1,41 @@
+#include "model/user/progress/UserLevels.h"
+
+#include "core/Game.h"
+#include "model/protocol/AMF.h"
+#include "model/protocol/Queries.h"
+#include "model/tables/StaticData.h"
+
+namespace rollgrave::model {
+
+void UserLevels::update(const Value& levels) {
+    for (const int id : keysAsIds(levels)) {
+        if (isBossLevel(id) || isBonusLevel(id)) {
+            wonSideLevels_.insert(id);
+        } else if (id >= currentId_) {
+            const bool hasNext = core::Game::levels().has(std::int64_t{id} + 1);
+            currentId_ = hasNext ? id + 1 : id;
+        }
+    }
+}
+
+bool UserLevels::isLevelFinished(int id) const {
+    return isBossLevel(id) || isBonusLevel(id) ? wonSideLevels_.contains(id) : id < currentId_;
+}
+
+std::optional<UserLevel> UserLevels::getAvailabeBonusLevel() const {
+    const BonusLevel* bonus = core::Game::getStaticData().getBonusLevels().getByPastLevelId(currentId_ - 1);
+    if (!bonus || isLevelFinished(bonus->getId())) {
+        return std::nullopt;
+    }
+    return UserLevel(bonus->getId());
+}
+
+const TankPrize* UserLevels::getTankPrizeForLevel() const {
+    return core::Game::getStaticData().getTankPrizes().getTankByLevelId(currentId_ - 1);
+}
+
+void UserLevels::gameEnd(const PlayReport& play, AnswerCallback callback) {
+    Queries::gameEnd(play, AMF::readInto(std::move(callback)));
+}
+
+} // namespace rollgrave::model

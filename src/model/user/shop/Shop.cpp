@@ -1,0 +1,62 @@
+#include "model/user/shop/Shop.h"
+
+#include "core/Game.h"
+#include "core/log/Log.h"
+#include "model/FindShared.h"
+#include "model/tables/StaticData.h"
+
+namespace rollgrave::model {
+
+namespace {
+
+/// Null for a row that sells nothing, or whose goods or prices are not all known: it must not become cheaper.
+ShopItemPtr parsePosition(const Value& row) {
+    if (!row["item"].truthy()) {
+        return nullptr;
+    }
+    const Items& items = core::Game::getStaticData().getItems();
+    const auto goods = items.makeCount(row["item"], row["cnt"]);
+    ItemList prices;
+    for (const auto& [key, entry] : row["it_in"]) {
+        if (const auto price = items.makeCount(entry["id"], entry["cnt"])) {
+            prices.push_back(*price);
+        }
+    }
+    if (!goods || prices.empty() || prices.size() != row["it_in"].size()) {
+        core::log("unusable shop position " + row["id"].toText());
+        return nullptr;
+    }
+    return std::make_shared<ShopItem>(row["id"].toInt(), row["#id"].textOr(), *goods, std::move(prices));
+}
+
+auto sells(int itemId) {
+    return [itemId](const ShopItem& position) { return position.getItem()->getId() == itemId; };
+}
+
+} // namespace
+
+void Shop::update(const Value& rows) {
+    if (rows.isNone()) {
+        return;
+    }
+    positions_.clear();
+    for (const auto& [key, row] : rows) {
+        if (auto position = parsePosition(row)) {
+            positions_.push_back(std::move(position));
+        }
+    }
+}
+
+std::vector<ShopItemPtr> Shop::getPricesByItemId(int itemId) const {
+    return filterShared(positions_, sells(itemId));
+}
+
+ShopItemPtr Shop::getPriceByItemId(int itemId) const {
+    return findShared(positions_, sells(itemId));
+}
+
+ShopItemPtr Shop::getShopItemById(int id) const {
+    return findShared(positions_, [id](const ShopItem& position) { return position.getId() == id; });
+}
+
+} // namespace rollgrave::model

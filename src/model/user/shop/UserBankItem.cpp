@@ -1,0 +1,103 @@
+#include "model/user/shop/UserBankItem.h"
+
+#include "core/Game.h"
+#include "core/settings/BuildSettings.h"
+#include "core/text/Localization.h"
+#include "engine/base/Numbers.h"
+#include "model/ports/Store.h"
+#include "model/tables/StaticData.h"
+#include "model/user/UserData.h"
+#include "social/Social.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::model {
+
+namespace {
+
+std::string networkPriceText(double price) {
+    if (UserBankItem::needIcon()) {
+        return formatNumber(price);
+    }
+    const social::Profile& profile = core::Game::getUser().getSocialProfile();
+    return presenter().currencyText(price, profile.currencyName().value_or(""), profile.currencyExchange(),
+                                    social::Social::network() != "rb");
+}
+
+} // namespace
+
+UserBankItem::UserBankItem(const Value& row)
+    : id_(row["id"].textOr()), tier_(row["tier"].toInt()), count_(row["val"].toInt()),
+      bonus_(std::max(row["bonus_val"].toInt(), 0)), networkPrice_(numberOf(row["soc_val"])),
+      oldPrice_(numberOf(row["old_value"])), salePercent_(row["sale"].toInt()), show_(row["show"].toInt()),
+      days_(row["days"].toInt()), daysPassed_(row["days_pass"].toInt()), best_(row["best"].toInt()),
+      iconName_(row["icon"].textOr()),
+      item_(row["item"].truthy() ? core::Game::getStaticData().getItems().getById(row["item"].toInt()) : nullptr),
+      drop_(core::Game::getStaticData().getDrops().resolve(row["drop"])) {}
+
+std::string UserBankItem::getProductId() const {
+    return Store::get().bankPrefix() + id_;
+}
+
+int UserBankItem::getXN() const {
+    return count_ > 0 ? roundToInt(static_cast<double>(bonus_) / count_ + 1) : 1;
+}
+
+std::string UserBankItem::getName() const {
+    if (const std::string key = "bank_" + id_; core::Localization::exists(key)) {
+        return core::tr(key);
+    }
+    if (!item_) {
+        return core::tr("bank_item_" + id_);
+    }
+    if (item_->isBase()) {
+        return presenter().countText("money", getFullMoney());
+    }
+    const bool isNoAds = item_ == core::Game::getStaticData().getItems().getNoAdItem();
+    return isNoAds ? item_->getName() : fmt::format("{} x{}", item_->getName(), count_);
+}
+
+std::string UserBankItem::getDescription() const {
+    return core::tr("bank_desc_" + id_);
+}
+
+std::string UserBankItem::getLabel() const {
+    const auto product = Store::get().getProduct(getProductId());
+    return product && !needIcon() ? product->formattedPrice : networkPriceText(networkPrice_);
+}
+
+std::string UserBankItem::getWasLabel() const {
+    const auto product = Store::get().getProduct(getProductId());
+    if (!core::BUILD_MOBILE() || !product || salePercent_ >= 100) {
+        return networkPriceText(oldPrice_);
+    }
+    const double cents = std::floor(product->value * 10000 / (100 - salePercent_));
+    return presenter().currencyText(cents / 100, product->currencyCode, 1, true);
+}
+
+void UserBankItem::setLabel(const std::string& label) const {
+    if (BankItem* position = UserBank::getPositionById(id_)) {
+        position->label = label;
+    }
+}
+
+ClipPtr UserBankItem::getIcon(double scale) const {
+    if (presenter().hasArmature(iconName_)) {
+        return presenter().draw(
+            {.kind = Art::Kind::UncachedArmature, .name = iconName_, .scale = scale, .randomFrame = true});
+    }
+    return presenter().draw(
+        {presenter().hasSymbol(iconName_) ? Art::Kind::ShiningSymbol : Art::Kind::Empty, iconName_, scale});
+}
+
+bool UserBankItem::needIcon() {
+    constexpr std::array<std::string_view, 4> REAL_MONEY_NETWORKS{"fb", "dg", "yh", "rb"};
+    return !core::BUILD_MOBILE() && std::ranges::count(REAL_MONEY_NETWORKS, social::Social::network()) == 0;
+}
+
+ClipPtr UserBankItem::getNetworkMoneyIcon(double scale) {
+    const std::string name = "bank_money_" + social::Social::network();
+    return presenter().draw({presenter().hasSymbol(name) ? Art::Kind::Symbol : Art::Kind::Empty, name, scale});
+}
+
+} // namespace rollgrave::model
