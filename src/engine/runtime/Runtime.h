@@ -46,6 +46,7 @@ public:
 
     /// Runs the ticks that fit into `seconds`. After a stall only a few are caught up, but timers get all the time.
     void advance(double seconds);
+    double secondsToNextTick() const { return TICK_SECONDS - untickedSeconds_; }
     /// One sixtieth of a second.
     void tick();
     /// One turn without moving a clock: polls the network and runs what is posted.
