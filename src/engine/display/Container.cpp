@@ -167,7 +167,7 @@ void Container::announce(bool onStage) {
     }
     DisplayObject::announce(onStage);
     for (const auto& child : std::vector(children_)) {
-        if (child->parent_ == this) {
+        if (child->parent_ == this && announcedOnStage_ == onStage) { // a listener may have moved either
             child->announce(onStage);
         }
     }
