@@ -1,0 +1,148 @@
+#include "model/ModelTest.h"
+
+namespace rollgrave::test {
+
+using namespace model;
+using Player = ModelTest;
+
+TEST_F(Player, AnAnswerChangesOnlyWhatItNames) {
+    const int& updates = count(core::UserDataEvent::UPDATED);
+    applyUser(R"({"items": {"1": 30, "2": 2}, "flash": {"sound": 0, "seen": 1}, "sub_time": 1000001,
+                  "bank": [{"id": 100}], "bank_pos": {"100": {"tier": 1}},
+                  "shop": [{"id": 9, "item": 4, "cnt": 1, "it_in": [{"id": 1, "cnt": 5}]}],
+                  "boosts": {"4": {"item1": "shop:9", "item2": "bank:100", "item3": "bank:5"}},
+                  "chests": {"it_0": "1:5", "it_4": "12:1", "open_4": 1}, "wheel": {"1": [1, 2], "2": [2, 1]},
+                  "stars_event": {"st_1": 3, "rwrd_1": "1:5", "st_2": 9, "rwrd_2": "2:1", "st_3": 0, "rwrd": "1:5"}})");
+    applyUser(R"({"items": {"1": 20, "2": null, "77": 1}, "flash": {"music": 0}, "bank_pos": {"101": {"tier": 2}}})");
+
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(user().getMoney(), 20);
+    EXPECT_EQ(user().getItems().getCount(item(KEY)), 2);
+    EXPECT_FALSE(user().isSound());
+    EXPECT_TRUE(user().getSettings().getParam("seen").isNone());
+    EXPECT_TRUE(user().isSubscribtionActive());
+    EXPECT_EQ(UserBank::getPositionById("101"), nullptr);
+    EXPECT_EQ(user().getChests().getBestRewardFromChest(), item(BALL_2));
+    EXPECT_TRUE(user().getChests().isOpened(4));
+    EXPECT_EQ(text(user().getWheel().getItemsByType(UserAdType::PRIZE_INGAME.getId())), "2:3|1:50");
+    EXPECT_EQ(user().getStarsEvent().getStarsMax(), 9);
+    EXPECT_EQ(user().getStarsEvent().getCurrentReward(), ItemCount(item(MONEY), 5));
+
+    const auto& prices = user().getBoostShop().getByItem(item(BOOST))->getPrices();
+    ASSERT_EQ(prices.size(), 3U);
+    EXPECT_EQ(prices[0].shopItem->getId(), 9);
+    EXPECT_EQ(prices[1].bankItem->getId(), "100");
+    EXPECT_EQ(prices[2].bankItem, nullptr);
+}
+
+TEST_F(Player, CountsLeaveOutWhatIsStillFlying) {
+    struct Busy final : Screens {
+        bool isTutorOnBoost(const Item& boost) const override { return boost.getId() == BOOST; }
+        int getDroppedItemsCount(const Item&) const override { return 2; }
+    };
+    providePort<Screens>(std::make_shared<Busy>());
+    applyUser(R"({"items": {"1": 5, "2": 1, "5": 0, "p5": 1000010}})");
+    const UserItems& items = user().getItems();
+
+    EXPECT_EQ(items.getCount(item(MONEY)), 3);
+    EXPECT_EQ(items.getCount(item(KEY)), 0);
+    EXPECT_EQ(items.getCount(item(BOOST)), 2147483647);
+    EXPECT_EQ(items.getCount(item(RENEWABLE)), 0);
+    core::GameTimer::update(NOW + 10);
+    EXPECT_EQ(items.getCount(item(RENEWABLE)), 1);
+}
+
+TEST_F(Player, EnergyRegeneratesAndSurvivesAClockSetBack) {
+    applyUser(R"({"energy": 1000000, "maxenrg": 5, "addenrg": 2})");
+    EXPECT_EQ(user().getEnergy(), 7);
+
+    applyUser(R"({"tmenrg": 60})");
+    for (const auto& [elapsed, energy, wait] : {std::tuple{-600, 2, 60}, {179, 4, 1}, {180, 5, 0}, {9000, 7, 0}}) {
+        core::GameTimer::update(NOW + elapsed);
+        EXPECT_EQ(user().getEnergy(), energy) << elapsed;
+        EXPECT_EQ(user().getTimeLeftForEnergy(), wait) << elapsed;
+    }
+}
+
+TEST_F(Player, ProgressOnlyMovesForward) {
+    const struct {
+        const char* won;
+        int level;
+        int area;
+        bool bonusLevel;
+    } steps[]{{"20002", 1, 1, false}, {"2", 3, 1, true},      {"1", 3, 1, true}, {"20001", 3, 1, false},
+              {"3", 4, 1, false},     {"10001", 4, 2, false}, {"6", 6, 2, false}};
+    for (const auto& [won, level, area, bonusLevel] : steps) {
+        user().getLevels().update(Value::object({{won, 1}}));
+        EXPECT_EQ(user().getLevel(), level) << won;
+        EXPECT_EQ(user().getAreas().getCurrent()->getId(), area) << won;
+        EXPECT_EQ(user().getLevels().getAvailabeBonusLevel().has_value(), bonusLevel) << won;
+    }
+    EXPECT_FALSE(user().getLevels().isLevelFinished(6));
+    EXPECT_TRUE(user().getAreas().getById(2)->isFinished());
+}
+
+TEST_F(Player, ALevelComesInTheVariantOfTheLevelGroup) {
+    core::Game::levels().set(200005, parseJson(R"({"m": 50, "d": [[1, 1, 0, 1], [3, 3, 3, 0]]})"));
+    EXPECT_EQ(UserLevel(5).getMoves(), 5);
+
+    applyUser(R"({"grp": 3})");
+    const UserLevel variant(5);
+    EXPECT_EQ(variant.getId(), 5);
+    EXPECT_EQ(variant.getMoves(), 50);
+    EXPECT_EQ(UserLevel(4).getMoves(), 4);
+    for (const auto& [score, stars] : {std::pair{9, 0}, {19, 1}, {20, 2}, {60, 3}}) {
+        EXPECT_EQ(variant.getStarsByScore(score), stars) << score;
+    }
+}
+
+TEST_F(Player, APushedRewardIsClaimedOnceAfterLoading) {
+    applyUser(R"({"notif_drop": "2:3|1:10"})");
+    EXPECT_THAT(server->actions(), IsEmpty());
+
+    finishLoading();
+    applyUser("{}");
+    applyUser("{}");
+    ASSERT_THAT(server->actions(), ElementsAre("getserverdrop"));
+    EXPECT_EQ(server->waiting[0].postArgs()["items"], "2:3|1:10");
+    server->answer(R"({"rs": 1})");
+    EXPECT_THAT(windows->take(), ElementsAre("gift 2:3"));
+}
+
+TEST_F(Player, APaymentNoticeWaitsForTheGameAndLeadsWithWhatWasBought) {
+    AMF::read(parseJson(R"({"user": {}, "payment": {"2": 5}, "payment_drop": {"1": 10}})"));
+    EXPECT_THAT(windows->take(), IsEmpty());
+
+    finishLoading();
+    user().getPayingData().onGameLoad();
+    user().getPayingData().onGameLoad();
+    AMF::read(parseJson(R"({"user": {}, "payment_drop": {"1": 10, "4": 1, "77": 1}})"));
+    AMF::read(parseJson(R"({"user": {}, "payment_drop": {"77": 1}})"));
+    EXPECT_THAT(windows->take(), ElementsAre("You got 2:5 and 1:10", "You got 1:10 and 4:1"));
+}
+
+TEST_F(Player, AskingAboutNewBallsOpensNoBankButBuyingOneDoes) {
+    finishLoading();
+    const int& changes = count(core::UserDataEvent::CHANGE_ACTIVE_BALL);
+    UserBalls& balls = user().getBalls();
+    applyUser(R"({"items": {"1": 99, "11": 1}, "balls": {"active_ball": 11}})");
+    EXPECT_FALSE(balls.canOpenNew());
+    EXPECT_THAT(windows->take(), IsEmpty());
+
+    int won = 0;
+    const auto unlock = [&] { balls.unlockBall(item(BALL_2)->getBallGroup(), [&](int ballId) { won = ballId; }); };
+    unlock();
+    balls.selectBall(item(BALL_2));
+    EXPECT_THAT(windows->take(), ElementsAre("bank"));
+    EXPECT_THAT(server->actions(), IsEmpty());
+
+    applyUser(R"({"items": {"1": 200}})");
+    EXPECT_TRUE(balls.canOpenNew());
+    unlock();
+    server->answer(R"({"new_ball": 12, "user": {"items": {"1": 100, "12": 1}, "balls": {"active_ball": 12}}})");
+    EXPECT_EQ(won, BALL_2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(balls.canOpenNew());
+}
+
+} // namespace rollgrave::test

@@ -1,0 +1,121 @@
+#include "model/ModelTest.h"
+
+namespace rollgrave::test {
+
+using namespace model;
+
+class Tables : public ModelTest {
+protected:
+    static constexpr int ROLLS = 4000;
+
+    /// The share of the rolls that gave each item list.
+    static std::map<std::string, double> rollShares(int dropId) {
+        std::map<std::string, double> shares;
+        for (int roll = 0; roll < ROLLS; ++roll) {
+            shares[text(tables().getDrops().getById(dropId)->getDrop().value())] += 1.0 / ROLLS;
+        }
+        return shares;
+    }
+
+    static auto share(const std::string& outcome, double expected) {
+        return testing::Pair(outcome, testing::DoubleNear(expected, 0.03));
+    }
+};
+
+TEST_F(Tables, ItemListsSkipWhatNamesNoItem) {
+    const std::pair<const char*, const char*> cases[]{
+        {"1:10|2:1", "1:10|2:1"}, {"", ""}, {"2", "2:0"}, {"1:2|999:1|x:y|2:-3", "1:2|2:-3"}};
+    for (const auto& [written, read] : cases) {
+        EXPECT_EQ(text(Items::parseItemCount(written)), read) << written;
+    }
+    EXPECT_EQ(text(Items::getItemsFromServerDrop(parseJson(R"({"1": 5, "998": 1, "2": 6})"))), "1:5|2:6");
+    EXPECT_THAT(host.console(),
+                testing::AllOf(HasSubstr("item not found 999"), HasSubstr("unknown Item id in drop 998")));
+}
+
+TEST_F(Tables, ItemsAreFoundByTypeAndJoinTheirBallGroup) {
+    EXPECT_EQ(tables().getItems().getFirstByType(ItemType::BALLS), item(BALL_1));
+    EXPECT_EQ(tables().getItems().getFirstByType(ItemType::ADD_BALLS), nullptr);
+    EXPECT_EQ(tables().getItems().getBoostAddBalls()->getValue(), 7);
+    EXPECT_THAT(item(BALL_2)->getBallGroup()->getBalls(), ElementsAre(item(BALL_1), item(BALL_2)));
+}
+
+TEST_F(Tables, DropsRollByTheirCondition) {
+    design(R"({"drops": {
+        "1": {"condition": "AND", "it": ["items:1", "items:2", "items:3"], "cnt": [1, 2, 3], "prc": [100, 50, 20]},
+        "2": {"condition": "OR", "it": ["items:1", "items:2", "drops:3"], "cnt": [1, 2, 9], "prc": [0, 10, 30]},
+        "3": {"condition": "OR", "it": ["items:4", "items:1"], "cnt": [4, 1]},
+        "4": {"condition": "XOR", "it": ["items:1"]}}})");
+
+    // One draw serves all entries: the rarest never comes without the commoner one.
+    EXPECT_THAT(rollShares(1), ElementsAre(share("1:1", 0.5), share("1:1|2:2", 0.3), share("1:1|2:2|3:3", 0.2)));
+    EXPECT_THAT(rollShares(2), ElementsAre(share("2:2", 0.25), share("4:4", 0.75)));
+    EXPECT_EQ(tables().getDrops().getById(4)->getDrop(), std::nullopt);
+
+    const Drop* nesting = tables().getDrops().getById(2);
+    EXPECT_EQ(text(nesting->getItems()), "1:1|2:2");
+    EXPECT_EQ(text(nesting->getAllItemsCount(true, true)), "1:1|2:2|4:4");
+    EXPECT_THAT(nesting->getAllItems(), ElementsAre(item(KEY), item(BOOST)));
+}
+
+TEST_F(Tables, DropsThatContainEachOtherStillEnd) {
+    design(R"({"drops": {"1": {"condition": "AND", "it": ["drops:2", "drops:1"], "prc": [100, 100]},
+                         "2": {"condition": "AND", "it": ["drops:1", "items:2"], "cnt": [0, 1], "prc": [100, 100]}}})");
+    EXPECT_EQ(text(tables().getDrops().getById(1)->getDrop().value()), "2:1");
+}
+
+TEST_F(Tables, BossesSpawnFromTheBandOfTheirLostLives) {
+    design(R"({"bosses": [{"id": 1, "lifes": 100, "zmb": {"60": ["2:50:4:4", "99:50:1:1"], "7": ["1:50:1:3"]}},
+                          {"id": 2, "lifes": 0, "zmb": {"10": ["1:50:1:1"]}}, {"id": 3, "lifes": 5}]})");
+    const Bosses& bosses = tables().getBosses();
+    for (const auto& [lives, kind] : {std::pair{100, 1}, {93, 1}, {92, 2}, {20, 2}}) {
+        EXPECT_EQ(bosses.getById(1)->getRandomGeneratedGameObject(lives)->getType(), GameObjectType(kind)) << lives;
+    }
+    EXPECT_EQ(bosses.getById(1)->getRandomGeneratedGameObject(1)->getRandomLifes(), 4);
+    EXPECT_NE(bosses.getById(2)->getRandomGeneratedGameObject(0), nullptr);
+    EXPECT_EQ(bosses.getById(3)->getRandomGeneratedGameObject(5), nullptr);
+    EXPECT_THAT(host.console(), HasSubstr("ERROR : boss generate unknown object 99"));
+}
+
+TEST_F(Tables, StarsEventsFollowInIdOrder) {
+    design(R"({"stars_event": [{"id": 3}, {"id": 1}, {"id": 2}]})");
+    for (const auto& [completed, next] : {std::pair{0, 1}, {1, 2}, {3, 3}, {7, 1}}) {
+        EXPECT_EQ(tables().getStarsEvents().getNextAvailable(completed)->getId(), next) << completed;
+    }
+}
+
+TEST_F(Tables, LoseOffersAreTheFirstRowsThatSuitThePlayer) {
+    design(R"({"level_lose": [{"pos1": 1, "payer": 2, "adv": 1}, {"pos1": 1, "ad_available": 1, "adv": 4},
+                              {"pos1": 1, "payer": 0, "shop": 9, "bank": 7}, {"pos1": 1, "pos2": 1, "payer": 1, "bank": 7}]})");
+    applyUser(R"({"shop": [{"id": 9, "item": 4, "cnt": 1, "it_in": [{"id": 1, "cnt": 5}]}], "bank": [{"id": 7}]})");
+
+    const auto offers = tables().getLoseLevelData().getCurrentLooseData();
+    ASSERT_EQ(offers.size(), 1U);
+    EXPECT_EQ(offers.at(1).getShopItem(), user().getShop().getShopItemById(9));
+    EXPECT_EQ(offers.at(1).getBankItem(), nullptr);
+
+    applyUser(R"({"tpay": 5})");
+    EXPECT_EQ(tables().getLoseLevelData().getCurrentLooseData().at(2).getBankItem()->getId(), "7");
+}
+
+TEST_F(Tables, RowsWithBrokenReferencesAreLeftOut) {
+    design(R"({"ball_groups": [{"id": 1, "it": 77}], "tank_prizes": {"3": {"drop": 77}, "4": {"drop": 1}},
+               "abilities": [{"id": 1, "type": 3, "boost": 77}, {"id": 2, "type": 1, "obj_id": "77"},
+                             {"id": 3, "type": 1, "obj_id": "7:2"}],
+               "daily_chests": {"1": {"drop": 1, "price_item": 1}}, "areas": [{"id": 1, "boss": 77, "drop": 77}]})");
+    applyUser(
+        R"({"shop": [{"id": 1, "item": 77, "it_in": [{"id": 1}]}, {"id": 2, "item": 4, "it_in": [{"id": 77}, {"id": 1}]},
+                           {"id": 3, "item": 4}], "balls": {"active_ball": 77}, "wheel": {"1": [1, 77]}})");
+
+    EXPECT_THAT(tables().getBallGroups().getAll(), IsEmpty());
+    EXPECT_EQ(tables().getTankPrizes().getTankByLevelId(3), nullptr);
+    EXPECT_NE(tables().getTankPrizes().getTankByLevelId(4), nullptr);
+    EXPECT_THAT(tables().getAbilities().getRandom(3), testing::Each(tables().getAbilities().getById(3)));
+    EXPECT_GT(tables().getDailyChests().getMinLevel(), 1000);
+    EXPECT_TRUE(user().getAreas().getById(1)->isBossFinished());
+    EXPECT_THAT(user().getShop().getPricesByItemId(BOOST), IsEmpty());
+    EXPECT_EQ(user().getBalls().getActiveBall(), item(BALL_1));
+    EXPECT_THAT(user().getWheel().getItemsByType(UserAdType::ADD_BALLS_START.getId()), IsEmpty());
+}
+
+} // namespace rollgrave::test
