@@ -1,5 +1,6 @@
 #include "packer/Steps.h"
 
+#include "packer/art/Art.h"
 #include "packer/sound/Sounds.h"
 #include "packer/texts/Texts.h"
 #include "packer/versions/Versions.h"
@@ -10,6 +11,7 @@ std::vector<Step> allSteps() {
     std::vector<Step> steps;
     steps.push_back({"sound", planSounds});
     steps.push_back({"texts", planTexts});
+    steps.push_back({"art", planArt});
     steps.push_back({"versions", planVersions});
     return steps;
 }
