@@ -33,6 +33,7 @@ std::int64_t runMilliseconds() {
 } // namespace
 
 void UserAds::start() {
+    scope_.clear();
     refreshReadiness({});
     scope_.setInterval(REFRESH_SECONDS, [this] {
         refreshReadiness([] { core::Game::getInstance().dispatchEventWith(core::UserDataEvent::UPDATE_OFFERS); });
