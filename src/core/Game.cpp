@@ -1,18 +1,20 @@
 #include "core/Game.h"
 
 #include "core/analytics/ServerLogs.h"
+#include "core/input/KeyboardController.h"
+#include "core/log/GlobalSettings.h"
 #include "core/log/Log.h"
+#include "core/log/LogsController.h"
 #include "core/ports/MobilePort.h"
 #include "core/ports/ScreensPort.h"
 #include "core/ports/ServerPort.h"
 #include "core/ports/ServiceFactory.h"
+#include "core/resources/ResourceManager.h"
 #include "core/sound/SoundController.h"
 #include "engine/base/Text.h"
+#include "engine/display/Display.h"
 
 namespace rollgrave::core {
-
-class ResourceManager {};
-class KeyboardController {};
 
 namespace {
 
@@ -40,7 +42,10 @@ struct Game::Holder {
     Game game;
 };
 
-Game::Game() = default;
+Game::Game() : resourceManager_(std::make_unique<ResourceManager>()), orientation_(orientation()) {
+    // Like the display, the log is made first so that it outlasts the services.
+    GlobalSettings::get();
+}
 
 Game::~Game() {
     touchLockScope_.end();
@@ -57,8 +62,14 @@ void Game::init(PlatformSettings platformSettings) {
         return;
     }
     game.platformSettings_ = std::move(platformSettings);
+    game.orientation_ = orientation();
+    game.stageScope_.listen(getStage(), Stage::RESIZE, [&game] { game.onStageResize(); });
     getLogs();
     ScreensPort::get().start();
+    if (!BUILD_MOBILE()) {
+        game.logsController_ = std::make_unique<LogsController>();
+    }
+    game.keyboard_ = std::make_unique<KeyboardController>(ScreensPort::get(), getStage());
 }
 
 void Game::onLoad() {
@@ -69,6 +80,7 @@ void Game::onLoad() {
     }
     game.dispatchEvent(UserDataEvent(UserDataEvent::UPDATED));
     ServerPort::get().online();
+    getStage().dispatchEventWith(Stage::RESIZE);
 }
 
 void Game::free() {
@@ -97,6 +109,10 @@ model::OffersController& Game::getOffersController() {
 
 gui::MainContainer& Game::getMainContainer() {
     return existing(services().mainContainer, "main container");
+}
+
+ResourceManager& Game::getResourceManager() {
+    return *getInstance().resourceManager_;
 }
 
 ServerLogs& Game::getLogs() {
@@ -139,9 +155,36 @@ model::Friends& Game::initFriends(Callback onLoad, Callback onError) {
     return existing(services().friends, "friends");
 }
 
+ResourceManager& Game::initResourceManager(const ResourceEntries& parts) {
+    getResourceManager().updateFromServer(parts);
+    return getResourceManager();
+}
+
 void Game::createCheates() {
     if (auto* factory = port<ServiceFactory>(); factory && !services().cheats) {
         factory->createCheats(services());
+    }
+}
+
+Stage& Game::getStage() {
+    return Display::current().stage();
+}
+
+int Game::width() {
+    return getStage().stageWidth();
+}
+
+int Game::height() {
+    return getStage().stageHeight();
+}
+
+std::string_view Game::orientation() {
+    return width() > height() ? Orientation::LANDSCAPE : Orientation::PORTRAIT;
+}
+
+void Game::onStageResize() {
+    if (std::exchange(orientation_, orientation()) != orientation()) {
+        dispatchEvent(OrientationEvent(orientation_));
     }
 }
 
@@ -159,6 +202,7 @@ void Game::touchUnlockAll() {
 
 void Game::setTouchLocks(int count, std::string_view verb) {
     touchLocks_ = count;
+    getStage().setTouchable(count == 0);
     log(fmt::format("{} {}", verb, count));
 }
 

@@ -16,6 +16,7 @@ namespace rollgrave::core {
 
 class DataLoader;
 class KeyboardController;
+class LogsController;
 class ResourceManager;
 class ServerLogs;
 class SoundController;
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<ResourceManager> resourceManager_;
     std::unique_ptr<ServerLogs> logs_;
     std::unique_ptr<SoundController> soundController_;
+    std::unique_ptr<LogsController> logsController_;
     std::unique_ptr<KeyboardController> keyboard_;
     Value levels_;
     Deferred loaded_;

@@ -1,6 +1,7 @@
 #include "core/GameTimer.h"
 
 #include "core/ports/ServerPort.h"
+#include "engine/display/Display.h"
 
 #include <limits>
 
@@ -48,7 +49,7 @@ void GameTimer::onTick(Event& tick) {
     if (timer_.currentCount() % TICKS_BETWEEN_PINGS == 0 && online_ && !ServerPort::get().uid().empty()) {
         ServerPort::get().online();
     }
-    if (!runtime().isActive()) {
+    if (!Display::current().isStarted()) {
         tick.stopImmediatePropagation();
     }
 }

@@ -13,7 +13,7 @@ public:
     virtual void updateServer(std::string_view address) = 0;
     /// The player's uid has become known.
     virtual void refreshUid() = 0;
-    /// Loading has ended for good, and the player should be told. No language table may be loaded.
+    /// Loading has ended for good, and the player should be shown `Settings::getLoadFailedText`.
     virtual void onLoadFailed() = 0;
 };
 

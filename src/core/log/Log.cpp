@@ -1,5 +1,6 @@
 #include "core/log/Log.h"
 
+#include "core/log/ConsoleLogger.h"
 #include "core/log/GlobalSettings.h"
 #include "core/log/Redactor.h"
 #include "core/util/Utils.h"
@@ -13,9 +14,7 @@ namespace {
 
 /// Always in ASCII digits, whatever the device's locale.
 std::string timeStamp() {
-    const Host& host = runtime().host();
-    const std::time_t local = host.unixMilliseconds() / 1000 + host.utcOffsetSeconds();
-    return fmt::format("{:%Y.%m.%d %H:%M:%S} ", fmt::gmtime(local));
+    return fmt::format("{:%Y.%m.%d %H:%M:%S} ", Utils::localTime());
 }
 
 void record(GlobalSettings& settings, const std::string& text) {
@@ -37,6 +36,7 @@ void writeLogLine(std::initializer_list<LogText> values) {
         const std::string line = stamp + redact(value.text);
         record(settings, line + ' ');
         settings.aneLog(line);
+        ConsoleLogger::log(line);
         runtime().host().print(line);
     }
     record(settings, "\n");

@@ -81,6 +81,18 @@ constexpr auto NO_INTERNET_NOTICES = std::to_array<NoInternetNotice>({
     {"pt", "Erro na rede. Por favor, conecte-se à Internet.", "Atualizar"},
 });
 
+/// In the order of `LANG_AVAILABLE`.
+constexpr std::array<std::string_view, Settings::LANG_AVAILABLE.size()> LOAD_FAILED_TEXTS{
+    "Не удалось загрузить игру. Перезапустите или обновите её.",
+    "The game could not be loaded. Please restart or update it.",
+    "Impossible de charger le jeu. Relance-le ou mets-le à jour.",
+    "Das Spiel konnte nicht geladen werden. Bitte neu starten oder aktualisieren.",
+    "Impossibile caricare il gioco. Riavvialo o aggiornalo.",
+    "No se pudo cargar el juego. Reinícialo o actualízalo.",
+    "Não foi possível carregar o jogo. Reinicie-o ou atualize-o.",
+    "Nie udało się wczytać gry. Uruchom ją ponownie lub zaktualizuj.",
+};
+
 const NoInternetNotice& noInternetNotice() {
     const auto* found = std::ranges::find(NO_INTERNET_NOTICES, Settings::get().LOCALE, &NoInternetNotice::locale);
     return found != NO_INTERNET_NOTICES.end() ? *found : NO_INTERNET_NOTICES.front();
@@ -159,6 +171,12 @@ std::string Settings::getNoInternetText() {
 
 std::string Settings::getNoInternetBtnText() {
     return std::string(noInternetNotice().button);
+}
+
+std::string Settings::getLoadFailedText() {
+    const std::string_view locale =
+        std::ranges::count(LANG_AVAILABLE, get().LOCALE) > 0 ? get().LOCALE : std::string_view("en");
+    return std::string(LOAD_FAILED_TEXTS[std::ranges::find(LANG_AVAILABLE, locale) - LANG_AVAILABLE.begin()]);
 }
 
 bool Settings::postOpenGraph(std::string_view action, std::string_view item) {

@@ -30,6 +30,8 @@ struct Settings {
     static bool needToShowGDPR();
     static std::string getNoInternetText();
     static std::string getNoInternetBtnText();
+    /// What the loading screen says when loading has failed.
+    static std::string getLoadFailedText();
     /// Whether the server allows an open-graph post of this action on this item.
     static bool postOpenGraph(std::string_view action, std::string_view item);
 

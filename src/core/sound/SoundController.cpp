@@ -3,10 +3,12 @@
 #include "core/log/Log.h"
 #include "core/ports/NativeSoundPort.h"
 #include "core/ports/PlayerPort.h"
+#include "core/resources/Resources.h"
 #include "core/resources/ResourcesList.h"
 #include "core/settings/BuildSettings.h"
 #include "core/settings/Settings.h"
 #include "core/util/Utils.h"
+#include "engine/animation/tween/Tween.h"
 
 namespace rollgrave::core {
 namespace {
@@ -20,20 +22,6 @@ constexpr double MUSIC_FADE_IN = 2;
 constexpr double MUTE_FADE = 0.2;
 constexpr double ACTIVATION_DELAY = 0.2;
 
-/// Nothing plays on a host without sound, or in a run that has loaded nothing.
-SoundChannel playStored(std::string_view name, Playback playback) {
-    Audio* audio = port<Audio>();
-    if (!audio) {
-        return {};
-    }
-    const SoundPtr sound;
-    if (!sound) {
-        log(fmt::format("[No sound] : {}", name));
-        return {};
-    }
-    return audio->play(sound, std::move(playback));
-}
-
 void setGlobalVolume(double volume) {
     if (Audio* audio = port<Audio>()) {
         audio->setGlobalVolume(volume);
@@ -45,6 +33,12 @@ void setGlobalVolume(double volume) {
 SoundController::SoundController() {
     if (BUILD_MOBILE()) {
         loadAllSounds();
+    }
+    // Decoding takes long enough to be noticed in play.
+    for (const ResourceEntries& list : {ResourcesList::sounds(), ResourcesList::commonSounds()}) {
+        for (const ResourceEntry& entry : list) {
+            findSound(Utils::getFileName(entry.url));
+        }
     }
 }
 
@@ -67,6 +61,31 @@ void SoundController::playSound(std::string_view soundClass, int loops, std::str
     if (!playSoundNatively(soundClass)) {
         playStored(soundClass, {.times = loops});
     }
+}
+
+SoundPtr SoundController::findSound(std::string_view name) {
+    Resources* resources = Resources::getInstance();
+    const auto file = resources ? resources->getAssetManager().getSound(name) : nullptr;
+    if (!file || !port<Audio>()) {
+        return nullptr;
+    }
+    DecodedSound& decoded = decoded_[std::string(name)];
+    if (decoded.file.lock() != file) {
+        decoded = {file, port<Audio>()->decode(name, *file)};
+    }
+    return decoded.sound;
+}
+
+SoundChannel SoundController::playStored(std::string_view name, Playback playback) {
+    if (const SoundPtr sound = findSound(name)) {
+        return port<Audio>()->play(sound, std::move(playback));
+    }
+    log(fmt::format("[No sound] : {}", name));
+    // In a run that has loaded no sound at all, this one's absence is no fault of the content.
+    if (!decoded_.empty()) {
+        runtime().reportMissing("sound", name);
+    }
+    return {};
 }
 
 void SoundController::playLoopSound(std::string_view soundClass) {
@@ -118,7 +137,7 @@ void SoundController::unmuteMusic() {
 void SoundController::fadeMusic(double volume, double seconds) {
     if (PlayerPort::get().isMusic()) {
         fade_.clear();
-        fade_.delayedCall(seconds, [this, value = volume] {
+        tweenValue(fade_, musicVolume_, volume, seconds, [this](double value) {
             musicVolume_ = value;
             music_.setVolume(value);
         });

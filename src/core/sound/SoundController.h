@@ -74,10 +74,18 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
+    struct DecodedSound {
+        std::weak_ptr<const Bytes> file; ///< The store's, from which it was decoded.
+        SoundPtr sound;
+    };
+
+    SoundPtr findSound(std::string_view name);
+    SoundChannel playStored(std::string_view name, Playback playback);
     void playCurrentMusic(std::string_view soundClass);
     void fadeMusic(double volume, double seconds);
 
     ByName<std::int64_t> lastTimes_; ///< Milliseconds of the run.
+    ByName<DecodedSound> decoded_;
     ByName<int> nativeSounds_;
     ByName<SoundChannel> looped_;
     SoundChannel music_;

@@ -5,7 +5,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
 
-#include <fmt/format.h>
+#include <fmt/chrono.h>
 
 namespace rollgrave::core::Utils {
 namespace {
@@ -30,6 +30,11 @@ Promise wait(double time, bool frames) {
         runtime().gameClock().delayedCall(time, elapsed.resolver());
     }
     return elapsed.promise();
+}
+
+std::tm localTime() {
+    const Host& host = runtime().host();
+    return fmt::gmtime(std::time_t{host.unixMilliseconds() / 1000 + host.utcOffsetSeconds()});
 }
 
 std::vector<Value> values(const Value& object) {

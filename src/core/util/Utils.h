@@ -4,6 +4,7 @@
 #include "engine/runtime/Promise.h"
 
 #include <algorithm>
+#include <ctime>
 
 /// The storage files, and small helpers that every layer uses.
 namespace rollgrave::core::Utils {
@@ -30,6 +31,9 @@ std::optional<std::string> readFileUTF(std::string_view name);
 
 /// Fulfilled after that many seconds of game time, or that many frames.
 Promise wait(double time, bool frames = false);
+
+/// The device's wall clock, in its own time zone.
+std::tm localTime();
 
 // Lists.
 

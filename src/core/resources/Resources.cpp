@@ -1,0 +1,114 @@
+#include "core/resources/Resources.h"
+
+#include "core/log/Log.h"
+#include "core/resources/EmbedResources.h"
+#include "core/resources/ZipArchive.h"
+#include "engine/base/Amf3.h"
+#include "engine/base/Text.h"
+#include "engine/runtime/Runtime.h"
+
+namespace rollgrave::core {
+namespace {
+
+TexturePtr textureOfFile(Bytes file) {
+    TexturePtr texture = Texture::fromFile(std::move(file));
+    if (!texture) {
+        throw FormatError("an image is not a picture");
+    }
+    return texture;
+}
+
+} // namespace
+
+Resources::Resources(FactoryMaker makeFactory) : makeFactory_(std::move(makeFactory)), factory_(makeFactory_()) {
+    scope_.listen(assets_, AssetManager::LOAD_ERROR, [](Event& event) { logE(event.data()); });
+}
+
+Resources& Resources::install(FactoryMaker makeFactory) {
+    auto& holder = runState<std::unique_ptr<Resources>>();
+    holder.reset(new Resources(std::move(makeFactory)));
+    return *holder;
+}
+
+Resources* Resources::getInstance() {
+    return runState<std::unique_ptr<Resources>>().get();
+}
+
+Resources& Resources::require() {
+    if (!getInstance()) {
+        throw std::logic_error(std::string(MUST_INITED_ERROR_MSG));
+    }
+    return *getInstance();
+}
+
+bool Resources::haveAnim(const std::string& name) const {
+    return factory_->getSkeletonData(name) || factory_->getSkeletonData(name + "_0");
+}
+
+void Resources::addSymbols(ByteView file) {
+    const Value descriptions = decodeAmf3(file);
+    if (!descriptions.isArray()) {
+        throw FormatError("the file holds no list of symbols");
+    }
+    for (const auto& [index, description] : descriptions) {
+        for (const char* field : {"className", "libraryName"}) {
+            if (std::string name = description[field].textOr(); !name.empty() && !assets_.getObject(name)) {
+                assets_.addObject(std::move(name), description);
+            }
+        }
+    }
+}
+
+void Resources::addFont(const std::string& name, std::string_view xml, Bytes png) {
+    XmlElement description = parseXml(xml);
+    description.attributes.set("name", name);
+    EmbedResources::registerBitmapFonts(description, textureOfFile(std::move(png)));
+    assets_.addXml(name, std::move(description));
+}
+
+void Resources::parseAll(Callback onComplete) {
+    const std::vector<std::string> names = assets_.getByteArrayNames();
+    log(fmt::format("filenames length {}", names.size()));
+    if (names.empty()) {
+        onComplete();
+    }
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        log(fmt::format("filename[{}] = {}", index, names[index]));
+        parseResource(*assets_.getByteArray(names[index]), names[index],
+                      index + 1 == names.size() ? onComplete : nullptr);
+    }
+}
+
+void Resources::parseResource(ByteView bytes, const std::string& name, Callback onComplete) {
+    try {
+        if (contains(name, "_anim")) {
+            factory_->parseSkeletonBytes(bytes);
+        } else {
+            parsePack(bytes, name);
+        }
+    } catch (const FormatError& error) {
+        logE(fmt::format("Cannot parse {}: {}", name, error.what()));
+    }
+    if (onComplete) {
+        scope_.post(std::move(onComplete));
+    }
+}
+
+void Resources::parsePack(ByteView zip, const std::string& name) {
+    const ZipArchive archive(zip);
+    addSymbols(archive.read("symbols"));
+    for (int index = 0;; ++index) {
+        const std::string atlas = fmt::format("{}_{}", name, index);
+        const std::string stem = "atlases/" + atlas;
+        if (archive.has(stem + ".atf")) {
+            throw FormatError("compressed textures are not supported");
+        }
+        if (!archive.has(stem + ".png")) {
+            return;
+        }
+        const XmlElement description = parseXml(asText(archive.read(stem + ".xml")));
+        assets_.addTextureAtlas(atlas, TextureAtlas(textureOfFile(archive.read(stem + ".png")), description));
+    }
+}
+
+} // namespace rollgrave::core
