@@ -77,6 +77,7 @@ public:
         opened.push_back("marathon");
     }
     void showOfferGA(const std::shared_ptr<model::UserOfferGA>&, bool) override { opened.push_back("ga"); }
+    void showOfferLTEnter(const std::shared_ptr<model::UserOfferLT>&) override { opened.push_back("lt enter"); }
     void showOfferLTWin(const std::shared_ptr<model::UserOfferLT>&, const model::ItemList& reward) override {
         opened.push_back("lt win " + model::Items::getItemsForServer(reward));
     }

@@ -1,3 +1,4 @@
+#include "core/resources/Resources.h"
 #include "core/settings/Settings.h"
 #include "model/ModelTest.h"
 #include "model/ports/Store.h"
@@ -112,6 +113,17 @@ TEST_F(PlayerOffers, AnIconOpensItsWindowOnceThePricesAreKnown) {
     EXPECT_THAT(windows->take(), IsEmpty());
     store->waiting();
     EXPECT_THAT(windows->take(), ElementsAre("ga"));
+}
+
+TEST_F(PlayerOffers, TheLevelsOfferOpensOnceItsArtworkHasLoaded) {
+    core::Resources& resources = core::Resources::init();
+    startLevelsOffer();
+
+    OffersController().checkOnStart();
+    EXPECT_THAT(windows->take(), IsEmpty());
+    ASSERT_TRUE(host.runUntil([this] { return !windows->opened.empty(); }, 5));
+    EXPECT_THAT(windows->take(), ElementsAre("lt enter"));
+    EXPECT_TRUE(resources.haveAnim("action_spider"));
 }
 
 } // namespace rollgrave::test

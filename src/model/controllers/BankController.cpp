@@ -1,6 +1,7 @@
 #include "model/controllers/BankController.h"
 
 #include "core/Game.h"
+#include "core/Viral.h"
 #include "core/log/Log.h"
 #include "core/log/ObjectLog.h"
 #include "core/ports/ScreensPort.h"
@@ -105,6 +106,7 @@ void BankController::buyFromPortal(const UserBankItem& position, Callback onComp
     if (std::exchange(portalPaymentOpen_, true)) {
         return;
     }
+    core::Viral::normalDisplayState();
     core::log(fmt::format("try to exchange from {} voices to money{}; id = {}", position.getSnMoney(),
                           position.getFullMoney(), position.getId()));
 

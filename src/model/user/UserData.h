@@ -35,7 +35,7 @@ public:
     void changeUserDataFromServer(const Value& answer);
     /// Claims a reward that the server pushed, once the game has loaded. True when a claim was sent.
     bool checkServerDrop();
-    /// Tells the page, the server log and the analytics that the game has loaded.
+    /// Tells the server log and the analytics that the game has loaded.
     void onLoad();
     /// With true, dispatches "user data updated" at once.
     void setDispatchUpdate(bool dispatch);

@@ -1,6 +1,7 @@
 #include "model/user/offers/UserOffer.h"
 
 #include "core/Game.h"
+#include "core/resources/ResourcePack.h"
 #include "core/resources/ResourcesList.h"
 #include "core/text/Localization.h"
 #include "model/Fields.h"
@@ -54,8 +55,21 @@ ClipPtr UserOffer::getIcon() {
     return frame;
 }
 
+std::shared_ptr<core::ResourcePack> UserOffer::getResourcePack() const {
+    const std::string set = getAnimName();
+    if (set.empty()) {
+        return nullptr;
+    }
+    const auto files = core::ResourcesList::skeletalSet(fmt::format("offers/{}/", type_.getType()), set);
+    return core::ResourcePack::of(type_.getType(), core::ResourcesList::applyVersions(files), {set});
+}
+
 void UserOffer::whenLoad(Callback callback) const {
-    notify(callback);
+    if (const auto pack = getResourcePack()) {
+        pack->load(std::move(callback));
+    } else {
+        notify(callback);
+    }
 }
 
 std::string UserOffer::getIconName() const {
