@@ -12,16 +12,16 @@ struct OffscreenRenderer::Session {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::optional<GlRenderer> renderer;
-    bool videoStarted = false;
 
     void start() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        require(videoStarted);
+        require(SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        // Never undone: a driver that is unloaded leaks its memory, and loading it again is slow.
+        require(SDL_GL_LoadLibrary(nullptr) == 0);
         window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         require(window != nullptr);
         context = SDL_GL_CreateContext(window);
@@ -37,9 +37,6 @@ struct OffscreenRenderer::Session {
         }
         if (window) {
             SDL_DestroyWindow(window);
-        }
-        if (videoStarted) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
 
