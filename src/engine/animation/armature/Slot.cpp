@@ -13,7 +13,7 @@ void Slot::setDisplay(std::shared_ptr<DisplayObject> display) {
     }
     display_ = std::move(display);
     childArmature_ = dynamic_cast<Armature*>(display_.get());
-    replaced_ = true;
+    replaced_ = display_ != ownDisplay_;
     applied_.reset();
     if (display_) {
         armature_->addChildAt(display_, armature_->childIndexFor(*this));
@@ -28,7 +28,7 @@ BonePose Slot::transform() const {
 }
 
 void Slot::showOwn(std::shared_ptr<DisplayObject> display) {
-    display_ = std::move(display);
+    display_ = ownDisplay_ = std::move(display);
     childArmature_ = dynamic_cast<Armature*>(display_.get());
     if (data_->additive) {
         display_->setBlendMode(BlendMode::Add);

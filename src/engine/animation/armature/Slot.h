@@ -21,6 +21,9 @@ public:
     const std::shared_ptr<DisplayObject>& display() const { return display_; }
     /// Shows `display` (or nothing) with its origin on the bone. The old one is taken out but not disposed.
     void setDisplay(std::shared_ptr<DisplayObject> display);
+    /// What the armature was built with, and a way back to it after `setDisplay`.
+    const std::shared_ptr<DisplayObject>& ownDisplay() const { return ownDisplay_; }
+    void restoreDisplay() { setDisplay(ownDisplay_); }
     /// The display, when it is a nested armature.
     Armature* childArmature() const { return childArmature_; }
 
@@ -39,6 +42,7 @@ private:
     const Bone* bone_;
     const SlotData* data_;
     std::shared_ptr<DisplayObject> display_;
+    std::shared_ptr<DisplayObject> ownDisplay_;
     Armature* childArmature_ = nullptr;
     bool replaced_ = false;
     double alpha_ = 0;

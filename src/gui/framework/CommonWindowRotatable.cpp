@@ -1,0 +1,101 @@
+#include "gui/framework/CommonWindowRotatable.h"
+
+#include "core/Game.h"
+#include "gui/framework/WindowSurroundings.h"
+#include "model/controllers/BankController.h"
+#include "model/tables/StaticData.h"
+#include "model/user/UserData.h"
+
+namespace rollgrave::gui {
+namespace {
+
+using core::Game;
+
+constexpr Point PORTRAIT_CANVAS{1300, 2550};
+constexpr Point LANDSCAPE_CANVAS{2550, 1300};
+
+// From their corners of the visible area, in the content's units.
+constexpr Point CLOSE_BUTTON_INSET{-105, 105};
+constexpr Point MONEY_PANEL_INSET{30, 30};
+constexpr Point TICKETS_PANEL_INSET{68, 30};
+constexpr Point PANEL_STEP{0, 130};
+
+WindowSetup unmeasured(WindowSetup setup) {
+    setup.params = CommonWindowParameters::rotatedDefault();
+    return setup;
+}
+
+const model::Item* ticketItem() {
+    return Game::getStaticData().getItems().getTicket();
+}
+
+} // namespace
+
+CommonWindowRotatable::CommonWindowRotatable(WindowSetup setup) : CommonWindow(unmeasured(std::move(setup))) {}
+
+std::string_view CommonWindowRotatable::orientation() {
+    return Game::orientation();
+}
+
+void CommonWindowRotatable::init() {
+    CommonWindow::init();
+    scope().listen(Game::getInstance(), core::UserDataEvent::UPDATED, [this] {
+        if (!isHiding()) {
+            updateUserData();
+        }
+    });
+}
+
+void CommonWindowRotatable::setUpContent() {
+    checkMoneyPanel();
+    CommonWindow::setUpContent();
+    updateUserData();
+}
+
+void CommonWindowRotatable::checkMoneyPanel() {
+    if (toolkit::Clip* money = content().find("money_panel")) {
+        money->onClick([] { Game::getBankController().showBank(); });
+    }
+    if (toolkit::Clip* tickets = content().find("tickets_panel")) {
+        tickets->clip("icon").addChild(ticketItem()->getIcon(1, true));
+        tickets->onClick([] { WindowSurroundings::get().showTicketsWindow(); });
+    }
+}
+
+void CommonWindowRotatable::updateUserData() {
+    if (content().has("money_panel")) {
+        content().setText("money_panel.money", Game::getUser().getMoney());
+    }
+    if (content().has("tickets_panel")) {
+        content().setText("tickets_panel.money", Game::getUser().getItems().getCount(ticketItem()));
+    }
+}
+
+void CommonWindowRotatable::onStageResize() {
+    using namespace core::Orientation;
+    const std::string_view turnedTo = Game::width() >= Game::height() ? LANDSCAPE : PORTRAIT;
+    if (std::exchange(orientation_, turnedTo) != turnedTo) {
+        onChangeOrientation();
+    }
+    const Rect visible =
+        Rect::fromEdges(0, WindowSurroundings::get().getTopBannerHeight(), Game::width(), Game::height());
+    const Point canvas = orientation() == LANDSCAPE ? LANDSCAPE_CANVAS : PORTRAIT_CANVAS;
+    const double scale = std::min(visible.width / canvas.x, visible.height / canvas.y);
+    content().setScale(scale);
+    content().setPosition(visible.center());
+    pinToCorners(Point{visible.width, visible.height} / (2 * scale));
+    CommonWindow::onStageResize();
+}
+
+void CommonWindowRotatable::pinToCorners(Point corner) const {
+    const auto pin = [this](std::string_view name, Point position) {
+        if (auto* part = content().find<DisplayObject>(name)) {
+            part->setPosition(position);
+        }
+    };
+    pin("btn_close", Point{corner.x, -corner.y} + CLOSE_BUTTON_INSET);
+    pin("money_panel", -corner + MONEY_PANEL_INSET);
+    pin("tickets_panel", -corner + TICKETS_PANEL_INSET + (content().has("money_panel") ? PANEL_STEP : Point{}));
+}
+
+} // namespace rollgrave::gui

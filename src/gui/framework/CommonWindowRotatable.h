@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gui/framework/CommonWindow.h"
+
+namespace rollgrave::gui {
+
+/// The base of the game's windows. The content is drawn around its origin on a canvas of 1300 by 2550 (in landscape,
+/// 2550 by 1300), fitted to the stage below the banner, faded in and out, and built anew when the device turns.
+/// The parts "btn_close", "money_panel" and "tickets_panel" are pinned to the corners and work by themselves.
+///
+///     class EnergyWindow final : public CommonWindowRotatable {
+///     public:
+///         static std::shared_ptr<EnergyWindow> of() { return shown(create<EnergyWindow>()); }
+///         std::string_view getClassName() const override { return "EnergyWindow"; }
+///
+///     private:
+///         toolkit::ClipPtr getContent() override { return toolkit::makeClip("energy_window"); }
+///         void fill() override {
+///             content().setText("title", core::tr("energy_title"));
+///             content().button("item_0.btn").onClick(guarded(&EnergyWindow::buy));
+///             content().scope().listen(core::GameTimer::getTimer(), guarded(&EnergyWindow::showCountdown));
+///         }
+///     };
+class CommonWindowRotatable : public CommonWindow {
+public:
+    explicit CommonWindowRotatable(WindowSetup setup = {});
+
+protected:
+    /// Disposes the content with all it holds, and builds and fills another.
+    virtual void onChangeOrientation() { rebuildContent(); }
+    /// Wires the money and tickets panels of a new content, before `fill`.
+    virtual void checkMoneyPanel();
+    /// Shows the player's money and tickets: after each `fill`, and on every change until the window hides.
+    virtual void updateUserData();
+
+    void init() override;
+    void setUpContent() override;
+    void onStageResize() override;
+    double getHideTime() const override { return 0.15; }
+    ContentParams showContentParamsStart() const override { return {.alpha = 0}; }
+    ContentParams showContentParams() const override { return {.alpha = 1}; }
+    ContentParams hideContentParams() const override { return {.alpha = 0}; }
+
+    /// The application's, one of `core::Orientation`.
+    static std::string_view orientation();
+
+private:
+    /// `corner` is the bottom-right one of the visible area, in the content's units.
+    void pinToCorners(Point corner) const;
+
+    std::string_view orientation_ = orientation(); ///< What the content was built for.
+};
+
+} // namespace rollgrave::gui

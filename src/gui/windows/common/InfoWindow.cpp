@@ -1,0 +1,49 @@
+#include "gui/windows/common/InfoWindow.h"
+
+namespace rollgrave::gui {
+namespace {
+
+constexpr double FIRST_BUTTON_Y = 480;
+constexpr double BUTTON_GAP = 60;
+
+Color colorOfTitle(InfoWindow::TitleColor color) {
+    switch (color) {
+    case InfoWindow::RED: return 0xFF4F12;
+    case InfoWindow::GREEN: return 0xB0CF0A;
+    default: return 0xF6993C;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<InfoWindow> InfoWindow::of(std::string header, std::string text, TitleColor backColor,
+                                           std::vector<toolkit::ClipPtr> buttons, bool closeBtn) {
+    return shown(create<InfoWindow>(std::move(header), std::move(text), backColor, std::move(buttons), closeBtn));
+}
+
+InfoWindow::InfoWindow(std::string header, std::string text, TitleColor backColor,
+                       std::vector<toolkit::ClipPtr> buttons, bool closeBtn)
+    : header_(std::move(header)), text_(std::move(text)), backColor_(backColor), buttons_(std::move(buttons)),
+      closeBtn_(closeBtn) {}
+
+void InfoWindow::fill() {
+    content().setText("title", header_);
+    content().text("title").setColor(colorOfTitle(backColor_));
+    content().setText("text", text_);
+    content().part("btn_close").setVisible(closeBtn_);
+
+    double y = FIRST_BUTTON_Y;
+    for (const toolkit::ClipPtr& button : buttons_) {
+        content().addChild(button)->setY(y);
+        y += button->height() + BUTTON_GAP;
+    }
+}
+
+void InfoWindow::onChangeOrientation() {
+    for (const toolkit::ClipPtr& button : buttons_) {
+        button->removeFromParent();
+    }
+    CommonWindowRotatable::onChangeOrientation();
+}
+
+} // namespace rollgrave::gui
