@@ -3,6 +3,7 @@
 #include "packer/art/Art.h"
 #include "packer/sound/Sounds.h"
 #include "packer/texts/Texts.h"
+#include "packer/tables/Tables.h"
 #include "packer/versions/Versions.h"
 
 namespace rollgrave::packer {
@@ -12,6 +13,7 @@ std::vector<Step> allSteps() {
     steps.push_back({"sound", planSounds});
     steps.push_back({"texts", planTexts});
     steps.push_back({"art", planArt});
+    steps.push_back({"tables", planTables});
     steps.push_back({"versions", planVersions});
     return steps;
 }

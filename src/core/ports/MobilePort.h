@@ -14,6 +14,9 @@ public:
     virtual void onAppStart() {}
     /// Null when the network has no profile of the player.
     virtual void onUserInfoLoaded(const social::Profile* /*profile*/) {}
+    /// What the remote login says about the device: "os", "osVersionCode", "osVersion", "manufacturer", "brand",
+    /// "model".
+    virtual Value getDeviceInfo() { return Value::object(); }
     virtual void onActivate() {}
     virtual void onDeactivate() {}
     virtual void onExiting() {}

@@ -7,11 +7,18 @@
 namespace rollgrave::inline engine {
 
 namespace amf3 {
-namespace {
 
 class Encoder {
 public:
     Bytes take() { return std::move(out_); }
+    const Bytes& written() const { return out_; }
+
+    /// What precedes the elements of an array without names.
+    void writeListHead(std::size_t count) {
+        writeMarker(Marker::Array);
+        writeU29(count << 1 | INLINE);
+        writeString({});
+    }
 
     void writeValue(const Value& value) {
         switch (value.type()) {
@@ -123,13 +130,36 @@ private:
     bool traitsWritten_ = false;
 };
 
-} // namespace
-} // namespace amf3
+}
 
 Bytes encodeAmf3(const Value& value) {
     amf3::Encoder encoder;
     encoder.writeValue(value);
     return encoder.take();
+}
+
+struct Amf3ListEncoder::Elements : amf3::Encoder {};
+
+Amf3ListEncoder::Amf3ListEncoder() : elements_(std::make_unique<Elements>()) {}
+
+Amf3ListEncoder::~Amf3ListEncoder() = default;
+
+void Amf3ListEncoder::push(const Value& element) {
+    elements_->writeValue(element);
+    ++size_;
+}
+
+void Amf3ListEncoder::clear() {
+    *elements_ = {};
+    size_ = 0;
+}
+
+Bytes Amf3ListEncoder::bytes() const {
+    amf3::Encoder head;
+    head.writeListHead(size_);
+    Bytes list = head.take();
+    list.insert(list.end(), elements_->written().begin(), elements_->written().end());
+    return list;
 }
 
 } // namespace rollgrave::inline engine

@@ -1,0 +1,75 @@
+#include "server/LocalServer.h"
+
+#include "core/log/Log.h"
+#include "core/log/ObjectLog.h"
+#include "engine/base/Encoding.h"
+#include "engine/base/Text.h"
+#include "engine/runtime/Runtime.h"
+#include "model/user/UserData.h"
+#include "server/handlers/ActionHandler.h"
+
+namespace rollgrave::server {
+namespace {
+
+constexpr int HIGHEST_SESSION_NUMBER = 100000;
+
+std::string describeArguments(const Value& arguments) {
+    if (arguments.isBytes()) {
+        return fmt::format("{} bytes", arguments.bytes().size());
+    }
+    std::vector<std::string> pairs;
+    for (const auto& [name, value] : arguments) {
+        pairs.push_back(percentEncode(name) + "=" + percentEncode(value.toText()));
+    }
+    return join(pairs, "&");
+}
+
+void logExchange(const social::Query& query, const Value& answer) {
+    core::log("request -> action : ", query.action.action);
+    core::log("getParams : ", describeArguments(query.args.getArgs));
+    core::log("postParams : ", describeArguments(query.args.postArgs));
+    core::log("=====");
+    if (query.action.action != "getdata" && clientUser() && clientUser()->isTester()) {
+        core::log("response ->");
+        core::ObjectLog::of(answer);
+    }
+}
+
+} // namespace
+
+bool LocalServer::isActionAvailable(std::string_view action) {
+    return ActionHandler::find(action) != nullptr;
+}
+
+std::int64_t LocalServer::now() {
+    return runtime().host().unixMilliseconds() / 1000;
+}
+
+void LocalServer::request(social::QueryPtr query, social::AnswerCallback onComplete, social::QueryErrorCallback) {
+    const ActionHandler* handler = ActionHandler::find(query->action.action);
+    if (!handler) {
+        throw std::logic_error("Unknown ActionHandler " + query->action.action);
+    }
+    for (const social::AdditionalArgument& argument : additionalArgs_) {
+        query->args.getArgs.set(argument.name, argument.value());
+    }
+    if (query->action.needSeq) {
+        query->args.getArgs.set("seq", ++seq_);
+    }
+    Transaction action(file_, query->args, now());
+    scope_.post([query, onComplete = std::move(onComplete), answer = handler->request(action)] {
+        logExchange(*query, answer);
+        if (onComplete) {
+            onComplete(answer);
+        }
+    });
+}
+
+const std::string& LocalServer::ssk() {
+    if (ssk_.empty()) {
+        ssk_ = fmt::format("{}:{}", runtime().random().integer(1, HIGHEST_SESSION_NUMBER), now());
+    }
+    return ssk_;
+}
+
+} // namespace rollgrave::server

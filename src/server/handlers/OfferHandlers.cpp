@@ -1,0 +1,112 @@
+#include "server/handlers/OfferHandlers.h"
+
+#include "engine/base/Amf3.h"
+#include "engine/base/Json.h"
+#include "model/ports/Store.h"
+#include "model/user/UserData.h"
+#include "model/user/offers/UserOfferBankPosition.h"
+#include "server/rules/BankRules.h"
+#include "server/rules/Design.h"
+#include "server/rules/ItemRules.h"
+#include "server/rules/OfferKeys.h"
+#include "server/rules/ProgressRules.h"
+
+namespace rollgrave::server {
+namespace {
+
+/// None for a product that the store does not know.
+std::optional<std::string> bankIdOfProduct(const std::string& productId) {
+    model::Store& store = model::Store::get();
+    if (!store.getProduct(productId)) {
+        return std::nullopt;
+    }
+    const std::string prefix = store.bankPrefix();
+    return productId.starts_with(prefix) ? productId.substr(prefix.size()) : productId;
+}
+
+void closeOffersSelling(Transaction& action, const model::UserBankItem& position) {
+    for (const auto* type : {&model::UserOfferType::UNIVERSAL, &model::UserOfferType::UNIVERSAL_2}) {
+        const auto offer = clientUser()->getOffers().getByType<model::UserOfferBankPositionAbstract>(*type);
+        if (offer && offer->getBankItem() && offer->getBankItem()->getId() == position.getId()) {
+            OfferKeys(action, offer->getId()).set("ttl", OfferKeys::NEVER).set("tm", 1).set("id", 0);
+        }
+    }
+}
+
+void grantPosition(Transaction& action, const model::UserBankItem& position) {
+    if (position.isSubscription()) {
+        action.state().getUser().set("sub", position.getId()).set("sub_time", action.now()).set("sub_days", 0);
+        checkBank(action);
+        return;
+    }
+    dropForPayment(action, position.getBuyDrop());
+    if (const model::Item* item = position.getBuyItem()) {
+        giveItem(action, item, position.getCount());
+        action.answer().root().set("payment", Value::array().set(item->getId(), position.getCount()));
+    }
+}
+
+void recordPayment(Transaction& action, const model::UserBankItem& position) {
+    action.setAndReport("tpay", action.now());
+    if (const Value& row = design().getBank()[position.getId()]; row.truthy()) {
+        const int weight = row["weight"].toInt();
+        action.setAndReport("pay_weight_max", std::max(action.user()["pay_weight_max"].toInt(), weight));
+        action.setAndReport("pay_weight_sum", action.user()["pay_weight_sum"].toInt64() + weight);
+    }
+}
+
+} // namespace
+
+Value Payment::request(Transaction& action) {
+    const Bytes& body = action.arguments().postArgs.bytes();
+    const std::string data = tryDecodeAmf3(body).value_or(Value())["data"].textOr();
+    const std::optional<Value> purchase = tryParseJson(data);
+    if (!purchase) {
+        return addError(DataError::PAYMENT_PARSE, asText(body));
+    }
+    const bool skipsStore = clientUser() && clientUser()->isBankTester();
+    const std::optional<std::string> bankId = skipsStore ? data : bankIdOfProduct(purchase->get("productId").textOr());
+    if (!bankId) {
+        return addError(DataError::PAYMENT_PRODUCT);
+    }
+    const model::UserBankItemPtr position = clientUser() ? clientUser()->getBank().getById(*bankId) : nullptr;
+    if (!position) {
+        return addError(DataError::USER_BANK_ITEM);
+    }
+
+    const model::Item* noAds = design().getItems().getNoAdItem();
+    const int noAdsBefore = getItemCount(action, noAds);
+    closeOffersSelling(action, *position);
+    grantPosition(action, *position);
+    if (getItemCount(action, noAds) > noAdsBefore) {
+        checkAdverts(action);
+    }
+    recordPayment(action, *position);
+    action.answer().root().set("pos_icon", position->getIconName());
+    return action.commitDurably().value_or(addError(DataError::NOT_SAVED));
+}
+
+Value OfferEnter::request(Transaction& action) {
+    const model::Offer* offer = design().getOffers().getById(action.intParam("id"));
+    if (!offer) {
+        return addError(DataError::INVALID_OFFER);
+    }
+    const std::int64_t end = action.now() + offer->getData()["duration"].toInt();
+    OfferKeys(action, offer->getId()).set("id", 1).set("enter", 1).set("tm", end);
+    return commitSuccess(action);
+}
+
+Value OfferReward::request(Transaction& action) {
+    OfferKeys keys(action, action.intParam("id"));
+    if (keys.isCollected()) {
+        return addError(DataError::ALREADY_REWARDED);
+    }
+    if (!keys.get("rwrd").isText()) {
+        return addError(DataError::INVALID_OFFER);
+    }
+    dropItems(action, model::Items::parseItemCount(keys.get("rwrd").toText()));
+    keys.set("id", 0).set("rwrd", OfferKeys::COLLECTED);
+    return commitSuccess(action);
+}
+
+} // namespace rollgrave::server

@@ -1,0 +1,47 @@
+#include "server/rules/BankRules.h"
+
+#include "server/rules/Design.h"
+#include "server/rules/ItemRules.h"
+
+namespace rollgrave::server {
+namespace {
+
+void runSubscription(Transaction& action, Value& position) {
+    Value& user = action.state().getUser();
+    if (user["sub_time"].toInt64() <= action.now()) {
+        action.setAndReport("sub_time", action.nextDayStart());
+        user.set("sub_days", user["sub_days"].toInt64() + 1);
+        if (position["drop"].truthy()) {
+            dropForPayment(action, dropWithId(position["drop"]));
+        }
+    }
+    position.set("days_pass", user["sub_days"].toInt());
+    if (user["sub_days"].toInt() >= position["days"].toInt()) {
+        user.set("sub", 0);
+        user.erase("sub_time");
+        user.erase("sub_days");
+    }
+}
+
+} // namespace
+
+void checkBank(Transaction& action) {
+    Value& user = action.state().getUser();
+    user.set("bank", design().getBank());
+    if (user["sub_time"].toInt64() > 0 && user["sub"].truthy()) {
+        const std::string id = user["sub"].toText();
+        if (Value* position = user.edit("bank").find(id); expected(position, "bank position", id)) {
+            runSubscription(action, *position);
+        }
+    }
+    action.report("bank");
+}
+
+void dropForPayment(Transaction& action, const model::Drop* reward) {
+    drop(action, reward);
+    if (Value& answer = action.answer().root(); answer.has(DataName::DROP)) {
+        answer.set("payment_drop", answer[DataName::DROP]);
+    }
+}
+
+} // namespace rollgrave::server

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/tables/items/Drop.h"
+#include "server/state/Transaction.h"
+
+namespace rollgrave::server {
+
+/// Copies the design's bank into the player, and makes the subscription's grant for the day when one is due.
+/// A day on which the game is not started gets no grant and does not count.
+void checkBank(Transaction& action);
+
+/// Grants a drop that money was paid for; the client shows the answer's "payment_drop" in its purchase notice.
+void dropForPayment(Transaction& action, const model::Drop* reward);
+
+} // namespace rollgrave::server

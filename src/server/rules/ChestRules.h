@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/tables/items/BallGroups.h"
+#include "model/tables/items/Drop.h"
+#include "server/state/Transaction.h"
+
+namespace rollgrave::server {
+
+/// A ball of the group that the player lacks, or null. The special balls come in the order that the settings give.
+const model::Item* getRandomBall(const Transaction& action, const model::BallGroup* group);
+
+/// One roll in random order, with each skin turned into a ball that the player lacks, or else into another entry.
+model::ItemList getRealDrop(const Transaction& action, const model::Drop* drop);
+
+/// Deals new prizes to the key chests and closes them.
+void resetChestsForKeys(Transaction& action);
+
+/// Gives a player who has no daily chests the first at once and the second after its waiting time.
+void checkDailyChests(Transaction& action);
+
+} // namespace rollgrave::server

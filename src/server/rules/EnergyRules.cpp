@@ -1,0 +1,69 @@
+#include "server/rules/EnergyRules.h"
+
+#include "model/Fields.h"
+
+#include <algorithm>
+
+namespace rollgrave::server {
+namespace {
+
+struct EnergyCounter {
+    explicit EnergyCounter(const Transaction& action)
+        : secondsPerUnit(model::clampCount(action.user()["tmenrg"].toInt64())),
+          maximum(model::clampCount(action.user()["maxenrg"].toInt64())),
+          bonus(model::clampCount(action.user()["addenrg"].toInt64())),
+          // A clock that was set back finds the counter empty, not in debt.
+          emptyTime(std::min(action.user()["energy"].toInt64(), action.now())),
+          fullMark(action.now() - secondsPerUnit * maximum) {}
+
+    std::int64_t secondsPerUnit;
+    std::int64_t maximum;
+    std::int64_t bonus;
+    std::int64_t emptyTime;
+    std::int64_t fullMark; ///< A counter that was empty at this time or before is full now.
+};
+
+} // namespace
+
+int getEnergy(const Transaction& action) {
+    const EnergyCounter counter(action);
+    const bool isFull = counter.emptyTime <= counter.fullMark;
+    const std::int64_t units = isFull ? counter.maximum : (action.now() - counter.emptyTime) / counter.secondsPerUnit;
+    return model::clampCount(units + counter.bonus);
+}
+
+void addenergy(Transaction& action, int count, bool overadd) {
+    const EnergyCounter counter(action);
+    Value& user = action.state().getUser();
+    if (counter.bonus > 0 || counter.emptyTime < counter.fullMark || counter.secondsPerUnit == 0) {
+        if (overadd) {
+            user.set("addenrg", model::clampCount(counter.bonus + count));
+        }
+        return;
+    }
+    const std::int64_t emptyTime = counter.emptyTime - counter.secondsPerUnit * count;
+    if (emptyTime < counter.fullMark && overadd) {
+        user.set("addenrg", (counter.fullMark - emptyTime) / counter.secondsPerUnit);
+    }
+    user.set("energy", std::max(emptyTime, counter.fullMark));
+}
+
+void delenergy(Transaction& action, int count) {
+    const EnergyCounter counter(action);
+    Value& user = action.state().getUser();
+    if (counter.bonus > 0) {
+        user.set("addenrg", model::clampCount(counter.bonus - count));
+    }
+    if (const std::int64_t rest = count - counter.bonus; rest > 0) {
+        const std::int64_t start = std::max(counter.emptyTime, counter.fullMark);
+        user.set("energy", std::min(start + counter.secondsPerUnit * rest, action.now()));
+    }
+}
+
+void infoEnergy(Transaction& action) {
+    for (const char* field : {"tmenrg", "maxenrg", "addenrg", "energy"}) {
+        action.report(field);
+    }
+}
+
+} // namespace rollgrave::server

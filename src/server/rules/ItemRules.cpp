@@ -1,0 +1,71 @@
+#include "server/rules/ItemRules.h"
+
+#include "server/rules/Design.h"
+#include "server/rules/EnergyRules.h"
+
+namespace rollgrave::server {
+namespace {
+
+bool isEnergy(const model::Item* item) {
+    return item && item == design().getItems().getEnergy();
+}
+
+} // namespace
+
+int getItemCount(const Transaction& action, const model::Item* item) {
+    return item ? model::clampCount(action.user()[DataName::ITEMS][item->getId()].toInt64()) : 0;
+}
+
+int getOwnedCount(const Transaction& action, const model::Item* item) {
+    return isEnergy(item) ? getEnergy(action) : getItemCount(action, item);
+}
+
+void addItem(Transaction& action, const model::Item* item, std::int64_t count) {
+    if (isEnergy(item) && count < 0) {
+        delenergy(action, model::clampCount(-count));
+    } else if (isEnergy(item)) {
+        addenergy(action, model::clampCount(count));
+    } else if (item) {
+        const int before = getItemCount(action, item);
+        const int after = model::clampCount(before + count);
+        action.state().getItems().set(item->getId(), after);
+        action.noteChange(item->getId(), after - before);
+    }
+}
+
+void removeItem(Transaction& action, const model::Item* item, std::int64_t count) {
+    addItem(action, item, -count);
+}
+
+void infoItem(Transaction& action, const model::Item* item) {
+    if (isEnergy(item)) {
+        infoEnergy(action);
+    } else if (item) {
+        action.answer().getItems().set(item->getId(), getItemCount(action, item));
+    }
+}
+
+void giveItem(Transaction& action, const model::Item* item, std::int64_t count) {
+    addItem(action, item, count);
+    infoItem(action, item);
+}
+
+model::ItemList roll(const model::Drop* drop) {
+    return drop ? drop->getDrop().value_or(model::ItemList()) : model::ItemList();
+}
+
+void dropItems(Transaction& action, const model::ItemList& list) {
+    for (const model::ItemCount& entry : list) {
+        if (entry.getCount() > 0) {
+            giveItem(action, entry.getItem(), entry.getCount());
+            Value& total = action.answer().getDrop().edit(entry.getItem()->getId());
+            total = model::clampCount(total.toInt64() + entry.getCount());
+        }
+    }
+}
+
+void drop(Transaction& action, const model::Drop* reward) {
+    dropItems(action, roll(reward));
+}
+
+} // namespace rollgrave::server

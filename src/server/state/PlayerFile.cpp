@@ -1,0 +1,39 @@
+#include "server/state/PlayerFile.h"
+
+#include "core/log/Log.h"
+#include "core/util/Utils.h"
+#include "engine/runtime/Runtime.h"
+#include "server/state/DataName.h"
+
+namespace rollgrave::server {
+
+PlayerFile::PlayerFile() {
+    if (!core::Utils::isFileExists(NAME)) {
+        return;
+    }
+    Value stored = core::Utils::readAmf(NAME);
+    if (stored.isObject() && (stored.empty() || stored[DataName::USER].isObject())) {
+        data_ = std::move(stored);
+    } else {
+        holdsUnreadable_ = !setUnreadableAside();
+    }
+}
+
+bool PlayerFile::write(const Value& data) {
+    holdsUnreadable_ = holdsUnreadable_ && !setUnreadableAside();
+    return !holdsUnreadable_ && core::Utils::writeAmf(NAME, data);
+}
+
+bool PlayerFile::setUnreadableAside() {
+    Folder& storage = runtime().storage();
+    std::string spareName;
+    for (int number = 1; spareName.empty() || storage.exists(spareName); ++number) {
+        spareName = fmt::format("user_data.unreadable-{}.amf", number);
+    }
+    const WriteResult moved = storage.rename(NAME, spareName);
+    core::logE(moved ? fmt::format("{} cannot be read and is kept as {}", NAME, spareName)
+                     : fmt::format("{} can neither be read nor set aside: {}", NAME, moved.error));
+    return static_cast<bool>(moved);
+}
+
+} // namespace rollgrave::server

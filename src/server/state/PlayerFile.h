@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Value.h"
+
+namespace rollgrave::server {
+
+/// The player's authoritative state, and the file that keeps it between runs.
+class PlayerFile {
+public:
+    static constexpr std::string_view NAME = "user_data.amf";
+
+    /// Reads the file. One that cannot be read gives an empty state, and is kept under another name.
+    PlayerFile();
+
+    const Value& data() const { return data_; }
+    void setData(Value data) { data_ = std::move(data); }
+
+    /// Logs a failure. The file then still holds what it held.
+    bool write(const Value& data);
+
+private:
+    bool setUnreadableAside();
+
+    Value data_ = Value::object();
+    bool holdsUnreadable_ = false; ///< Nothing is written over such a file.
+};
+
+} // namespace rollgrave::server

@@ -1,0 +1,34 @@
+#include "server/state/PlayerRecord.h"
+
+namespace rollgrave::server {
+namespace {
+
+Value& containerIn(Value& parent, std::string_view key, Value empty) {
+    Value& member = parent.edit(key);
+    if (!member.isContainer()) {
+        member = std::move(empty);
+    }
+    return member;
+}
+
+} // namespace
+
+Value& PlayerRecord::getUser() {
+    return containerIn(root_, DataName::USER, Value::object());
+}
+
+Value& PlayerRecord::getDailyChests() {
+    Value chests = Value::array();
+    chests.set("chest1", Value::object()).set("chest2", Value::object());
+    return container(DataName::DAILY_CHESTS, std::move(chests));
+}
+
+Value& PlayerRecord::getDrop() {
+    return containerIn(root_, DataName::DROP, Value::object());
+}
+
+Value& PlayerRecord::container(std::string_view key, Value empty) {
+    return containerIn(getUser(), key, std::move(empty));
+}
+
+} // namespace rollgrave::server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Value.h"
+#include "server/state/DataName.h"
+
+namespace rollgrave::server {
+
+/// A tree in the layout of "user_data.amf": the stored state, or an answer, whose "user" has the same shape.
+/// Each accessor makes its container when it is missing.
+class PlayerRecord {
+public:
+    explicit PlayerRecord(Value root = Value::object()) : root_(std::move(root)) {}
+
+    Value& root() { return root_; }
+    /// For reading without making anything.
+    const Value& user() const { return root_[DataName::USER]; }
+
+    Value& getUser();
+    Value& getItems() { return container(DataName::ITEMS, Value::object()); }
+    Value& getLevels() { return container(DataName::LEVELS, Value::array()); }
+    Value& getAdverts() { return container(DataName::ADVERTS, Value::object()); }
+    Value& getOffers() { return container(DataName::OFFERS, Value::array()); }
+    Value& getChests() { return container(DataName::CHESTS, Value::object()); }
+    Value& getShop() { return container(DataName::SHOP, Value::array()); }
+    Value& getBoosts() { return container(DataName::BOOSTS, Value::array()); }
+    Value& getClientData() { return container(DataName::CLIENT_DATA, Value::object()); }
+    Value& getBallsData() { return container(DataName::BALLS, Value::object()); }
+    Value& getDailyChests();
+    /// What an answer granted. It stands beside "user", not in it.
+    Value& getDrop();
+
+private:
+    Value& container(std::string_view key, Value empty);
+
+    Value root_;
+};
+
+} // namespace rollgrave::server

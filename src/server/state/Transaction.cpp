@@ -1,0 +1,57 @@
+#include "server/state/Transaction.h"
+
+#include "server/state/PlayerFile.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace rollgrave::server {
+
+Transaction::Transaction(PlayerFile& file, const social::Arguments& arguments, std::int64_t now)
+    : file_(file), arguments_(arguments), now_(now), state_(file.data()) {}
+
+int Transaction::intParam(std::string_view name) const {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(param(name).toInt64(), Limits::min(), Limits::max()));
+}
+
+void Transaction::setAndReport(std::string_view field, const Value& value) {
+    state_.getUser().set(field, value);
+    report(field);
+}
+
+void Transaction::report(std::string_view field) {
+    if (user().has(field)) {
+        answer_.getUser().set(field, user()[field]);
+    }
+}
+
+void Transaction::noteChange(int itemId, std::int64_t change) {
+    changedItems_.set(itemId, changedItems_[itemId].toInt64() + change);
+}
+
+Value Transaction::commit() {
+    file_.write(state_.root());
+    return adopt();
+}
+
+std::optional<Value> Transaction::commitDurably() {
+    if (!file_.write(state_.root())) {
+        return std::nullopt;
+    }
+    return adopt();
+}
+
+void Transaction::addEvent(std::string_view list, std::string_view name, Value params) {
+    answer_.root().edit(list).push(Value::object({{"ev_name", name}, {"ev_data", std::move(params)}}));
+}
+
+Value Transaction::adopt() {
+    file_.setData(state_.root());
+    if (!changedItems_.empty()) {
+        answer_.root().set("changed", std::exchange(changedItems_, Value::array()));
+    }
+    return answer_.root().set("tm", now_);
+}
+
+} // namespace rollgrave::server
