@@ -2,8 +2,8 @@
 
 #include "packer/art/Art.h"
 #include "packer/sound/Sounds.h"
-#include "packer/texts/Texts.h"
 #include "packer/tables/Tables.h"
+#include "packer/texts/Texts.h"
 #include "packer/versions/Versions.h"
 
 namespace rollgrave::packer {

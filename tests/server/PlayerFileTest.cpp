@@ -1,0 +1,96 @@
+#include "server/ServerTest.h"
+
+namespace rollgrave::test {
+namespace {
+
+using PlayerFileTest = ServerTest;
+
+TEST_F(PlayerFileTest, RegistersOnceAndKeepsThePlayerAcrossRuns) {
+    row("sett", "StartUserItems") = args({{"item1", MONEY}, {"cnt1", 70}, {"item2", ENERGY}, {"cnt2", 2}});
+    row("sett", "maxenrg") = 5;
+    const Value first = start();
+    EXPECT_EQ(first["action"], "register");
+    EXPECT_EQ(first["user"], storedUser());
+    EXPECT_EQ(first["user"]["regtm"], now());
+    EXPECT_EQ(client().getMoney(), 70);
+    EXPECT_EQ(client().getEnergy(), 7);
+    EXPECT_EQ(countOf("ball_1"), 1);
+    EXPECT_TRUE(client().getDailyChests().getChest1().isFreeEnabled());
+    EXPECT_FALSE(client().getDailyChests().getChest2().isFreeEnabled());
+    call("flash", {}, args({{"music", 0}}));
+
+    row("sett", "maxenrg") = 9;
+    EXPECT_FALSE(reopen().has("action"));
+    EXPECT_EQ(client().getMoney(), 70);
+    EXPECT_EQ(client().getEnergyMax(), 5);
+    EXPECT_FALSE(client().getSettings().isMusic());
+}
+
+TEST_F(PlayerFileTest, ASettingSavedBeforeTheFirstInfoDoesNotCostTheStartItems) {
+    connect();
+    call("flash", {}, args({{"sound", 0}}));
+    EXPECT_EQ(reopen()["action"], "register");
+    EXPECT_GT(countOf("Money1"), 0);
+    EXPECT_FALSE(client().isSound());
+}
+
+TEST_F(PlayerFileTest, SetsEachUnreadableFileAside) {
+    const std::vector<Bytes> damaged{toBytes("\x0a\x0b cut off"), encodeAmf3(args({{"user", 7}}))};
+    for (size_t index = 0; index < damaged.size(); ++index) {
+        ASSERT_TRUE(runtime().storage().write("user_data.amf", damaged[index]));
+        EXPECT_EQ(reopen()["action"], "register");
+        EXPECT_EQ(runtime().storage().read(fmt::format("user_data.unreadable-{}.amf", index + 1)), damaged[index]);
+    }
+    EXPECT_THAT(host.console(), testing::HasSubstr("is kept as user_data.unreadable-1.amf"));
+}
+
+TEST_F(PlayerFileTest, NeverOverwritesAnUnreadableFileThatItCannotMove) {
+    ASSERT_TRUE(runtime().storage().write("user_data.amf", toBytes("\xff")));
+    runtime().storage().injectFaults([](std::string_view, Folder::WriteStep) { return true; });
+    start();
+    allowWrites();
+    call("uname");
+    EXPECT_EQ(runtime().storage().read("user_data.unreadable-1.amf"), toBytes("\xff"));
+    EXPECT_EQ(storedUser(), user());
+}
+
+TEST_F(PlayerFileTest, AFailedWriteRefusesAPaymentButOnlyDelaysAWin) {
+    start();
+    for (const auto step : {Folder::WriteStep::Create, Folder::WriteStep::Write, Folder::WriteStep::Rename}) {
+        const Value before = user();
+        runtime().storage().injectFaults(
+            [step](std::string_view name, Folder::WriteStep at) { return name == "user_data.amf" && at == step; });
+        EXPECT_THAT(buy(1), IsRefusal("not_saved", ""));
+        EXPECT_EQ(user(), before);
+
+        EXPECT_FALSE(win(client().getLevel()).has("error"));
+        EXPECT_EQ(storedUser(), before);
+        allowWrites();
+        call("uname");
+        EXPECT_NE(storedUser(), before);
+        EXPECT_EQ(storedUser(), user());
+    }
+}
+
+TEST_F(PlayerFileTest, GetdataServesOnlyPlainFileNames) {
+    connect();
+    EXPECT_EQ(call("getdata", args({{"data", "data.amf"}})), design);
+    for (const char* name : {"../swf/data.amf", "./data.amf", "/etc/passwd", "", "missing.amf"}) {
+        EXPECT_TRUE(call("getdata", args({{"data", name}})).isNone()) << name;
+    }
+}
+
+TEST_F(PlayerFileTest, PlaysOnADesignThatLacksEverythingOptional) {
+    design = args({{"items", design["items"]}, {"sett", args({{"stars_events_available", 1}})}});
+    start();
+    EXPECT_EQ(call("mapstrt", args({{"lvl", 1}}))["rs"], 1);
+    win(1, args({{"score", "3:90"}}));
+    win(10001, args({{"area", 1}}));
+    EXPECT_FALSE(call("resetkeychests").has("error"));
+    EXPECT_EQ(client().getLevel(), 2);
+    EXPECT_THAT(host.console(), testing::HasSubstr("the design has no drop drop_mapend"));
+}
+
+} // namespace
+
+} // namespace rollgrave::test

@@ -1,0 +1,191 @@
+#include "server/ServerTest.h"
+#include "social/Social.h"
+
+namespace rollgrave::test {
+namespace {
+
+using social::Action;
+using social::DataFormat;
+using social::Social;
+using testing::ElementsAre;
+using Outcome = ScriptedLogin::Outcome;
+
+struct RouterTest : ServerTest {
+    void send(const std::string& action, bool queued = true, Value get = {}) {
+        Social::request(
+            social::Query{Action::of(action, DataFormat::Binary, queued), social::Arguments(std::move(get))},
+            [this, action](const Value&) { finished.push_back(action); },
+            [this, action](const social::SocialError&, const social::QueryWrapper&) {
+                finished.push_back("!" + action);
+            });
+    }
+
+    social::QueryWrapper takeRemote() {
+        social::QueryWrapper query = remote->held.at(0);
+        remote->held.pop_front();
+        return query;
+    }
+
+    static social::SocialError offline() { return social::SocialError::NetworkingError(Value::object()); }
+
+    std::vector<std::string> finished;
+};
+
+TEST_F(RouterTest, AQueuedQueryHoldsTheOthersUntilItIsAnsweredOrFails) {
+    connect();
+    send("online", false);
+    send("errlogs", false);
+    EXPECT_EQ(remote->held.size(), 2);
+    takeRemote().onComplete({});
+    takeRemote().onComplete({});
+
+    send("frnd");
+    send("server");
+    send("dayflash");
+    host.run(1);
+    ASSERT_EQ(remote->held.size(), 1);
+    EXPECT_FALSE(remote->held[0].action().queued || remote->held[0].action().needSeq);
+    takeRemote().onError(offline());
+    host.step();
+    takeRemote().onComplete({});
+    EXPECT_THAT(finished, ElementsAre("online", "errlogs", "!frnd", "server", "dayflash"));
+}
+
+TEST_F(RouterTest, AnswersWaitForTheForegroundWhileTheWorkGoesOn) {
+    connect();
+    runtime().setActive(false);
+    send("server");
+    send("changegrp", true, args({{"grp", 4}}));
+    host.run(1);
+    EXPECT_EQ(user()["grp"], 4);
+    EXPECT_TRUE(finished.empty());
+    runtime().setActive(true);
+    EXPECT_THAT(finished, ElementsAre("server", "changegrp"));
+}
+
+TEST_F(RouterTest, ACallbackOrHandlerThatThrowsDoesNotLeaveItLocked) {
+    connect();
+    EXPECT_THROW(send("info"), std::logic_error) << "there is no design yet";
+    Social::request(social::Query{Action::of("server")}, [](const Value&) { throw std::runtime_error("broken"); });
+    send("fllogs");
+    host.run(1);
+    EXPECT_THAT(finished, ElementsAre("fllogs"));
+    EXPECT_EQ(host.takeProblems().size(), 1);
+}
+
+TEST_F(RouterTest, TheLoginEndsWhateverFailsAndIsRepeatedOnlyAfterAThrow) {
+    using enum ScriptedLogin::Outcome;
+    const struct {
+        std::deque<Outcome> outcomes;
+        std::vector<std::string> commands;
+    } cases[] = {
+        {{Fails}, {"ServerLogin", "UserInfo"}},
+        {{Succeeds, Fails}, {"ServerLogin", "UserInfo", "logout", "UserInfo"}},
+        {{Succeeds, Fails, Fails}, {"ServerLogin", "UserInfo", "logout"}},
+        {{Succeeds, Throws}, {"ServerLogin", "UserInfo", "ServerLogin", "UserInfo"}},
+    };
+    for (const auto& [outcomes, commands] : cases) {
+        restart();
+        login->outcomes = outcomes;
+        login->commands.clear();
+        connect();
+        EXPECT_EQ(router().getServerController()->onConnect().isPending(), outcomes.back() == Throws);
+        host.run(61);
+        EXPECT_TRUE(router().getServerController()->onConnect().isFulfilled());
+        EXPECT_EQ(login->commands, commands);
+    }
+}
+
+struct ActionLogTest : RouterTest {
+    /// Logs an event of that name and waits for the upload that it brings on.
+    void logAndWait(const std::string& event) {
+        send("fllogs", true, args({{"act", event}}));
+        host.run(6);
+    }
+
+    /// Gives the names of the events in the upload that is under way, after answering it; none for a transport failure.
+    std::vector<std::string> answerUpload(const std::optional<Value>& answer) {
+        social::QueryWrapper upload = takeRemote();
+        EXPECT_EQ(upload.action().action, "fllogs2");
+        std::vector<std::string> events;
+        for (const auto& [index, entry] : decodeAmf3(upload.postArgs().bytes())) {
+            events.push_back(entry["g"]["act"].toText());
+        }
+        answer ? upload.onComplete(*answer) : upload.onError(offline());
+        host.run(0.1);
+        return events;
+    }
+
+    const Value accepted = encodeAmf3(Value::object());
+};
+
+TEST_F(ActionLogTest, KeepsEachQueryWithTheDevicesAnswerAndWithoutCredentials) {
+    connect();
+    Social::setAdditionalArguments({{"ssk", [] { return Value(router().getLocalProvider().ssk()); }}});
+    call("uname", args({{"auth_token", "hush-1"}, {"ssk", "stale"}}), args({{"un", "Ada"}}));
+    call("getdata", args({{"data", "data.amf"}}));
+    Social::request(social::Query{Action::ofSubUrl("auth.php"),
+                                  social::Arguments(args({{"mauth_key", "hush-2"}, {"sig", "hush-3"}, {"muid", 8}}),
+                                                    encodeAmf3(args({{"in", args({{"auth_key", "hush-4"}})}})))});
+
+    const std::string ssk = router().getLocalProvider().ssk();
+    const Value none = Value::object();
+    EXPECT_EQ(core::Utils::readAmf("logs.amf"),
+              Value::array(
+                  {args({{"a", "uname"},
+                         {"g", args({{"ssk", ssk}, {"seq", 1}})},
+                         {"p", args({{"un", "Ada"}})},
+                         {"r", args({{"tm", now()}})}}),
+                   args({{"a", "getdata"}, {"g", args({{"data", "data.amf"}, {"ssk", ssk}, {"seq", 2}})}, {"p", none}}),
+                   args({{"a", "auth.php"}, {"g", args({{"muid", 8}})}, {"p", args({{"in", none}})}})}));
+    EXPECT_THAT(host.console(), testing::Not(testing::AnyOf(testing::HasSubstr("hush"),
+                                                            testing::HasSubstr("ssk=" + ssk.substr(0, 2)))));
+}
+
+TEST_F(ActionLogTest, UploadsABurstOnceFiveSecondsAfterItsEnd) {
+    connect();
+    for (const char* event : {"a", "b", "c"}) {
+        send("fllogs", true, args({{"act", event}}));
+        host.run(4);
+        EXPECT_TRUE(remote->held.empty());
+    }
+    host.run(1.1);
+    EXPECT_THAT(answerUpload(accepted), ElementsAre("a", "b", "c"));
+    host.run(20);
+    EXPECT_TRUE(remote->held.empty());
+    EXPECT_FALSE(runtime().storage().exists("logs.amf") || runtime().storage().exists("logs_tmp.amf"));
+}
+
+TEST_F(ActionLogTest, LosesNothingToFailuresOrRestarts) {
+    connect();
+    logAndWait("a");
+    EXPECT_THAT(answerUpload(std::nullopt), ElementsAre("a"));
+    logAndWait("b");
+    EXPECT_THAT(answerUpload(toBytes("<html>log in to the hotel network</html>")), ElementsAre("a"));
+    EXPECT_TRUE(remote->held.empty());
+
+    restart();
+    connect();
+    runtime().storage().injectFaults([](std::string_view, Folder::WriteStep) { return true; });
+    logAndWait("c");
+    EXPECT_THAT(answerUpload(accepted), ElementsAre("a"));
+    EXPECT_TRUE(remote->held.empty());
+
+    allowWrites();
+    logAndWait("d");
+    EXPECT_THAT(answerUpload(accepted), ElementsAre("b", "c", "d"));
+}
+
+TEST_F(ActionLogTest, ARefusedBatchGetsOneMoreTryAndThenGivesWay) {
+    const Value refused = encodeAmf3(args({{"error", "no"}}));
+    connect();
+    logAndWait("a");
+    answerUpload(refused);
+    logAndWait("b");
+    EXPECT_THAT(answerUpload(refused), ElementsAre("a"));
+    EXPECT_THAT(answerUpload(accepted), ElementsAre("b"));
+}
+
+} // namespace
+
+} // namespace rollgrave::test

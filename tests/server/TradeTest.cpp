@@ -1,0 +1,206 @@
+#include "model/ports/Screens.h"
+#include "model/ports/Windows.h"
+#include "server/ServerTest.h"
+
+namespace rollgrave::test {
+namespace {
+
+struct TradeTest : ServerTest {
+    static constexpr int TICKETS_FOR_MONEY = 90;
+
+    TradeTest() {
+        row("sett", "StartUserItems") = args({{"item1", MONEY}, {"cnt1", 100}});
+        row("sett", "maxenrg") = 5;
+        row("sett", "tmenrg") = 60;
+        sellFiveTickets(TICKETS_FOR_MONEY, MONEY, 10);
+        row("actions", 1001).set("energy_for_level", 3);
+    }
+
+    void sellFiveTickets(int id, int priceItem, int price) {
+        const Value prices = Value::array({args({{"id", priceItem}, {"cnt", price}})});
+        row("shop", id) = args({{"id", id}, {"item", TICKET}, {"cnt", 5}, {"it_in", prices}});
+    }
+
+    Value spendThreeEnergy() { return call("mapstrt", args({{"lvl", 30001}, {"offer", 1001}})); }
+};
+
+TEST_F(TradeTest, BuyingAndUsingMoveTheCountsAndReportTheSums) {
+    start();
+    const Value bought = call("itembuy", args({{"shopid", "90"}, {"count", "3"}}));
+    EXPECT_EQ(bought["changed"], Value::array().set(MONEY, -30).set(TICKET, 15));
+    EXPECT_EQ(bought["user"]["items"], args({{MONEY, 70}, {TICKET, 15}}));
+    EXPECT_EQ(bought["tm"], now());
+
+    EXPECT_EQ(call("itembuyuse", args({{"shopid", 90}, {"cnt", 1}, {"ucnt", 5}}))["changed"][TICKET], 0);
+    call("itemuse", args({{"itemid", TICKET}, {"cnt", 15}}));
+    EXPECT_EQ(countOf("Ticket"), 0);
+    EXPECT_FALSE(call("uname").has("changed"));
+}
+
+TEST_F(TradeTest, RefusalsNameTheirReasonAndChangeNothing) {
+    row("adverts", 9).set("slevel", 1).set("drop", addDrop(MONEY, 5)).set("price_item_cnt", 1);
+    row("adverts", 3).set("slevel", 1).set("cnt", 4);
+    row("adverts", 1).set("slevel", 9);
+    start();
+    const struct {
+        const char* action;
+        Value arguments;
+        const char* error;
+        const char* msg;
+    } cases[] = {
+        {"itembuy", args({{"shopid", 999}, {"count", 1}}), "no_shop_item", "999"},
+        {"itembuy", args({{"shopid", 90}, {"count", 0}}), "invalid_count", " count=0"},
+        {"itembuy", args({{"shopid", 90}, {"count", 11}}), "not_enaugh_item_count", "Money1"},
+        {"itembuy", args({{"shopid", 90}, {"count", 429496730}}), "invalid_count", " count=429496730"},
+        {"itembuy", args({{"shopid", 90}, {"count", 4294967297}}), "invalid_count", " count=2147483647"},
+        {"itembuyuse", args({{"shopid", 90}, {"cnt", 1}}), "invalid_count", " ucnt=0"},
+        {"itembuyuse", args({{"shopid", 90}, {"cnt", 1}, {"ucnt", 6}}), "not_enaugh_item_count", "Ticket"},
+        {"itemuse", args({{"itemid", 999}, {"cnt", 1}}), "invalid_item", " itemId=999"},
+        {"itemuse", args({{"itemid", MONEY}, {"cnt", 101}}), "not_enaugh_item_count", "Money1"},
+        {"setitem", args({{"id", MONEY}, {"count", 9}}), "not_tester", ""},
+        {"getserverdrop", {}, "invalid_item", "No param items"},
+        {"mapstrt", args({{"lvl", 0}}), "no_level", ""},
+        {"mapend", args({{"lvl", 1}}), "no_level_result", ""},
+        {"mapend", args({{"lvl", 30001}, {"rs", 1}, {"offer", 1001}}), "invalid_offer", ""},
+        {"actionenter", args({{"id", 77}}), "invalid_offer", ""},
+        {"actionrwrs", args({{"id", 1001}}), "invalid_offer", ""},
+        {"adfinished", args({{"advert_id", 77}}), "invalid_advert_id", "advert_id = 77"},
+        {"adfinished", args({{"advert_id", 1}}), "invalid_advert_id", "advert_id = 1; count = 0"},
+        {"adfinished", args({{"advert_id", 3}}), "maraphone_no_reward_today", "advert_id = 3; count = 3"},
+        {"adfinished", args({{"advert_id", 8}}), "invalid_advert_id", "No reward to double"},
+        {"adfinished", args({{"advert_id", 9}}), "Unknotn tank for level", "level = 0"},
+        {"adfinished", args({{"advert_id", 10}}), "invalid_advert_id", "No reward to multiply"},
+        {"adfinished", args({{"advert_id", 15}, {"item", 999}}), "invalid_item", "incorrect item"},
+        {"adfinishedformoney", args({{"advert_id", 3}}), "invalid_advert_id", "advert_id = 3; no price for ad"},
+        {"adfinishedformoney", args({{"advert_id", 9}}), "Unknown tank for level", "level = 0"},
+        {"ballselect", args({{"ball", 102}}), "Ball not available102", ""},
+        {"ballselect", args({{"ball", MONEY}}), "Invalid ball 1", ""},
+        {"ballunlock", args({{"group", 4}}), "Invalid ball group", ""},
+        {"ballunlock", args({{"group", 3}}), "not_enaugh_item_count", "Key"},
+        {"buydailychest", args({{"chest", 3}}), "No chest", "chestId = 3"},
+        {"buydailychest", args({{"chest", 2}}), "not_enaugh_item_count", "Money1"},
+        {"openkeychest", args({{"chest", 0}}), "not_enaugh_item_count", "Key"},
+        {"payment", {}, "payment_parse_error", ""},
+    };
+    const Value before = user();
+    for (const auto& [action, arguments, error, msg] : cases) {
+        SCOPED_TRACE(testing::Message() << action << " " << arguments);
+        EXPECT_THAT(call(action, arguments), IsRefusal(error, msg));
+        EXPECT_EQ(user(), before);
+    }
+}
+
+TEST_F(TradeTest, APriceMustBeCoveredByBothTheShownAndTheStoredCount) {
+    struct Hud : model::Screens, model::Windows {
+        int getFakeItemsCount(const model::Item&) const override { return shownAhead; }
+        int getDroppedItemsCount(const model::Item&) const override { return stillFlying; }
+        Hide showBank(bool) override { return ++banksOpened, Hide(); }
+        int shownAhead = 0;
+        int stillFlying = 0;
+        int banksOpened = 0;
+    };
+    const auto hud = std::make_shared<Hud>();
+    providePort<model::Screens>(hud);
+    providePort<model::Windows>(hud);
+    start();
+
+    hud->shownAhead = 500;
+    EXPECT_EQ(call("itembuy", args({{"shopid", 90}, {"count", 20}}))["error"], "not_enaugh_item_count");
+    hud->shownAhead = 0;
+    hud->stillFlying = 95;
+    EXPECT_EQ(call("itembuy", args({{"shopid", 90}, {"count", 1}}))["error"], "not_enaugh_item_count");
+    EXPECT_EQ(hud->banksOpened, 1);
+    EXPECT_EQ(countOf("Money1"), 100);
+}
+
+TEST_F(TradeTest, GiftsSkipWhatIsUnknownOrNegativeAndSaturate) {
+    start();
+    const Value gift = call("getserverdrop", {}, args({{"items", "999:1|1:-500|3:2147483647|3:2147483647"}}));
+    EXPECT_EQ(gift["drop"], args({{TICKET, 2147483647}}));
+    EXPECT_EQ(countOf("Ticket"), 2147483647);
+    EXPECT_EQ(countOf("Money1"), 100);
+}
+
+TEST_F(TradeTest, ATesterMaySetCountsAndBuyWithoutTheStore) {
+    start();
+    client().changeUserDataFromServer(args({{"tester", 1}, {"pay_tester", 1}}));
+    EXPECT_FALSE(call("setitem", args({{"id", MONEY}, {"count", 0}})).has("changed"));
+    EXPECT_EQ(call("setitem", args({{"id", MONEY}, {"count", -1}}))["error"], "invalid_count");
+    call("payment", {}, encodeAmf3(args({{"data", "1"}})));
+    EXPECT_EQ(countOf("Money1"), design["bank"][1]["val"].toInt());
+}
+
+TEST_F(TradeTest, EnergyComesBackOverflowsIntoBonusAndSpendsTheBonusFirst) {
+    start();
+    spendThreeEnergy();
+    EXPECT_THAT(spendThreeEnergy(), IsRefusal("not_enaugh_energy", "cur : 2; need : 3"));
+    host.shiftClock(60);
+
+    const Value gift = call("getserverdrop", {}, args({{"items", "2:4"}}));
+    EXPECT_EQ(gift["user"]["addenrg"], 2);
+    EXPECT_FALSE(gift.has("changed"));
+    EXPECT_EQ(client().getEnergy(), 7);
+
+    EXPECT_EQ(spendThreeEnergy()["user"]["addenrg"], 0);
+    EXPECT_EQ(client().getEnergy(), 4);
+}
+
+TEST_F(TradeTest, AClockSetBackLeavesNoEnergyDebt) {
+    start();
+    spendThreeEnergy();
+    host.shiftClock(-DAY);
+    EXPECT_THAT(spendThreeEnergy(), IsRefusal("not_enaugh_energy", "cur : 0; need : 3"));
+    give("Energy", 3);
+    EXPECT_EQ(spendThreeEnergy()["rs"], 1);
+}
+
+TEST_F(TradeTest, UsingEnergyAsAnItemLeavesNoNegativeBonus) {
+    start();
+    client().changeUserDataFromServer(args({{"tester", 1}}));
+    call("setitem", args({{"id", ENERGY}, {"count", 9}}));
+    call("itemuse", args({{"itemid", ENERGY}, {"cnt", 2}}));
+    EXPECT_EQ(user()["addenrg"].toInt(), 0);
+    EXPECT_EQ(client().getEnergy(), 3);
+}
+
+TEST_F(TradeTest, APaymentGrantsItsPositionAndRecordsItsWeight) {
+    row("bank", 1).set("val", 500).set("bonus_val", 99).set("weight", 5).set("drop", addDrop(TICKET, 4));
+    row("bank", 11).set("weight", 3);
+    for (const int kind : {1, 51, 101, 102, 103}) {
+        row("adverts", kind).set("slevel", 1).set("cnt", 2);
+    }
+    start();
+    const Value paid = buy(1);
+    EXPECT_EQ(paid["payment"], Value::array().set(MONEY, 500));
+    EXPECT_EQ(paid["payment_drop"], args({{TICKET, 4}}));
+    EXPECT_EQ(paid["pos_icon"], design["bank"][1]["icon"]);
+    EXPECT_EQ(client().getMoney(), 600);
+
+    const Value adverts = buy(11)["user"]["adverts"];
+    for (const int kind : {1, 51, 101, 102, 103}) {
+        EXPECT_EQ(adverts[kind], kind == 1 ? 2 : 0) << kind;
+    }
+    EXPECT_EQ(client().getPayingData().getPayWeightMax(), 5);
+    EXPECT_EQ(client().getPayingData().getPayWeightSum(), 8);
+
+    EXPECT_EQ(buy(77)["error"], "invalid_bank_item");
+    EXPECT_EQ(call("payment", {}, encodeAmf3(args({{"data", R"({"productId": "other.1"})"}})))["error"],
+              "invalid_payment_product");
+}
+
+TEST_F(TradeTest, ASubscriptionPaysOncePerDayPlayedUntilItsDaysAreUsed) {
+    row("bank", 20).set("days", 3).set("drop", addDrop(TICKET, 10));
+    start();
+    EXPECT_EQ(buy(20)["user"]["bank"][20]["days_pass"], 1);
+    EXPECT_TRUE(client().isSubscribtionActive());
+    for (const auto& [pause, tickets] : {std::pair{0, 10}, {5 * DAY, 20}, {0, 20}, {DAY, 30}, {DAY, 30}}) {
+        reopen(pause);
+        EXPECT_EQ(countOf("Ticket"), tickets);
+    }
+    EXPECT_EQ(user()["sub"], 0);
+    EXPECT_FALSE(user().has("sub_time") || user().has("sub_days"));
+}
+
+} // namespace
+
+} // namespace rollgrave::test
