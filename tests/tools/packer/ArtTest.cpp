@@ -30,6 +30,7 @@ TEST(ArtLanguageTest, ExpandsTemplatesLoopsAndShorthands) {
         {"let k b\nif $k is a b > yes \"$k$$\"", "yes \"b$\""},
         {"def t c=go w=1 h=2 > r $c $w $h\nt\nt gold 30x40\nt 5,6 h=9", "r go 1 2; r gold 30 40; g 5,6[r go 1 9]"},
         {"def t > text 9 $*\nn: t 1,2 12 wrap", "n:g 1,2[text 9 12 wrap]"},
+        {"def t c=go > bar $c $*\nt left", "bar go left"},
         {"def t > a ; ... ; z\nt > m", "a; m; z"},
         {"head: circle 1,2 40 moss\n  spot\n  eye: 3,4\n  hat", "head:g 1,2[circle 40 moss[spot]; eye:g 3,4; hat]"},
         {"arm: 5,0 mirror", "arm:g 5,0; g flip[arm:g 5,0]"},

@@ -14,6 +14,10 @@ std::string hexColour(std::uint32_t colour) {
     return fmt::format("#{:06x}", colour);
 }
 
+std::string idAttribute(const std::string& id) {
+    return fmt::format(" id=\"{}\"", id);
+}
+
 std::string gradientMarkup(const std::string& id, const Paint& paint) {
     const auto stop = [&](double offset, std::uint32_t colour, double alpha) {
         return fmt::format(R"(<stop offset="{}" stop-color="{}" stop-opacity="{}"/>)", offset, hexColour(colour),
@@ -84,8 +88,7 @@ void Drawing::add(const Picture& picture, const Pen& pen) {
     Pen inner = pen;
     inner.outline = Arguments(declaration, 1).numberOption("o").value_or(pen.outline);
     addChildren(declaration, inner);
-    defineReferences(picture.markup, declaration, inner);
-    body_ += picture.markup;
+    body_ += linkReferences(picture.markup, declaration, inner);
     --pictureDepth_;
 }
 
@@ -179,34 +182,43 @@ void Drawing::addStroke(const std::string& outline, const std::string& paint, do
     }
 }
 
-/// Brings in what hand-written markup refers to: a shared definition, or else a paint of the palette.
-void Drawing::defineReferences(const std::string& markup, const Statement& user, const Pen& pen) {
+/// Points what hand-written markup refers to at a shared definition, or else at a paint of the palette.
+std::string Drawing::linkReferences(std::string markup, const Statement& user, const Pen& pen) {
+    if (++pictureDepth_ > MAX_PICTURE_DEPTH) {
+        fail(user.place, "'{}' contains itself", user.word(0));
+    }
     for (const std::string_view opening : {"url(#", "href=\"#"}) {
         for (size_t at = markup.find(opening); at != std::string::npos; at = markup.find(opening, at)) {
             at += opening.size();
             const std::string id = markup.substr(at, markup.find_first_of(")\"", at) - at);
-            if (markup.find(fmt::format(" id=\"{}\"", id)) != std::string::npos || !definedIds_.insert(id).second) {
+            if (markup.find(idAttribute(id)) != std::string::npos) {
                 continue;
             }
-            if (const std::string* definition = book_.findDefinition(id, user)) {
-                definitions_ += *definition;
-                defineReferences(*definition, user, pen);
-            } else {
-                definitions_ += gradientMarkup(id, resolve(id, user, pen));
-            }
+            const std::string* shared = book_.findDefinition(id, user);
+            const std::string definition =
+                shared ? linkReferences(*shared, user, pen) : gradientMarkup(id, resolve(id, user, pen));
+            markup.replace(at, id.size(), define(id, definition));
         }
     }
+    --pictureDepth_;
+    return markup;
+}
+
+/// Recolouring makes several definitions of one name, so each goes under an id that its contents decide.
+std::string Drawing::define(const std::string& id, std::string definition) {
+    const std::string uniqueId = "d" + fingerprint(definition);
+    if (definedIds_.insert(uniqueId).second) {
+        definitions_ +=
+            definition.replace(definition.find(idAttribute(id)), idAttribute(id).size(), idAttribute(uniqueId));
+    }
+    return uniqueId;
 }
 
 std::string Drawing::paintReference(const Paint& paint) {
     if (paint.blend == Paint::Blend::Solid) {
         return hexColour(paint.from);
     }
-    const std::string id = "paint" + fingerprint(gradientMarkup("", paint));
-    if (definedIds_.insert(id).second) {
-        definitions_ += gradientMarkup(id, paint);
-    }
-    return fmt::format("url(#{})", id);
+    return fmt::format("url(#{})", define("paint", gradientMarkup("paint", paint)));
 }
 
 Paint Drawing::resolve(std::string_view word, const Statement& user, const Pen& pen) const {

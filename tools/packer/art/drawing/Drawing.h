@@ -33,7 +33,8 @@ private:
     void addShading(const std::string& outline, double depth);
     void addLabel(const Statement& label, Arguments& arguments, Pen pen);
     void addStroke(const std::string& outline, const std::string& paint, double width, const std::string& extra = "");
-    void defineReferences(const std::string& markup, const Statement& user, const Pen& pen);
+    std::string linkReferences(std::string markup, const Statement& user, const Pen& pen);
+    std::string define(const std::string& id, std::string definition);
 
     std::string paintReference(const Paint& paint);
     Paint resolve(std::string_view word, const Statement& user, const Pen& pen) const;

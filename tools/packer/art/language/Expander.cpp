@@ -53,6 +53,11 @@ bool isGroupWord(std::string_view word) {
            word.starts_with("res=");
 }
 
+bool isFlag(std::string_view word) {
+    constexpr std::string_view FLAGS[] = {"left", "right", "top", "bottom", "wrap", "bare", "tile", "shade"};
+    return std::ranges::find(FLAGS, word) != std::end(FLAGS);
+}
+
 /// Splits the words of a line into name, keyword and the rest.
 void readHead(Statement& statement, Words words) {
     auto word = words.begin();
@@ -120,8 +125,9 @@ struct Parameter {
     std::optional<std::string> value;
 };
 
-/// Hands the words of a call to the parameters, and gives back those that none took.
-Words bindParameters(std::vector<Parameter>& parameters, const Words& words) {
+/// Hands the words of a call to the parameters, and gives back those that none took. A template that passes
+/// those on gets a flag as an optional value only by name.
+Words bindParameters(std::vector<Parameter>& parameters, const Words& words, bool passesOn) {
     const auto named = [&](const std::string& name) {
         const auto found = std::ranges::find(parameters, name, &Parameter::name);
         return found == parameters.end() ? nullptr : &*found;
@@ -143,7 +149,8 @@ Words bindParameters(std::vector<Parameter>& parameters, const Words& words) {
         const auto open = std::ranges::find_if(parameters, [&](const Parameter& parameter) {
             return !parameter.value && !(sized && (parameter.name == "w" || parameter.name == "h"));
         });
-        if (open == parameters.end() || isGroupWord(word) || toOption(word)) {
+        if (open == parameters.end() || isGroupWord(word) || toOption(word) ||
+            (passesOn && open->fallback && isFlag(word))) {
             rest.push_back(word);
         } else {
             open->value = unquote(word);
@@ -265,7 +272,8 @@ void Expander::expandCall(const Line& definition, Statement& call, const Context
         const std::optional<Option> option = toOption(word);
         parameters.push_back(option ? Parameter{option->key, option->value, {}} : Parameter{word, {}, {}});
     }
-    Words rest = bindParameters(parameters, call.words);
+    const bool passesOn = mentions(definition, "$*");
+    Words rest = bindParameters(parameters, call.words, passesOn);
 
     Context inner = context;
     for (const auto& [name, fallback, value] : parameters) {
@@ -276,7 +284,7 @@ void Expander::expandCall(const Line& definition, Statement& call, const Context
                             value ? *value : inner.variables.substitute(*fallback, definition.place.file, call.place));
     }
     call.words = rest;
-    if (mentions(definition, "$*")) {
+    if (passesOn) {
         std::erase_if(call.words, std::not_fn(isGroupWord));
         std::erase_if(rest, isGroupWord);
         inner.variables.set(Variables::REST, joinFrom(rest, 0));
