@@ -1,0 +1,46 @@
+#include "gameplay/aim/Player.h"
+
+#include "core/Game.h"
+#include "core/GameEvents.h"
+#include "gameplay/level/FieldGeometry.h"
+#include "model/user/UserData.h"
+#include "toolkit/Lookups.h"
+
+namespace rollgrave::gameplay {
+
+const model::Item& Player::activeBall() {
+    if (const model::Item* ball = core::Game::getUser().getBalls().getActiveBall()) {
+        return *ball;
+    }
+    throw std::runtime_error("the item table has no ball");
+}
+
+void Player::init() {
+    Clip::init();
+    setTouchable(false);
+    setPosition(LAUNCHER_HOME);
+    content_ = addChild(toolkit::makeClip("player"));
+    setBallsCount(ballsCount_);
+    showBall();
+    scope().listen(core::Game::getInstance(), core::UserDataEvent::CHANGE_ACTIVE_BALL, [this] { showBall(); });
+}
+
+void Player::showBall() {
+    toolkit::Clip& icon = content_->clip("icon");
+    icon.removeChildren(true);
+    icon.addChild(toolkit::makeClip(activeBall().getModelId()));
+}
+
+void Player::setBallsCount(int count) {
+    ballsCount_ = count;
+    content_->setText("text", count);
+}
+
+void Player::incMaxBallsCount(int count, bool alsoCurrent) {
+    maxBallsCount_ += count;
+    if (alsoCurrent) {
+        setBallsCount(ballsCount_ + count);
+    }
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/tables/items/Item.h"
+#include "toolkit/clips/Clip.h"
+
+namespace rollgrave::gameplay {
+
+/// The launcher: it shows the player's ball and how many of them it holds.
+class Player final : public toolkit::Clip {
+public:
+    explicit Player(int maxBallsCount) : ballsCount_(maxBallsCount), maxBallsCount_(maxBallsCount) {}
+
+    /// The ball that the player has chosen.
+    static const model::Item& activeBall();
+
+    /// The balls in the launcher now.
+    int ballsCount() const { return ballsCount_; }
+    void setBallsCount(int count);
+    /// What it is refilled to after each turn.
+    int maxBallsCount() const { return maxBallsCount_; }
+    void setMaxBallsCount(int count) { maxBallsCount_ = count; }
+    void incMaxBallsCount(int count, bool alsoCurrent = true);
+    void onMoveFinish() { setBallsCount(maxBallsCount_); }
+
+private:
+    void init() override;
+    void showBall();
+
+    toolkit::ClipPtr content_;
+    int ballsCount_;
+    int maxBallsCount_;
+};
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace rollgrave::model {
+class Ability;
+}
+
+namespace rollgrave::gameplay {
+class GameContainer;
+}
+
+/// Offers the ability roulette to a player who keeps losing, and applies the head start that it gives.
+namespace rollgrave::gameplay::GameAbilitiesController {
+
+void onLose();
+void onWin();
+
+bool isAvailableRoulette(const GameContainer& field);
+/// Opens the roulette if it is available.
+void onGameStart(GameContainer& field);
+void applyAbility(GameContainer& field, const model::Ability& ability);
+
+}

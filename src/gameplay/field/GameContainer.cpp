@@ -1,0 +1,248 @@
+#include "gameplay/field/GameContainer.h"
+
+#include "core/Game.h"
+#include "core/GameEvents.h"
+#include "core/log/Log.h"
+#include "engine/display/Stage.h"
+#include "gameplay/aim/GameTouchController.h"
+#include "gameplay/aim/Player.h"
+#include "gameplay/boosts/BoostsController.h"
+#include "gameplay/bosses/BossController.h"
+#include "gameplay/field/ArenaWalls.h"
+#include "gameplay/field/DangerLine.h"
+#include "gameplay/field/FieldShake.h"
+#include "gameplay/field/ObjectsContainer.h"
+#include "gameplay/objects/GameObjectTrap.h"
+#include "gameplay/ports/Ports.h"
+#include "gameplay/turn/GameSaveController.h"
+#include "gameplay/turn/LevelFlow.h"
+#include "gameplay/turn/TurnController.h"
+#include "gameplay/turn/Volley.h"
+#include "gameplay/tutorial/TutorController.h"
+#include "model/user/offers/UserOfferLT.h"
+#include "model/user/progress/UserAreas.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::gameplay {
+namespace {
+
+/// Field px that are kept free above and below the field together, for the HUD and the panels.
+constexpr double PANEL_BANDS_HEIGHT = 500;
+
+}
+
+GameContainer::GameContainer(GameStatsPtr stats) : stats_(std::move(stats)) {}
+
+GameContainer::~GameContainer() = default;
+
+void GameContainer::init() {
+    Clip::init();
+    factory_ = std::make_unique<GameObjectFactory>(*this);
+}
+
+void GameContainer::initLevel() {
+    const auto& offer = stats_->getUserOffer();
+    const toolkit::ClipPtr back = offer ? offer->getBackClip() : stats_->getArea()->getBackClip();
+    const toolkit::ClipAnimPtr entrance = offer ? offer->getEntranceAnim() : stats_->getArea()->getEntranceAnim();
+    addLayers(back, entrance);
+    fitToStage();
+    scope().listen(core::Game::getStage(), Stage::RESIZE, [this] { fitToStage(); });
+    scope().listen(core::Game::getInstance(), core::UserDataEvent::ITEM_BOUGHT,
+                   [this](Event& event) { stats_->onBuyItem(event.payload<const model::Item*>()); });
+
+    shake_ = std::make_unique<FieldShake>(*this);
+    volley_ = std::make_unique<Volley>(*this);
+    turn_ = std::make_unique<TurnController>(*this);
+    touch_ = std::make_unique<GameTouchController>(*this);
+    tutor_ = std::make_unique<TutorController>(*this);
+    save_ = std::make_unique<GameSaveController>(*this);
+    boss_ = BossController::of(*this);
+    boosts_ = std::make_unique<BoostsController>(*this);
+    flow_ = std::make_unique<LevelFlow>(*this, entrance);
+
+    touch_->listenTo(back->part("available_mask"));
+    panels_ = hud().createPanels(*this);
+    addChild(effects_);
+    flow_->start();
+}
+
+void GameContainer::addLayers(const toolkit::ClipPtr& back, const toolkit::ClipAnimPtr& entrance) {
+    addChild(back);
+    dangerLine_ = addChild(create<DangerLine>());
+    if (entrance) {
+        addChild(entrance)->setTouchable(false);
+        entrance->stop();
+    }
+    trapsLayer_ = addChild(create<toolkit::Clip>());
+    objects_ = addChild(create<ObjectsContainer>());
+    const auto walls = create<ArenaWalls>();
+    walls->setSpace(space_);
+    objects_->addChild(walls);
+    player_ = addChild(create<Player>(stats_->getLevel().getMoves()));
+    effects_ = addChild(create<FieldEffects>());
+}
+
+void GameContainer::fitToStage() {
+    const Point stageSize{static_cast<double>(core::Game::width()), static_cast<double>(core::Game::height())};
+    setScale(std::min(stageSize.x / FIELD_WIDTH, stageSize.y / (FIELD_HEIGHT + PANEL_BANDS_HEIGHT)));
+    setPosition(stageSize / 2 - FIELD_CENTRE * scale());
+}
+
+void GameContainer::dispose() {
+    if (isDisposed()) {
+        return;
+    }
+    if (flow_) {
+        volley_->dispose();
+        turn_->dispose();
+        boosts_->dispose();
+        save_->dispose();
+    }
+    if (boss_) {
+        boss_->dispose();
+    }
+    if (panels_) {
+        panels_->dispose();
+    }
+    discardObjects();
+    Clip::dispose();
+}
+
+bool GameContainer::isMoving() const {
+    return turn_->isMoving();
+}
+
+bool GameContainer::isAwaitingShot() const {
+    return flow_->isPlaying() && !flow_->isPaused() && !touch_->isLocked() && touchable() &&
+           core::Game::touchLockCount() == 0;
+}
+
+void GameContainer::move(Point direction) {
+    turn_->start(direction);
+}
+
+void GameContainer::skipMoving(double seconds) {
+    volley_->skip(seconds);
+}
+
+void GameContainer::restoreLevel() {
+    if (flow_->isPlaying()) {
+        save_->revert();
+    }
+}
+
+void GameContainer::onExit() {
+    flow_->askToExit();
+}
+
+void GameContainer::testWin() {
+    flow_->testWin();
+}
+
+void GameContainer::testLose() {
+    flow_->testLose();
+}
+
+std::shared_ptr<GameObjectBoss> GameContainer::getBoss() const {
+    return boss_ ? boss_->getBoss() : nullptr;
+}
+
+void GameContainer::discardObjects() {
+    for (const GameObjects& objects : {grid_.objects(), std::exchange(needToRemove_, {})}) {
+        for (const GameObjectPtr& object : objects) {
+            object->removeFromParent(true);
+        }
+    }
+    grid_ = FieldGrid();
+    portalOut_ = nullptr;
+}
+
+void GameContainer::fillGrid(const LevelRecord& level, int rows) {
+    discardObjects();
+    grid_ = FieldGrid(rows);
+    for (const Cell cell : level.anchors()) {
+        const auto [kind, count] = level.at(cell);
+        if (grid_.at(cell)) {
+            continue; // a larger object covers it
+        }
+        if (const auto trap = factory_->getTrap(kind, count)) {
+            addTrap(trap, cell);
+        } else if (const GameObjectPtr object = factory_->getObject(kind, count);
+                   object && !addObject(object, cell, false)) {
+            core::logE(fmt::format("kind {} does not fit at column {}, row {}", kind, cell.x, cell.y));
+        }
+    }
+}
+
+void GameContainer::addTrap(const std::shared_ptr<GameObjectTrap>& trap, Cell anchor) {
+    trap->setAnchor(anchor);
+    trap->setPosition(grid_.centreOf(anchor));
+    traps_.push_back(trapsLayer_->addChild(trap));
+}
+
+bool GameContainer::addObject(const GameObjectPtr& object, Cell anchor, bool show) {
+    if (!object || !grid_.put(object, anchor)) {
+        return false;
+    }
+    if (object->getType() == GameObjectType::PORTAL_OUT) {
+        portalOut_ = object;
+    }
+    object->setPosition(grid_.placeOf(*object));
+    if (show && grid_.isRowInView(anchor.y)) {
+        objects_->addChild(object);
+    }
+    return true;
+}
+
+void GameContainer::removeObject(GameObjectBase& object, bool needCheckWin) {
+    const GameObjectPtr held = object.as<GameObjectBase>();
+    grid_.take(object);
+    if (held == portalOut_) {
+        portalOut_ = nullptr;
+    }
+    if (needCheckWin) {
+        flow_->checkWin();
+    }
+    if (isMoving()) {
+        needToRemove_.push_back(held);
+    } else {
+        object.onRemove();
+    }
+}
+
+void GameContainer::removeNeedToRemove() {
+    while (!needToRemove_.empty()) {
+        for (const GameObjectPtr& object : std::exchange(needToRemove_, {})) {
+            object->onRemove();
+        }
+    }
+}
+
+Promise GameContainer::updateVisible(bool animation, double staticObjectsDelay) {
+    return objects_->updateVisible(grid_, animation, staticObjectsDelay);
+}
+
+void GameContainer::showNewObjects() {
+    updateVisible(true, 0).then([lock = lockTouches()] { lock.cancel(); });
+}
+
+void GameContainer::addBalls(int count, Point place) {
+    // The balls of a running volley are counted back into the launcher as they land.
+    player_->incMaxBallsCount(count, !volley_->isRunning());
+    volley_->burst(count, place);
+}
+
+void GameContainer::shake(bool needVibrate) {
+    shake_->start(needVibrate);
+}
+
+void GameContainer::checkWarning() {
+    dangerLine_->setWarning(grid_.hasWalkerInRow(grid_.getMaxY() - 1));
+}
+
+Handle GameContainer::lockTouches() {
+    return scope().hold(core::Game::touchLock());
+}
+
+}

@@ -1,0 +1,28 @@
+#include "gameplay/objects/CountLabel.h"
+
+#include "engine/display/text/TextField.h"
+#include "toolkit/anim/ClipAnim.h"
+#include "toolkit/text/TextEmbeding.h"
+
+namespace rollgrave::gameplay {
+
+void CountLabel::init() {
+    Clip::init();
+    field_ = addChild(create<TextField>(70, 45, "", TextFormat{.font = "digits", .size = fontSize_, .color = color_}));
+    field_->setAutoScale(true);
+    field_->setPosition(corner_);
+}
+
+void CountLabel::setText(const std::string& text) {
+    toolkit::TextEmbeding::common(*field_, text);
+}
+
+void CountLabel::attachTo(toolkit::Clip& content) {
+    if (auto* armature = dynamic_cast<toolkit::ClipAnim*>(&content)) {
+        armature->replaceBone("text", shared_from_this());
+    } else {
+        content.addChild(shared_from_this());
+    }
+}
+
+}

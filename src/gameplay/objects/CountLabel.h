@@ -1,0 +1,31 @@
+#pragma once
+
+#include "toolkit/clips/Clip.h"
+
+namespace rollgrave::gameplay {
+
+/// The number on a zombie or on a pickup.
+class CountLabel final : public toolkit::Clip {
+public:
+    static constexpr Color DARK = 0x323633;
+    static constexpr Color LIGHT = 0xFFFFFF;
+    static constexpr Color PALE = 0xFFF8CC;
+
+    /// `corner` is the top-left of the label's box of 70 by 45 px.
+    CountLabel(Point corner, double fontSize, Color color) : corner_(corner), fontSize_(fontSize), color_(color) {}
+
+    void setText(const std::string& text);
+    TextField& getField() const { return *field_; }
+    /// Takes the place of the bone "text" when `content` is an armature, so that it moves with it; else lies on top.
+    void attachTo(toolkit::Clip& content);
+
+private:
+    void init() override;
+
+    Point corner_;
+    double fontSize_;
+    Color color_;
+    std::shared_ptr<TextField> field_;
+};
+
+}

@@ -1,0 +1,105 @@
+#include "gameplay/objects/GameObjectBase.h"
+
+#include "gameplay/field/GameContainer.h"
+#include "toolkit/Lookups.h"
+
+namespace rollgrave::gameplay {
+
+void GameObjectBase::dispose() {
+    armature_ = nullptr;
+    BodyClip::dispose();
+}
+
+void GameObjectBase::setContainer(GameContainer& field) {
+    field_ = &field;
+    setSpace(field.getSpace());
+}
+
+LevelRecord::Entry GameObjectBase::getSaveEntry() const {
+    return type_ ? LevelRecord::Entry{static_cast<int>(getSaveType()), getSaveData()} : LevelRecord::Entry{};
+}
+
+toolkit::ClipAnimPtr GameObjectBase::standingArt(const std::string& name) {
+    return toolkit::makeAnimCached(name, {}, "idle");
+}
+
+BodyCreatorHelper::Shapes GameObjectBase::createShapes() const {
+    return BodyCreatorHelper::getRect(getWidth(), getHeight());
+}
+
+std::unique_ptr<Body> GameObjectBase::createBody() {
+    return isSolid() ? Body::solid(createShapes()) : Body::sensor(createShapes());
+}
+
+void GameObjectBase::build() {
+    BodyClip::build();
+    armature_ = dynamic_cast<toolkit::ClipAnim*>(getContent().get());
+}
+
+bool GameObjectBase::canPlay(const std::string& label) const {
+    return !removed_ && armature_ && armature_->hasAnimation(label);
+}
+
+void GameObjectBase::onAddedToStage() {
+    BodyClip::onAddedToStage();
+    if (canPlay("open")) {
+        armature_->gotoAndPlay("open", 1);
+        armature_->setOnComplete([this] { stay(); });
+    }
+}
+
+void GameObjectBase::move() {
+    if (canPlay("walk")) {
+        armature_->gotoAndPlay("walk");
+    }
+}
+
+void GameObjectBase::stay() {
+    if (canPlay("idle")) {
+        armature_->gotoAndPlay("idle");
+        armature_->gotoRandomFrame();
+    }
+}
+
+void GameObjectBase::onCollideAnimation() {
+    if (armature_ && armature_->getLabel() != "hit" && canPlay("hit")) {
+        armature_->playSequence({"hit", "idle"});
+    }
+}
+
+void GameObjectBase::onCollideBall(const Strike&) {
+    onCollideAnimation();
+    playCollideSound();
+}
+
+void GameObjectBase::onRemove() {
+    if (!std::exchange(removed_, true)) {
+        leaveSpace();
+        die();
+    }
+}
+
+void GameObjectBase::die() {
+    if (const int score = getScore(); score > 0 && !swallowed_) {
+        field().getStats().addScore(score);
+        field().getEffects().play("star_chips", "idle", position());
+    }
+    playRemoveSound();
+    if (destroyAnimationDelay_ > 0) {
+        scope().delayedCall(destroyAnimationDelay_, [this] { playDeath(); });
+    } else {
+        playDeath();
+    }
+}
+
+void GameObjectBase::playDeath() {
+    const std::string label = swallowed_ ? "close" : "death";
+    if (armature_ && armature_->hasAnimation(label)) {
+        armature_->gotoAndPlay(label, 1);
+        armature_->setOnComplete([this] { removeFromParent(true); });
+    } else {
+        removeFromParent(true);
+    }
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gameplay/objects/zombies/GameObjectLocker.h"
+#include "model/tables/levels/Bosses.h"
+
+namespace rollgrave::gameplay {
+
+/// A boss on the field: a zombie of two by two cells that stands outside the grid.
+/// Its position is its bottom-left corner, and its anchor is its bottom-left cell.
+class GameObjectBoss final : public GameObjectLocker {
+public:
+    static constexpr int SIZE = 2; ///< cells
+
+    explicit GameObjectBoss(const model::Boss& boss)
+        : GameObjectLocker(boss.getLifes(), Special{}, {.width = SIZE, .height = SIZE}), boss_(boss) {}
+
+    const model::Boss& getBossData() const { return boss_; }
+    bool canBeFrozen() const override { return false; }
+    bool coversColumn(int column) const { return column >= anchor().x && column < anchor().x + SIZE; }
+    bool coversRow(int row) const { return row > anchor().y - SIZE && row <= anchor().y; }
+
+    /// The animation with which it acts.
+    void spell();
+
+private:
+    void build() override;
+    BodyCreatorHelper::Shapes createShapes() const override { return BodyCreatorHelper::getBoss(SIZE); }
+    toolkit::ClipPtr createContent() override;
+    void die() override;
+
+    const model::Boss& boss_;
+};
+
+}
