@@ -2,6 +2,8 @@
 
 #include "core/util/Bezye.h"
 #include "engine/base/Json.h"
+#include "engine/display/Display.h"
+#include "engine/display/controls/ScrollContainer.h"
 #include "support/RuntimeTest.h"
 
 namespace rollgrave::core {
@@ -56,6 +58,16 @@ TEST_F(UtilsTest, WaitsCountSecondsOrFrames) {
     EXPECT_TRUE(frames.isFulfilled() && seconds.isPending());
     host.run(0.5);
     EXPECT_TRUE(seconds.isFulfilled());
+}
+
+TEST_F(UtilsTest, AScrollerIsCreatedOnceItIsOnTheStage) {
+    const auto scroller = create<ScrollContainer>();
+    const Promise created = Utils::waitForScrollCreate(scroller.get());
+    host.step();
+    EXPECT_TRUE(created.isPending());
+    Display::current().stage().addChild(scroller);
+    host.step();
+    EXPECT_TRUE(created.isFulfilled());
 }
 
 TEST_F(UtilsTest, TextsYieldTheirNamesNumbersAndVersions) {

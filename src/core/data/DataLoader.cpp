@@ -14,11 +14,4 @@ void DataLoader::incProgress() {
     onProgress(progress_ + STEP_PERCENT);
 }
 
-void DataLoader::onError() {
-    if (const auto screen = preloader()) {
-        screen->onLoadFailed();
-    }
-    dispatchEventWith(LOAD_ERROR);
-}
-
 } // namespace rollgrave::core

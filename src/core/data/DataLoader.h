@@ -24,7 +24,7 @@ protected:
     /// For a small step that is done.
     void incProgress();
     void onComplete() { dispatchEventWith(LOAD_COMPLETE); }
-    void onError();
+    void onError() { dispatchEventWith(LOAD_ERROR); }
 
 private:
     std::weak_ptr<IPreloader> preloader_;

@@ -21,8 +21,6 @@ public:
     virtual void onDeactivate() {}
     virtual void onExiting() {}
 
-    /// Gives the Facebook and VK extensions the stage for their login views.
-    virtual void prepareSocialExtensions() {}
     /// Whether the Facebook or the VK extension reports a connection.
     virtual bool hasNetwork() { return false; }
     /// A value of the device settings store.

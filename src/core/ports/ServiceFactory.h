@@ -6,8 +6,7 @@
 
 namespace rollgrave::core {
 
-/// Makes the services that `Game` owns but cannot name. Each is put into its slot before it is filled, because
-/// filling one may look it up.
+/// Makes the services that `Game` owns but cannot name.
 class ServiceFactory {
 public:
     virtual ~ServiceFactory() = default;
@@ -18,7 +17,8 @@ public:
     virtual void createFriends(GameServices& services, Callback onLoad, Callback onError) = 0;
     /// The checks, the bank controller and the offers controller, in this order.
     virtual void createControllers(GameServices& services) = 0;
-    virtual void createCheats(GameServices& services) = 0;
+    /// A build without the tester console makes none.
+    virtual void createCheats(GameServices& /*services*/) {}
 };
 
 } // namespace rollgrave::core

@@ -66,6 +66,19 @@ void Resources::addFont(const std::string& name, std::string_view xml, Bytes png
     assets_.addXml(name, std::move(description));
 }
 
+Bitmap Resources::scaleImage(const Bitmap& image, double scale) {
+    const auto scaled = [scale](int side) { return std::max(1, static_cast<int>(side * std::abs(scale))); };
+    Bitmap result = Bitmap::filled(scaled(image.width), scaled(image.height), BLACK);
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            const int fromX = x * image.width / result.width;
+            const int fromY = y * image.height / result.height;
+            result.setPixel(x, y, image.colorAt(fromX, fromY), image.alphaAt(fromX, fromY));
+        }
+    }
+    return result;
+}
+
 void Resources::parseAll(Callback onComplete) {
     const std::vector<std::string> names = assets_.getByteArrayNames();
     log(fmt::format("filenames length {}", names.size()));

@@ -34,6 +34,9 @@ public:
     /// Keeps the description under `name` and registers the font. Throws `FormatError`.
     void addFont(const std::string& name, std::string_view xml, Bytes png);
 
+    /// The image at |scale| times its size, at least one pixel each way.
+    static Bitmap scaleImage(const Bitmap& image, double scale);
+
     /// Parses every byte array of the store with `parseResource`.
     void parseAll(Callback onComplete);
     /// A name with "_anim" is skeleton data, any other a zip pack of symbols and atlases. What cannot be read is

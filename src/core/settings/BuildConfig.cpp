@@ -19,6 +19,7 @@ struct ConfigDefault {
 
 constexpr auto CONFIG_DEFAULTS = std::to_array<ConfigDefault>({
     {"buildType", "3"},
+    {"version", "1.0.0"},
     {"serverUrl", "https://sandbox.rollgrave.invalid/"},
     {"secretKey", "mossy-headstone"},
     {"bankPrefix", "rgv_"},

@@ -4,6 +4,7 @@
 #include "engine/base/Encoding.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
+#include "engine/display/controls/ScrollContainer.h"
 
 #include <fmt/chrono.h>
 
@@ -30,6 +31,15 @@ Promise wait(double time, bool frames) {
         runtime().gameClock().delayedCall(time, elapsed.resolver());
     }
     return elapsed.promise();
+}
+
+Promise waitForScrollCreate(ScrollContainer* scroller) {
+    if (!scroller) {
+        return Promise::resolved();
+    }
+    const Deferred created;
+    scroller->scope().listenOnce(*scroller, ScrollContainer::CREATION_COMPLETE, created.resolver());
+    return created.promise();
 }
 
 std::tm localTime() {

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <ctime>
 
+namespace rollgrave::inline engine {
+class ScrollContainer;
+}
+
 /// The storage files, and small helpers that every layer uses.
 namespace rollgrave::core::Utils {
 
@@ -31,6 +35,8 @@ std::optional<std::string> readFileUTF(std::string_view name);
 
 /// Fulfilled after that many seconds of game time, or that many frames.
 Promise wait(double time, bool frames = false);
+/// Fulfilled on the first frame that a new scroller spends on the stage; at once without a scroller.
+Promise waitForScrollCreate(ScrollContainer* scroller);
 
 /// The device's wall clock, in its own time zone.
 std::tm localTime();

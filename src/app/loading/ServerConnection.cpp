@@ -1,0 +1,78 @@
+#include "app/loading/ServerConnection.h"
+
+#include "core/Game.h"
+#include "core/GameTimer.h"
+#include "core/log/Log.h"
+#include "core/settings/MobileSettings.h"
+#include "core/settings/Settings.h"
+#include "extensions/networks/Facebook.h"
+#include "server/MobileServiceProvider.h"
+#include "social/Social.h"
+
+namespace rollgrave::app {
+namespace {
+
+namespace MobileSettings = core::MobileSettings;
+
+Value startUpParameters() {
+    const core::BuildSettings& build = core::BuildSettings::current();
+    return Value::object({
+        {"sn", build.getSocialName()},
+        {"sn_type", build.getServerSN()},
+        {"app_id_vk", MobileSettings::getVkAppId()},
+        {"app_id_fb", MobileSettings::getFBMobileAppId()},
+        {"app_url", MobileSettings::getFBMobileAppUrl()},
+        {"ogurl", MobileSettings::getFBMobileOgUrl()},
+        {"caption", MobileSettings::getFBViralCaption()},
+        {"app_canvas", MobileSettings::getFBMobileAppCanvas()},
+        {"locale", core::Settings::get().LOCALE},
+        {"need_registration_uid", ""},
+        {"commun", MobileSettings::getCommunityID()},
+    });
+}
+
+social::SocialOptions getSocialOptions() {
+    return {.callbackWrapper = [](Callback callback) { runtime().runWhenActive(std::move(callback)); },
+            .idleTimeout = MobileSettings::IDLE_TIMEOUT_MS,
+            .badInternetTimeout = MobileSettings::BAD_INTERNET_TIMEOUT_MS};
+}
+
+void giveFacebookTheStage() {
+    try {
+        extensions::Facebook::getInstance().setStage(&runState<NativeStage>());
+    } catch (const std::exception& error) {
+        core::log(error);
+    }
+}
+
+void installRouter() {
+    const auto router = std::make_shared<server::MobileServiceProvider>(social::Social::provider());
+    social::Social::setProvider(router);
+    router->setAdditionalArguments({
+        {"tm", core::GameTimer::get},
+        {"sn", [] { return core::BuildSettings::current().getServerSN(); }},
+        {"cw", core::Game::getLastWin},
+        {"fv", core::Game::getVersion},
+        {"ssk", [&local = router->getLocalProvider()] { return local.ssk(); }},
+    });
+}
+
+} // namespace
+
+Promise connectToServer() {
+    giveFacebookTheStage();
+    const Deferred connected;
+    const auto onReady = [connected] {
+        installRouter();
+        connected.resolve();
+    };
+    social::Social::init(runtime(), MobileSettings::getFBMobileAppUrl(), std::string(MobileSettings::API_ENTRY_POINT),
+                         MobileSettings::SECRET_KEY(), onReady, startUpParameters(), getSocialOptions());
+    return connected.promise();
+}
+
+server::MobileServiceProvider* queryRouter() {
+    return dynamic_cast<server::MobileServiceProvider*>(social::Social::provider().get());
+}
+
+} // namespace rollgrave::app

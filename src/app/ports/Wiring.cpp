@@ -1,0 +1,29 @@
+#include "app/ports/Wiring.h"
+
+#include "app/ports/BareScreens.h"
+#include "app/ports/CurrentPlayer.h"
+#include "app/ports/GameServer.h"
+#include "app/ports/GameServiceFactory.h"
+#include "app/ports/PageConsole.h"
+
+namespace rollgrave::app {
+namespace {
+
+template <class Port, class Implementation>
+void wire() {
+    if (!port<Port>()) {
+        providePort<Port>(std::make_shared<Implementation>());
+    }
+}
+
+} // namespace
+
+void wirePorts() {
+    wire<core::BrowserPort, PageConsole>();
+    wire<core::PlayerPort, CurrentPlayer>();
+    wire<core::ScreensPort, BareScreens>();
+    wire<core::ServerPort, GameServer>();
+    wire<core::ServiceFactory, GameServiceFactory>();
+}
+
+} // namespace rollgrave::app

@@ -1,0 +1,161 @@
+#include "core/Game.h"
+#include "core/Viral.h"
+#include "core/data/DataLoader.h"
+#include "core/ports/MobilePort.h"
+#include "core/resources/Resources.h"
+#include "core/settings/Settings.h"
+#include "core/sound/SoundController.h"
+#include "engine/display/text/BitmapFont.h"
+#include "host/Paths.h"
+#include "model/user/UserData.h"
+#include "social/adapter/PageBridge.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+
+namespace rollgrave::app {
+namespace {
+
+using core::Game;
+
+struct WatchedPreloader final : core::IPreloader {
+    void onProgress(int percent) override { progress.push_back(percent); }
+    void updateServer(std::string_view address) override { server = address; }
+    void refreshUid() override {}
+    void onLoadFailed() override { failed = true; }
+    void free() override {}
+
+    std::vector<int> progress;
+    std::string server;
+    bool failed = false;
+};
+
+struct WatchedMobile final : core::MobilePort {
+    void onAppStart() override { hooks += "start "; }
+    void onActivate() override { hooks += "activate "; }
+    void onDeactivate() override { hooks += "deactivate "; }
+    void onExiting() override { hooks += "exiting "; }
+
+    std::string hooks;
+};
+
+class LoadingTest : public test::GameTest {
+protected:
+    /// Launches, and gives the loader a loading screen before it starts.
+    std::shared_ptr<WatchedPreloader> launchWatched() {
+        const auto screen = std::make_shared<WatchedPreloader>();
+        launch();
+        runtime().loop().post([screen] { Game::getPlatformSettings().dataLoader->setPreloader(screen); });
+        host.run(1);
+        return screen;
+    }
+
+    /// An application folder with all the shipped files but one.
+    void shipWithout(const std::string& file) {
+        namespace fs = std::filesystem;
+        const std::string swf = application_.path() + "/swf";
+        fs::remove_all(swf);
+        fs::copy(host::executableFolder() + "/swf", swf, fs::copy_options::recursive);
+        fs::remove(swf + "/" + file);
+        host.setup().applicationFolder = application_.path();
+    }
+
+private:
+    host::TemporaryFolder application_;
+};
+
+TEST_F(LoadingTest, TheBarRisesThroughEveryStepAndAllShippedContentIsSound) {
+    const auto screen = launchWatched();
+    ASSERT_TRUE(Game::isLoaded());
+    EXPECT_TRUE(std::ranges::is_sorted(screen->progress));
+    EXPECT_THAT(screen->progress, testing::IsSupersetOf({0, 5, 10, 15, 80, 85, 100}));
+    EXPECT_EQ(screen->server, config.get("serverUrl"));
+    EXPECT_THAT(host.console(), testing::Not(testing::AnyOf(testing::HasSubstr("[E]"), testing::HasSubstr("ERROR"))));
+    EXPECT_TRUE(findFont("Riffic-Bold") && findFont("digits"));
+    EXPECT_TRUE(core::Resources::require().haveAnim("window_anims"));
+    EXPECT_TRUE(core::Resources::require().getAssetManager().getXml("particle_portal_in"));
+
+    screen->progress.clear();
+    Game::getPlatformSettings().dataLoader->start();
+    host.run(1);
+    screen->progress.resize(4);
+    EXPECT_THAT(screen->progress, testing::ElementsAre(0, 5, 10, 15)) << "the server and the resources stand already";
+}
+
+TEST_F(LoadingTest, WithoutATableLoadingEndsAndTheLoadingScreenSaysSo) {
+    levels = {};
+    for (const auto& [file, step] : {std::pair("data.amf", "getAllData"), std::pair("levels.amf", "getLevels")}) {
+        shipWithout(file);
+        EXPECT_TRUE(launchWatched()->failed) << file;
+        EXPECT_FALSE(Game::isLoaded());
+        EXPECT_THAT(host.console(), testing::HasSubstr(std::string("[DLM] ERROR ") + step));
+    }
+    EXPECT_THAT(core::Settings::getLoadFailedText(), testing::StartsWith("The game could not be loaded"));
+}
+
+TEST_F(LoadingTest, TheDevicesLanguageIsUsedWhenTheGameHasIt) {
+    for (const auto& [language, action] :
+         {std::pair("pt", "Jogar"), std::pair("ru", "Играть"), std::pair("uk", "Play")}) {
+        host.setup().device.language = language;
+        boot();
+        EXPECT_EQ(core::Viral::getAction(), action);
+    }
+}
+
+TEST_F(LoadingTest, TheConfigurationDecidesTheBuildAndOnlyPhonesHearTheLifecycle) {
+    struct Build {
+        const char* type;
+        Value storeAppId;
+        const char* hooks;
+    };
+    for (const Build& build : {Build{"3", "org.rollgrave.game", "start deactivate activate exiting "},
+                               Build{"4", "1000000001", "start deactivate activate exiting "}, Build{"2", {}, ""}}) {
+        SCOPED_TRACE(build.type);
+        const auto mobile = std::make_shared<WatchedMobile>();
+        providePorts = [mobile] { providePort<core::MobilePort>(mobile); };
+        config.set("buildType", build.type);
+        boot();
+        runtime().setActive(false);
+        runtime().setActive(true);
+        runtime().exit();
+        EXPECT_EQ(mobile->hooks, build.hooks);
+        EXPECT_EQ(Game::getBuildSettings().getExtensions().mobileParams["storeAppId"], build.storeAppId);
+    }
+}
+
+TEST_F(LoadingTest, AHostingPageOverridesVersionsAndGetsTheLogOnItsConsole) {
+    struct Page final : social::PageBridge {
+        Value parameters() const override { return Value::object({{"parts", "hud/hud_0.png?tm=5|hud/hud_0.xml"}}); }
+        Value call(const std::string& function, const Value& arguments) override {
+            console += function == "console.log" ? arguments.toText() : "";
+            return true;
+        }
+        void addCallback(const std::string&, PageCallback) override {}
+        Bytes screenshot(int) override { return {}; }
+
+        std::string console;
+    };
+    const auto page = std::make_shared<Page>();
+    providePorts = [page] { providePort<social::PageBridge>(page); };
+    config.set("buildType", "2");
+    boot();
+    EXPECT_THAT(page->console,
+                testing::HasSubstr("../swf/hud/hud_0.png?v=5?name=hud_0,../swf/hud/hud_0.xml?v=1?name=hud_0"));
+}
+
+TEST_F(LoadingTest, ThePlayersSwitchesSilenceEffectsAndMusic) {
+    boot();
+    Game::getUser().getSettings().changeSound();
+    Game::getSoundController().playClick();
+    Game::getSoundController().playMusic();
+    host.run(1);
+    EXPECT_EQ(audio().playCount("20_click"), 0);
+    EXPECT_THAT(audio().audible(), testing::SizeIs(1));
+    Game::getUser().getSettings().changeMusic();
+    Game::getSoundController().playMusic();
+    host.run(1);
+    EXPECT_THAT(audio().audible(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace rollgrave::app
