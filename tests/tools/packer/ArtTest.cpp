@@ -70,7 +70,7 @@ TEST_F(ArtTest, RefusesWhatIsBrokenAndNamesThePlace) {
         {"armature b\narmature a > anim_b:run:", "art/a.art:2: the armature 'b' has no label 'run'"},
         {"armature a\n  play idle\n    leg r 0 1", "art/a.art:3: there is no part 'leg'"},
         {"symbol a > b\nsymbol b > a", "art/a.art:2: 'a' contains itself"},
-        {"pic x > x\nsymbol a > x", "art/a.art:1: 'x' contains itself"},
+        {"pic x > x", "art/a.art:1: 'x' contains itself"},
         {"def t > t\nt", "uses itself without end"},
         {"symbol a\nsymbol a", "art/a.art:2: 'a' is already declared at art/a.art:1"},
         {"symbol a > circle {2*nope}", "art/a.art:1: there is no variable 'nope'"},

@@ -32,6 +32,9 @@ void writeImage(const Statement& image, const ArtLibrary& library, Job& job) {
 
 void packArt(Job& job) {
     const ArtLibrary library(job);
+    // Only pictures in use are packed, but a fault in any is refused.
+    library.pictures().all().forEach([&](const Picture& picture) { Drawing(library.pictures()).add(picture, {}); });
+
     std::vector<std::function<void()>> tasks;
     for (const Bundle& bundle : library.bundles()) {
         tasks.emplace_back([&] { writeBundle(bundle, library, job); });

@@ -23,6 +23,7 @@ public:
     /// The markup of the SVG element with this id, or null.
     const std::string* findDefinition(const std::string& id, const Statement& user) const;
 
+    const Names<Picture>& all() const { return pictures_; }
     Palette& palette() { return palette_; }
     const Palette& palette() const { return palette_; }
 

@@ -45,6 +45,15 @@ public:
         return &nearest->value;
     }
 
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (const auto& [name, entries] : entries_) {
+            for (const Entry& entry : entries) {
+                visit(entry.value);
+            }
+        }
+    }
+
 private:
     struct Entry {
         std::string file;

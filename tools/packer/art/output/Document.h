@@ -13,4 +13,11 @@ inline double rounded(double value) {
     return std::round(value * 1e4) / 1e4 + 0.0;
 }
 
+/// What the game would assume anyway only makes it load longer.
+inline void setUnlessUsual(Document& record, const char* key, double value, double usual) {
+    if (rounded(value) != usual) {
+        record[key] = rounded(value);
+    }
+}
+
 } // namespace rollgrave::packer

@@ -148,14 +148,12 @@ void addTracks(Run run, const std::vector<size_t>& bones, bool loops, Document& 
                 keys.push_back(rounded(key.value.*half * run.channel->unit));
             }
             const double shift = loops ? 0 : delay;
-            tracks.push_back({{"bone", bones[i]},
-                              {"channel", channel},
-                              {"ease", easeName},
-                              {"keys", std::move(keys)},
-                              {"start", rounded(span.x + shift)},
-                              {"end", rounded(span.y + shift)},
-                              {"repeats", repeats},
-                              {"phase", rounded(loops ? phase - delay : phase)}});
+            Document track = {{"bone", bones[i]}, {"channel", channel}, {"ease", easeName}, {"keys", std::move(keys)}};
+            setUnlessUsual(track, "start", span.x + shift, 0);
+            setUnlessUsual(track, "end", span.y + shift, 1);
+            setUnlessUsual(track, "repeats", repeats, 1);
+            setUnlessUsual(track, "phase", loops ? phase - delay : phase, 0);
+            tracks.push_back(std::move(track));
         }
     }
 }

@@ -26,14 +26,13 @@ private:
         const int bone = static_cast<int>(boneNames_.size());
         const Placement& rest = group.placement;
         boneNames_.push_back(name);
-        bones_.push_back({{"name", name},
-                          {"parent", parent},
-                          {"x", rest.position.x},
-                          {"y", rest.position.y},
-                          {"rotation", rounded(rest.rotation * std::numbers::pi / 180)},
-                          {"scaleX", rest.scale.x},
-                          {"scaleY", rest.scale.y},
-                          {"alpha", rest.alpha}});
+        Document& stored = bones_.emplace_back(Document{{"name", name}, {"parent", parent}});
+        setUnlessUsual(stored, "x", rest.position.x, 0);
+        setUnlessUsual(stored, "y", rest.position.y, 0);
+        setUnlessUsual(stored, "rotation", rest.rotation * std::numbers::pi / 180, 0);
+        setUnlessUsual(stored, "scaleX", rest.scale.x, 1);
+        setUnlessUsual(stored, "scaleY", rest.scale.y, 1);
+        setUnlessUsual(stored, "alpha", rest.alpha, 1);
         if (const size_t colon = name.find(':'); name.starts_with(NESTED_CLIP_PREFIX)) {
             library_.requireArmature(group.place, name.substr(0, colon).substr(NESTED_CLIP_PREFIX.size()),
                                      colon == std::string::npos ? "" : name.substr(colon + 1));
@@ -59,7 +58,7 @@ private:
         }
         if (!node.isGroup()) {
             Document& slot = addSlot(bone, describeDisplay(node, transform), additive || node.additive);
-            slot["alpha"] = rounded(alpha);
+            setUnlessUsual(slot, "alpha", alpha, 1);
             if (const auto* picture = std::get_if<PictureContent>(&node.content); picture && picture->tint) {
                 slot["color"] = *picture->tint;
             }

@@ -13,7 +13,7 @@ namespace {
 
 /// Where a drawing without a box may lie, and how coarsely that area is searched for it, in units.
 constexpr Rect CANVAS{-2400, -2400, 4800, 4800};
-constexpr double SEARCH_CELL = 12;
+constexpr double SEARCH_CELL = Artwork::MEASURE_SLACK / 1.5;
 constexpr int MAX_PICTURE_SIDE = 8192;
 
 struct RasterHeader {

@@ -14,6 +14,9 @@ struct Raster {
 
 /// A drawing on its way to pixels. The work is kept in the job's cache, so only changed drawings are drawn again.
 struct Artwork {
+    /// In units: about what `measure` leaves on each side of a drawing.
+    static constexpr double MEASURE_SLACK = 18;
+
     Place place;
     std::string markup;      ///< The contents of an <svg> element.
     std::optional<Rect> box; ///< Without one, the picture is cut to what is drawn.
@@ -21,7 +24,7 @@ struct Artwork {
     /// Equal for artworks that look the same.
     std::string key() const;
 
-    /// The box, or else bounds that hold the drawing with a few units to spare.
+    /// The box, or else bounds that hold the drawing with some room to spare.
     Rect measure(Job& job) const;
 
     /// `density` is in pixels per unit.

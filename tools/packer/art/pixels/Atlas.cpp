@@ -14,13 +14,13 @@ constexpr int ATLAS_MARGIN = 4;
 constexpr int ATLAS_BLEED = 2;
 constexpr int MAX_SQUEEZE = 16;
 
-/// One step of squeezing takes a tenth off the density of a 512-pixel picture, and little off a small one.
+/// One step of squeezing takes a tenth off the density of a 512-pixel picture, and less off a small one.
 double squeezedDensity(const Atlas::Entry& entry, const Rect& bounds, int squeeze, int pageWidth) {
     if (entry.exact) {
         return entry.density;
     }
     const double side = std::sqrt(bounds.width * bounds.height) * entry.density;
-    const double weight = std::clamp(std::log2(side / 96) / 2.4, 0.1, 1.6);
+    const double weight = std::clamp(std::log2(side / 32) / 4, 0.2, 1.4);
     const double widest = (pageWidth - 4.0 * ATLAS_MARGIN) / std::max(bounds.width, bounds.height);
     return std::min(widest, entry.density * std::pow(0.9, squeeze * weight));
 }
@@ -80,7 +80,9 @@ double Atlas::estimateArea(const std::vector<Rect>& bounds, int squeeze) const {
     double area = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         const double density = squeezedDensity(entries_[i], bounds[i], squeeze, width_);
-        area += bounds[i].width * bounds[i].height * density * density;
+        const Rect tight = bounds[i].inflated(-Artwork::MEASURE_SLACK);
+        area += (std::max(0.0, tight.width) * density + 2 * ATLAS_MARGIN) *
+                (std::max(0.0, tight.height) * density + 2 * ATLAS_MARGIN);
     }
     return area;
 }
