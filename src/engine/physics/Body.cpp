@@ -23,6 +23,13 @@ Body::~Body() {
     setSpace(nullptr);
 }
 
+std::unique_ptr<Body> Body::clone() const {
+    auto copy = std::make_unique<Body>(type_, localShapes_, radius_);
+    copy->setPosition(position_);
+    copy->setAngle(angle_);
+    return copy;
+}
+
 void Body::setPosition(Point position) {
     if (position != position_) {
         position_ = position;

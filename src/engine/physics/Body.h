@@ -29,6 +29,9 @@ public:
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
 
+    /// A body of the same shapes at the same place, at rest and in no space.
+    std::unique_ptr<Body> clone() const;
+
     BodyType type() const { return type_; }
     /// px; 0 unless the body is a ball.
     double radius() const { return radius_; }

@@ -34,7 +34,6 @@ public:
     Point originOffset() const override;
     /// Radians by which it turns on every second frame.
     double turnStep() const { return static_cast<int>(direction_) * DEGREE; }
-    bool turnsNextFrame() const { return turnsNextFrame_; }
 
 private:
     void build() override;

@@ -10,7 +10,6 @@
 namespace rollgrave::gameplay {
 namespace {
 
-constexpr double BOSS_SHARE_AFTER_BLAST = 0.9;
 constexpr int TNT_FLAME_PLAYS = 3;
 
 }

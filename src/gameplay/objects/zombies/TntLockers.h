@@ -7,6 +7,9 @@ namespace rollgrave::gameplay {
 
 /// A zombie whose death removes other objects outright, whatever their counts. A boss loses a tenth instead.
 class GameObjectLockerBombRect : public GameObjectLocker {
+public:
+    static constexpr double BOSS_SHARE_AFTER_BLAST = 0.9;
+
 protected:
     explicit GameObjectLockerBombRect(int count) : GameObjectLocker(count, Special{CountLabel::LIGHT}) {}
 
