@@ -212,6 +212,19 @@ struct SlowHostileActionsTest : ServerTest {
         return body;
     }
 
+    /// Most writes fail, which tries that path too and spares the test ten thousand trips to the disk.
+    void makeDiskUnreliable() {
+        runtime().storage().injectFaults([this](std::string_view, Folder::WriteStep step) {
+            return step == Folder::WriteStep::Create && random.next() < 0.9;
+        });
+    }
+
+    void expectStateReachesTheDisk() {
+        allowWrites();
+        call("uname");
+        EXPECT_EQ(storedUser(), user());
+    }
+
     Random random{4};
     const std::vector<int> plausible{7, 8, 9, 10, 15, 20, 30, 101, 122, 201, 1001, 10001, 20001, 30001, 30005};
     const std::vector<Value> malformed{nullptr,
@@ -269,9 +282,11 @@ TEST_F(SlowHostileActionsTest, NoCrashNoNegativeCountAndNoChangeOnARefusal) {
     start();
     for (int step = 0; step < 10000; ++step) {
         if (step % 250 == 0) {
+            expectStateReachesTheDisk();
             ASSERT_TRUE(runtime().storage().remove("logs.amf"));
             reopen(random.between(-DAY, 2 * DAY));
             client().changeUserDataFromServer(args({{"tester", step / 250 % 2}}));
+            makeDiskUnreliable();
         }
         const auto& [action, names] = pick(actions);
         const Value arguments = anyArguments(names);
@@ -290,7 +305,7 @@ TEST_F(SlowHostileActionsTest, NoCrashNoNegativeCountAndNoChangeOnARefusal) {
         }
         ASSERT_GE(user()["addenrg"].toInt64(), 0);
     }
-    EXPECT_EQ(storedUser(), user());
+    expectStateReachesTheDisk();
     EXPECT_GE(accepted.size(), 24) << "the arguments should be plausible enough to get past the checks";
     EXPECT_GT(refusals, 2000);
 }
