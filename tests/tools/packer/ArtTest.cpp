@@ -62,7 +62,7 @@ protected:
 TEST_F(ArtTest, RefusesWhatIsBrokenAndNamesThePlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"symbol a\n  nothing", "art/a.art:2: there is no shape, picture, template or symbol 'nothing'"},
-        {"symbol a\n  circle 5 teal", "art/a.art:2: there is no colour 'teal'"},
+        {"symbol a\n  circle 5 /teal", "art/a.art:2: there is no colour 'teal'"},
         {"def t > circle 5 teal\nsymbol a\n  t", "art/a.art:3: in art/a.art:1: there is no colour 'teal'"},
         {"symbol a > circle 5 5x5", "art/a.art:1: 'circle' has no use for '5x5'"},
         {"symbol a > path \"M0 0q1 2 3z\"", "art/a.art:1: the path is faulty at 'q1 2 3'"},

@@ -88,7 +88,7 @@ std::optional<Point> Arguments::pairOption(std::string_view key) {
 
 std::optional<std::string> Arguments::bareWord() {
     return take([](const std::string& word) {
-        const bool bare = word.starts_with('#') || std::isalpha(static_cast<unsigned char>(word[0]));
+        const bool bare = word.find_first_of("#/|~") == 0 || std::isalpha(static_cast<unsigned char>(word[0]));
         return bare && !toOption(word) ? std::optional(word) : std::nullopt;
     });
 }
