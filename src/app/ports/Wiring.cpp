@@ -5,6 +5,7 @@
 #include "app/ports/GameServer.h"
 #include "app/ports/GameServiceFactory.h"
 #include "app/ports/PageConsole.h"
+#include "gui/art/ClipPresenter.h"
 
 namespace rollgrave::app {
 namespace {
@@ -24,6 +25,7 @@ void wirePorts() {
     wire<core::ScreensPort, BareScreens>();
     wire<core::ServerPort, GameServer>();
     wire<core::ServiceFactory, GameServiceFactory>();
+    wire<model::Presenter, gui::ClipPresenter>();
 }
 
 } // namespace rollgrave::app

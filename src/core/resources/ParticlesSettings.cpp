@@ -6,18 +6,18 @@ namespace {
 constexpr ParticlesSettings::Entry PARTICLE_EFFECTS[] = {
     // The bursts of the win windows, gold and green, and the glittering trails of the rockets that precede them.
     {"particle_wnd_firework1", R"(
-        <particles rate="420" limit="110" blend="add">
+        <particles rate="420" limit="110">
             <life value="1.1" spread="0.3"/>
             <direction spread="180"/> <speed value="760" spread="260"/> <drag value="2.4"/> <gravity y="420"/>
             <startSize value="58" spread="18"/> <endSize value="14" spread="6"/> <spin spread="240"/>
-            <color start="#fff3b0ff" end="#ff6a3c00"/>
+            <color start="#ffe56bff" end="#ff6a3c00"/>
         </particles>)"},
     {"particle_wnd_firework2", R"(
-        <particles rate="420" limit="110" blend="add">
+        <particles rate="420" limit="110">
             <life value="1.1" spread="0.3"/>
             <direction spread="180"/> <speed value="640" spread="300"/> <drag value="2.2"/> <gravity y="380"/>
             <startSize value="54" spread="18"/> <endSize value="12" spread="6"/> <spin spread="240"/>
-            <color start="#d6ff9cff" end="#35d6c300"/>
+            <color start="#b4ec5eff" end="#35d6c300"/>
         </particles>)"},
     {"particle_wnd_firework1a", R"(
         <particles rate="70" limit="50" blend="add">
@@ -60,14 +60,14 @@ constexpr ParticlesSettings::Entry PARTICLE_EFFECTS[] = {
         <particles rate="22" limit="26" blend="add">
             <life value="0.9" spread="0.15"/> <fadeIn value="0.15"/> <direction spread="180"/>
             <startRadius value="8" spread="4"/> <endRadius value="62" spread="8"/> <orbit value="200" spread="40"/>
-            <startSize value="24" spread="6"/> <endSize value="8"/>
+            <startSize value="34" spread="8"/> <endSize value="8"/>
             <color start="#ffe9a8ff" end="#ff7a2e20"/>
         </particles>)"},
     {"particle_portal_in", R"(
         <particles rate="22" limit="26" blend="add">
             <life value="0.9" spread="0.15"/> <fadeIn value="0.35"/> <direction spread="180"/>
             <startRadius value="62" spread="8"/> <endRadius value="4"/> <orbit value="-240" spread="40"/>
-            <startSize value="22" spread="6"/> <endSize value="8"/>
+            <startSize value="32" spread="8"/> <endSize value="8"/>
             <color start="#5fd0ffff" end="#e6fbff80"/>
         </particles>)"},
 };

@@ -24,18 +24,22 @@ std::shared_ptr<InfoWindow> InfoWindow::of(std::string header, std::string text,
 InfoWindow::InfoWindow(std::string header, std::string text, TitleColor backColor,
                        std::vector<toolkit::ClipPtr> buttons, bool closeBtn)
     : header_(std::move(header)), text_(std::move(text)), backColor_(backColor), buttons_(std::move(buttons)),
-      closeBtn_(closeBtn) {}
+      closeBtn_(closeBtn) {
+    // Once and for all: a button that is popping in has no height to measure.
+    double y = FIRST_BUTTON_Y;
+    for (const toolkit::ClipPtr& button : buttons_) {
+        button->setY(y);
+        y += button->height() + BUTTON_GAP;
+    }
+}
 
 void InfoWindow::fill() {
     content().setText("title", header_);
     content().text("title").setColor(colorOfTitle(backColor_));
     content().setText("text", text_);
     content().part("btn_close").setVisible(closeBtn_);
-
-    double y = FIRST_BUTTON_Y;
     for (const toolkit::ClipPtr& button : buttons_) {
-        content().addChild(button)->setY(y);
-        y += button->height() + BUTTON_GAP;
+        content().addChild(button);
     }
 }
 
