@@ -5,7 +5,22 @@
 
 namespace rollgrave::inline engine {
 
+namespace {
+
+int liveNodeCount = 0;
+
+} // namespace
+
+int DisplayObject::liveCount() {
+    return liveNodeCount;
+}
+
+DisplayObject::DisplayObject() {
+    ++liveNodeCount;
+}
+
 DisplayObject::~DisplayObject() {
+    --liveNodeCount;
     if (mask_) {
         mask_->maskedNode_ = nullptr;
     }

@@ -30,6 +30,9 @@ public:
 
     ~DisplayObject() override;
 
+    /// How many nodes exist, on a stage or not; for finding leaks.
+    static int liveCount();
+
     /// Ends the scope, drops listeners, filter and mask, and disposes the children. The node stays in its parent.
     /// May be called twice, and from the node's own callback. An override ends by calling this one.
     virtual void dispose();
@@ -145,7 +148,7 @@ public:
     void setRequiresRedraw() const;
 
 protected:
-    DisplayObject() = default;
+    DisplayObject();
 
     /// The second half of construction: here virtual calls and `shared_from_this` work.
     virtual void init() {}

@@ -1,0 +1,52 @@
+#include "app/Application.h"
+#include "host/HostOptions.h"
+#include "host/Paths.h"
+#include "host/audio/SdlAudio.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/MainLoop.h"
+#include "host/desktop/StorageLock.h"
+#include "host/desktop/Window.h"
+#include "host/render/GlRenderer.h"
+#include "host/render/SdlPictureCodec.h"
+
+#include <CLI/CLI.hpp>
+
+using namespace rollgrave;
+using namespace rollgrave::host;
+
+namespace {
+
+void play(const HostOptions& options) {
+    const core::BuildConfig config = options.buildConfig();
+    const std::string storageFolder = options.storageFolder.empty() ? defaultStorageFolder() : options.storageFolder;
+    if (storageFolder.empty()) {
+        throw std::runtime_error("there is no home folder: name a storage folder with --storage");
+    }
+    if (!Folder(executableFolder()).exists("swf")) {
+        throw std::runtime_error("the game's files are missing: there is no swf folder beside the program");
+    }
+    const StorageLock lock(storageFolder);
+
+    DeviceFacts device;
+    Window window(Point{static_cast<double>(device.screenWidth), static_cast<double>(device.screenHeight)});
+    device.language = options.language.empty() ? systemLanguage() : options.language;
+    GlRenderer renderer;
+    DesktopHost host(device, storageFolder, [&](Runtime& run) {
+        providePort<PictureCodec>(std::make_shared<SdlPictureCodec>());
+        providePort<Rasterizer>(renderer);
+        providePort<Audio>(SdlAudio::open());
+        options.provideServices(run, config);
+    });
+
+    const app::Application application(host, config);
+    runMainLoop(window, renderer);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Rollgrave: aim, roll, and send the zombies back to bed.", "rollgrave");
+    HostOptions options;
+    options.addTo(commandLine);
+    return runProgram(commandLine, argc, argv, [&] { play(options); });
+}

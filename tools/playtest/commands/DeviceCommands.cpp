@@ -1,0 +1,21 @@
+#include "playtest/commands/Commands.h"
+
+namespace rollgrave::playtest {
+
+void addDeviceCommands(Script& script) {
+    script.add("wait", [](Session& session, Arguments& arguments) { session.wait(arguments.number()); });
+    script.add("tap", [](Session& session, Arguments& arguments) { session.tap(arguments.word()); });
+    script.add("tap at", [](Session& session, Arguments& arguments) { session.tap(Point{arguments.number(), arguments.number()}); });
+    script.add("back", [](Session& session, Arguments&) { session.pressKey(KeyCode::Back); });
+    script.add("background", [](Session&, Arguments&) { runtime().setActive(false); });
+    script.add("foreground", [](Session&, Arguments&) { runtime().setActive(true); });
+    script.add("rotate", [](Session& session, Arguments&) { session.rotate(); });
+    script.add("clock", [](Session& session, Arguments& arguments) { session.host().shiftClock(arguments.number()); });
+    script.add("restart", [](Session& session, Arguments&) { session.restart(); });
+    script.add("shot", [](Session& session, Arguments& arguments) {
+        const std::string path = arguments.word();
+        session.saveScreenshot(path, arguments.empty() ? 1 : arguments.number());
+    });
+}
+
+} // namespace rollgrave::playtest

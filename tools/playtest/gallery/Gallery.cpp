@@ -1,0 +1,64 @@
+#include "playtest/gallery/Gallery.h"
+
+#include "engine/base/Text.h"
+#include "playtest/PlayerSetup.h"
+#include "playtest/Probe.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+
+namespace rollgrave::playtest {
+
+namespace {
+
+/// Long enough for entrances to end and for delayed buttons to fade in.
+constexpr double POSING_SECONDS = 3.5;
+
+} // namespace
+
+Gallery::Gallery() {
+    addScreens(*this);
+    addLevelWindows(*this);
+    addResultWindows(*this);
+    addShopWindows(*this);
+}
+
+void Gallery::addScreen(std::string name, Staging staging, int level) {
+    const auto stageAndPose = [staging = std::move(staging)](Session& session) {
+        staging(session);
+        session.wait(POSING_SECONDS);
+    };
+    exhibits_.push_back({std::move(name), stageAndPose, level});
+}
+
+void Gallery::addWindow(std::string name, Staging staging, int level) {
+    const auto openWindow = [className = split(name, "-").front(), staging = std::move(staging)](Session& session) {
+        staging(session);
+        session.waitUntil(className, [&] { return topWindowName() == className; });
+    };
+    addScreen(std::move(name), openWindow, level);
+}
+
+void Gallery::draw(const Session::Options& options, const std::string& folder, std::string_view filter, double scale) const {
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> failures;
+    for (const Exhibit& exhibit : exhibits_) {
+        if (!contains(exhibit.name, filter)) {
+            continue;
+        }
+        try {
+            Session session(options);
+            giveLevel(session, exhibit.level);
+            closeAllWindows(session);
+            exhibit.staging(session);
+            session.saveScreenshot(fmt::format("{}/{}.png", folder, exhibit.name), scale);
+        } catch (const std::exception& error) {
+            failures.push_back(fmt::format("{}: {}", exhibit.name, error.what()));
+        }
+    }
+    if (!failures.empty()) {
+        throw Failure(join(failures, "\n"));
+    }
+}
+
+} // namespace rollgrave::playtest

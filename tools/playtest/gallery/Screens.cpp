@@ -1,0 +1,7 @@
+#include "playtest/gallery/Gallery.h"
+
+namespace rollgrave::playtest {
+
+void addScreens(Gallery&) {}
+
+} // namespace rollgrave::playtest

@@ -1,0 +1,7 @@
+#include "playtest/gallery/Gallery.h"
+
+namespace rollgrave::playtest {
+
+void addShopWindows(Gallery&) {}
+
+} // namespace rollgrave::playtest
