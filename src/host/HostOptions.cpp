@@ -12,12 +12,19 @@
 namespace rollgrave::host {
 
 void HostOptions::addTo(CLI::App& commandLine) {
-    const auto webAddress = [](const std::string& text) { return isWebAddress(text) ? "" : "needs an http or https address"; };
-    const std::vector<std::string> languages(core::Settings::LANG_AVAILABLE.begin(), core::Settings::LANG_AVAILABLE.end());
+    const auto webAddress = [](const std::string& text) {
+        return isWebAddress(text) ? "" : "needs an http or https address";
+    };
+    const std::vector<std::string> languages(core::Settings::LANG_AVAILABLE.begin(),
+                                             core::Settings::LANG_AVAILABLE.end());
 
     commandLine.add_option("--storage", storageFolder, "The folder of the saved game")->type_name("DIR");
-    commandLine.add_option("--lang", language, "The device's language")->type_name("XX")->check(CLI::IsMember(languages));
-    commandLine.add_option("--server", serverUrl, "A real game server, in place of the sandbox")->type_name("URL")->check(webAddress);
+    commandLine.add_option("--lang", language, "The device's language")
+        ->type_name("XX")
+        ->check(CLI::IsMember(languages));
+    commandLine.add_option("--server", serverUrl, "A real game server, in place of the sandbox")
+        ->type_name("URL")
+        ->check(webAddress);
     commandLine.add_flag("--offline", offline, "Let every request fail");
     commandLine.add_flag("--tester", tester, "Have the sandbox server mark the player as a tester");
     commandLine.add_option("--config", configFile, "The build's ids, keys and addresses, as JSON")->type_name("FILE");

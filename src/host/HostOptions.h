@@ -12,8 +12,8 @@ namespace rollgrave::host {
 /// The command-line options that every host takes, and the outside world that they give the game.
 struct HostOptions {
     std::string storageFolder;
-    std::string language;   ///< Empty for the host's own.
-    std::string serverUrl;  ///< Empty for the configuration's server, which by default is the sandbox.
+    std::string language;  ///< Empty for the host's own.
+    std::string serverUrl; ///< Empty for the configuration's server, which by default is the sandbox.
     std::string configFile;
     bool offline = false;
     bool tester = false;

@@ -44,7 +44,8 @@ bool touchReaches(const DisplayObject& node, Point position) {
 DisplayObjectPtr findNode(std::string_view path) {
     Display& display = Display::current();
     const std::vector<std::string> names = split(path, ".");
-    for (const DisplayObjectPtr& root : {display.overlay().shared_from_this(), topWindowNode(), display.stage().shared_from_this()}) {
+    for (const DisplayObjectPtr& root :
+         {display.overlay().shared_from_this(), topWindowNode(), display.stage().shared_from_this()}) {
         if (const auto found = root ? findBelow(root, names) : nullptr) {
             return found;
         }

@@ -30,7 +30,8 @@ void editPlayer(Session& session, const std::function<void(Value& user)>& edit) 
     waitForPlayer(session);
     session.restart([&](Folder& storage) {
         editFile(storage, "user_data.amf", [&](Value& state) { edit(state.edit("user")); });
-        editFile(storage, extensions::ApplicationSettings::SETTINGS_FILE_PATH, [](Value& settings) { settings.set("gdpr", "1"); });
+        editFile(storage, extensions::ApplicationSettings::SETTINGS_FILE_PATH,
+                 [](Value& settings) { settings.set("gdpr", "1"); });
     });
     session.waitUntil("the game to load", core::Game::isLoaded);
 }

@@ -1,31 +1,45 @@
 #include "playtest/Probe.h"
 
 #include "core/Game.h"
+#include "gui/framework/WindowContainer.h"
 #include "model/user/UserData.h"
 
 namespace rollgrave::playtest {
+
+namespace {
+
+gui::CommonWindow* topWindow() {
+    const auto windows = gui::WindowContainer::current();
+    return windows ? windows->getTopWindow() : nullptr;
+}
+
+} // namespace
 
 std::string currentScreen() {
     return runtime().hasExited() ? "exited" : "loading";
 }
 
 DisplayObjectPtr topWindowNode() {
-    return nullptr;
+    return topWindow() ? topWindow()->shared_from_this() : nullptr;
 }
 
 std::optional<std::string> topWindowName() {
-    return std::nullopt;
+    return topWindow() ? std::optional<std::string>(topWindow()->getClassName()) : std::nullopt;
 }
 
 bool isAtRest() {
-    return core::Game::isLoaded() && core::Game::touchLockCount() == 0 && !topWindowNode();
+    const auto windows = gui::WindowContainer::current();
+    return core::Game::isLoaded() && core::Game::touchLockCount() == 0 && windows && windows->numChildren() == 0 &&
+           gui::CommonWindow::queueLength() == 0;
 }
 
 bool isWindowReady() {
-    return false;
+    return topWindow() && topWindow()->isShownAndCompleteTween() && core::Game::touchLockCount() == 0;
 }
 
-void hideTopWindow() {}
+void hideTopWindow() {
+    topWindow()->hide();
+}
 
 Value describeState() {
     const model::UserData* user = core::Game::services().user.get();

@@ -72,7 +72,8 @@ void addCheckCommands(Script& script) {
         const Value seen = observe(subject);
         const Value& marked = (*marks)[subject];
         if (!meets(seen, arguments.word(), marked)) {
-            throw Failure(fmt::format("it is {}{}", toJson(seen), marked.isUndefined() ? "" : ", and was " + toJson(marked)));
+            throw Failure(
+                fmt::format("it is {}{}", toJson(seen), marked.isUndefined() ? "" : ", and was " + toJson(marked)));
         }
     });
 }

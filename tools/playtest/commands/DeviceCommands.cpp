@@ -5,7 +5,9 @@ namespace rollgrave::playtest {
 void addDeviceCommands(Script& script) {
     script.add("wait", [](Session& session, Arguments& arguments) { session.wait(arguments.number()); });
     script.add("tap", [](Session& session, Arguments& arguments) { session.tap(arguments.word()); });
-    script.add("tap at", [](Session& session, Arguments& arguments) { session.tap(Point{arguments.number(), arguments.number()}); });
+    script.add("tap at", [](Session& session, Arguments& arguments) {
+        session.tap(Point{arguments.number(), arguments.number()});
+    });
     script.add("back", [](Session& session, Arguments&) { session.pressKey(KeyCode::Back); });
     script.add("background", [](Session&, Arguments&) { runtime().setActive(false); });
     script.add("foreground", [](Session&, Arguments&) { runtime().setActive(true); });

@@ -6,7 +6,8 @@ namespace rollgrave::playtest {
 
 void addSetupCommands(Script& script) {
     script.add("given level", [](Session& session, Arguments& arguments) { giveLevel(session, arguments.integer()); });
-    script.add("given won", [](Session& session, Arguments& arguments) { giveLevel(session, arguments.integer() + 1, true); });
+    script.add("given won",
+               [](Session& session, Arguments& arguments) { giveLevel(session, arguments.integer() + 1, true); });
     script.add("given item", [](Session& session, Arguments& arguments) {
         const std::string modelId = arguments.word();
         giveItem(session, modelId, arguments.integer());

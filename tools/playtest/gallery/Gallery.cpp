@@ -39,7 +39,8 @@ void Gallery::addWindow(std::string name, Staging staging, int level) {
     addScreen(std::move(name), openWindow, level);
 }
 
-void Gallery::draw(const Session::Options& options, const std::string& folder, std::string_view filter, double scale) const {
+void Gallery::draw(const Session::Options& options, const std::string& folder, std::string_view filter,
+                   double scale) const {
     std::filesystem::create_directories(folder);
     std::vector<std::string> failures;
     for (const Exhibit& exhibit : exhibits_) {
