@@ -1,6 +1,7 @@
 #include "packer/Steps.h"
 
 #include "packer/art/Art.h"
+#include "packer/levels/Levels.h"
 #include "packer/sound/Sounds.h"
 #include "packer/tables/Tables.h"
 #include "packer/texts/Texts.h"
@@ -14,6 +15,7 @@ std::vector<Step> allSteps() {
     steps.push_back({"texts", planTexts});
     steps.push_back({"art", planArt});
     steps.push_back({"tables", planTables});
+    steps.push_back({"levels", planLevels});
     steps.push_back({"versions", planVersions});
     return steps;
 }
