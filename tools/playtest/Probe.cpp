@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "gui/framework/WindowContainer.h"
 #include "model/user/UserData.h"
+#include "playtest/bot/FieldPlay.h"
 
 namespace rollgrave::playtest {
 
@@ -43,13 +44,17 @@ void hideTopWindow() {
 
 Value describeState() {
     const model::UserData* user = core::Game::services().user.get();
-    return Value::object({{"screen", currentScreen()},
-                          {"window", topWindowName()},
-                          {"level", user ? user->getLevel() : 0},
-                          {"money", user ? user->getMoney() : 0},
-                          {"energy", user ? user->getEnergy() : 0},
-                          {"touchLock", core::Game::touchLockCount()},
-                          {"nodes", DisplayObject::liveCount()}});
+    Value state = Value::object({{"screen", currentScreen()},
+                                 {"window", topWindowName()},
+                                 {"level", user ? user->getLevel() : 0},
+                                 {"money", user ? user->getMoney() : 0},
+                                 {"energy", user ? user->getEnergy() : 0},
+                                 {"touchLock", core::Game::touchLockCount()},
+                                 {"nodes", DisplayObject::liveCount()}});
+    if (const auto field = currentField()) {
+        state.set("field", describeField(*field));
+    }
+    return state;
 }
 
 } // namespace rollgrave::playtest

@@ -47,6 +47,7 @@ bool Arguments::empty() const {
 Script::Script() {
     addDeviceCommands(*this);
     addCheckCommands(*this);
+    addLevelCommands(*this);
     addSetupCommands(*this);
 }
 

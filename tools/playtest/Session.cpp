@@ -29,9 +29,14 @@ host::HeadlessHost::Setup setupOf(const Session::Options& options) {
 
 } // namespace
 
-Session::Session(Options options)
+Session::Session(Options options, Callback providePorts)
     : options_(std::move(options)), config_(options_.host.buildConfig()), host_(setupOf(options_)) {
-    host_.setup().onAttach = [this](Runtime& run) { options_.host.provideServices(run, config_); };
+    host_.setup().onAttach = [this, providePorts](Runtime& run) {
+        options_.host.provideServices(run, config_);
+        if (providePorts) {
+            providePorts();
+        }
+    };
     start();
 }
 

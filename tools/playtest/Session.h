@@ -27,7 +27,8 @@ public:
 
     static constexpr double PATIENCE_SECONDS = 120;
 
-    explicit Session(Options options);
+    /// `providePorts` runs before each start; the ports that it provides replace the game's own.
+    explicit Session(Options options, Callback providePorts = {});
 
     const Options& options() const { return options_; }
     host::HeadlessHost& host() { return host_; }

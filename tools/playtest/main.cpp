@@ -1,4 +1,5 @@
 #include "playtest/Script.h"
+#include "playtest/bot/Survey.h"
 #include "playtest/gallery/Gallery.h"
 
 #include <CLI/CLI.hpp>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     std::string galleryFolder;
     std::string galleryFilter;
     double galleryScale = 0.5;
+    SurveyPlan surveyPlan;
 
     CLI::App commandLine("Plays Rollgrave by script on a virtual clock; docs/playtest.md lists the commands.",
                          "playtest");
@@ -48,15 +50,29 @@ int main(int argc, char** argv) {
     commandLine.add_option("--scale", galleryScale, "Of the gallery's pictures")
         ->needs(gallery)
         ->check(CLI::Range(0.1, 2.0));
+    auto* surveys = commandLine.add_flag("--survey")
+                        ->description("Let bots play the levels, and print how hard each is")
+                        ->excludes(script)
+                        ->excludes(gallery)
+                        ->excludes("--storage");
+    commandLine.add_option("--levels", surveyPlan.levels, "Only these, such as 7,20-30")
+        ->delimiter(',')
+        ->needs(surveys);
+    commandLine.add_option("--blind", surveyPlan.blindPlays, "Plays with random shots")->needs(surveys);
+    commandLine.add_option("--casual", surveyPlan.casualPlays, "Plays by the casual bot")->needs(surveys);
+    commandLine.add_option("--expert", surveyPlan.expertTries, "Tries that the expert has")->needs(surveys);
 
     return host::runProgram(commandLine, argc, argv, [&] {
         if (*gallery) {
             options.quiet = true;
             Gallery().draw(options, galleryFolder, galleryFilter, galleryScale);
+        } else if (*surveys) {
+            options.quiet = true;
+            survey(options, surveyPlan, std::cout);
         } else if (*script) {
             runScript(options, scriptPath);
         } else {
-            throw Failure("name a script, - for standard input, or --gallery DIR");
+            throw Failure("name a script, - for standard input, --gallery DIR or --survey");
         }
     });
 }

@@ -9,6 +9,8 @@ namespace rollgrave::playtest {
 void addDeviceCommands(Script& script);
 /// Waiting for a state, printing it and checking it.
 void addCheckCommands(Script& script);
+/// Starting, playing and ending levels.
+void addLevelCommands(Script& script);
 /// Putting a player in place without playing the way there.
 void addSetupCommands(Script& script);
 

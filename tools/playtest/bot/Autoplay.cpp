@@ -1,0 +1,87 @@
+#include "playtest/bot/Autoplay.h"
+
+#include "engine/base/Text.h"
+#include "engine/display/Display.h"
+#include "playtest/Probe.h"
+#include "playtest/bot/Bot.h"
+#include "playtest/bot/FieldPlay.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::playtest {
+namespace {
+
+using gameplay::GameStats;
+
+constexpr int MAX_TRIES = 5;
+constexpr int MAX_SHOTS_IN_A_PLAY = 100;
+/// Lets what a tap has set off begin, so that nothing is tapped twice.
+constexpr double REACTION_SECONDS = 0.5;
+
+bool tapIfReachable(Session& session, std::string_view name) {
+    const DisplayObjectPtr node = findNode(name);
+    const std::optional<Point> point = node ? touchPointOf(*node) : std::nullopt;
+    if (point) {
+        session.tap(*point);
+        session.wait(REACTION_SECONDS);
+    }
+    return point.has_value();
+}
+
+/// Takes the one step towards playing that is open now, if any. It spends nothing, and declines every offer.
+void pushOn(Session& session) {
+    const DisplayObjectPtr closeButton = findNode("btn_close");
+    if (closeButton && Display::current().overlay().contains(*closeButton)) {
+        tapIfReachable(session, "btn_close");
+    } else if (isAtRest() && !currentField()) {
+        tapIfReachable(session, "btn_play");
+    } else if (isWindowReady()) {
+        const bool asksConsent = contains(toLower(*topWindowName()), "gdpr");
+        if (!tapIfReachable(session, asksConsent ? "btn" : "btn_play")) {
+            hideTopWindow();
+        }
+    }
+}
+
+void pushOnUntil(Session& session, std::string_view what, const std::function<bool()>& done) {
+    session.waitUntil(what, [&] {
+        if (done()) {
+            return true;
+        }
+        pushOn(session);
+        return false;
+    });
+}
+
+GameStats::Result playToTheEnd(Session& session, Bot& bot, const GameStats& stats) {
+    while (!stats.hasResult()) {
+        if (stats.getMovePast() >= MAX_SHOTS_IN_A_PLAY) {
+            throw Failure(fmt::format("level {} does not end", stats.getLevel().getId()));
+        }
+        shoot(session, bot.chooseShot(*currentField()));
+        pushOnUntil(session, "the turn to end", [&] { return stats.hasResult() || canAim(); });
+    }
+    return stats.getResult();
+}
+
+} // namespace
+
+void reachAim(Session& session) {
+    pushOnUntil(session, "a level to start", canAim);
+}
+
+void autoplay(Session& session, int levels) {
+    Bot bot(Bot::Skill::Expert, session.options().seed);
+    for (int won = 0, tries = 0; won < levels;) {
+        reachAim(session);
+        const gameplay::GameStatsPtr stats = currentField()->shareStats();
+        if (playToTheEnd(session, bot, *stats) == GameStats::WIN) {
+            ++won;
+            tries = 0;
+        } else if (++tries == MAX_TRIES) {
+            throw Failure(fmt::format("level {} was lost {} times", stats->getLevel().getId(), tries));
+        }
+    }
+}
+
+} // namespace rollgrave::playtest

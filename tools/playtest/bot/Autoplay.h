@@ -1,0 +1,14 @@
+#pragma once
+
+#include "playtest/Session.h"
+
+namespace rollgrave::playtest {
+
+/// Gets past whatever opens until the player can aim, starting the next level from the map if need be.
+void reachAim(Session& session);
+
+/// Plays on from wherever the game is until so many levels are won, and returns as the last of them is decided.
+/// Throws `Failure` when one level is lost too often.
+void autoplay(Session& session, int levels);
+
+} // namespace rollgrave::playtest
