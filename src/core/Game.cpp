@@ -202,8 +202,17 @@ void Game::touchUnlockAll() {
 
 void Game::setTouchLocks(int count, std::string_view verb) {
     touchLocks_ = count;
-    getStage().setTouchable(count == 0);
+    updateTouchable();
     log(fmt::format("{} {}", verb, count));
+}
+
+void Game::setRestoringGraphics(bool restoring) {
+    getInstance().restoringGraphics_ = restoring;
+    getInstance().updateTouchable();
+}
+
+void Game::updateTouchable() const {
+    getStage().setTouchable(touchLocks_ == 0 && !restoringGraphics_);
 }
 
 std::string Game::getVersion() {

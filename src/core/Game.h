@@ -88,6 +88,8 @@ public:
     /// Releases every lock; their tokens then do nothing.
     static void touchUnlockAll();
     static int touchLockCount() { return getInstance().touchLocks_; }
+    /// Nor does it take any while the graphics are being restored, whatever the locks say.
+    static void setRestoringGraphics(bool restoring);
 
     /// The application's version as it is shown and sent.
     static std::string getVersion();
@@ -112,6 +114,7 @@ private:
 
     Game();
     void setTouchLocks(int count, std::string_view verb);
+    void updateTouchable() const;
     void onStageResize();
 
     PlatformSettings platformSettings_;
@@ -126,6 +129,7 @@ private:
     std::string_view orientation_;
     bool started_ = false;
     bool wasSskError_ = false;
+    bool restoringGraphics_ = false;
     int touchLocks_ = 0;
     Scope touchLockScope_; ///< Outstanding tokens count only while it lasts.
     Scope stageScope_;

@@ -10,11 +10,12 @@ public:
     void install();
 
 private:
-    void awaitLoss();
     void onLoss(Event& event);
     void replayContextEvent();
     void onTexturesRestored();
 
+    bool replaying_ = false;
+    Scope replay_;
     Scope scope_;
 };
 

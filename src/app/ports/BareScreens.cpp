@@ -6,6 +6,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/resources/Resources.h"
 #include "core/resources/ResourcesList.h"
+#include "mobile/Mobile.h"
 #include "model/user/UserData.h"
 
 namespace rollgrave::app {
@@ -20,7 +21,9 @@ void finishLoading() {
     }
     core::Game::initSoundController();
     core::Game::getUser().onLoad();
+    mobile::Mobile::getInstance().onResourcesLoaded();
     core::Game::onLoad();
+    mobile::Mobile::getInstance().onGameStart();
 }
 
 } // namespace
@@ -29,7 +32,11 @@ void BareScreens::start() {
     core::DataLoader& loader = *core::Game::getPlatformSettings().dataLoader;
     scope_.listenOnce(loader, core::DataLoader::LOAD_COMPLETE, finishLoading);
     const auto fonts = core::ResourcesList::applyVersions(core::ResourcesList::preloaderList());
-    core::Game::getResourceManager().load(core::ResourceLoader(fonts, {.onLoad = [&loader] { loader.start(); }}));
+    const auto onFonts = [&loader] {
+        mobile::Mobile::getInstance().onPreloaderStarted();
+        loader.start();
+    };
+    core::Game::getResourceManager().load(core::ResourceLoader(fonts, {.onLoad = onFonts}));
 }
 
 } // namespace rollgrave::app

@@ -5,6 +5,7 @@
 #include "app/ports/GameServer.h"
 #include "app/ports/GameServiceFactory.h"
 #include "app/ports/PageConsole.h"
+#include "app/ports/PhoneServices.h"
 #include "gui/art/ClipPresenter.h"
 
 namespace rollgrave::app {
@@ -21,10 +22,14 @@ void wire() {
 
 void wirePorts() {
     wire<core::BrowserPort, PageConsole>();
+    wire<core::MobilePort, PhoneSystem>();
     wire<core::PlayerPort, CurrentPlayer>();
     wire<core::ScreensPort, BareScreens>();
     wire<core::ServerPort, GameServer>();
     wire<core::ServiceFactory, GameServiceFactory>();
+    wire<model::AdvertNetwork, PhoneAdverts>();
+    wire<model::Analytics, PhoneAnalytics>();
+    wire<model::Store, PhoneStore>();
     wire<model::Presenter, gui::ClipPresenter>();
 }
 

@@ -5,6 +5,7 @@
 #include "core/resources/ZipArchive.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Text.h"
+#include "engine/display/Display.h"
 #include "engine/runtime/Runtime.h"
 
 namespace rollgrave::core {
@@ -22,6 +23,10 @@ TexturePtr textureOfFile(Bytes file) {
 
 Resources::Resources(FactoryMaker makeFactory) : makeFactory_(std::move(makeFactory)), factory_(makeFactory_()) {
     scope_.listen(assets_, AssetManager::LOAD_ERROR, [](Event& event) { logE(event.data()); });
+    // Pictures keep their files, so a renderer on a new context loads them again as it draws the next frame.
+    scope_.listen(Display::current(), Display::CONTEXT_CREATED, [this] {
+        scope_.delayedFrames(1, [this] { assets_.dispatchEventWith(AssetManager::TEXTURES_RESTORED); });
+    });
 }
 
 Resources& Resources::install(FactoryMaker makeFactory) {

@@ -34,6 +34,7 @@ constexpr auto CONFIG_DEFAULTS = std::to_array<ConfigDefault>({
     {"android.storeAppId", "org.rollgrave.game"},
     {"android.storePageUrl", "https://store.rollgrave.invalid/org.rollgrave.game"},
     {"android.googlePlayGamesId", "100000000001"},
+    {"android.leaderboardId", "sandbox-leaderboard"},
     {"android.googlePlayPublicKey",
      "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAtSY23iZe40mE/N2AK8/xj8RoVbgDdzV1ISdQ5NE/cZ0Ze98zVlY3c0"
      "h9IikaItbmPWkulF41AIe8SUp6MZv3vKIdmDW+8SamG7VGrtMl0fVNTOZkx6answtDaDg695R8byOc0/Z5DcXRS0c5bpKhcUIZ"

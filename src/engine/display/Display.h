@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view TEXT_INPUT = "textInput";
     /// Bubbles from the node under the pointer; the data is the notches turned, positive away from the player.
     static constexpr std::string_view MOUSE_WHEEL = "mouseWheel";
+    /// Sent on the display by a host that had to replace its graphics context.
+    static constexpr std::string_view CONTEXT_CREATED = "contextCreated";
 
     /// Made on first use, with the size of the device's screen.
     static Display& current();

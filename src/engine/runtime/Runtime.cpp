@@ -85,7 +85,23 @@ void Runtime::poll() {
     loop_.runPosted();
 }
 
-void Runtime::setActive(bool active) {
+void Runtime::setActive(bool inForeground) {
+    inForeground_ = inForeground;
+    updateActive();
+}
+
+void Runtime::addCover() {
+    ++covers_;
+    updateActive();
+}
+
+void Runtime::removeCover() {
+    --covers_;
+    updateActive();
+}
+
+void Runtime::updateActive() {
+    const bool active = inForeground_ && covers_ == 0;
     if (std::exchange(active_, active) == active || exited_) {
         return;
     }

@@ -52,8 +52,14 @@ public:
     /// One turn without moving a clock: polls the network and runs what is posted.
     void poll();
 
+    /// In the foreground, and not covered.
     bool isActive() const { return active_; }
-    void setActive(bool active);
+    /// The player brought the application to the foreground, or sent it away.
+    void setActive(bool inForeground);
+    bool isInForeground() const { return inForeground_; }
+    /// A screen of the phone's own, such as the store's, opened over the application or closed.
+    void addCover();
+    void removeCover();
     /// Runs `callback` at once while the application is active, else right after its next activation.
     void runWhenActive(Callback callback);
 
@@ -66,6 +72,7 @@ public:
     void reportMissing(std::string_view kind, std::string_view name);
 
 private:
+    void updateActive();
     void dispatchProtected(std::string_view type);
 
     Host& host_;
@@ -78,6 +85,8 @@ private:
     Services services_;
     std::vector<Callback> waitingForActivation_;
     double untickedSeconds_ = 0;
+    int covers_ = 0;
+    bool inForeground_ = true;
     bool active_ = true;
     bool exited_ = false;
     bool reportingError_ = false;

@@ -284,13 +284,13 @@ void Queries::setPriceMobile(const Value& data, AnswerCallback callback) {
     send(gameQuery("setprice", {}, namedArray({}, {{"data", data}})), AMF::readInto(std::move(callback)));
 }
 
-void Queries::checkPayment(const std::string& sign, const std::string& data, const Value& otherData,
+void Queries::checkPayment(const std::optional<std::string>& sign, const std::string& data, const Value& otherData,
                            AnswerCallback callback, Callback onFailure) {
     sendStorePurchase("check_payment", namedArray(otherData, {{"sign", sign}, {"data", data}}), std::move(callback),
                       std::move(onFailure));
 }
 
-void Queries::paymentMobile(const std::string& sign, const std::string& data, const Value& otherData,
+void Queries::paymentMobile(const std::optional<std::string>& sign, const std::string& data, const Value& otherData,
                             const Value& allData, AnswerCallback callback, Callback onFailure) {
     sendStorePurchase("payment", namedArray(otherData, {{"sign", sign}, {"data", data}, {"all", allData}}),
                       std::move(callback), std::move(onFailure));

@@ -61,10 +61,10 @@ void online(bool bankWait = false);
 // Purchases. `onFailure` hears of a transport failure.
 /// The callback receives the answer already read.
 void setPriceMobile(const Value& data, AnswerCallback callback = {});
-void checkPayment(const std::string& sign, const std::string& data, const Value& otherData, AnswerCallback callback,
-                  Callback onFailure = {});
-void paymentMobile(const std::string& sign, const std::string& data, const Value& otherData, const Value& allData,
-                   AnswerCallback callback, Callback onFailure = {});
+void checkPayment(const std::optional<std::string>& sign, const std::string& data, const Value& otherData,
+                  AnswerCallback callback, Callback onFailure = {});
+void paymentMobile(const std::optional<std::string>& sign, const std::string& data, const Value& otherData,
+                   const Value& allData, AnswerCallback callback, Callback onFailure = {});
 
 // Reports.
 /// Posts the whole in-memory log, compressed.

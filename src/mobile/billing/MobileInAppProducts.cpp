@@ -1,0 +1,118 @@
+#include "mobile/billing/MobileInAppProducts.h"
+
+#include "core/log/Log.h"
+#include "core/settings/BuildSettings.h"
+#include "engine/base/Text.h"
+#include "mobile/Mobile.h"
+#include "mobile/billing/MobilePurchases.h"
+#include "model/user/shop/UserBank.h"
+
+namespace rollgrave::mobile {
+namespace {
+
+/// The most products that Android's store describes in one request.
+constexpr std::size_t ANDROID_CHUNK_SIZE = 20;
+
+} // namespace
+
+std::string MobileInAppProducts::BANK_ITEM_ID_PREFIX() {
+    return Mobile::getParams().get(MobileParamsType::BANK_ITEM_ID_PREFIX).textOr();
+}
+
+void MobileInAppProducts::setBankItemIdPrefix(const std::string& prefix) {
+    Mobile::getParams().set(MobileParamsType::BANK_ITEM_ID_PREFIX, prefix);
+}
+
+void MobileInAppProducts::init() {
+    if (core::BUILD_MOBILE() && core::BUILD_LOCAL()) {
+        generateLocalProducts();
+        inited_ = true;
+    } else if (!inFlight_) {
+        std::vector<std::string> ids = listProductIds();
+        core::log("Request Products: " + join(ids, ", "));
+        request(std::move(ids));
+    }
+}
+
+bool MobileInAppProducts::checkInited() {
+    if (!inited_) {
+        init();
+    }
+    return inited_;
+}
+
+void MobileInAppProducts::whenInited(Callback callback) {
+    if (checkInited()) {
+        callback();
+    } else {
+        scope_.listenOnce(Mobile::getInstance(), EVENT_PRODUCTS_INITED, std::move(callback));
+    }
+}
+
+MobileInAppProductPtr MobileInAppProducts::getProduct(std::string_view productId) const {
+    const auto found = products_.find(productId);
+    return found == products_.end() ? nullptr : found->second;
+}
+
+MobileInAppProductPtr MobileInAppProducts::getProductByBankId(const std::string& bankId) const {
+    return getProduct(BANK_ITEM_ID_PREFIX() + bankId);
+}
+
+std::optional<std::string> MobileInAppProducts::getTier(std::string_view productId) const {
+    const auto found = tiers_.find(productId);
+    if (found == tiers_.end() || found->second == 0) {
+        return std::nullopt;
+    }
+    return std::to_string(found->second);
+}
+
+void MobileInAppProducts::generateLocalProducts() {
+    for (const std::string& id : listProductIds()) {
+        add(Value::object({{"price", "0.99"},
+                           {"title", "Test Title"},
+                           {"description", "Test Description"},
+                           {"productId", id},
+                           {"price_currency_code", "@1@2"},
+                           {"price_currency_symbol", "$"},
+                           {"value", "3.99"}}));
+    }
+}
+
+std::vector<std::string> MobileInAppProducts::listProductIds() {
+    std::vector<std::string> ids;
+    for (const model::BankItem& position : model::UserBank::getAllPositions()) {
+        ids.push_back(BANK_ITEM_ID_PREFIX() + position.id);
+        tiers_.emplace(ids.back(), position.tier);
+    }
+    return ids;
+}
+
+void MobileInAppProducts::request(std::vector<std::string> ids) {
+    inFlight_ = true;
+    std::vector<std::string> waiting;
+    if (core::BUILD_ANDROID() && ids.size() > ANDROID_CHUNK_SIZE) {
+        waiting.assign(ids.begin() + ANDROID_CHUNK_SIZE, ids.end());
+        ids.resize(ANDROID_CHUNK_SIZE);
+    }
+    const auto onDetails = [this, waiting](const Value& details) {
+        for (const auto& [id, data] : details) {
+            add(data);
+        }
+        waiting.empty() ? finishRequest() : request(waiting);
+    };
+    Mobile::getPurchases().getProductInfo(ids, onDetails, [this] { finishRequest(); });
+}
+
+void MobileInAppProducts::add(const Value& data) {
+    if (const MobileInAppProductPtr product = MobileInAppProduct::ofDataObject(data)) {
+        products_[product->productId()] = product;
+    }
+}
+
+void MobileInAppProducts::finishRequest() {
+    inFlight_ = false;
+    inited_ = true;
+    Mobile::getInstance().dispatchEventWith(EVENT_PRODUCTS_INITED);
+}
+
+} // namespace rollgrave::mobile
