@@ -1,5 +1,6 @@
 #include "gameplay/objects/CountLabel.h"
 
+#include "core/resources/EmbedResources.h"
 #include "engine/display/text/TextField.h"
 #include "toolkit/anim/ClipAnim.h"
 #include "toolkit/text/TextEmbeding.h"
@@ -8,7 +9,8 @@ namespace rollgrave::gameplay {
 
 void CountLabel::init() {
     Clip::init();
-    field_ = addChild(create<TextField>(70, 45, "", TextFormat{.font = "digits", .size = fontSize_, .color = color_}));
+    field_ = addChild(create<TextField>(
+        70, 45, "", TextFormat{.font = std::string(core::EmbedResources::DIGITS), .size = fontSize_, .color = color_}));
     field_->setAutoScale(true);
     field_->setPosition(corner_);
 }

@@ -74,7 +74,7 @@ GameObjectPtr GameObjectFactory::getObject(int id, int count) const {
         object->setType(kind->type);
         object->setContainer(field_);
     } else if (id != 0 && !(kind && kind->role == ObjectKind::Role::Trap)) {
-        core::log("Undefined object ", id);
+        core::log("Undefined object " + std::to_string(id));
     }
     return object;
 }

@@ -93,7 +93,7 @@ Promise TurnController::moveAllDown() {
             }
         }
     }
-    core::log("minY = ", grid.getMinY(), "; maxY = ", grid.getMaxY());
+    core::log(fmt::format("minY = {}; maxY = {}", grid.getMinY(), grid.getMaxY()));
     return steps.finished();
 }
 
@@ -110,6 +110,9 @@ void TurnController::onRowsMoved() {
     field_.checkWarning();
     moving_ = false;
     checkTraps();
+    if (field_.getStats().hasResult()) {
+        return;
+    }
     field_.getTouchController().unlock();
     field_.getSaveController().save();
     field_.getTutorController().onMoveFinish();

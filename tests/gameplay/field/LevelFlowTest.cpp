@@ -1,0 +1,205 @@
+#include "core/Game.h"
+#include "engine/display/Display.h"
+#include "gameplay/aim/Player.h"
+#include "gameplay/boosts/BoostsController.h"
+#include "gameplay/field/DangerLine.h"
+#include "gameplay/level/PlayHistory.h"
+#include "gameplay/turn/GameSaveController.h"
+#include "gameplay/tutorial/TutorController.h"
+#include "model/user/UserData.h"
+#include "support/FieldTest.h"
+
+namespace rollgrave::test {
+namespace {
+
+using namespace gameplay;
+using enum GameObjectType;
+using testing::ElementsAre;
+using LevelFlowTest = FieldTest;
+
+TEST_F(LevelFlowTest, RowsAdvanceAroundWhatStaysAndHiddenRowsComeIntoView) {
+    play({.pieces = {{LOCKER_MOVABLE, {0, 0}, 1},
+                     {LOCKER_MOVABLE, {0, 1}, 2},
+                     {LOCKER_MOVABLE, {0, 2}, 3},
+                     {LOCKER_MOVABLE_22, {2, 5}, 4},
+                     {UNREMOVABLE_RECT, {3, 7}},
+                     {LOCKER_MOVABLE, {2, 4}, 5},
+                     {LOCKER_MOVABLE_12, {7, 5}, 6}},
+          .rows = 13});
+    EXPECT_FALSE(field->getObject({0, 1})->stage());
+    passTurn();
+    EXPECT_THAT((std::array{countAt({0, 1}), countAt({0, 2}), countAt({0, 3}), countAt({2, 5}), countAt({2, 4}),
+                            countAt({7, 5}), countAt({7, 7})}),
+                ElementsAre(1, 2, 3, 4, 5, -1, 6));
+    EXPECT_FALSE(field->getObject({0, 1})->stage());
+    EXPECT_EQ(field->getObject({0, 2})->getBody()->position(), (Point{58, 174}));
+}
+
+TEST_F(LevelFlowTest, ClearingTheViewWinsOnceAndLeadsOnToTheNextLevel) {
+    play({.pieces = {{LOCKER_MOVABLE, {0, 0}, 9},
+                     {LOCKER_MOVABLE, {5, 4}, 1},
+                     {LOCKER_MOVABLE, {5, 5}, 1},
+                     {LOCKER_MOVABLE, {5, 6}, 2}},
+          .balls = 30,
+          .rows = 12});
+    launchAt(UP);
+    ASSERT_TRUE(host.runUntil([this] { return stats().hasResult(); }));
+    field->onExit();
+    field->testWin();
+    field->testLose();
+    field->restoreLevel();
+    host.run(3);
+    EXPECT_THAT(around.asked, ElementsAre("win"));
+    EXPECT_FALSE(GameSaveController::hasSave());
+    const Value report = stats().getServerStats();
+    EXPECT_EQ(report["score"], "2:60");
+    EXPECT_EQ(report["rse"], 1);
+    EXPECT_EQ(report["lockersRemoved"], Value::object({{1, 3}}));
+    EXPECT_EQ(report["hpRemoved"], Value::object({{1, 4}}));
+
+    around.closeWindow();
+    field->removeFromParent(true);
+    host.run(1.1);
+    EXPECT_THAT(around.asked, ElementsAre("win", "map", "play"));
+    EXPECT_EQ(core::Game::touchLockCount(), 0);
+}
+
+TEST_F(LevelFlowTest, AZombieThatIsStillFlyingInHoldsUpTheWin) {
+    Level level{.pieces = {{LOCKER_MOVABLE, {5, 5}, 1}}, .rows = 12};
+    for (int x = 0; x < GAME_WIDTH; ++x) {
+        level.pieces.push_back({LOCKER_MOVABLE, {x, 0}, 1});
+    }
+    play(level);
+    launchAt(UP);
+    field->skipMoving(0);
+    host.step();
+    field->updateVisible();
+    hit({5, 6});
+    settle();
+    EXPECT_FALSE(stats().hasResult());
+    EXPECT_TRUE(field->getObject({10, 1})->stage());
+    EXPECT_EQ(field->getObject({10, 1})->position(), (Point{1218, 174}));
+}
+
+TEST_F(LevelFlowTest, TheBottomRowDropsPickupsAndAThawedZombieLosesThere) {
+    play({{{LOCKER_MOVABLE, {0, 10}, 9}, {KEY_INGAME, {9, 10}}}});
+    const LockerPtr zombie = field->getGrid().lockerAt({0, 10});
+    passTurn();
+    EXPECT_TRUE(field->getDangerLine().isWarning());
+
+    launchAt(UP);
+    field->skipMoving(0);
+    host.step();
+    zombie->freeze("web_"); // it has just stepped into the bottom row
+    settle();
+    passTurn();
+    EXPECT_THAT(around.asked, ElementsAre());
+    EXPECT_EQ(field->getGrid().objects().size(), 1u);
+    EXPECT_EQ(stats().getKeysRemoved(), 0);
+
+    passTurn();
+    EXPECT_THAT(around.asked, ElementsAre("lose"));
+    EXPECT_EQ(zombie->anchor(), (Cell{0, 12}));
+    EXPECT_EQ(runState<PlayHistory>().loseCount, 1);
+    around.closeWindow();
+    around.closeWindow();
+    host.run(1);
+    EXPECT_THAT(around.asked, ElementsAre("lose", "map"));
+    EXPECT_EQ(stats().getResult(), GameStats::LOSE);
+}
+
+TEST_F(LevelFlowTest, ABonusLevelStandsStillAndEndsAfterThreeMovesOrItsLastTicket) {
+    Level level{.pieces = {{TICKET_INGAME, {5, 9}}, {LOCKER_NOT_MOVABLE, {5, 5}, 1}, {LOCKER_MOVABLE, {0, 10}, 9}},
+                .id = 20001};
+    play(level);
+    shoot();
+    EXPECT_THAT(around.asked, ElementsAre("bonus win"));
+    EXPECT_EQ(stats().getServerStats()["tickets"], Value::object({{1, 1}}));
+    EXPECT_EQ(stats().getScore(), 0);
+
+    play(level);
+    passTurn();
+    passTurn();
+    EXPECT_FALSE(stats().hasResult());
+    EXPECT_FALSE(GameSaveController::hasSave());
+    EXPECT_EQ(countAt({0, 10}), 9);
+    passTurn();
+    around.closeWindow();
+    EXPECT_THAT(around.asked, ElementsAre("bonus win", "map", "play"));
+}
+
+TEST_F(LevelFlowTest, ReplayReportsOnceAndALevelThatCannotBeReadIsLeft) {
+    play({{{LOCKER_MOVABLE, {0, 0}, 9}}});
+    field->onExit();
+    around.exitChoices.onReplay();
+    around.exitChoices.onYes();
+    host.run(1);
+    EXPECT_THAT(around.asked, ElementsAre("exit", "play"));
+    EXPECT_EQ(stats().getResult(), GameStats::RESULT_EXIT);
+
+    play({.rows = 0});
+    EXPECT_THAT(around.asked, ElementsAre("map"));
+    EXPECT_THAT(host.console(), testing::HasSubstr("level 3 cannot be played"));
+}
+
+TEST_F(LevelFlowTest, ADisposedFieldLeavesNoLockAndDoesNothingMore) {
+    const Level level{{{LOCKER_MOVABLE, {5, 5}, 1}}};
+    const std::vector<Callback> moments{
+        [&] { create(level); },
+        [&] {
+            create(level);
+            host.runUntil([this] { return zombieCount() > 0; });
+        },
+        [&] {
+            play(level);
+            field->getBoostsController().onBoostUsed(item("boost_dec_counter"));
+            field->getBoostsController().onBoostUsed(item("boost_continue"));
+            field->getBoostsController().onBoostUsed(item("boost_add_bombs"));
+        },
+        [&] {
+            play(level);
+            launchAt(UP);
+            host.runUntil([this] { return stats().hasResult(); });
+        },
+    };
+    for (const Callback& reach : moments) {
+        reach();
+        field->removeFromParent(true);
+        EXPECT_EQ(core::Game::touchLockCount(), 0);
+        const std::weak_ptr<GameContainer> gone = std::exchange(field, nullptr);
+        Display::current().pointerCancel(); // the pointer holds on to what it last touched
+        host.run(5);
+        EXPECT_TRUE(gone.expired());
+        EXPECT_THAT(around.asked, ElementsAre());
+        EXPECT_FALSE(GameSaveController::hasSave());
+    }
+}
+
+TEST_F(LevelFlowTest, TutorialCardsHoldThePlayBackAndMakeTheirBoostFree) {
+    play({.pieces = {{LOCKER_MOVABLE, {0, 0}, 9}}, .id = 1});
+    EXPECT_THAT(around.asked, ElementsAre("first card"));
+    host.run(11);
+    EXPECT_EQ(field->getEffects().numChildren(), 1);
+    around.closeWindow();
+    EXPECT_EQ(field->getEffects().numChildren(), 0);
+
+    play({.pieces = {{LOCKER_MOVABLE, {0, 0}, 9}}, .id = 10});
+    host.run(1);
+    EXPECT_FALSE(field->isAwaitingShot());
+    around.closeWindow();
+    settle();
+    EXPECT_THAT(around.asked, ElementsAre("card"));
+    EXPECT_TRUE(field->getBoostsController().onBoostUsed(item("boost_dec_counter")));
+    EXPECT_FALSE(stats().isItemUsed(item("boost_dec_counter")));
+}
+
+TEST_F(LevelFlowTest, SomeRewardedAdvertsSpareThePlayerTheInterstitial) {
+    create({});
+    stats().onAdWatched(model::UserAdType::GET_MONEY);
+    EXPECT_TRUE(stats().isInterstitialAvailable());
+    stats().onAdWatched(model::UserAdType::REMOVE_BOTTOM_ROW);
+    EXPECT_FALSE(stats().isInterstitialAvailable());
+}
+
+}
+}
