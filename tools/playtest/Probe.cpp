@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "gui/framework/WindowContainer.h"
+#include "gui/screens/MainContainer.h"
 #include "model/user/UserData.h"
 #include "playtest/bot/FieldPlay.h"
 
@@ -17,7 +18,21 @@ gui::CommonWindow* topWindow() {
 } // namespace
 
 std::string currentScreen() {
-    return runtime().hasExited() ? "exited" : "loading";
+    if (runtime().hasExited()) {
+        return "exited";
+    }
+    const gui::MainContainer* root = gui::MainContainer::current();
+    if (!root || root->getPreloader()) {
+        return "loading";
+    }
+    if (root->getGameContainer()) {
+        return "level";
+    }
+    if (root->getOfferContainer()) {
+        return "offer";
+    }
+    // A new player has no screen until the first level has started.
+    return root->getAreaContainer() ? "map" : "intro";
 }
 
 DisplayObjectPtr topWindowNode() {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolkit/clips/Clip.h"
+
+namespace rollgrave::gui {
+
+class FreeMoneyPanel;
+
+/// The top bar: money, energy, the sound switches and the daily rewards; in a level, the pause and balls buttons.
+class HudMainTop final : public toolkit::Clip {
+private:
+    enum class Screen { Map, OfferLevels, Level };
+
+    void init() override;
+    void animateDailyChestsButton();
+    void wireButtons();
+    void addConsoleButton();
+    void setScreen(Screen screen);
+    void refresh();
+    void showEnergy() const;
+    void showSwitches() const;
+    void onStageResize();
+
+    toolkit::ClipPtr content_;
+    std::shared_ptr<FreeMoneyPanel> freeMoney_;
+    Screen screen_ = Screen::Map;
+};
+
+} // namespace rollgrave::gui

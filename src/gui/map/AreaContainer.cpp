@@ -1,0 +1,209 @@
+#include "gui/map/AreaContainer.h"
+
+#include "core/settings/Settings.h"
+#include "core/text/Localization.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/display/Stage.h"
+#include "gui/framework/WindowContainer.h"
+#include "gui/hud/Layout.h"
+#include "gui/map/AreaProgressClip.h"
+#include "gui/screens/MainContainer.h"
+#include "model/user/UserData.h"
+#include "toolkit/tree/SpriteUtils.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::gui {
+namespace {
+
+using core::Game;
+using model::UserArea;
+
+// In the units of the scrolled content. All pictures share one origin, which lies this far from the bottom left.
+constexpr double MAP_WIDTH = 1600;
+constexpr Point PICTURES_ORIGIN{650, 500};
+constexpr double FOCUS_OFFSET = 400;
+
+// In stage pixels.
+constexpr double SCROLL_GAP = 200;
+constexpr double TOP_SHADOW_HEIGHT = 100;
+constexpr double BOTTOM_SHADOW_HEIGHT = 200;
+
+constexpr double PLAY_BUTTON_RISE = 430;
+
+constexpr double RING_FILL_SECONDS = 1;
+constexpr double CLEARING_DELAY_SECONDS = 1;
+constexpr double CLEARING_SECONDS = 2;
+constexpr double MOVING_ON_SECONDS = 2;
+constexpr double RING_POP_SECONDS = 0.7;
+constexpr double BUTTON_FADE_SECONDS = 0.3;
+
+const UserArea* currentArea() { return Game::getUser().getAreas().getCurrent(); }
+
+bool isPlayable(const UserArea* area) { return area && area->getArea()->isEnabled() && !area->isFinished(); }
+
+bool isAnyWindowOpen() { return !Game::getMainContainer().getWindowContainer()->isEmpty(); }
+
+void playNextLevel() { Game::getMainContainer().playCurrentLevel(core::Settings::get().NEED_START_LEVEL_WINDOW); }
+
+std::string nextLevelTitle() {
+    if (Game::getUser().getLevels().getAvailabeBonusLevel()) {
+        return core::tr("bonus_level");
+    }
+    const bool bossIsNext = currentArea() && currentArea()->isFinishedCommonLevels();
+    return bossIsNext ? core::tr("boss_level") : core::tr("level_title", Game::getUser().getLevel());
+}
+
+std::string pictureName(const UserArea& area) { return fmt::format("map_{}", area.getId()); }
+
+toolkit::ClipPtr makeBorderShadow(double height) {
+    const toolkit::ClipPtr shadow = toolkit::makeClip("menu_border_shadow");
+    shadow->setHeight(height);
+    shadow->setTouchable(false);
+    return shadow;
+}
+
+} // namespace
+
+void AreaContainer::init() {
+    setName("map");
+    shadow_ = addChild(toolkit::makeClip("menu_shadow"));
+    scroller_ = addChild(create<ScrollContainer>());
+    scroller_->setScale(Game::width() / MAP_WIDTH);
+    content_ = scroller_->content().addChild(create<Clip>());
+    addPictures();
+    topShadow_ = addChild(makeBorderShadow(TOP_SHADOW_HEIGHT));
+    topShadow_->setScaleY(-topShadow_->scaleY());
+    bottomShadow_ = addChild(makeBorderShadow(BOTTOM_SHADOW_HEIGHT));
+    playButton_ = addChild(toolkit::makeClip("btn_green"));
+    playButton_->setName("btn_play");
+    playButton_->onClick(playNextLevel);
+    updateAreas();
+
+    Game& bus = Game::getInstance();
+    scope().listen(bus, CommonWindowEvent::SHOW_START, [this] { checkPlayButton(); });
+    scope().listen(bus, CommonWindowEvent::HIDE, [this] { checkPlayButton(); });
+    scope().listen(bus, CommonWindowEvent::HIDE_ALL, [this] { updateAreas(); });
+    scope().listen(*this, ADDED_TO_STAGE, [this] { updateAreas(); });
+    scope().listen(Game::getStage(), Stage::RESIZE, [this] { onStageResize(); });
+    onStageResize();
+}
+
+void AreaContainer::addPictures() {
+    for (const UserArea& area : Game::getUser().getAreas().getAll()) {
+        const auto picture = toolkit::makeAnimNoCache(fmt::format("area_{}", area.getId()), 1, "dirt_idle");
+        if (!picture) {
+            continue;
+        }
+        content_->setPart(pictureName(area), content_->addChildAt(picture, 0));
+        picture->setName(pictureName(area));
+        const std::string state = area.isFinished() ? "clear" : "dirt";
+        picture->playSequence({state + "_open", state + "_idle"});
+        if (!area.getArea()->isEnabled()) {
+            picture->setFilter(toolkit::ButtonClipOver::LOCK_FILTER());
+        }
+        picture->onClick([this, &area] {
+            if (!scroller_->isScrolling() && isPlayable(&area) && area.isCurrent()) {
+                playNextLevel();
+            }
+        });
+    }
+    const double height = std::trunc(content_->height());
+    for (const DisplayObjectPtr& picture : content_->children()) {
+        picture->setPosition(PICTURES_ORIGIN.x, height - PICTURES_ORIGIN.y);
+    }
+    scroller_->setContentHeight(height);
+}
+
+toolkit::ClipAnim* AreaContainer::pictureOf(const UserArea* userArea) const {
+    return userArea ? content_->find<toolkit::ClipAnim>(pictureName(*userArea)) : nullptr;
+}
+
+Point AreaContainer::ringPointOf(const toolkit::ClipAnim& picture) const {
+    return toolkit::SpriteUtils::translateCoords(*picture.getBoneContent("progress"), *content_);
+}
+
+void AreaContainer::onStageResize() {
+    const double width = Game::width();
+    const double height = Game::height();
+    const double gap = SCROLL_GAP / scroller_->scale();
+    scroller_->setWidth(width);
+    scroller_->setHeight(height - Layout::bannerHeight());
+    scroller_->setPadding(gap, gap);
+    content_->setX((width / scroller_->scale() - MAP_WIDTH) / 2);
+
+    shadow_->setWidth(width);
+    shadow_->setHeight(height);
+    topShadow_->setWidth(width);
+    bottomShadow_->setWidth(width);
+    bottomShadow_->setY(height);
+    playButton_->setScale(Layout::widthScale());
+    playButton_->setPosition(width / 2, height - PLAY_BUTTON_RISE * Layout::widthScale() - Layout::bannerHeight());
+}
+
+void AreaContainer::focusOnArea(const UserArea* userArea, double time) {
+    if (const toolkit::ClipAnim* picture = pictureOf(userArea)) {
+        const double viewHeight = scroller_->localBounds().height;
+        scroller_->scrollToPosition(std::trunc(ringPointOf(*picture).y - viewHeight / 2 + FOCUS_OFFSET), time);
+    }
+}
+
+void AreaContainer::updateAreas() {
+    if (pictureOf(currentArea())) {
+        updateRing(*currentArea());
+    }
+    playButton_->setText("text", nextLevelTitle());
+    checkPlayButton();
+}
+
+void AreaContainer::updateRing(const UserArea& userArea) {
+    if (ring_ && (&ring_->getUserArea() != &userArea || !isPlayable(&userArea))) {
+        std::exchange(ring_, nullptr)->removeFromParent(true);
+    }
+    if (!isPlayable(&userArea)) {
+        return;
+    }
+    if (!ring_) {
+        ring_ = create<AreaProgressClip>(userArea);
+        ring_->setPart("text", ring_->addChild(toolkit::makeClip("area_level_title")));
+        ring_->setTouchable(false);
+    }
+    if (stage() && !isAnyWindowOpen()) {
+        ring_->setText("text.text", fmt::format("{}/{}", userArea.getLevelsFinished(), userArea.getLevelsCount()));
+        content_->addChild(ring_)->setPosition(ringPointOf(*pictureOf(&userArea)));
+        ring_->setLevel(Game::getUser().getLevel(), RING_FILL_SECONDS);
+    }
+}
+
+void AreaContainer::checkPlayButton() const { playButton_->setVisible(isPlayable(currentArea()) && !isAnyWindowOpen()); }
+
+void AreaContainer::onWinBoss(const UserArea& userArea) {
+    toolkit::ClipAnim* picture = pictureOf(&userArea);
+    if (!picture) {
+        return;
+    }
+    if (ring_) {
+        ring_->setScale(0);
+    }
+    // A map that was made just now shows the area cleared already, which would give the show away.
+    picture->playSequence({"dirt_idle"});
+    scope().delayedCall(CLEARING_DELAY_SECONDS, [this, picture] {
+        Game::getMainContainer().getWindowContainer()->whenAllClose().then(scope().guard([this, picture] { clearArea(*picture); }));
+    });
+}
+
+void AreaContainer::clearArea(toolkit::ClipAnim& picture) {
+    playButton_->setAlpha(0);
+    picture.playSequence({"clear_open", "clear_idle"});
+    scope().delayedCall(CLEARING_SECONDS, [this] { moveOnToCurrentArea(); });
+}
+
+void AreaContainer::moveOnToCurrentArea() {
+    focusOnArea(currentArea(), MOVING_ON_SECONDS);
+    if (ring_) {
+        tween(ring_, RING_POP_SECONDS).scale(1).ease(Ease::BackOut);
+    }
+    tween(playButton_, BUTTON_FADE_SECONDS).alpha(1);
+}
+
+} // namespace rollgrave::gui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/display/controls/ScrollContainer.h"
+#include "model/user/progress/UserAreas.h"
+#include "toolkit/clips/Clip.h"
+
+namespace rollgrave::gui {
+
+class AreaProgressClip;
+
+/// The levels map: a scroll of the areas' pictures, the progress ring over the current one, and the play button.
+/// It is made once; other screens only take it off the stage.
+class AreaContainer final : public toolkit::Clip {
+public:
+    /// Scrolls to the area over so many seconds. Does nothing for null and for an area without a picture.
+    void focusOnArea(const model::UserArea* userArea, double time = 0);
+    /// Shows the area being cleared, once no window hides it, and moves on to the next.
+    void onWinBoss(const model::UserArea& userArea);
+    /// Refreshes the ring and the play button.
+    void updateAreas();
+
+    /// Null while there is no area to play in.
+    const AreaProgressClip* ring() const { return ring_.get(); }
+
+private:
+    void init() override;
+    void addPictures();
+    toolkit::ClipAnim* pictureOf(const model::UserArea* userArea) const;
+    /// In the coordinates of the scrolled content.
+    Point ringPointOf(const toolkit::ClipAnim& picture) const;
+    void updateRing(const model::UserArea& userArea);
+    void checkPlayButton() const;
+    void clearArea(toolkit::ClipAnim& picture);
+    void moveOnToCurrentArea();
+    void onStageResize();
+
+    toolkit::ClipPtr shadow_;
+    std::shared_ptr<ScrollContainer> scroller_;
+    toolkit::ClipPtr content_;
+    toolkit::ClipPtr topShadow_;
+    toolkit::ClipPtr bottomShadow_;
+    toolkit::ClipPtr playButton_;
+    std::shared_ptr<AreaProgressClip> ring_;
+};
+
+} // namespace rollgrave::gui

@@ -1,0 +1,111 @@
+#include "gui/video/NativeVideoPlayer.h"
+
+#include "core/Game.h"
+#include "core/log/Log.h"
+#include "core/ports/PlayerPort.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/display/Display.h"
+#include "engine/display/assets/AssetFetch.h"
+#include "engine/display/input/TouchEvent.h"
+#include "gui/video/VideoView.h"
+#include "mobile/Mobile.h"
+#include "mobile/system/MobileSystemUtils.h"
+
+namespace rollgrave::gui {
+namespace {
+
+constexpr int REVEAL_DELAY_FRAMES = 10;
+constexpr double FADE_OUT_SECONDS = 1;
+
+} // namespace
+
+void NativeVideoPlayer::init() {
+    setName("video");
+    setVisible(false);
+    listeners_.listen(core::Game::getStage(), Stage::RESIZE, [this] { onStageResize(); });
+    if (skippable_) {
+        listeners_.own(listenToTouches([this](TouchEvent& event) {
+            if (event.getTouch(*this, TouchPhase::Ended)) {
+                core::log("[Video] onClick");
+                endVideo();
+            }
+        }));
+    }
+    core::log("[Video] Create");
+}
+
+void NativeVideoPlayer::play(const std::string& url, Callback onStartPlay, Callback onComplete) {
+    if (std::exchange(started_, true)) {
+        return;
+    }
+    onStartPlay_ = std::move(onStartPlay);
+    onComplete_ = std::move(onComplete);
+    if (!port<VideoCodec>() || !mobile::Mobile::getSystemUtils().isAvailableVideoPlayer()) {
+        core::log("Video Player is Not Available");
+        endVideo();
+        return;
+    }
+    fetchAsset(playback_, url, [this](std::optional<Bytes> file) { onFile(std::move(file)); });
+}
+
+void NativeVideoPlayer::onFile(std::optional<Bytes> file) {
+    auto stream = file ? port<VideoCodec>()->open(std::move(*file)) : nullptr;
+    if (!stream) {
+        core::log("[Video] Stream not found");
+        endVideo();
+        return;
+    }
+    const double seconds = stream->duration();
+    video_ = addChild(create<VideoView>(std::move(stream)));
+    onStageResize();
+    core::log("[Video] Playback started");
+    playSoundtrack();
+    playback_.delayedFrames(REVEAL_DELAY_FRAMES, [this] { reveal(); });
+    tweenValue(playback_, 0, seconds, seconds, [this](double time) { video_->setTime(time); }).ease(Ease::Linear).onComplete([this] { endVideo(); });
+}
+
+void NativeVideoPlayer::playSoundtrack() {
+    Audio* audio = port<Audio>();
+    if (!audio || !core::PlayerPort::get().isSound()) {
+        return;
+    }
+    if (const SoundPtr sound = audio->decode("video", video_->stream().soundtrack())) {
+        soundtrack_ = audio->play(sound, {});
+        playback_.defer([channel = soundtrack_] { channel.stop(); });
+        playback_.listen(runtime(), Runtime::DEACTIVATE, [this] { soundtrack_.stop(); });
+    }
+}
+
+void NativeVideoPlayer::reveal() {
+    reportStart();
+    core::Game::getStage().setVisible(false);
+    setVisible(true);
+}
+
+void NativeVideoPlayer::reportStart() {
+    if (const Callback onStartPlay = std::exchange(onStartPlay_, nullptr)) {
+        onStartPlay();
+    }
+}
+
+void NativeVideoPlayer::endVideo() {
+    playback_.end();
+    setTouchable(false);
+    core::Game::getStage().setVisible(true);
+    tween(this, visible() ? FADE_OUT_SECONDS : 0).alpha(0).onComplete([this] { removeFromParent(true); });
+    reportStart();
+    if (const Callback onComplete = std::exchange(onComplete_, nullptr)) {
+        onComplete();
+    }
+}
+
+void NativeVideoPlayer::onStageResize() {
+    if (video_) {
+        const Rect screen = Display::current().overlay().area();
+        const VideoStream& stream = video_->stream();
+        video_->setScale(std::max(screen.width / stream.width(), screen.height / stream.height()));
+        video_->setPosition((screen.width - video_->width()) / 2, (screen.height - video_->height()) / 2);
+    }
+}
+
+} // namespace rollgrave::gui
