@@ -36,7 +36,9 @@ void announceDrop(std::string_view type, DropMovie* icon = nullptr) {
     Game::getInstance().dispatchEvent(event);
 }
 
-void announceCounts() { Game::getInstance().dispatchEvent(core::UserDataEvent(core::UserDataEvent::UPDATED)); }
+void announceCounts() {
+    Game::getInstance().dispatchEvent(core::UserDataEvent(core::UserDataEvent::UPDATED));
+}
 
 ItemList sumByItem(const ItemList& entries) {
     ItemList sums;
@@ -56,7 +58,9 @@ std::vector<int> DropContainer::getRandomCounts(int total, int maxIcons) {
     if (total <= 0) {
         return {};
     }
-    const auto randomIndex = [](int count) { return static_cast<int>(runtime().cosmeticRandom().next() * (count - 1) + 0.5); };
+    const auto randomIndex = [](int count) {
+        return static_cast<int>(runtime().cosmeticRandom().next() * (count - 1) + 0.5);
+    };
     const int most = maxIcons > 0 ? maxIcons : MAX_DROPS_COUNT;
     const int icons = total <= most ? total : std::min(randomIndex(total) + 1, most);
     std::vector<int> counts(static_cast<std::size_t>(icons), 1);
@@ -116,9 +120,12 @@ void DropContainer::dropItems(const ItemList& itemCounts, DropPoint point, bool 
     }
 }
 
-void DropContainer::dropDrop(const model::Drop& drop, DropPoint point) { dropItems(drop.getItems(), point); }
+void DropContainer::dropDrop(const model::Drop& drop, DropPoint point) {
+    dropItems(drop.getItems(), point);
+}
 
-std::shared_ptr<DropMovie> DropContainer::dropItem(const ItemCount& itemCount, DropPoint point, bool autoCollect, bool needSaveInDrops) {
+std::shared_ptr<DropMovie> DropContainer::dropItem(const ItemCount& itemCount, DropPoint point, bool autoCollect,
+                                                   bool needSaveInDrops) {
     if (itemCount.getCount() == 0) {
         return nullptr;
     }
@@ -187,7 +194,8 @@ void DropContainer::drawPrize(Clip* icon, bool needIconAlpha) {
         return;
     }
     const auto itemCount = icon->value<ItemCount>("itemCount");
-    const model::Item* item = itemCount ? itemCount->getItem() : icon->value<const model::Item*>("item").value_or(nullptr);
+    const model::Item* item =
+        itemCount ? itemCount->getItem() : icon->value<const model::Item*>("item").value_or(nullptr);
     if (!item) {
         return;
     }
@@ -203,7 +211,9 @@ void DropContainer::drawPrize(Clip* icon, bool needIconAlpha) {
 
     const Point target = getTargetPointToDropOut(*item);
     tween(copy, PRIZE_FLIGHT_SECONDS).through({{target.x + PRIZE_OVERSHOOT, target.y}, target});
-    tween(copy, PRIZE_FADE_SECONDS).delay(PRIZE_FLIGHT_SECONDS).alpha(0).onComplete([&flown = *copy] { flown.removeFromParent(true); });
+    tween(copy, PRIZE_FADE_SECONDS).delay(PRIZE_FLIGHT_SECONDS).alpha(0).onComplete([&flown = *copy] {
+        flown.removeFromParent(true);
+    });
 }
 
 void DropContainer::saveInDrops(const ItemCount& itemCount, bool needDispatch) {

@@ -31,8 +31,8 @@ public:
     void dropItems(const model::ItemList& itemCounts, DropPoint point = {}, bool needSaveInDrops = true);
     void dropDrop(const model::Drop& drop, DropPoint point = {});
     /// Null for a count of 0. Without `autoCollect` the icon first lies around for a while.
-    std::shared_ptr<DropMovie> dropItem(const model::ItemCount& itemCount, DropPoint point = {}, bool autoCollect = true,
-                                        bool needSaveInDrops = true);
+    std::shared_ptr<DropMovie> dropItem(const model::ItemCount& itemCount, DropPoint point = {},
+                                        bool autoCollect = true, bool needSaveInDrops = true);
     /// Flies a copy of a prize that a window shows. The clip carries the value "itemCount" (an `ItemCount`) or "item"
     /// (a `const Item*`), and with `needIconAlpha` turns transparent.
     void drawPrize(toolkit::Clip* icon, bool needIconAlpha = true);

@@ -17,9 +17,13 @@ constexpr double SWERVE = 150;
 constexpr double SCATTER_REACH = 100;
 constexpr Point SCATTER_MARGIN{50, 200};
 
-double randomBetween(double low, double high) { return runtime().cosmeticRandom().between(low, high); }
+double randomBetween(double low, double high) {
+    return runtime().cosmeticRandom().between(low, high);
+}
 
-double keptInside(double value, double margin, double size) { return std::max(margin, std::min(value, size - margin)); }
+double keptInside(double value, double margin, double size) {
+    return std::max(margin, std::min(value, size - margin));
+}
 
 Tween& along(Tween& motion, DisplayObject& node, const core::Bezye& curve) {
     return motion.value(0, 1, [&node, curve](double t) { node.setPosition(curve.get(t)); });
@@ -55,20 +59,26 @@ void DropMovie::collect(Point target, DropCallback onCollect, double collectDela
         setScale(0);
         setAlpha(0);
     }
-    along(tween(this, randomBetween(1, 2)), *this, {start, control, target}).scale(LANDING_SCALE).delay(collectDelay).onComplete([this, onCollect] {
-        if (onCollect) {
-            onCollect(*this);
-        }
-    });
+    along(tween(this, randomBetween(1, 2)), *this, {start, control, target})
+        .scale(LANDING_SCALE)
+        .delay(collectDelay)
+        .onComplete([this, onCollect] {
+            if (onCollect) {
+                onCollect(*this);
+            }
+        });
 }
 
 void DropMovie::scatter(Callback onRest) {
-    const Point rest{keptInside(x() + randomBetween(-SCATTER_REACH, SCATTER_REACH), SCATTER_MARGIN.x, core::Game::width()),
-                     keptInside(y() + SCATTER_REACH * randomBetween(0.5, 1.5), SCATTER_MARGIN.y, core::Game::height())};
-    along(tween(this, 1), *this, {position(), {rest.x, y() - SCATTER_REACH}, rest}).ease(Ease::BounceOut).onComplete([this, onRest] {
-        setTouchable(true);
-        onRest();
-    });
+    const Point rest{
+        keptInside(x() + randomBetween(-SCATTER_REACH, SCATTER_REACH), SCATTER_MARGIN.x, core::Game::width()),
+        keptInside(y() + SCATTER_REACH * randomBetween(0.5, 1.5), SCATTER_MARGIN.y, core::Game::height())};
+    along(tween(this, 1), *this, {position(), {rest.x, y() - SCATTER_REACH}, rest})
+        .ease(Ease::BounceOut)
+        .onComplete([this, onRest] {
+            setTouchable(true);
+            onRest();
+        });
 }
 
 void DropMovie::downAndHide(DropCallback onComplete, double dy, double time) {

@@ -34,6 +34,8 @@ void BallsAnim::showActiveBall() const {
     }
 }
 
-void BallsAnim::showMood() const { setExcited(*anim_, core::Game::getUser().getBalls().canOpenNew()); }
+void BallsAnim::showMood() const {
+    setExcited(*anim_, core::Game::getUser().getBalls().canOpenNew());
+}
 
 } // namespace rollgrave::gui

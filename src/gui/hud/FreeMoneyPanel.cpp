@@ -28,7 +28,9 @@ toolkit::ClipPtr makeCaption(std::string_view symbol, const Value& text) {
 
 } // namespace
 
-bool FreeMoneyPanel::isOffered() { return Game::getUser().getAds().needShowRewardButton(UserAdType::GET_MONEY); }
+bool FreeMoneyPanel::isOffered() {
+    return Game::getUser().getAds().needShowRewardButton(UserAdType::GET_MONEY);
+}
 
 void FreeMoneyPanel::init() {
     setName("free_money");

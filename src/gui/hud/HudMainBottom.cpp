@@ -33,7 +33,9 @@ void HudMainBottom::init() {
     addButton("btn_balls", "more_balls", ScreenWindows::showBallsShop);
     addButton("btn_sub", "subscription", [] { Game::getBankController().showSubscription(); });
     content_->clip("btn_balls.icon").addChild(create<BallsAnim>());
-    content_->clip("btn_sub").addChild(toolkit::makeAnimNoCache("btn_green", SUBSCRIPTION_GLINT_SCALE, "idle"))->setTouchable(false);
+    content_->clip("btn_sub")
+        .addChild(toolkit::makeAnimNoCache("btn_green", SUBSCRIPTION_GLINT_SCALE, "idle"))
+        ->setTouchable(false);
 
     hasBallsButton_ = core::Settings::get().NEED_BALLS;
     if (!hasBallsButton_) {

@@ -39,7 +39,9 @@ std::shared_ptr<model::UserOfferMaraphone> runningMarathon() {
     return Game::getUser().getOffers().getByType<model::UserOfferMaraphone>(model::UserOfferType::MARAPHONE);
 }
 
-void saveSwitch(std::string_view name, bool on) { Game::getUser().getSettings().saveData(Value::object({{name, on ? 1 : 0}})); }
+void saveSwitch(std::string_view name, bool on) {
+    Game::getUser().getSettings().saveData(Value::object({{name, on ? 1 : 0}}));
+}
 
 } // namespace
 
@@ -66,7 +68,8 @@ void HudMainTop::init() {
 
 void HudMainTop::animateDailyChestsButton() {
     const DisplayObjectPtr button = content_->part("btn_maraphone_new").shared_from_this();
-    const auto anim = toolkit::SpriteUtils::replaceClip(*content_, "btn_maraphone_new", toolkit::makeAnimNoCache("btn_ball", 1, "idle"), false);
+    const auto anim = toolkit::SpriteUtils::replaceClip(*content_, "btn_maraphone_new",
+                                                        toolkit::makeAnimNoCache("btn_ball", 1, "idle"), false);
     const auto holder = create<Clip>();
     holder->addChild(button)->setPosition(0, 0);
     anim->replaceBone("ball", holder);
@@ -149,7 +152,9 @@ void HudMainTop::showEnergy() const {
     const model::UserData& user = Game::getUser();
     const bool full = user.getEnergy() >= user.getEnergyMax();
     content_->setText("energy_panel.energy", fmt::format("{}/{}", user.getEnergy(), user.getEnergyMax()));
-    content_->setText("energy_panel.time", full ? core::tr("max") : toolkit::TextFormating::getNumericTime(user.getTimeLeftForEnergy(), false));
+    content_->setText("energy_panel.time",
+                      full ? core::tr("max")
+                           : toolkit::TextFormating::getNumericTime(user.getTimeLeftForEnergy(), false));
 }
 
 void HudMainTop::showSwitches() const {

@@ -10,12 +10,18 @@ constexpr double CANVAS_WIDTH = 1300;
 constexpr double CANVAS_HEIGHT = 2550;
 
 /// Makes the canvas as wide as the stage.
-inline double widthScale() { return core::Game::width() / CANVAS_WIDTH; }
+inline double widthScale() {
+    return core::Game::width() / CANVAS_WIDTH;
+}
 
 /// Makes the whole canvas fit the stage.
-inline double fitScale() { return std::min(widthScale(), core::Game::height() / CANVAS_HEIGHT); }
+inline double fitScale() {
+    return std::min(widthScale(), core::Game::height() / CANVAS_HEIGHT);
+}
 
 /// Stage pixels.
-inline double bannerHeight() { return WindowSurroundings::get().getTopBannerHeight(); }
+inline double bannerHeight() {
+    return WindowSurroundings::get().getTopBannerHeight();
+}
 
 } // namespace rollgrave::gui::Layout

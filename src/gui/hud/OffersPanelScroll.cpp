@@ -46,12 +46,14 @@ void OffersPanelScroll::init() {
 
 void OffersPanelScroll::drawList() {
     const auto offers = Game::getUser().getOffers().getAllActive(type_);
-    list_->setItems(static_cast<int>(offers.size()), [&offers](int index) { return create<OfferIconScroll>(offers[static_cast<std::size_t>(index)]); });
+    list_->setItems(static_cast<int>(offers.size()),
+                    [&offers](int index) { return create<OfferIconScroll>(offers[static_cast<std::size_t>(index)]); });
     place();
 }
 
 void OffersPanelScroll::place() {
-    const double room = Game::orientation() == core::Orientation::LANDSCAPE ? LANDSCAPE_LIST_HEIGHT : PORTRAIT_LIST_HEIGHT;
+    const double room =
+        Game::orientation() == core::Orientation::LANDSCAPE ? LANDSCAPE_LIST_HEIGHT : PORTRAIT_LIST_HEIGHT;
     list_->setViewSize(OfferIconScroll::WIDTH, std::min(OfferIconScroll::HEIGHT * list_->numItems(), room));
 
     const bool right = type_ == model::UserOfferType::RIGHT;

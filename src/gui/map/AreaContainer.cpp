@@ -38,13 +38,21 @@ constexpr double MOVING_ON_SECONDS = 2;
 constexpr double RING_POP_SECONDS = 0.7;
 constexpr double BUTTON_FADE_SECONDS = 0.3;
 
-const UserArea* currentArea() { return Game::getUser().getAreas().getCurrent(); }
+const UserArea* currentArea() {
+    return Game::getUser().getAreas().getCurrent();
+}
 
-bool isPlayable(const UserArea* area) { return area && area->getArea()->isEnabled() && !area->isFinished(); }
+bool isPlayable(const UserArea* area) {
+    return area && area->getArea()->isEnabled() && !area->isFinished();
+}
 
-bool isAnyWindowOpen() { return !Game::getMainContainer().getWindowContainer()->isEmpty(); }
+bool isAnyWindowOpen() {
+    return !Game::getMainContainer().getWindowContainer()->isEmpty();
+}
 
-void playNextLevel() { Game::getMainContainer().playCurrentLevel(core::Settings::get().NEED_START_LEVEL_WINDOW); }
+void playNextLevel() {
+    Game::getMainContainer().playCurrentLevel(core::Settings::get().NEED_START_LEVEL_WINDOW);
+}
 
 std::string nextLevelTitle() {
     if (Game::getUser().getLevels().getAvailabeBonusLevel()) {
@@ -54,7 +62,9 @@ std::string nextLevelTitle() {
     return bossIsNext ? core::tr("boss_level") : core::tr("level_title", Game::getUser().getLevel());
 }
 
-std::string pictureName(const UserArea& area) { return fmt::format("map_{}", area.getId()); }
+std::string pictureName(const UserArea& area) {
+    return fmt::format("map_{}", area.getId());
+}
 
 toolkit::ClipPtr makeBorderShadow(double height) {
     const toolkit::ClipPtr shadow = toolkit::makeClip("menu_border_shadow");
@@ -175,7 +185,9 @@ void AreaContainer::updateRing(const UserArea& userArea) {
     }
 }
 
-void AreaContainer::checkPlayButton() const { playButton_->setVisible(isPlayable(currentArea()) && !isAnyWindowOpen()); }
+void AreaContainer::checkPlayButton() const {
+    playButton_->setVisible(isPlayable(currentArea()) && !isAnyWindowOpen());
+}
 
 void AreaContainer::onWinBoss(const UserArea& userArea) {
     toolkit::ClipAnim* picture = pictureOf(&userArea);
@@ -188,7 +200,8 @@ void AreaContainer::onWinBoss(const UserArea& userArea) {
     // A map that was made just now shows the area cleared already, which would give the show away.
     picture->playSequence({"dirt_idle"});
     scope().delayedCall(CLEARING_DELAY_SECONDS, [this, picture] {
-        Game::getMainContainer().getWindowContainer()->whenAllClose().then(scope().guard([this, picture] { clearArea(*picture); }));
+        Game::getMainContainer().getWindowContainer()->whenAllClose().then(
+            scope().guard([this, picture] { clearArea(*picture); }));
     });
 }
 

@@ -10,11 +10,17 @@
 
 namespace rollgrave::gui {
 
-bool MobileScreens::isPreloaderShowing() const { return MainContainer::current() && MainContainer::current()->getPreloader(); }
+bool MobileScreens::isPreloaderShowing() const {
+    return MainContainer::current() && MainContainer::current()->getPreloader();
+}
 
-bool MobileScreens::isVideoPlaying() const { return MainContainer::current() && MainContainer::current()->isPlayingIntro(); }
+bool MobileScreens::isVideoPlaying() const {
+    return MainContainer::current() && MainContainer::current()->isPlayingIntro();
+}
 
-bool MobileScreens::isLevelRunning() const { return MainContainer::current() && MainContainer::current()->getGameContainer(); }
+bool MobileScreens::isLevelRunning() const {
+    return MainContainer::current() && MainContainer::current()->getGameContainer();
+}
 
 MobileScreens::TopWindow MobileScreens::topWindow() const {
     const auto layer = WindowContainer::current();
@@ -28,9 +34,13 @@ MobileScreens::TopWindow MobileScreens::topWindow() const {
     return window->isBackBtnAvailable() && window->isShownAndCompleteTween() ? TopWindow::Closable : TopWindow::Staying;
 }
 
-void MobileScreens::hideTopWindow() { WindowContainer::current()->close(); }
+void MobileScreens::hideTopWindow() {
+    WindowContainer::current()->close();
+}
 
-void MobileScreens::askToLeaveLevel() { core::Game::getMainContainer().getGameContainer()->onExit(); }
+void MobileScreens::askToLeaveLevel() {
+    core::Game::getMainContainer().getGameContainer()->onExit();
+}
 
 void MobileScreens::showExitQuestion(const std::string& title, const std::string& text, Callback onExit) {
     // The intro hides the game, so a question asked now would stand unseen over the first level.
@@ -41,11 +51,17 @@ void MobileScreens::showExitQuestion(const std::string& title, const std::string
     port<gameplay::LevelWindows>()->showExit({.title = title, .text = text, .onNo = [] {}, .onYes = std::move(onExit)});
 }
 
-void MobileScreens::showWarning(const std::string& title, const std::string& text) { InfoWindow::of(title, text, InfoWindow::RED); }
+void MobileScreens::showWarning(const std::string& title, const std::string& text) {
+    InfoWindow::of(title, text, InfoWindow::RED);
+}
 
-void MobileScreens::showBusyOverlay() { LoaderWindow::show(true); }
+void MobileScreens::showBusyOverlay() {
+    LoaderWindow::show(true);
+}
 
-void MobileScreens::hideBusyOverlay() { LoaderWindow::hide(); }
+void MobileScreens::hideBusyOverlay() {
+    LoaderWindow::hide();
+}
 
 void MobileScreens::setRootVisible(bool visible) {
     if (MainContainer* root = MainContainer::current()) {

@@ -6,9 +6,13 @@
 
 namespace rollgrave::gui {
 
-model::Windows::Hide ModelWindows::showBank(bool) { return {}; }
+model::Windows::Hide ModelWindows::showBank(bool) {
+    return {};
+}
 
-model::Windows::Hide ModelWindows::showSubscription(bool) { return {}; }
+model::Windows::Hide ModelWindows::showSubscription(bool) {
+    return {};
+}
 
 void ModelWindows::showNoAd() {}
 

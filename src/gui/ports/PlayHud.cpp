@@ -18,11 +18,17 @@ class NoPanels final : public gameplay::LevelPanels {
 
 } // namespace
 
-std::unique_ptr<gameplay::LevelPanels> PlayHud::createPanels(gameplay::GameContainer&) { return std::make_unique<NoPanels>(); }
+std::unique_ptr<gameplay::LevelPanels> PlayHud::createPanels(gameplay::GameContainer&) {
+    return std::make_unique<NoPanels>();
+}
 
-Container& PlayHud::getHudContainer() { return *core::Game::getMainContainer().getHudContainer(); }
+Container& PlayHud::getHudContainer() {
+    return *core::Game::getMainContainer().getHudContainer();
+}
 
-double PlayHud::getTopBannerHeight() const { return Layout::bannerHeight(); }
+double PlayHud::getTopBannerHeight() const {
+    return Layout::bannerHeight();
+}
 
 void PlayHud::vibrate(int milliseconds) {
     if (mobile::Custom* device = mobile::Mobile::getCustom()) {

@@ -8,12 +8,14 @@ namespace rollgrave::gui {
 class PlayWindows final : public gameplay::LevelWindows {
 public:
     void showRibbon(const gameplay::GameStatsPtr& stats, Callback onClose) override;
-    void showAbilityRoulette(gameplay::GameContainer& field, std::function<void(const model::Ability*)> onChoice) override;
+    void showAbilityRoulette(gameplay::GameContainer& field,
+                             std::function<void(const model::Ability*)> onChoice) override;
     void showTutorCard(const gameplay::TutorStep& step, Callback onClose) override;
     void showFirstTutorCard(Callback onClose) override;
     void showExit(ExitChoices choices) override;
     void showPrizeWheel(const model::UserAdType& kind, Callback onPrize) override;
-    void showLose(const gameplay::GameStatsPtr& stats, std::function<void(const model::Item*)> onContinue, Callback onGiveUp) override;
+    void showLose(const gameplay::GameStatsPtr& stats, std::function<void(const model::Item*)> onContinue,
+                  Callback onGiveUp) override;
     void showWin(WinKind kind, const gameplay::GameStatsPtr& stats, Callback onClose) override;
     void showKeyChests() override;
     void showBallsShop() override;

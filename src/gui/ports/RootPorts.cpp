@@ -83,8 +83,11 @@ void ModelScreens::showNoAdInfoText(toolkit::Clip& anchor) {
         return std::clamp(centre, margin, room - margin);
     };
     const Point place = anchor.localToGlobal();
-    note->setPosition(keptInside(place.x, note->width(), Game::width()), keptInside(place.y, note->height(), Game::height()));
-    tween(note, NOTE_SECONDS).y(note->y() - NOTE_RISE).alpha(NOTE_LAST_ALPHA).onComplete([&risen = *note] { risen.removeFromParent(true); });
+    note->setPosition(keptInside(place.x, note->width(), Game::width()),
+                      keptInside(place.y, note->height(), Game::height()));
+    tween(note, NOTE_SECONDS).y(note->y() - NOTE_RISE).alpha(NOTE_LAST_ALPHA).onComplete([&risen = *note] {
+        risen.removeFromParent(true);
+    });
 }
 
 void ModelScreens::dispatchOnRoot(const std::string& type) {
@@ -93,11 +96,17 @@ void ModelScreens::dispatchOnRoot(const std::string& type) {
     }
 }
 
-void PlayNavigation::showLevels(const gameplay::GameStatsPtr& stats) { Game::getMainContainer().showLevels(stats); }
+void PlayNavigation::showLevels(const gameplay::GameStatsPtr& stats) {
+    Game::getMainContainer().showLevels(stats);
+}
 
-void PlayNavigation::playCurrentLevel(bool needWindow) { Game::getMainContainer().playCurrentLevel(needWindow); }
+void PlayNavigation::playCurrentLevel(bool needWindow) {
+    Game::getMainContainer().playCurrentLevel(needWindow);
+}
 
-void PlayNavigation::toOfferArea(const std::shared_ptr<model::UserOfferLT>& offer) { Game::getMainContainer().toOfferArea(offer); }
+void PlayNavigation::toOfferArea(const std::shared_ptr<model::UserOfferLT>& offer) {
+    Game::getMainContainer().toOfferArea(offer);
+}
 
 void RootSurroundings::showHud() {
     if (auto* hud = ofRoot(&MainContainer::getHudContainer)) {
@@ -111,8 +120,12 @@ void RootSurroundings::hideHud() {
     }
 }
 
-int RootSurroundings::getTopBannerHeight() const { return mobile::Mobile::getAdvertising().getTopBannerHeight(); }
+int RootSurroundings::getTopBannerHeight() const {
+    return mobile::Mobile::getAdvertising().getTopBannerHeight();
+}
 
-void RootSurroundings::showTicketsWindow() { ScreenWindows::showTickets(); }
+void RootSurroundings::showTicketsWindow() {
+    ScreenWindows::showTickets();
+}
 
 } // namespace rollgrave::gui

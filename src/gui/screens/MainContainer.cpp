@@ -35,7 +35,9 @@ constexpr double GOAL_TUTOR_DELAY_SECONDS = 1;
 
 } // namespace
 
-MainContainer* MainContainer::current() { return Game::services().mainContainer.get(); }
+MainContainer* MainContainer::current() {
+    return Game::services().mainContainer.get();
+}
 
 MainContainer::MainContainer() : startUp_(std::make_unique<StartUp>(*this)) {}
 
@@ -43,16 +45,25 @@ MainContainer::~MainContainer() = default;
 
 void MainContainer::init() {
     everyFrame([](double seconds) { WorldClock::get().advanceTime(seconds); });
-    scope().listen(Game::getStage(), Stage::RESIZE, [] { core::log(fmt::format("{} {}", Game::width(), Game::height())); });
+    scope().listen(Game::getStage(), Stage::RESIZE,
+                   [] { core::log(fmt::format("{} {}", Game::width(), Game::height())); });
 }
 
-void MainContainer::start(Callback onPreloaderLoad) { startUp_->start(std::move(onPreloaderLoad)); }
+void MainContainer::start(Callback onPreloaderLoad) {
+    startUp_->start(std::move(onPreloaderLoad));
+}
 
-core::IPreloader* MainContainer::getPreloader() const { return startUp_->preloader(); }
+core::IPreloader* MainContainer::getPreloader() const {
+    return startUp_->preloader();
+}
 
-bool MainContainer::isPlayingIntro() const { return startUp_->isPlayingIntro(); }
+bool MainContainer::isPlayingIntro() const {
+    return startUp_->isPlayingIntro();
+}
 
-void MainContainer::skipIntro() { startUp_->skipIntro(); }
+void MainContainer::skipIntro() {
+    startUp_->skipIntro();
+}
 
 void MainContainer::addLayers() {
     if (!leftContainer_) {

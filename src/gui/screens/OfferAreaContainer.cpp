@@ -26,7 +26,8 @@ constexpr Point CLOSE_BUTTON_INSET{125, 325};
 
 void OfferAreaContainer::init() {
     content_ = addChild(toolkit::makeClip("offer_win_lt"));
-    areaAnim_ = toolkit::makeAnimNoCache(fmt::format("area_{}_{}", userOffer_->getType().getType(), userOffer_->getDesignId() - FIRST_OFFER_ID));
+    areaAnim_ = toolkit::makeAnimNoCache(
+        fmt::format("area_{}_{}", userOffer_->getType().getType(), userOffer_->getDesignId() - FIRST_OFFER_ID));
     if (areaAnim_) {
         content_->clip("anim").addChild(areaAnim_);
     }
@@ -65,7 +66,8 @@ void OfferAreaContainer::showTutorOnce() const {
     const std::string key = fmt::format("tutor_{}", userOffer_->getAreaId());
     if (settings.getParam(key).toInt() == 0) {
         const std::string type = userOffer_->getType().getType();
-        ScreenWindows::showTutorCard("offer_tutor_title_" + type, "offer_tutor_desc_" + type, fmt::format("offers/{}/tutor.png", type));
+        ScreenWindows::showTutorCard("offer_tutor_title_" + type, "offer_tutor_desc_" + type,
+                                     fmt::format("offers/{}/tutor.png", type));
         settings.setParam(key, 1);
     }
 }
@@ -83,7 +85,8 @@ void OfferAreaContainer::onStageResize() {
     const double fit = Layout::fitScale();
     content_->setScale(fit);
     setPosition(centre);
-    content_->part("btn_close").setPosition(centre.x / fit - CLOSE_BUTTON_INSET.x, -centre.y / fit + CLOSE_BUTTON_INSET.y);
+    content_->part("btn_close")
+        .setPosition(centre.x / fit - CLOSE_BUTTON_INSET.x, -centre.y / fit + CLOSE_BUTTON_INSET.y);
 }
 
 } // namespace rollgrave::gui

@@ -28,7 +28,9 @@ constexpr double BAR_SECONDS = 0.3;
 constexpr double BAR_BOTTOM_MARGIN = 70;
 constexpr double TEXT_MARGIN = 30;
 
-AssetManagerBitmapMask& assetStore() { return core::Resources::require().getAssetManager(); }
+AssetManagerBitmapMask& assetStore() {
+    return core::Resources::require().getAssetManager();
+}
 
 void registerGameFont() {
     const XmlElement* description = assetStore().getXml(GAME_FONT);
@@ -59,7 +61,8 @@ void Preloader::init() {
         assetStore().setGenerateHitMask(generatedHitMasks);
         draw();
     };
-    Game::getResourceManager().load(core::ResourceLoader(core::ResourcesList::applyVersions(core::ResourcesList::preloaderList()), {.onLoad = scope().guard(onLoad)}));
+    Game::getResourceManager().load(core::ResourceLoader(
+        core::ResourcesList::applyVersions(core::ResourcesList::preloaderList()), {.onLoad = scope().guard(onLoad)}));
 }
 
 void Preloader::draw() {
@@ -85,7 +88,8 @@ void Preloader::onProgress(int percent) {
     }
     const double goal = std::max(barWidth_, std::min(percent, 100) * BAR_SIZE / 100);
     tweenProgress_.cancel();
-    tweenProgress_ = tweenValue(scope(), barWidth_, goal, BAR_SECONDS, [this](double width) { setBarWidth(width); }).handle();
+    tweenProgress_ =
+        tweenValue(scope(), barWidth_, goal, BAR_SECONDS, [this](double width) { setBarWidth(width); }).handle();
 }
 
 void Preloader::setBarWidth(double width) {
@@ -100,9 +104,13 @@ void Preloader::updateServer(std::string_view address) {
     showText("version", Game::getVersion() + (engine::contains(address, "develop") ? "; develop" : ""));
 }
 
-void Preloader::refreshUid() { showText("uid", "UID: " + social::Social::serverUid()); }
+void Preloader::refreshUid() {
+    showText("uid", "UID: " + social::Social::serverUid());
+}
 
-void Preloader::onLoadFailed() { showText("progress.failure", core::Settings::getLoadFailedText()); }
+void Preloader::onLoadFailed() {
+    showText("progress.failure", core::Settings::getLoadFailedText());
+}
 
 void Preloader::showText(std::string_view part, const std::string& text) const {
     if (content_) {

@@ -14,9 +14,9 @@
 #include "gui/framework/WindowContainer.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/screens/MainContainer.h"
-#include "gui/video/NativeVideoPlayer.h"
 #include "gui/screens/Preloader.h"
 #include "gui/screens/ScreenWindows.h"
+#include "gui/video/NativeVideoPlayer.h"
 #include "gui/widgets/TextButton.h"
 #include "gui/windows/common/InfoWindow.h"
 #include "mobile/Mobile.h"
@@ -43,7 +43,9 @@ void registerDigitsFont() {
 
 } // namespace
 
-core::IPreloader* StartUp::preloader() const { return preloader_.get(); }
+core::IPreloader* StartUp::preloader() const {
+    return preloader_.get();
+}
 
 void StartUp::start(Callback onPreloaderLoad) {
     scope_.clear();
@@ -156,7 +158,9 @@ void StartUp::askToResume() {
         root_.showLevels();
         GameSaveController::removeSavedFile();
     });
-    *hideQuestion = InfoWindow::of(core::tr("save_level_title"), core::tr("save_level_desc"), InfoWindow::GREEN, {yes, no}, false)->hider();
+    *hideQuestion =
+        InfoWindow::of(core::tr("save_level_title"), core::tr("save_level_desc"), InfoWindow::GREEN, {yes, no}, false)
+            ->hider();
 }
 
 void StartUp::showStartPayWindow() const {

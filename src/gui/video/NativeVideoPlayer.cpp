@@ -61,7 +61,9 @@ void NativeVideoPlayer::onFile(std::optional<Bytes> file) {
     core::log("[Video] Playback started");
     playSoundtrack();
     playback_.delayedFrames(REVEAL_DELAY_FRAMES, [this] { reveal(); });
-    tweenValue(playback_, 0, seconds, seconds, [this](double time) { video_->setTime(time); }).ease(Ease::Linear).onComplete([this] { endVideo(); });
+    tweenValue(playback_, 0, seconds, seconds, [this](double time) { video_->setTime(time); })
+        .ease(Ease::Linear)
+        .onComplete([this] { endVideo(); });
 }
 
 void NativeVideoPlayer::playSoundtrack() {

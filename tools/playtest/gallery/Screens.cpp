@@ -49,7 +49,8 @@ void addScreens(Gallery& gallery) {
     gallery.addScreen("offer-levels", enterOffer, OFFER_LEVEL);
     for (int area = 1; area <= AREAS; ++area) {
         const int level = (area - 1) * LEVELS_PER_AREA + 11 + 2 * area;
-        gallery.addScreen(fmt::format("map-{}", area), [](Session&) {}, level);
+        gallery.addScreen(
+            fmt::format("map-{}", area), [](Session&) {}, level);
         gallery.addScreen(fmt::format("level-{}", area), startLevel, level);
     }
 }
