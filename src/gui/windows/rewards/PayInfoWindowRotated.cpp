@@ -1,0 +1,65 @@
+#include "gui/windows/rewards/PayInfoWindowRotated.h"
+
+#include "core/Game.h"
+#include "core/sound/SoundController.h"
+#include "core/text/Localization.h"
+#include "gui/widgets/ItemsContainer.h"
+#include "gui/windows/shared/Figures.h"
+#include "model/tables/StaticData.h"
+
+namespace rollgrave::gui {
+namespace {
+
+constexpr double LONE_REWARD_SCALE = 4;
+constexpr double LEADING_REWARD_SCALE = 3;
+/// Heaps of money stand on their origin, so they go lower than what is centred on it.
+constexpr double MONEY_HEAP_DROP = 200;
+
+} // namespace
+
+std::shared_ptr<PayInfoWindowRotated> PayInfoWindowRotated::of(std::string icon, std::string title,
+                                                               model::ItemCount mainItem, model::ItemList items) {
+    if (core::Game::hasSoundController()) {
+        core::Game::getSoundController().playPurchase();
+    }
+    return shown(create<PayInfoWindowRotated>(std::move(icon), std::move(title), mainItem, std::move(items)));
+}
+
+toolkit::ClipPtr PayInfoWindowRotated::getContent() {
+    return toolkit::makeClip(items_.empty() ? "reward_info_single_window" : "reward_info_window");
+}
+
+void PayInfoWindowRotated::fill() {
+    content().setText("title", title_);
+    if (mainItem_.getCount() > 1 || isMoney()) {
+        content().setText("count", timesText(mainItem_.getCount()));
+    }
+    content()
+        .clip("icon")
+        .addChild(makeMainReward())
+        ->setScale(items_.empty() ? LONE_REWARD_SCALE : LEADING_REWARD_SCALE);
+    if (!items_.empty()) {
+        const auto grid = create<ItemsContainer>(items_);
+        grid->setUseAnimIcons(true);
+        grid->place(content().part("items"));
+    }
+    content().setText("btn_ok.text", core::tr("ok"));
+    content().clip("btn_ok").onClick(hider());
+}
+
+bool PayInfoWindowRotated::isMoney() const {
+    return mainItem_.getItem() == core::Game::getStaticData().getItems().getMoneyItem();
+}
+
+toolkit::ClipPtr PayInfoWindowRotated::makeMainReward() const {
+    if (toolkit::clipData(icon_)) {
+        toolkit::ClipPtr symbol = toolkit::makeClip(icon_);
+        symbol->setY(isMoney() ? MONEY_HEAP_DROP : 0);
+        return symbol;
+    }
+    toolkit::ClipPtr cell = toolkit::makeClip(isMoney() ? "item_money" : "item_boost");
+    cell->clip("icon").addChild(mainItem_.getItem()->getIcon(1, true));
+    return cell;
+}
+
+} // namespace rollgrave::gui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "gui/framework/CommonWindowRotatable.h"
+#include "model/tables/items/ItemCount.h"
+#include "model/user/ads/UserAdType.h"
+
+namespace rollgrave::gui {
+
+/// A wheel of six prizes, spun once for an advert or its price. The server picks the slot; the player's counts change
+/// only when the wheel has stopped on it.
+class WheelWindow final : public CommonWindowRotatable {
+public:
+    using PrizeCallback = std::function<void(const model::ItemCount&)>;
+
+    /// The wheel of extra balls for `ADD_BALLS_START`, else that of the present. `onComplete` may be empty.
+    static std::shared_ptr<WheelWindow> of(const model::UserAdType& adType, PrizeCallback onComplete);
+
+    WheelWindow(const model::UserAdType& adType, PrizeCallback onComplete);
+
+    std::string_view getClassName() const override { return "WheelWindow"; }
+
+private:
+    toolkit::ClipPtr getContent() override { return toolkit::makeClip("wheel_window"); }
+    toolkit::ClipPtr getBackClip() override { return toolkit::makeClip("win_back_black"); }
+    void fill() override;
+    void realHide(bool sound) override;
+
+    bool isBallsWheel() const { return adType_ == model::UserAdType::ADD_BALLS_START; }
+    toolkit::Clip& slotClip(int slot) const;
+    void fillSlot(int slot) const;
+    void showSpinsLeft() const;
+    void hideButtons() const;
+    void onGranted(const Value& answer);
+    void spin();
+    void onStopped();
+    void settle();
+
+    /// A spin that the server has granted.
+    struct Win {
+        Value answer;
+        int slot; ///< From 0.
+    };
+
+    const model::UserAdType& adType_;
+    PrizeCallback onComplete_;
+    model::ItemList slots_;
+    /// From the grant until its answer is applied.
+    std::optional<Win> win_;
+    bool rolling_ = false;
+};
+
+} // namespace rollgrave::gui
