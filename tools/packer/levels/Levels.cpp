@@ -48,6 +48,9 @@ Value compileLevels(const std::vector<Line>& headings, const Value& design) {
         }
         levels.set(drawing.id(), drawing.toValue());
     }
+    if (!undrawn.empty()) {
+        fail({"levels"}, "the design tables name level {}, which is not drawn", undrawn.begin()->first);
+    }
     return levels;
 }
 
