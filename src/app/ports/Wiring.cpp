@@ -1,5 +1,6 @@
 #include "app/ports/Wiring.h"
 
+#include "app/ports/CachedPictures.h"
 #include "app/ports/CurrentPlayer.h"
 #include "app/ports/GameServer.h"
 #include "app/ports/GameServiceFactory.h"
@@ -34,6 +35,7 @@ void wirePorts() {
     wire<model::AdvertNetwork, PhoneAdverts>();
     wire<model::Analytics, PhoneAnalytics>();
     wire<model::Store, PhoneStore>();
+    wire<gui::PictureSources, CachedPictures>();
     wire<model::Presenter, gui::ClipPresenter>();
     wire<model::Screens, gui::ModelScreens>();
     wire<model::Windows, gui::ModelWindows>();

@@ -1,6 +1,7 @@
 #include "host/net/CurlHttpClient.h"
 
 #include "engine/base/Encoding.h"
+#include "engine/runtime/Runtime.h"
 #include "host/net/HttpCall.h"
 
 #include <algorithm>
@@ -78,6 +79,18 @@ public:
         }
     }
 
+    void reportProgress() {
+        const std::int64_t loaded = info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
+        if (request_.onProgress && std::exchange(bytesReported_, loaded) != loaded) {
+            const std::int64_t total = std::max<curl_off_t>(0, info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
+            runtime().loop().post([call = call_, report = request_.onProgress, loaded, total] {
+                if (call->isLive()) {
+                    report(loaded, total);
+                }
+            });
+        }
+    }
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -140,6 +153,7 @@ private:
     std::shared_ptr<HttpCall> call_;
     Bytes received_;
     curl_off_t bytesMoved_ = 0;
+    std::int64_t bytesReported_ = 0;
     Clock::time_point lastActivity_ = Clock::now();
     bool ended_ = false;
 };
@@ -174,6 +188,9 @@ void CurlHttpClient::poll() {
     }
     int count = 0;
     curl_multi_perform(multi_, &count);
+    for (const auto& transfer : transfers_) {
+        transfer->reportProgress();
+    }
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
         Transfer::of(message->easy_handle).onDone(message->data.result);
     }

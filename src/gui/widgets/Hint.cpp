@@ -1,0 +1,145 @@
+#include "gui/widgets/Hint.h"
+
+#include "core/Game.h"
+#include "core/log/Log.h"
+#include "engine/animation/tween/Tween.h"
+#include "engine/display/Stage.h"
+#include "toolkit/Lookups.h"
+
+namespace rollgrave::gui {
+
+namespace {
+
+constexpr double HINT_DELAY_SECONDS = 0.3;
+constexpr double HINT_FADE_SECONDS = 0.3;
+constexpr Point HINT_POINTER_GAP{30, 25};
+constexpr Point HINT_FINGER_GAP{120, 50};
+constexpr Point HINT_PADDING{20, 30};
+constexpr double MIN_HINT_SIZE = 40;
+
+bool mayHaveHint(toolkit::NodeRef<DisplayObject> owner) {
+    if (!core::BUILD_MOBILE() && !owner) {
+        core::log("Hint owner is null!");
+    }
+    return !core::BUILD_MOBILE() && owner;
+}
+
+void writeHintText(TextField& field, const std::string& text, double maxWidth) {
+    field.setText(" " + text);
+    field.setAutoSize(TextAutoSize::Both);
+    if (field.width() > maxWidth) {
+        field.setAutoSize(TextAutoSize::Vertical);
+        field.setWidth(maxWidth);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Hint> Hint::textHint(toolkit::NodeRef<DisplayObject> owner, const std::string& text,
+                                     double maxTextHintWidth, bool eternal, HorizontalAlign align) {
+    if (!mayHaveHint(owner)) {
+        return nullptr;
+    }
+    const auto content = toolkit::makeClip("text_hint_content");
+    content->text("text").editFormat().horizontalAlign = align;
+    writeHintText(content->text("text"), text, maxTextHintWidth);
+    content->text("text").setAutoScale(true);
+    return create<Hint>(*owner, content, Options{.eternal = eternal});
+}
+
+std::shared_ptr<Hint> Hint::headerTextHint(toolkit::NodeRef<DisplayObject> owner, const std::string& header,
+                                           const std::string& text, double maxTextHintWidth, bool eternal) {
+    if (text.empty() || !mayHaveHint(owner)) {
+        return text.empty() ? textHint(owner, header, maxTextHintWidth, eternal) : nullptr;
+    }
+    const auto content = toolkit::makeClip("header_text_hint_content");
+    TextField& title = content->text("title");
+    title.setText(" " + header);
+    title.setAutoSize(TextAutoSize::Horizontal);
+    writeHintText(content->text("text"), text, maxTextHintWidth);
+    const double width = content->width();
+    for (TextField* field : {&title, static_cast<TextField*>(&content->text("text"))}) {
+        field->setX((width - field->width()) / 2);
+    }
+    return create<Hint>(*owner, content, Options{.eternal = eternal});
+}
+
+Hint::Hint(DisplayObject& owner, toolkit::ClipPtr content, Options options)
+    : owner_(owner), content_(std::move(content)), options_(options) {}
+
+void Hint::init() {
+    Clip::init();
+    setTouchable(false);
+    layOutPanel();
+    setScale(core::Game::orientation() == "landscape" ? 1 : 1.5);
+
+    scope().own(owner_.listenToTouches([this](TouchEvent& event) { onOwnerTouch(event); }));
+    if (!options_.eternal) {
+        scope().listen(owner_, REMOVED_FROM_STAGE, [this] { free(); });
+    }
+    keptByOwner_ = owner_.scope().defer([self = as<Hint>()] { self->hide(true); });
+}
+
+void Hint::layOutPanel() {
+    CommonWindowParameters& params = options_.params;
+    params.measure(*content_);
+    back_ = addChild(toolkit::makeClip("simple_hint"));
+    back_->setVisible(options_.needBack);
+    DisplayObject& panel = back_->part("back");
+    panel.setWidth(std::max(MIN_HINT_SIZE, params.contentWidth + HINT_PADDING.x));
+    panel.setHeight(std::max(MIN_HINT_SIZE, params.contentHeight + HINT_PADDING.y));
+    addChild(content_)->setPosition((panel.width() - params.contentWidth) / 2 + params.marginLeft,
+                                    (panel.height() - params.contentHeight) / 2 + params.marginTop);
+}
+
+void Hint::setText(const std::string& text) {
+    if (content_->has("text")) {
+        content_->setText("text", " " + text);
+        back_->part("back").setHeight(std::max(MIN_HINT_SIZE, content_->height() + HINT_PADDING.y));
+    }
+}
+
+void Hint::free() {
+    keptByOwner_.cancel();
+}
+
+void Hint::onOwnerTouch(const TouchEvent& event) {
+    const Touch* touch = event.getTouch(owner_);
+    if (!touch || touch->phase == TouchPhase::Ended) {
+        pointer_.reset();
+        delay_.cancel();
+        hide();
+    } else if (std::exchange(pointer_, touch->position)) {
+        place();
+    } else if (core::BUILD_MOBILE()) {
+        show();
+    } else {
+        delay_ = scope().setTimeout(HINT_DELAY_SECONDS, [this] { show(); });
+    }
+}
+
+void Hint::show() {
+    if (Stage* stage = owner_.stage()) {
+        stage->addChild(shared_from_this());
+        setAlpha(0);
+        tween(*this, HINT_FADE_SECONDS).alpha(1);
+        place();
+    }
+}
+
+void Hint::place() {
+    const Point size{width(), height()};
+    Point corner;
+    if (core::BUILD_MOBILE()) {
+        corner = *pointer_ - size - Point{HINT_FINGER_GAP.x, 0};
+        corner.x = corner.x < 0 ? pointer_->x + HINT_FINGER_GAP.x : corner.x;
+        corner.y = corner.y < 0 ? pointer_->y + HINT_FINGER_GAP.y : corner.y;
+    } else {
+        corner = *pointer_ + HINT_POINTER_GAP;
+        corner.x -= corner.x + size.x > core::Game::width() ? size.x + HINT_POINTER_GAP.x : 0;
+        corner.y -= corner.y + size.y > core::Game::height() ? size.y : 0;
+    }
+    setPosition(std::trunc(corner.x), std::trunc(corner.y));
+}
+
+} // namespace rollgrave::gui
