@@ -6,6 +6,7 @@
 #include "packer/tables/Tables.h"
 #include "packer/texts/Texts.h"
 #include "packer/versions/Versions.h"
+#include "packer/video/Videos.h"
 
 namespace rollgrave::packer {
 
@@ -14,6 +15,7 @@ std::vector<Step> allSteps() {
     steps.push_back({"sound", planSounds});
     steps.push_back({"texts", planTexts});
     steps.push_back({"art", planArt});
+    steps.push_back({"video", planVideos});
     steps.push_back({"tables", planTables});
     steps.push_back({"levels", planLevels});
     steps.push_back({"versions", planVersions});

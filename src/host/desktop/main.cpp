@@ -8,6 +8,7 @@
 #include "host/desktop/Window.h"
 #include "host/render/GlRenderer.h"
 #include "host/render/SdlPictureCodec.h"
+#include "host/video/FfmpegVideoCodec.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,6 +34,7 @@ void play(const HostOptions& options) {
     GlRenderer renderer;
     DesktopHost host(device, storageFolder, [&](Runtime& run) {
         providePort<PictureCodec>(std::make_shared<SdlPictureCodec>());
+        providePort<VideoCodec>(std::make_shared<FfmpegVideoCodec>());
         providePort<Rasterizer>(renderer);
         providePort<Audio>(SdlAudio::open());
         options.provideServices(run, config);

@@ -8,6 +8,7 @@
 #include "host/audio/SilentAudio.h"
 #include "host/render/OffscreenRenderer.h"
 #include "host/render/SdlPictureCodec.h"
+#include "host/video/FfmpegVideoCodec.h"
 
 #include <fmt/format.h>
 #include <thread>
@@ -27,6 +28,7 @@ void HeadlessHost::attach(Runtime& runtime) {
         runtime.addEventListener(type, [this](Event& event) { problems_.push_back(event.data().toText()); });
     }
     providePort<PictureCodec>(std::make_shared<SdlPictureCodec>());
+    providePort<VideoCodec>(std::make_shared<FfmpegVideoCodec>());
     providePort<Rasterizer>(std::make_shared<OffscreenRenderer>());
     providePort<Audio>(std::make_shared<SilentAudio>());
     if (setup_.onAttach) {
