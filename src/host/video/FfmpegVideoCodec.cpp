@@ -57,7 +57,8 @@ public:
     explicit FfmpegVideo(Bytes file) : file_(std::move(file)) {}
 
     bool isPlayable() const {
-        return pictures_.isOpen() && duration() > 0 && std::min(width(), height()) > 0 && std::max(width(), height()) <= Picture::MAX_SIDE;
+        return pictures_.isOpen() && duration() > 0 && std::min(width(), height()) > 0 &&
+               std::max(width(), height()) <= Picture::MAX_SIDE;
     }
 
     int width() const override { return pictures_.parameters().width; }
@@ -79,7 +80,9 @@ public:
 
 private:
     std::optional<Bitmap> toBitmap(const AVFrame& frame) {
-        converter_.reset(sws_getCachedContext(converter_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), width(), height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        converter_.reset(sws_getCachedContext(converter_.release(), frame.width, frame.height,
+                                              static_cast<AVPixelFormat>(frame.format), width(), height(),
+                                              AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!converter_) {
             return std::nullopt;
         }

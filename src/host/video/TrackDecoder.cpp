@@ -14,14 +14,16 @@ TrackDecoder::TrackDecoder(ByteView file, AVMediaType type) : file_(file) {
     const AVStream* stream = container_->streams[track];
     codec_.reset(avcodec_alloc_context3(decoder));
     codec_->pkt_timebase = stream->time_base;
-    if (avcodec_parameters_to_context(codec_.get(), stream->codecpar) >= 0 && avcodec_open2(codec_.get(), decoder, nullptr) == 0) {
+    if (avcodec_parameters_to_context(codec_.get(), stream->codecpar) >= 0 &&
+        avcodec_open2(codec_.get(), decoder, nullptr) == 0) {
         stream_ = stream;
     }
 }
 
 bool TrackDecoder::openContainer() {
     constexpr int BUFFER_SIZE = 1 << 16;
-    input_.reset(avio_alloc_context(static_cast<std::uint8_t*>(av_malloc(BUFFER_SIZE)), BUFFER_SIZE, 0, this, readBytes, nullptr, seek));
+    input_.reset(avio_alloc_context(static_cast<std::uint8_t*>(av_malloc(BUFFER_SIZE)), BUFFER_SIZE, 0, this, readBytes,
+                                    nullptr, seek));
     AVFormatContext* container = avformat_alloc_context();
     container->pb = input_.get();
     // The format is named, because a guessed one could be a playlist that opens other files and addresses.

@@ -42,7 +42,9 @@ public:
     const AVCodecParameters& parameters() const { return *stream_->codecpar; }
     /// Seconds.
     double duration() const { return static_cast<double>(stream_->duration) * av_q2d(stream_->time_base); }
-    double timeOf(const AVFrame& frame) const { return static_cast<double>(frame.best_effort_timestamp) * av_q2d(stream_->time_base); }
+    double timeOf(const AVFrame& frame) const {
+        return static_cast<double>(frame.best_effort_timestamp) * av_q2d(stream_->time_base);
+    }
 
     /// Null at the end, and from the first damage on.
     FfmpegPtr<AVFrame> nextFrame();

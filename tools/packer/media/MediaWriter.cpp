@@ -82,21 +82,21 @@ Owned<AVCodecContext> makePictureEncoder(const Footage& footage) {
 }
 
 Owned<AVFrame> makeSoundFrame(AVSampleFormat format, const Pcm& signal, size_t start, size_t count) {
-        Owned<AVFrame> frame(av_frame_alloc());
-        frame->format = format;
-        frame->nb_samples = static_cast<int>(count);
-        frame->pts = static_cast<std::int64_t>(start);
-        av_channel_layout_default(&frame->ch_layout, 2);
-        checkEncoding(av_frame_get_buffer(frame.get(), 0), "hold a frame");
-        const bool planar = av_sample_fmt_is_planar(format) != 0;
-        for (size_t side = 0; side < signal.channels.size(); ++side) {
-            auto* out = reinterpret_cast<std::int16_t*>(frame->data[planar ? side : 0]);
-            for (size_t index = 0; index < count; ++index) {
-                const float sample = signal.channels[side][start + index] * std::numeric_limits<std::int16_t>::max();
-                out[planar ? index : 2 * index + side] = static_cast<std::int16_t>(std::lround(sample));
-            }
+    Owned<AVFrame> frame(av_frame_alloc());
+    frame->format = format;
+    frame->nb_samples = static_cast<int>(count);
+    frame->pts = static_cast<std::int64_t>(start);
+    av_channel_layout_default(&frame->ch_layout, 2);
+    checkEncoding(av_frame_get_buffer(frame.get(), 0), "hold a frame");
+    const bool planar = av_sample_fmt_is_planar(format) != 0;
+    for (size_t side = 0; side < signal.channels.size(); ++side) {
+        auto* out = reinterpret_cast<std::int16_t*>(frame->data[planar ? side : 0]);
+        for (size_t index = 0; index < count; ++index) {
+            const float sample = signal.channels[side][start + index] * std::numeric_limits<std::int16_t>::max();
+            out[planar ? index : 2 * index + side] = static_cast<std::int16_t>(std::lround(sample));
         }
-        return frame;
+    }
+    return frame;
 }
 
 /// One file in memory. Its tracks are added first, then written one after the other.
@@ -126,15 +126,20 @@ public:
     void start() { checkEncoding(avformat_write_header(container_.get(), nullptr), "start a file"); }
 
     void write(const Track& track, const Pcm& signal) {
-        const auto frameSize = static_cast<size_t>(track.codec->frame_size > 0 ? track.codec->frame_size : FREE_FRAME_SIZE);
+        const auto frameSize =
+            static_cast<size_t>(track.codec->frame_size > 0 ? track.codec->frame_size : FREE_FRAME_SIZE);
         for (size_t start = 0; start < signal.size(); start += frameSize) {
-            send(track, makeSoundFrame(track.codec->sample_fmt, signal, start, std::min(frameSize, signal.size() - start)).get());
+            send(track,
+                 makeSoundFrame(track.codec->sample_fmt, signal, start, std::min(frameSize, signal.size() - start))
+                     .get());
         }
         send(track, nullptr);
     }
 
     void write(const Track& track, const Footage& footage) {
-        const Owned<SwsContext> converter(sws_getContext(footage.width, footage.height, AV_PIX_FMT_RGB32, footage.width, footage.height, track.codec->pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        const Owned<SwsContext> converter(sws_getContext(footage.width, footage.height, AV_PIX_FMT_RGB32, footage.width,
+                                                         footage.height, track.codec->pix_fmt, SWS_BILINEAR, nullptr,
+                                                         nullptr, nullptr));
         const std::array<int, 4> strides{footage.width * static_cast<int>(sizeof(std::uint32_t))};
         for (int index = 0; index < footage.frameCount; ++index) {
             const Owned<AVFrame> frame(av_frame_alloc());

@@ -11,7 +11,9 @@ constexpr double SMALLEST_DRAWN_SHARE = 1e-3;
 
 Camera::Camera(const Place& place, ArmatureData data, const Atlas& atlas)
     : data_(std::make_shared<ArmatureData>(std::move(data))), armature_(create<Armature>(data_)) {
-    const auto isPlain = [](const SlotData& slot) { return slot.shows != SlotData::Shows::Armature && slot.color == WHITE; };
+    const auto isPlain = [](const SlotData& slot) {
+        return slot.shows != SlotData::Shows::Armature && slot.color == WHITE;
+    };
     if (data_->animations.empty() || !std::ranges::all_of(data_->slots, isPlain)) {
         fail(place, "a video needs a 'play', and holds no tinted pictures or nested armatures");
     }
@@ -30,7 +32,8 @@ Camera::Surface Camera::toSurface(const Pixels& pixels) {
     auto* word = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
     for (const Pixels::Rgba& pixel : pixels.data) {
         const auto premultiplied = [&pixel](std::uint32_t value) { return value * pixel.alpha / 255; };
-        *word++ = premultiplied(255) << 24 | premultiplied(pixel.red) << 16 | premultiplied(pixel.green) << 8 | premultiplied(pixel.blue);
+        *word++ = premultiplied(255) << 24 | premultiplied(pixel.red) << 16 | premultiplied(pixel.green) << 8 |
+                  premultiplied(pixel.blue);
     }
     cairo_surface_mark_dirty(surface.get());
     return surface;
@@ -49,7 +52,9 @@ const std::uint8_t* Camera::shoot(double seconds) {
 
 void Camera::drawSlot(cairo_t* canvas, const SlotData& slot) const {
     const Bone& bone = armature_->bones()[slot.bone];
-    const Matrix m = slot.matrix.then(bone.matrix()).then(Matrix::scaling(PIXELS_PER_UNIT, PIXELS_PER_UNIT)).then(Matrix::translation(WIDTH / 2, HEIGHT / 2));
+    const Matrix m = slot.matrix.then(bone.matrix())
+                         .then(Matrix::scaling(PIXELS_PER_UNIT, PIXELS_PER_UNIT))
+                         .then(Matrix::translation(WIDTH / 2, HEIGHT / 2));
     const double alpha = slot.alpha * bone.alpha();
     if (slot.shows != SlotData::Shows::Image || alpha <= 0 || std::abs(m.a * m.d - m.b * m.c) < SMALLEST_DRAWN_SHARE) {
         return;

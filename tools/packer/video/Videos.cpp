@@ -64,10 +64,12 @@ void packVideo(Job& job, const std::string& file) {
     }
     job.write(stem + ".mp4", job.cached(key, [&] {
         atlas.build(job);
-        const Document set = {{"name", "film"}, {"armatures", Document::array({describeArmature(film, scene, atlas, library)})}};
+        const Document set = {{"name", "film"},
+                              {"armatures", Document::array({describeArmature(film, scene, atlas, library)})}};
         Camera camera(film.place, SkeletonData::read(parseJson(set.dump())).armatures.front(), atlas);
-        const Footage footage{Camera::WIDTH, Camera::HEIGHT, FRAMES_PER_SECOND, static_cast<int>(camera.duration() * FRAMES_PER_SECOND),
-                              [&camera](int frame) { return camera.shoot(static_cast<double>(frame) / FRAMES_PER_SECOND); }};
+        const Footage footage{
+            Camera::WIDTH, Camera::HEIGHT, FRAMES_PER_SECOND, static_cast<int>(camera.duration() * FRAMES_PER_SECOND),
+            [&camera](int frame) { return camera.shoot(static_cast<double>(frame) / FRAMES_PER_SECOND); }};
         return encodeMedia(MediaFormat::Mp4, playSoundtrack(job, soundFile, camera.duration()), footage);
     }));
 }
