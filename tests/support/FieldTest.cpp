@@ -82,6 +82,7 @@ void FieldTest::create(const Level& level) {
         record.set(cell, {static_cast<int>(kind), count});
     }
     const auto play = std::make_shared<gameplay::GameStats>(model::UserLevel(level.id, record.toValue()));
+    play->setUserOffer(level.offer);
     field = core::Game::getStage().addChild(engine::create<gameplay::GameContainer>(play));
     field->everyFrame([](double seconds) { WorldClock::get().advanceTime(seconds); });
     field->initLevel();

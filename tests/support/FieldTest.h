@@ -61,6 +61,7 @@ protected:
         int balls = 1;
         int rows = 11;
         int id = 3; ///< a level without cards, key, roulette or boss
+        std::shared_ptr<model::UserOfferLT> offer{};
     };
 
     /// Degrees: up the launcher's column and back down it, just clear of the angles that get nudged.

@@ -3,7 +3,9 @@
 #include "gameplay/boosts/BoostsController.h"
 #include "gameplay/level/PlayHistory.h"
 #include "gameplay/turn/GameSaveController.h"
+#include "model/ports/AdvertNetwork.h"
 #include "model/tables/StaticData.h"
+#include "model/user/UserData.h"
 #include "support/FieldTest.h"
 
 namespace rollgrave::test {
@@ -117,6 +119,24 @@ TEST_F(BoostsTest, AKeyLevelHidesItsKeyAmongTheZombiesButNotOnATrap) {
     }
     play(level);
     EXPECT_EQ(kindAt({2, 0}), KEY_INGAME);
+}
+
+TEST_F(BoostsTest, SomeLevelsHideAPresentWhileItsAdvertIsReady) {
+    struct ReadyNetwork final : model::AdvertNetwork {
+        bool isRewardAv(const model::UserAdType&) override { return true; }
+    };
+    providePort<model::AdvertNetwork>(std::make_shared<ReadyNetwork>());
+    const auto presentsInLevels = [this](int viewsLeft) {
+        core::Game::getUser().getAds().update(Value::object({{model::UserAdType::PRIZE_INGAME.getId(), viewsLeft}}));
+        int presents = 0;
+        for (int level = 0; level < 20; ++level) {
+            play({{{LOCKER_MOVABLE, {0, 5}, 9}}});
+            presents += zombieCount() - 1;
+        }
+        return presents;
+    };
+    EXPECT_EQ(presentsInLevels(0), 0);
+    EXPECT_THAT(presentsInLevels(5), testing::AllOf(testing::Gt(0), testing::Lt(12)));
 }
 
 TEST_F(BoostsTest, AbilitiesAddObjectsChangeZombiesOrBoostForFree) {

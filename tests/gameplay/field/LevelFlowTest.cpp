@@ -6,7 +6,10 @@
 #include "gameplay/level/PlayHistory.h"
 #include "gameplay/turn/GameSaveController.h"
 #include "gameplay/tutorial/TutorController.h"
+#include "model/protocol/AMF.h"
+#include "model/protocol/Queries.h"
 #include "model/user/UserData.h"
+#include "model/user/offers/UserOfferLT.h"
 #include "support/FieldTest.h"
 
 namespace rollgrave::test {
@@ -126,6 +129,33 @@ TEST_F(LevelFlowTest, ABonusLevelStandsStillAndEndsAfterThreeMovesOrItsLastTicke
     passTurn();
     around.closeWindow();
     EXPECT_THAT(around.asked, ElementsAre("bonus win", "map", "play"));
+}
+
+TEST_F(LevelFlowTest, AWinWithThreeKeysInHandLeadsToTheChestsInstead) {
+    model::Queries::getServerDrop({{item("Key"), 2}}, model::AMF::readThen());
+    play({{{KEY_INGAME, {5, 9}}, {LOCKER_MOVABLE, {5, 5}, 1}}});
+    shoot();
+    around.closeWindow();
+    host.run(2);
+    EXPECT_THAT(around.asked, ElementsAre("win", "map", "key chests"));
+}
+
+TEST_F(LevelFlowTest, AnOfferLevelIsNeitherSavedNorReplayedAndReturnsToItsArea) {
+    const Level level{
+        .pieces = {{LOCKER_MOVABLE, {5, 5}, 1}}, .id = 30002, .offer = std::make_shared<model::UserOfferLT>(1001)};
+    play(level);
+    EXPECT_EQ(stats().getTitle(), "Level 2");
+    EXPECT_FALSE(GameSaveController::hasSave());
+    field->onExit();
+    EXPECT_FALSE(around.exitChoices.onReplay);
+    around.exitChoices.onYes();
+    host.run(1);
+    EXPECT_THAT(around.asked, ElementsAre("exit", "offer area"));
+
+    play(level);
+    shoot();
+    around.closeWindow();
+    EXPECT_THAT(around.asked, ElementsAre("offer win", "offer area"));
 }
 
 TEST_F(LevelFlowTest, ReplayReportsOnceAndALevelThatCannotBeReadIsLeft) {
