@@ -4,6 +4,7 @@
 #include "engine/base/Encoding.h"
 #include "host/net/CurlHttpClient.h"
 #include "host/net/OfflineHttpClient.h"
+#include "host/sandbox/SandboxServices.h"
 #include "host/sandbox/server/SandboxGameServer.h"
 
 #include <CLI/CLI.hpp>
@@ -39,6 +40,7 @@ core::BuildConfig HostOptions::buildConfig() const {
 }
 
 void HostOptions::provideServices(Runtime& run, const core::BuildConfig& config) const {
+    provideSandboxStoreAndAdverts();
     if (offline) {
         providePort<HttpClient>(std::make_shared<OfflineHttpClient>());
     } else if (config.get("serverUrl") != core::BuildConfig().get("serverUrl")) {

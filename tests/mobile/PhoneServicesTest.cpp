@@ -1,0 +1,139 @@
+#include "MobileTest.h"
+#include "extensions/published/GameCenterExtension.h"
+#include "extensions/services/Firebase.h"
+#include "mobile/notifications/MobileNotifications.h"
+#include "mobile/services/AbstractGamePlayService.h"
+#include "mobile/system/Custom.h"
+#include "mobile/system/MobileSystemUtils.h"
+#include "model/protocol/AMF.h"
+#include "support/MockPlayGames.h"
+
+namespace rollgrave::test {
+namespace {
+
+using PhoneServicesTest = MobileTest;
+using mobile::MobileNotificationSchedule;
+
+struct MockGameCenter : extensions::GameCenterExtension {
+    MOCK_METHOD(bool, isSupported, (), (const, override));
+    MOCK_METHOD(bool, isAuthenticated, (), (const, override));
+    MOCK_METHOD(void, authenticateLocalPlayer, (), (override));
+    MOCK_METHOD(void, showStandardAchievements, (), (override));
+};
+
+TEST_F(PhoneServicesTest, StartsAreCountedInAllAndByDay) {
+    const auto setting = [](const char* key) { return Mobile::getSystemUtils().getSettings(key); };
+    boot();
+    const auto analyticsId = setting("userId");
+    boot();
+    EXPECT_EQ(setting("enterGameCounter"), "20250515:2");
+    host.shiftClock(86400);
+    boot();
+    EXPECT_EQ(setting("enterGameCounter"), "20250516:1");
+    EXPECT_EQ(Mobile::getNotifications().getStartGameCount(), 3);
+    EXPECT_THAT(analyticsId, testing::Optional(testing::SizeIs(32)));
+    EXPECT_EQ(setting("userId"), analyticsId);
+}
+
+TEST_F(PhoneServicesTest, NotificationsAreThinnedAndKeptOutOfTheNight) {
+    launch();
+    const std::int64_t now = mobile::MobileNotification::getTimeNow();
+    const std::int64_t midnight = 86400 - now % 86400;
+    const auto concrete = [now](std::initializer_list<std::int64_t> offsets) {
+        mobile::NotificationSchedules schedules;
+        for (const std::int64_t offset : offsets) {
+            schedules.push_back({0, "", now + offset, ""});
+        }
+        std::vector<std::int64_t> result;
+        for (const auto& schedule : mobile::MobileNotifications::createConcreteSchedules(schedules)) {
+            result.push_back(schedule.timestamp - now);
+        }
+        return result;
+    };
+    EXPECT_THAT(concrete({100, 3, 26, 7, 25}), ElementsAre(10, 26, 100));
+    EXPECT_THAT(concrete({midnight - 1, midnight + 2 * 3600, midnight + 5 * 3600}), ElementsAre(midnight - 1, midnight + 8 * 3600));
+}
+
+TEST_F(PhoneServicesTest, NotificationsAreScheduledWhileTheGameIsAway) {
+    bridge.install(host, ScriptedBridge::ANDROID);
+    boot();
+    const auto content = [](int) { return mobile::MobileNotificationData{1'750'000'600, "Boo"}; };
+    Mobile::getNotifications().allNotifications.emplace_back(4, "daily", content, 1);
+    bridge.takeCalls();
+    runtime().setActive(false);
+    EXPECT_THAT(bridge.takeCalls(), ElementsAre(HasSubstr("4000"), HasSubstr("4001"), HasSubstr(R"("Boo",1750000600)"),
+                                                HasSubstr(R"("Boo",1750087000)"), "setBadgeNb(0)"));
+}
+
+TEST_F(PhoneServicesTest, APushTokenIsSentOnceAndNeitherItNorTheAdvertIdIsLogged) {
+    bridge.install(host, ScriptedBridge::ANDROID);
+    boot();
+    bridge.answer("fcmGetToken", R"({"token":"first-push-address"})");
+    bridge.answer("getAdvertId", R"({"advertId":"38400000-8cf0"})");
+    for (const char* token : {"first-push-address", "second-push-address"}) {
+        bridge.sendStatus(extensions::Firebase::EXTENSION_ID, "fcm_token_refresh", fmt::format(R"({{"token":"{}"}})", token));
+    }
+    host.run(1);
+    const std::string& log = host.console();
+    EXPECT_THAT(log, testing::ContainsRegex("token refreshed.*token refreshed"));
+    EXPECT_THAT(log, Not(testing::ContainsRegex("token refreshed.*token refreshed.*token refreshed")));
+    EXPECT_THAT(log, Not(testing::ContainsRegex("push-address|38400000")));
+}
+
+TEST_F(PhoneServicesTest, AnAnswersEventsAndScoresReachTheirServices) {
+    testing::NiceMock<MockPlayGames> playGames;
+    bridge.install(host, ScriptedBridge::ANDROID);
+    provideMore = [&] { providePort<extensions::PlayGamesService>(playGames); };
+    boot();
+    const Value event = Value::object({{"ev_name", "won"}, {"ev_data", Value::object({{"lvl", 5}})}});
+    const Value score = Value::object({{"name", "any"}, {"data", Value::object({{"cnt", 12}})}});
+    const Value answer = Value::object({{"facebook_event", Value::array({event})},
+                                        {"fb_event", Value::array({event})},
+                                        {"fb_rating", Value::array({score})}});
+    EXPECT_CALL(playGames, reportScore("sandbox-leaderboard", 12)).Times(1);
+    bridge.takeCalls();
+    model::AMF::read(answer);
+    EXPECT_THAT(bridge.takeCalls(), ElementsAre(HasSubstr(R"("5")"), HasSubstr("won")));
+
+    MockPlayGames::Response signedIn;
+    signedIn.code = "ON_SIGN_IN_SUCCESS";
+    playGames.onSignEvent(signedIn);
+    model::AMF::read(answer);
+}
+
+TEST_F(PhoneServicesTest, OldAndroidDevicesGetNoVideo) {
+    struct Case {
+        int level;
+        const char* model;
+        bool video, lowMemory;
+    };
+    bridge.install(host, ScriptedBridge::ANDROID);
+    for (const Case& device : {Case{17, "Other", false, true}, Case{19, "GT-P5110", false, false}, Case{19, "Other", true, false},
+                               Case{-1, "GT-P5110", true, false}}) {
+        bridge.results["getAndroidSDKVersion"] = device.level;
+        bridge.results["getDeviceInfo"] = fmt::format(R"({{"brand":"Samsung","model":"{}"}})", device.model);
+        launch();
+        EXPECT_EQ(Mobile::getSystemUtils().isAvailableVideoPlayer(), device.video) << device.level << device.model;
+        EXPECT_EQ(Mobile::getDeviceInfo().isLowMemory(), device.lowMemory) << device.level;
+    }
+}
+
+TEST_F(PhoneServicesTest, GameCenterRunsOneSignInAtATime) {
+    MockGameCenter center;
+    config.set("buildType", "4");
+    provideMore = [&] { providePort<extensions::GameCenterExtension>(center); };
+    boot();
+    EXPECT_FALSE(Mobile::getCustom());
+    EXPECT_CALL(center, authenticateLocalPlayer).WillOnce(testing::Throw(std::runtime_error("busy"))).WillOnce([] {});
+    int signedIn = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Mobile::getGooglePlayGames()->signIn([&](const Value&) { ++signedIn; }, {});
+    }
+    center.dispatchEventWith(MockGameCenter::AUTHENTICATED);
+    center.dispatchEventWith(MockGameCenter::AUTHENTICATED);
+    EXPECT_EQ(signedIn, 1);
+}
+
+} // namespace
+
+} // namespace rollgrave::test
