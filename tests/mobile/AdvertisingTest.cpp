@@ -17,7 +17,9 @@ struct SilentNetwork final : AdmobExtension {
     void load(Format format) override { loads[format].push_back(std::lround(runtime().loop().now() - start)); }
     void show(Format) override {}
     void clearBanner() override {}
-    void send(std::string_view type, Format format) { dispatchEventWith(type, Value::object({{"position", static_cast<int>(format)}})); }
+    void send(std::string_view type, Format format) {
+        dispatchEventWith(type, Value::object({{"position", static_cast<int>(format)}}));
+    }
 
     double start = 0;
     std::map<Format, std::vector<long>> loads;
@@ -125,8 +127,8 @@ TEST_F(AdvertisingTest, TheBannerTakesItsHeightAtTheDevicesEdgeUntilItIsHidden) 
         DeviceFacts device;
         int top, bottom;
     };
-    const std::vector<Case> cases{{{}, 131, 0}, {{.dpi = 0}, 22, 0},
-                                  {{.manufacturer = "iOS", .screenHeight = 2436, .dpi = 480}, 0, 150}};
+    const std::vector<Case> cases{
+        {{}, 131, 0}, {{.dpi = 0}, 22, 0}, {{.manufacturer = "iOS", .screenHeight = 2436, .dpi = 480}, 0, 150}};
     for (const auto& [device, top, bottom] : cases) {
         host.setup().device = device;
         boot();

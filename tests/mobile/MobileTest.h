@@ -74,7 +74,9 @@ protected:
     static bool hearsMusic() { return !audio().audible().empty(); }
     static void pressBack() { Display::current().key(KeyboardEvent(KeyboardEvent::KEY_DOWN, KeyCode::Back)); }
 
-    static DisplayObjectPtr onOverlay(std::string_view name) { return Display::current().overlay().getChildByName(name); }
+    static DisplayObjectPtr onOverlay(std::string_view name) {
+        return Display::current().overlay().getChildByName(name);
+    }
 
     /// A real press and release on a part of the sandbox's screen.
     static void tapOnOverlay(std::string_view name) {

@@ -51,7 +51,8 @@ TEST_F(PhoneServicesTest, NotificationsAreThinnedAndKeptOutOfTheNight) {
         return result;
     };
     EXPECT_THAT(concrete({100, 3, 26, 7, 25}), ElementsAre(10, 26, 100));
-    EXPECT_THAT(concrete({midnight - 1, midnight + 2 * 3600, midnight + 5 * 3600}), ElementsAre(midnight - 1, midnight + 8 * 3600));
+    EXPECT_THAT(concrete({midnight - 1, midnight + 2 * 3600, midnight + 5 * 3600}),
+                ElementsAre(midnight - 1, midnight + 8 * 3600));
 }
 
 TEST_F(PhoneServicesTest, NotificationsAreScheduledWhileTheGameIsAway) {
@@ -71,7 +72,8 @@ TEST_F(PhoneServicesTest, APushTokenIsSentOnceAndNeitherItNorTheAdvertIdIsLogged
     bridge.answer("fcmGetToken", R"({"token":"first-push-address"})");
     bridge.answer("getAdvertId", R"({"advertId":"38400000-8cf0"})");
     for (const char* token : {"first-push-address", "second-push-address"}) {
-        bridge.sendStatus(extensions::Firebase::EXTENSION_ID, "fcm_token_refresh", fmt::format(R"({{"token":"{}"}})", token));
+        bridge.sendStatus(extensions::Firebase::EXTENSION_ID, "fcm_token_refresh",
+                          fmt::format(R"({{"token":"{}"}})", token));
     }
     host.run(1);
     const std::string& log = host.console();
@@ -108,8 +110,8 @@ TEST_F(PhoneServicesTest, OldAndroidDevicesGetNoVideo) {
         bool video, lowMemory;
     };
     bridge.install(host, ScriptedBridge::ANDROID);
-    for (const Case& device : {Case{17, "Other", false, true}, Case{19, "GT-P5110", false, false}, Case{19, "Other", true, false},
-                               Case{-1, "GT-P5110", true, false}}) {
+    for (const Case& device : {Case{17, "Other", false, true}, Case{19, "GT-P5110", false, false},
+                               Case{19, "Other", true, false}, Case{-1, "GT-P5110", true, false}}) {
         bridge.results["getAndroidSDKVersion"] = device.level;
         bridge.results["getDeviceInfo"] = fmt::format(R"({{"brand":"Samsung","model":"{}"}})", device.model);
         launch();

@@ -26,7 +26,9 @@ struct MockAttribution : extensions::AttributionExtension {
 /// A store that only notes the product requests; the test answers them.
 struct SilentStore final : StoreExtension {
     void init(const std::string&, bool) override {}
-    void getProductsInfo(const std::vector<std::string>& ids, const std::vector<std::string>&) override { requests.push_back(ids); }
+    void getProductsInfo(const std::vector<std::string>& ids, const std::vector<std::string>&) override {
+        requests.push_back(ids);
+    }
     void makePurchase(const std::string&, const std::string&) override {}
     void removePurchaseFromQueue(const std::string&, const std::string&) override {}
 
@@ -89,7 +91,8 @@ TEST_F(PurchaseTest, IsVerifiedThenCreditedThenConsumedThenReported) {
     tapOnOverlay("btn_buy");
     host.run(2);
 
-    EXPECT_THAT(steps, ElementsAre("verify: credited 0, held 1", "complete: credited 1, held 0", "report: credited 1, held 0"));
+    EXPECT_THAT(
+        steps, ElementsAre("verify: credited 0, held 1", "complete: credited 1, held 0", "report: credited 1, held 0"));
     EXPECT_FALSE(screens.busy);
     EXPECT_TRUE(hearsMusic());
     EXPECT_EQ(pack()->getLabel(), "$0.99");
@@ -103,11 +106,13 @@ TEST_F(PurchaseTest, IsNeverLostWhereverTheApplicationDies) {
     namespace fs = std::filesystem;
     const host::TemporaryFolder snapshots;
     const auto snapshot = [&](const char* step) {
-        fs::copy(host.storageFolder(), fs::path(snapshots.path()) / step, fs::copy_options::recursive | fs::copy_options::skip_existing);
+        fs::copy(host.storageFolder(), fs::path(snapshots.path()) / step,
+                 fs::copy_options::recursive | fs::copy_options::skip_existing);
     };
     enter();
     Scope watch;
-    watch.listen(store(), StoreExtension::PURCHASE_SUCCESSFULL, [&] { snapshot("paid"); }, 1);
+    watch.listen(
+        store(), StoreExtension::PURCHASE_SUCCESSFULL, [&] { snapshot("paid"); }, 1);
     watch.listen(core::Game::getInstance(), core::UserDataEvent::UPDATED, [&] {
         if (packsCredited() == 1) {
             snapshot("credited");
@@ -142,12 +147,13 @@ TEST_F(PurchaseTest, IsNeverLostWhereverTheApplicationDies) {
 
 TEST_F(PurchaseTest, WaitsAtTheStoreUntilTheServerApproves) {
     const auto answer = [](const Value& body) { return HttpResponse{.status = 200, .body = encodeAmf3(body)}; };
-    const std::vector<HttpResponse> refusals{
-        answer(Value::object({{"rs", 0}})), answer(Value::object()), answer(Value::object({{"rs", 1}, {"error", "no"}})),
-        HttpResponse{.status = 200, .body = {0xFF}}, HttpResponse{.status = 500}};
+    const std::vector<HttpResponse> refusals{answer(Value::object({{"rs", 0}})), answer(Value::object()),
+                                             answer(Value::object({{"rs", 1}, {"error", "no"}})),
+                                             HttpResponse{.status = 200, .body = {0xFF}}, HttpResponse{.status = 500}};
     std::size_t asked = 0;
     overrule = [&](const host::ServerCall& call) -> std::optional<HttpResponse> {
-        return call.name() == "check_payment" && asked < refusals.size() ? std::optional(refusals[asked]) : std::nullopt;
+        return call.name() == "check_payment" && asked < refusals.size() ? std::optional(refusals[asked])
+                                                                         : std::nullopt;
     };
     enter();
     buy([] { ADD_FAILURE() << "completed"; });

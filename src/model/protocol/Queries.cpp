@@ -307,7 +307,10 @@ void Queries::flashLogs(const std::string& action, const Value& data) {
         return;
     }
     core::log("action = " + action);
-    core::ObjectLog::of(data);
+    // What a player writes to us is not for the log.
+    if (action != "feedback") {
+        core::ObjectLog::of(data);
+    }
     core::log("=========");
 
     const auto& user = core::Game::services().user;

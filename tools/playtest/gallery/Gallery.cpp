@@ -18,6 +18,7 @@ constexpr double POSING_SECONDS = 3.5;
 
 Gallery::Gallery() {
     addScreens(*this);
+    addSandboxScreens(*this);
     addLevelWindows(*this);
     addResultWindows(*this);
     addShopWindows(*this);

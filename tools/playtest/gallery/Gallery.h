@@ -33,6 +33,7 @@ private:
 
 // Each of these has a file of its own.
 void addScreens(Gallery& gallery);
+void addSandboxScreens(Gallery& gallery);
 void addLevelWindows(Gallery& gallery);
 void addResultWindows(Gallery& gallery);
 void addShopWindows(Gallery& gallery);

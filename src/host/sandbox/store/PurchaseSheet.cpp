@@ -35,6 +35,8 @@ void PurchaseSheet::init() {
     });
 }
 
-void PurchaseSheet::decide(bool confirmed) { close(std::bind_front(onDecided_, confirmed)); }
+void PurchaseSheet::decide(bool confirmed) {
+    close(std::bind_front(onDecided_, confirmed));
+}
 
 } // namespace rollgrave::host

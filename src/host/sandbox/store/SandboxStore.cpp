@@ -22,7 +22,9 @@ const model::BankItem* positionOf(const std::string& productId) {
 }
 
 /// Tier n costs a cent less than n dollars.
-int priceInCents(const model::BankItem& position) { return std::max(1, position.tier) * 100 - 1; }
+int priceInCents(const model::BankItem& position) {
+    return std::max(1, position.tier) * 100 - 1;
+}
 
 std::string priceText(const model::BankItem& position) {
     const int cents = priceInCents(position);
@@ -65,7 +67,8 @@ void SandboxStore::makePurchase(const std::string& productId, const std::string&
         confirmed ? sell(productId, developerPayload) : report(PURCHASE_ERROR, "Cancelled by the user");
     };
     const model::UserBankItemPtr offered = core::Game::getUser().getBank().getById(position->id);
-    create<PurchaseSheet>(offered ? offered->getName() : productId, priceText(*position), scope_.guard(onDecided))->open();
+    create<PurchaseSheet>(offered ? offered->getName() : productId, priceText(*position), scope_.guard(onDecided))
+        ->open();
     sheetOpen_ = true;
 }
 
