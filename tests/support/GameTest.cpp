@@ -2,6 +2,7 @@
 
 #include "app/ports/BareScreens.h"
 #include "core/Game.h"
+#include "engine/display/Display.h"
 #include "engine/base/Amf3.h"
 
 namespace rollgrave::test {
@@ -55,6 +56,9 @@ void GameTest::boot() {
         const std::string& log = host.console();
         throw std::runtime_error("the game did not load:\n" +
                                  log.substr(log.size() - std::min(log.size(), SHOWN_LOG_SIZE)));
+    }
+    if (const DisplayObjectPtr splash = Display::current().overlay().getChildByName("splash"); splash && !showsScreens) {
+        splash->setVisible(false);
     }
 }
 
