@@ -2,8 +2,8 @@
 
 #include "app/ports/BareScreens.h"
 #include "core/Game.h"
-#include "engine/display/Display.h"
 #include "engine/base/Amf3.h"
+#include "engine/display/Display.h"
 
 namespace rollgrave::test {
 
@@ -57,7 +57,8 @@ void GameTest::boot() {
         throw std::runtime_error("the game did not load:\n" +
                                  log.substr(log.size() - std::min(log.size(), SHOWN_LOG_SIZE)));
     }
-    if (const DisplayObjectPtr splash = Display::current().overlay().getChildByName("splash"); splash && !showsScreens) {
+    if (const DisplayObjectPtr splash = Display::current().overlay().getChildByName("splash");
+        splash && !showsScreens) {
         splash->setVisible(false);
     }
 }

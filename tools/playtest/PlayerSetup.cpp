@@ -55,7 +55,11 @@ void giveLevel(Session& session, int level, bool bossOrBonusWaits) {
             won.set(area->getBoss()->getBossLevel(), 1);
         }
     }
-    editPlayer(session, [&](Value& user) { user.set("levels", won); });
+    editPlayer(session, [&](Value& user) {
+        user.set("levels", won);
+        // The day's adverts are dealt again, for the new level.
+        user.edit("adverts").set("tm", 0);
+    });
 }
 
 void giveItem(Session& session, const std::string& modelId, int count) {
