@@ -33,6 +33,10 @@ void startLevel(Session& session) {
 }
 
 void enterOffer(Session& session) {
+    constexpr int OFFER_DELAY_SECONDS = 3600;
+    session.host().shiftClock(OFFER_DELAY_SECONDS);
+    session.restart();
+    closeAllWindows(session);
     const auto offer = Game::getUser().getOffers().getByType<model::UserOfferLT>(model::UserOfferType::LEVEL_FOR_TIME);
     if (!offer) {
         throw Failure("the player has no levels against time");

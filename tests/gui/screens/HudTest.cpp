@@ -1,0 +1,77 @@
+#include "ScreensTest.h"
+#include "gui/drops/DropContainer.h"
+#include "gui/hud/HudContainer.h"
+#include "gui/windows/common/InfoWindow.h"
+
+#include <numeric>
+
+namespace rollgrave::test {
+namespace {
+
+using Hud = ScreensTest;
+
+TEST_F(Hud, TheSoundSwitchesAreRememberedAcrossARestart) {
+    bootOnMap(3);
+    tap("btn_sound_on");
+    EXPECT_TRUE(shown("btn_sound_off") && shown("btn_music_on"));
+    tap("btn_music_on");
+    tap("btn_sound_off");
+    boot();
+    EXPECT_TRUE(shown("btn_sound_on") && shown("btn_music_off"));
+}
+
+TEST_F(Hud, AFadeOutThatIsCalledOffLeavesItShown) {
+    bootOnMap(3);
+    root().getHudContainer()->hide();
+    host.run(0.2);
+    root().getHudContainer()->show();
+    host.run(1);
+    ASSERT_TRUE(shown("hud"));
+    EXPECT_EQ(shown("hud")->alpha(), 1);
+}
+
+TEST_F(Hud, MoneyCountsOnlyAsItsIconsLandAfterTheLastWindow) {
+    bootOnMap(3);
+    const model::Drop* reward = core::Game::getStaticData().getAreas().getById(1)->getDrop();
+    const model::ItemCount coins = reward->getItems().front();
+    const model::Item* boost = reward->getItems().back().getItem();
+    ASSERT_TRUE(coins.getItem()->isBase());
+    const int stored = user().getMoney();
+    const int boosts = user().getItems().getCount(boost);
+    const int nodesOnStage = core::Game::getStage().numChildren();
+
+    const auto window = gui::InfoWindow::of("", "");
+    root().getDropContainer()->drop(reward);
+    host.run(3);
+    EXPECT_EQ(user().getMoney(), stored - coins.getCount());
+    EXPECT_EQ(user().getItems().getCount(boost), boosts);
+
+    window->hide();
+    host.run(0.6);
+    EXPECT_GT(core::Game::getStage().numChildren(), nodesOnStage);
+    EXPECT_EQ(textOf("money_panel", "money"), std::to_string(stored - coins.getCount()));
+    host.run(2);
+    EXPECT_EQ(textOf("money_panel", "money"), std::to_string(stored));
+
+    // Icons that were never counted take nothing off, whether they fly at once or lie around first.
+    root().getDropContainer()->dropItems({coins}, {}, false);
+    root().getDropContainer()->dropItem(coins, {}, false, false);
+    host.run(8);
+    EXPECT_EQ(user().getMoney(), stored);
+    EXPECT_EQ(core::Game::getStage().numChildren(), nodesOnStage);
+    EXPECT_EQ(root().getDropContainer()->numChildren(), 0);
+}
+
+TEST_F(Hud, ARewardIsSplitIntoFewIconsWithoutLoss) {
+    launch();
+    EXPECT_THAT(gui::DropContainer::getRandomCounts(0), testing::IsEmpty());
+    EXPECT_THAT(gui::DropContainer::getRandomCounts(3, 5), testing::ElementsAre(1, 1, 1));
+    for (int total = 6; total < 200; ++total) {
+        const std::vector<int> counts = gui::DropContainer::getRandomCounts(total, 5);
+        EXPECT_THAT(counts, testing::AllOf(testing::SizeIs(testing::Le(5)), testing::Each(testing::Gt(0))));
+        EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), total);
+    }
+}
+
+} // namespace
+} // namespace rollgrave::test

@@ -1,0 +1,149 @@
+#include "ScreensTest.h"
+#include "core/GameTimer.h"
+#include "core/ports/ScreensPort.h"
+#include "gui/map/AreaContainer.h"
+#include "gui/map/AreaProgressClip.h"
+#include "model/protocol/AMF.h"
+#include "model/protocol/Queries.h"
+
+namespace rollgrave::test {
+namespace {
+
+class ScreenSwitch : public ScreensTest {
+protected:
+    static int runningLevel() { return core::ScreensPort::get().currentLevelId(); }
+
+    /// A player on the map who has entered the levels against time.
+    std::shared_ptr<model::UserOfferLT> enterOffer() {
+        storeProgress(22);
+        host.shiftClock(3600);
+        boot();
+        const auto offer = user().getOffers().getByType<model::UserOfferLT>(model::UserOfferType::LEVEL_FOR_TIME);
+        user().getSettings().setParam("tutor_7", 1);
+        offer->whenLoad([offer] { offer->enter([] {}); });
+        host.run(1.5);
+        root().getWindowContainer()->closeAll();
+        host.run(1);
+        return offer;
+    }
+};
+
+TEST_F(ScreenSwitch, TheMapOffersTheBonusLevelThenTheCommonOneThenTheBoss) {
+    struct Case {
+        int level;
+        std::vector<int> alsoWon;
+        std::string label;
+        int played;
+    };
+    for (const Case& each :
+         {Case{10, {}, "Bonus level", 20001}, {10, {20001}, "Level 10", 10}, {26, {}, "Boss fight", 10001}}) {
+        bootOnMap(each.level, each.alsoWon);
+        EXPECT_EQ(textOf("btn_play", "text"), each.label);
+        root().playCurrentLevel(false);
+        host.run(0.1);
+        EXPECT_EQ(runningLevel(), each.played);
+        EXPECT_FALSE(shown("map"));
+        root().showLevels();
+    }
+}
+
+TEST_F(ScreenSwitch, ALevelThatIsRefusedOrHasNoRecordLeavesTheOldScreenUp) {
+    bootOnMap(3);
+    root().playLevel(model::UserLevel(0, levels[1]));
+    root().playLevel(model::UserLevel(777));
+    host.run(0.5);
+    EXPECT_EQ(runningLevel(), 0);
+    EXPECT_TRUE(shown("map"));
+    EXPECT_EQ(core::Game::touchLockCount(), 0);
+    EXPECT_THAT(host.console(), testing::HasSubstr("level 0 was refused"));
+}
+
+TEST_F(ScreenSwitch, AnOfferLevelCostsEnergyAndTheHudFollowsTheScreens) {
+    const auto offer = enterOffer();
+    EXPECT_TRUE(shown("offer_lt") && shown("btn_shop") && !shown("energy_panel"));
+
+    root().toOfferArea(offer);
+    EXPECT_TRUE(!shown("offer_lt") && shown("btn_shop"));
+    EXPECT_EQ(textOf("energy_panel", "time"), "Full");
+    EXPECT_EQ(textOf("btn_play", "energy"), "-1");
+
+    tap("btn_play");
+    EXPECT_EQ(runningLevel(), 30001);
+    EXPECT_EQ(user().getEnergy(), 4);
+    EXPECT_FALSE(root().getOfferContainer() || shown("btn_shop") || shown("money_panel") || shown("btn_sound_on"));
+}
+
+TEST_F(ScreenSwitch, AnExpiredOfferLeavesOnlyTheMap) {
+    const auto offer = enterOffer();
+    const int childrenOnMap = root().numChildren();
+    root().toOfferArea(offer);
+    core::GameTimer::update(offer->getTimeEnd());
+    host.run(1.1);
+    EXPECT_FALSE(root().getOfferContainer());
+    EXPECT_FALSE(shown("offer_lt"));
+
+    root().toOfferArea(offer);
+    EXPECT_FALSE(root().getOfferContainer());
+    EXPECT_TRUE(shown("map"));
+    EXPECT_EQ(root().numChildren(), childrenOnMap);
+}
+
+TEST_F(ScreenSwitch, OnlyATapOnTheCurrentAreaStartsALevel) {
+    bootOnMap(3);
+    const auto started = [&] { return runningLevel() != 0 || !root().getWindowContainer()->isEmpty(); };
+    const Point centre = root().getAreaContainer()->ring()->localToGlobal();
+    Display& display = Display::current();
+    display.pointerDown(centre);
+    display.pointerMove({centre.x, centre.y + 450});
+    host.run(0.5);
+    display.pointerUp({centre.x, centre.y + 450});
+    host.run(2);
+    tap(Point{centre.x, 300}); // The second area, which has come into view.
+    EXPECT_FALSE(started());
+
+    tap(root().getAreaContainer()->ring()->localToGlobal());
+    EXPECT_TRUE(started());
+}
+
+TEST_F(ScreenSwitch, BeatingTheBossClearsTheAreaAndMovesTheRingOn) {
+    bootOnMap(26);
+    const gui::AreaContainer& map = *root().getAreaContainer();
+    const auto& firstArea = dynamic_cast<toolkit::ClipAnim&>(*shown("map_1"));
+    const auto stats = std::make_shared<gameplay::GameStats>(model::UserLevel(10001));
+    stats->setResult(gameplay::GameStats::WIN);
+    model::Queries::gameEnd(stats->getReport(), model::AMF::readThen([&] { root().showLevels(stats); }));
+    host.run(0.9);
+    EXPECT_EQ(firstArea.getLabel(), "dirt_idle");
+    EXPECT_EQ(map.ring()->scale(), 0);
+
+    host.run(5);
+    EXPECT_EQ(firstArea.getLabel(), "clear_idle");
+    EXPECT_EQ(map.ring()->getUserArea().getId(), 2);
+    EXPECT_EQ(map.ring()->scale(), 1);
+    EXPECT_NEAR(map.ring()->localToGlobal().y, core::Game::height() / 2.0, 100);
+    EXPECT_EQ(shown("btn_play")->alpha(), 1);
+    EXPECT_EQ(textOf("btn_play", "text"), "Level 26");
+}
+
+TEST_F(ScreenSwitch, TheRingFillsByTheShareOfLevelsAndMarksWhatIsLeft) {
+    bootOnMap(16, {20001});
+    const auto ring = core::Game::getStage().addChild(create<gui::AreaProgressClip>(*user().getAreas().getCurrent()));
+    const auto bar = ring->getChildAt(0)->as<toolkit::ClipAnim>();
+    ring->setLevel(11);
+    ring->setLevel(21, 1);
+    host.run(0.5);
+    EXPECT_NEAR(bar->getTime() / bar->getTotalTime(), 0.6, 0.02);
+    host.run(2);
+    EXPECT_NEAR(bar->getTime() / bar->getTotalTime(), 0.8, 1e-9);
+
+    // The bonus levels after 9 and 19, and the boss of level 15.
+    ASSERT_EQ(ring->numChildren(), 4);
+    EXPECT_FALSE(ring->getChildAt(1)->visible());
+    EXPECT_TRUE(ring->getChildAt(2)->visible());
+    EXPECT_NEAR(ring->getChildAt(3)->x(), -390.7, 0.1);
+    EXPECT_NEAR(ring->getChildAt(3)->y(), 217.4, 0.1);
+    EXPECT_TRUE(shown("win", *ring) && !shown("common", *ring));
+}
+
+} // namespace
+} // namespace rollgrave::test
