@@ -2,8 +2,10 @@
 
 #include "core/settings/Settings.h"
 #include "engine/base/Encoding.h"
+#include "host/ExportFolder.h"
 #include "host/net/CurlHttpClient.h"
 #include "host/net/OfflineHttpClient.h"
+#include "host/net/SplitHttpClient.h"
 #include "host/sandbox/SandboxServices.h"
 #include "host/sandbox/server/SandboxGameServer.h"
 
@@ -41,14 +43,16 @@ core::BuildConfig HostOptions::buildConfig() const {
 
 void HostOptions::provideServices(Runtime& run, const core::BuildConfig& config) const {
     provideSandboxStoreAndAdverts();
+    providePort<SaveDialog>(std::make_shared<ExportFolder>());
     if (offline) {
         providePort<HttpClient>(std::make_shared<OfflineHttpClient>());
-    } else if (config.get("serverUrl") != core::BuildConfig().get("serverUrl")) {
-        providePort<HttpClient>(std::make_shared<CurlHttpClient>());
-    } else {
-        providePort<HttpClient>(SandboxGameServer::inProcess(
-            {.secret = config.get("secretKey"), .marksTesters = tester, .seed = run.cosmeticRandom()()}));
+        return;
     }
+    // The default server address leads to the sandbox; whatever else is configured is real.
+    const auto sandbox = SandboxGameServer::inProcess(
+        {.secret = config.get("secretKey"), .marksTesters = tester, .seed = run.cosmeticRandom()()});
+    providePort<HttpClient>(std::make_shared<SplitHttpClient>(core::BuildConfig().get("serverUrl"), sandbox,
+                                                              std::make_shared<CurlHttpClient>()));
 }
 
 int runProgram(CLI::App& commandLine, int argc, char** argv, const std::function<void()>& program) {

@@ -5,6 +5,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
 #include "engine/display/Display.h"
+#include "engine/display/controls/TextInput.h"
 #include "host/render/SdlPictureCodec.h"
 #include "playtest/Probe.h"
 
@@ -104,6 +105,20 @@ void Session::pressKey(KeyCode key) {
         Display::current().key(KeyboardEvent(type, key));
         step();
     }
+}
+
+void Session::type(std::string_view text) {
+    const DisplayObjectPtr focus = Display::current().focus();
+    const auto input = focus ? focus->as<TextInput>() : nullptr;
+    if (!input) {
+        throw Failure("no input has the focus");
+    }
+    pressKey(KeyCode::End);
+    while (!input->text().empty()) {
+        pressKey(KeyCode::Backspace);
+    }
+    Display::current().typeText(text);
+    step();
 }
 
 void Session::rotate() {

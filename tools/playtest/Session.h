@@ -44,6 +44,8 @@ public:
     void tap(std::string_view path);
     void drag(Point from, Point to);
     void pressKey(KeyCode key);
+    /// Replaces the text of the input that has the focus.
+    void type(std::string_view text);
     void rotate();
 
     /// Ends the run in order; nothing but `restart` may follow.

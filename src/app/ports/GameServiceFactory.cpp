@@ -1,5 +1,6 @@
 #include "app/ports/GameServiceFactory.h"
 
+#include "editor/console/Cheats.h"
 #include "model/controllers/BankController.h"
 #include "model/controllers/GameChecks.h"
 #include "model/controllers/OffersController.h"
@@ -29,6 +30,10 @@ void GameServiceFactory::createControllers(core::GameServices& services) {
     services.checks = std::make_shared<model::GameChecks>();
     services.bankController = std::make_shared<model::BankController>();
     services.offersController = std::make_shared<model::OffersController>();
+}
+
+void GameServiceFactory::createCheats(core::GameServices& services) {
+    services.cheats = create<editor::Cheats>();
 }
 
 } // namespace rollgrave::app

@@ -1,6 +1,7 @@
 #include "app/ports/Wiring.h"
 
 #include "app/ports/CachedPictures.h"
+#include "app/ports/ConsoleOpener.h"
 #include "app/ports/CurrentPlayer.h"
 #include "app/ports/GameServer.h"
 #include "app/ports/GameServiceFactory.h"
@@ -43,6 +44,7 @@ void wirePorts() {
     wire<gameplay::LevelHud, gui::PlayHud>();
     wire<gameplay::LevelNavigation, gui::PlayNavigation>();
     wire<gameplay::LevelWindows, gui::PlayWindows>();
+    wire<gui::TesterConsole, ConsoleOpener>();
     wire<gui::WindowSurroundings, gui::RootSurroundings>();
 }
 

@@ -18,7 +18,7 @@ public:
     /// The checks, the bank controller and the offers controller, in this order.
     virtual void createControllers(GameServices& services) = 0;
     /// A build without the tester console makes none.
-    virtual void createCheats(GameServices& /*services*/) {}
+    virtual void createCheats(GameServices& services) = 0;
 };
 
 } // namespace rollgrave::core

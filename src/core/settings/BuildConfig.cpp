@@ -26,6 +26,10 @@ constexpr auto CONFIG_DEFAULTS = std::to_array<ConfigDefault>({
     {"appsflyerDevKey", "sandbox0attribution000"},
     {"ironsourceAppId", "5a4db0c5"},
 
+    {"editor.server", ""},
+    {"editor.uid", ""},
+    {"editor.sig", ""},
+
     {"facebook.appId", "100000000000001"},
     {"vk.appId", "1000001"},
     {"vk.testAppId", "1000002"},

@@ -1,3 +1,4 @@
+#include "core/Game.h"
 #include "playtest/commands/Commands.h"
 
 namespace rollgrave::playtest {
@@ -9,6 +10,14 @@ void addDeviceCommands(Script& script) {
         session.tap(Point{arguments.number(), arguments.number()});
     });
     script.add("back", [](Session& session, Arguments&) { session.pressKey(KeyCode::Back); });
+    script.add("type", [](Session& session, Arguments& arguments) { session.type(arguments.rest()); });
+    script.add("console", [](Session& session, Arguments& arguments) {
+        session.waitUntil("the tester's console (is --tester given?)",
+                          [] { return core::Game::getCheats() != nullptr; });
+        session.pressKey(KeyCode::Left);
+        session.type(arguments.rest());
+        session.tap("console.OK");
+    });
     script.add("background", [](Session&, Arguments&) { runtime().setActive(false); });
     script.add("foreground", [](Session&, Arguments&) { runtime().setActive(true); });
     script.add("rotate", [](Session& session, Arguments&) { session.rotate(); });

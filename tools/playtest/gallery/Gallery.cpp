@@ -22,6 +22,7 @@ Gallery::Gallery() {
     addLevelWindows(*this);
     addResultWindows(*this);
     addShopWindows(*this);
+    addTesterScreens(*this);
 }
 
 void Gallery::addScreen(std::string name, Staging staging, int level) {

@@ -37,5 +37,6 @@ void addSandboxScreens(Gallery& gallery);
 void addLevelWindows(Gallery& gallery);
 void addResultWindows(Gallery& gallery);
 void addShopWindows(Gallery& gallery);
+void addTesterScreens(Gallery& gallery);
 
 } // namespace rollgrave::playtest

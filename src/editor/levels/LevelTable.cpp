@@ -1,0 +1,89 @@
+#include "editor/levels/LevelTable.h"
+
+#include "core/Game.h"
+#include "engine/base/Json.h"
+#include "engine/base/Text.h"
+#include "gameplay/level/LevelRules.h"
+#include "model/user/progress/UserLevel.h"
+
+namespace rollgrave::editor::LevelTable {
+
+using gameplay::LevelRecord;
+
+namespace {
+
+constexpr int FIRST_SPECIAL_ID = 10000;
+/// Far beyond any playable level; it keeps a slip of the finger from asking for millions of cells.
+constexpr int MOST_ROWS = 200;
+constexpr std::string_view CLIPBOARD_PREFIX = "rollgrave/object:";
+
+Value& table() {
+    return core::Game::levels();
+}
+
+} // namespace
+
+std::optional<LevelRecord> find(int id) try { return LevelRecord::read(table()[id]); } catch (const FormatError&) {
+    return std::nullopt;
+}
+
+void update(int id, const LevelRecord& level) {
+    table().edit(id).merge(level.toValue());
+}
+
+void replace(int id, const LevelRecord& level) {
+    table().set(id, level.toValue());
+}
+
+void remove(int id) {
+    for (; id < FIRST_SPECIAL_ID && !table()[id + 1].isNone(); ++id) {
+        table().set(id, table()[id + 1]);
+    }
+}
+
+void apply(int id, int balls, int rows, std::string_view stars) {
+    const auto old = find(id);
+    if (!old) {
+        return;
+    }
+    LevelRecord resized(std::clamp(rows, 1, MOST_ROWS), balls);
+    for (int y = 0; y < std::min(old->rows(), resized.rows()); ++y) {
+        for (int x = 0; x < gameplay::GAME_WIDTH; ++x) {
+            resized.set({x, y}, old->at({x, y}));
+        }
+    }
+    update(id, resized);
+
+    Value scores = Value::array();
+    for (const std::string& score : split(stars, " ")) {
+        scores.push(Value(score).toInt());
+    }
+    table().edit(id).set("stars", scores);
+}
+
+std::string starsText(int id) {
+    const Value& record = table()[id];
+    const Value stars =
+        record["stars"].isArray() ? record["stars"] : Value::arrayOf(model::UserLevel::generateStarScores(record));
+    return replaceAll(stars.toText(), ",", " ");
+}
+
+std::string toClipboardText(const LevelRecord& level) {
+    return std::string(CLIPBOARD_PREFIX) + toJson(level.toValue());
+}
+
+std::optional<LevelRecord> fromClipboardText(std::string_view text) {
+    if (!text.starts_with(CLIPBOARD_PREFIX)) {
+        return std::nullopt;
+    }
+    const LevelRecord level = LevelRecord::read(parseJson(text.substr(CLIPBOARD_PREFIX.size())));
+    if (level.rows() > MOST_ROWS) {
+        throw FormatError("the level has too many rows");
+    }
+    if (const auto misfits = gameplay::findMisfits(level); !misfits.empty()) {
+        throw FormatError(misfits.front().message);
+    }
+    return level;
+}
+
+} // namespace rollgrave::editor::LevelTable
