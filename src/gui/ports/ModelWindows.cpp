@@ -3,6 +3,8 @@
 #include "core/text/Localization.h"
 #include "gui/widgets/TextButton.h"
 #include "gui/windows/common/InfoWindow.h"
+#include "gui/windows/rewards/PayInfoWindowRotated.h"
+#include "gui/windows/rewards/ServerDropWindow.h"
 
 namespace rollgrave::gui {
 
@@ -27,9 +29,13 @@ void ModelWindows::showMessage(const std::string& title, const std::string& text
     ok->onClick(InfoWindow::of(title, text, InfoWindow::COMMON, {ok})->hider());
 }
 
-void ModelWindows::showPaymentNotice(const model::PaymentNotice&) {}
+void ModelWindows::showPaymentNotice(const model::PaymentNotice& notice) {
+    PayInfoWindowRotated::of(notice.iconName, notice.title, notice.main, notice.others);
+}
 
-void ModelWindows::showServerDrop(const model::ItemCount&) {}
+void ModelWindows::showServerDrop(const model::ItemCount& gift) {
+    ServerDropWindow::of(gift);
+}
 
 void ModelWindows::showMaraphone(const std::shared_ptr<model::UserOfferMaraphone>&, bool) {}
 

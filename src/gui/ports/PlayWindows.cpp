@@ -1,6 +1,12 @@
 #include "gui/ports/PlayWindows.h"
 
 #include "gui/screens/ScreenWindows.h"
+#include "gui/windows/lose/GameLoseWindowOffer.h"
+#include "gui/windows/rewards/WheelWindow.h"
+#include "gui/windows/win/GameWinBonusWindow.h"
+#include "gui/windows/win/GameWinBossWindow.h"
+#include "gui/windows/win/GameWinOfferWindow.h"
+#include "gui/windows/win/GameWinWindow.h"
 
 namespace rollgrave::gui {
 
@@ -32,14 +38,22 @@ void PlayWindows::showBallsShop() {
     ScreenWindows::showBallsShop();
 }
 
-void PlayWindows::showPrizeWheel(const model::UserAdType&, Callback) {}
-
-void PlayWindows::showLose(const GameStatsPtr&, std::function<void(const model::Item*)>, Callback onGiveUp) {
-    onGiveUp();
+void PlayWindows::showPrizeWheel(const model::UserAdType& kind, Callback onPrize) {
+    WheelWindow::of(kind, [onPrize = std::move(onPrize)](const model::ItemCount&) { onPrize(); });
 }
 
-void PlayWindows::showWin(WinKind, const GameStatsPtr&, Callback onClose) {
-    onClose();
+void PlayWindows::showLose(const GameStatsPtr& stats, std::function<void(const model::Item*)> onContinue,
+                           Callback onGiveUp) {
+    GameLoseWindowOffer::of(stats, std::move(onContinue), std::move(onGiveUp));
+}
+
+void PlayWindows::showWin(WinKind kind, const GameStatsPtr& stats, Callback onClose) {
+    switch (kind) {
+    case WinKind::Common: GameWinWindow::of(stats, std::move(onClose)); break;
+    case WinKind::Bonus: GameWinBonusWindow::of(stats, std::move(onClose)); break;
+    case WinKind::Boss: GameWinBossWindow::of(stats, std::move(onClose)); break;
+    case WinKind::Offer: GameWinOfferWindow::of(stats, std::move(onClose)); break;
+    }
 }
 
 void PlayWindows::showKeyChests() {}

@@ -61,7 +61,11 @@ int UserItems::getTimeLeft(const Item* item) const {
 
 void UserItems::itemUse(const Item* item, int useCount, Callback callback) {
     if (item && core::Game::getChecks().enaughItem(ItemCount(item, useCount))) {
-        Queries::itemUse(item, useCount, AMF::readThen(std::move(callback)));
+        Queries::itemUse(item, useCount, AMF::readInto([callback](const Value& answer) {
+                             if (answer["error"].isNone()) {
+                                 notify(callback);
+                             }
+                         }));
     }
 }
 

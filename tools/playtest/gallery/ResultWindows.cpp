@@ -1,7 +1,112 @@
+#include "core/Game.h"
+#include "core/text/Localization.h"
+#include "gui/windows/rewards/BonusForLevelWindow.h"
+#include "gui/windows/rewards/PayInfoWindowRotated.h"
+#include "gui/windows/rewards/RewardInfoWithDoubleWindow.h"
+#include "gui/windows/rewards/ServerDropWindow.h"
+#include "gui/windows/rewards/WheelWindow.h"
+#include "gui/windows/win/GameWinOfferWindow.h"
+#include "model/tables/StaticData.h"
+#include "model/user/UserData.h"
+#include "playtest/PlayerSetup.h"
+#include "playtest/bot/Autoplay.h"
+#include "playtest/bot/FieldPlay.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace rollgrave::playtest {
+namespace {
 
-void addResultWindows(Gallery&) {}
+using model::UserAdType;
+
+constexpr int LEVEL_BEFORE_BONUS = 9;
+constexpr int LEVEL_BEFORE_BOSS = 25;
+constexpr int LEVEL_WITH_PRIZE = 22;
+constexpr int LEVEL_WITH_INTERSTITIALS = 18;
+constexpr int LEVEL_WITH_TIMED_OFFER = 22;
+
+model::ItemCount goodsOf(const std::string& modelId, int count) {
+    return {&itemNamed(modelId), count};
+}
+
+/// Wins the next level with two stars, some tickets and a key.
+void winWithHaul(Session& session) {
+    constexpr int TICKETS = 14;
+    reachAim(session);
+    gameplay::GameStats& stats = *currentField()->shareStats();
+    while (stats.getStars() < 2) {
+        stats.addScore(gameplay::GameStats::BASE_SCORE);
+    }
+    for (int i = 0; i < TICKETS; ++i) {
+        stats.onRemoveTicket();
+    }
+    stats.onRemoveKey();
+    currentField()->testWin();
+}
+
+Gallery::Staging winAfter(int commonLevel) {
+    return [commonLevel](Session& session) {
+        giveLevel(session, commonLevel + 1, true);
+        winWithHaul(session);
+    };
+}
+
+void winOfferLevel(Session&) {
+    const auto offer =
+        core::Game::getUser().getOffers().getByType<model::UserOfferLT>(model::UserOfferType::LEVEL_FOR_TIME);
+    const auto stats = std::make_shared<gameplay::GameStats>(offer->getCurrentLevel()->getUserLevel());
+    stats->setUserOffer(offer);
+    offer->whenLoad([stats] { gui::GameWinOfferWindow::of(stats, {}); });
+}
+
+void loseLevel(Session& session) {
+    reachAim(session);
+    currentField()->testLose();
+}
+
+void loseWithoutAdverts(Session& session) {
+    reachAim(session);
+    core::Game::getUser().getAds().update(Value::object({{std::to_string(UserAdType::REMOVE_BOTTOM_ROW.getId()), 0}}));
+    currentField()->testLose();
+}
+
+} // namespace
+
+void addResultWindows(Gallery& gallery) {
+    gallery.addWindow("GameWinWindow", winWithHaul, LEVEL_WITH_INTERSTITIALS);
+    gallery.addWindow("GameWinBonusWindow", winAfter(LEVEL_BEFORE_BONUS));
+    gallery.addWindow("GameWinBossWindow", winAfter(LEVEL_BEFORE_BOSS));
+    gallery.addWindow("GameWinOfferWindow", winOfferLevel, LEVEL_WITH_TIMED_OFFER);
+    gallery.addWindow("GameLoseWindowOffer", loseLevel);
+    gallery.addWindow("GameLoseWindowOffer-store", loseWithoutAdverts);
+
+    gallery.addWindow("BonusForLevelWindow", [](Session&) {
+        gui::BonusForLevelWindow::of(*core::Game::getStaticData().getTankPrizes().getTankByLevelId(LEVEL_WITH_PRIZE));
+    });
+    gallery.addWindow(
+        "WheelWindow", [](Session&) { gui::WheelWindow::of(UserAdType::PRIZE_INGAME, {}); }, LEVEL_WITH_INTERSTITIALS);
+    gallery.addWindow("WheelWindow-balls", [](Session&) { gui::WheelWindow::of(UserAdType::ADD_BALLS_START, {}); });
+    gallery.addWindow("ServerDropWindow", [](Session& session) {
+        gui::ServerDropWindow::of(goodsOf("boost_add_balls", 2));
+        session.tap("btn_get");
+    });
+    gallery.addWindow("RewardInfoWithDoubleWindow", [](Session&) {
+        gui::RewardInfoWithDoubleWindow::of(core::tr("you_got"), goodsOf("Ticket", 5),
+                                            &UserAdType::DOUBLE_STARS_EVENT_PRIZE);
+    });
+
+    const auto addNotice = [&gallery](const std::string& variant, const std::string& symbol, const std::string& modelId,
+                                      int count, std::vector<std::string> others = {}) {
+        gallery.addWindow("PayInfoWindowRotated" + variant, [=](Session&) {
+            model::ItemList list;
+            for (const std::string& other : others) {
+                list.push_back(goodsOf(other, 3));
+            }
+            gui::PayInfoWindowRotated::of(symbol, core::tr("you_got"), goodsOf(modelId, count), list);
+        });
+    };
+    addNotice("", "bank_item_5", "Money1", 5000);
+    addNotice("-item", "", "Ticket", 30);
+    addNotice("-pack", "bank_pack_2", "Money1", 800, {"boost_add_balls", "boost_remove_bottom_row", "Ticket"});
+}
 
 } // namespace rollgrave::playtest

@@ -32,13 +32,13 @@ private:
     void hideButtons() const;
     void onGranted(const Value& answer);
     void spin();
-    void onStopped();
+    /// Applies the granted answer, if one is waiting, and hands the prize over.
     void settle();
 
     /// A spin that the server has granted.
     struct Win {
         Value answer;
-        int slot; ///< From 0.
+        std::optional<int> slot; ///< From 0; none when the answer names no slot of this wheel.
     };
 
     const model::UserAdType& adType_;
@@ -46,6 +46,7 @@ private:
     model::ItemList slots_;
     /// From the grant until its answer is applied.
     std::optional<Win> win_;
+    Handle spinning_;
     bool rolling_ = false;
 };
 

@@ -62,13 +62,14 @@ public:
     ClipPtr getEnterClip(double scale = 1) const;
     ClipPtr getBackClip() const;
     ClipAnimPtr getEntranceAnim() const;
+    /// What the names of this offer's armatures end in: "lt_1".
+    std::string artSuffix() const;
 
 private:
     static constexpr int AREA_ID = 7;
 
     std::string getIconName() const override { return "ico_" + artSuffix(); }
     std::string getAnimName() const override { return "action_spider"; }
-    std::string artSuffix() const;
 
     std::vector<UserOfferLevelLT> levels_;
     std::optional<ItemList> reward_;

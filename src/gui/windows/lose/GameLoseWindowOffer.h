@@ -1,0 +1,45 @@
+#pragma once
+
+#include "gameplay/level/GameStats.h"
+#include "gui/windows/shared/ResultWindow.h"
+#include "model/tables/economy/LoseLevelData.h"
+
+namespace rollgrave::gui {
+
+/// After a lost level: up to two ways to play on, for real money, game money or an advert. Closing it gives up.
+class GameLoseWindowOffer final : public ResultWindow {
+public:
+    using ContinueCallback = std::function<void(const model::Item* boost)>;
+
+    /// Exactly one of the callbacks runs.
+    static std::shared_ptr<GameLoseWindowOffer> of(gameplay::GameStatsPtr stats, ContinueCallback onContinue,
+                                                   Callback onGiveUp);
+
+    GameLoseWindowOffer(gameplay::GameStatsPtr stats, ContinueCallback onContinue, Callback onGiveUp);
+
+    std::string_view getClassName() const override { return "GameLoseWindowOffer"; }
+
+private:
+    enum class Resume { AtOnce, WhenAllClosed };
+
+    toolkit::ClipPtr getContent() override { return toolkit::makeClip("fail_window2"); }
+    void fill() override;
+    void realHide(bool sound) override;
+
+    /// Null when the offer's position is not on sale.
+    toolkit::ClipPtr makeCard(const model::LoseLevelItem& offer);
+    toolkit::ClipPtr makeBankCard(const std::shared_ptr<const model::UserBankItem>& position);
+    toolkit::ClipPtr makeShopCard(const std::shared_ptr<const model::ShopItem>& position);
+    toolkit::ClipPtr makeAdvertCard(const model::UserAdType& kind);
+
+    void useBought(const model::Item* boost);
+    void buyAndUse(const model::ShopItem& position);
+    void playOn(const model::Item* boost, Resume resume);
+
+    gameplay::GameStatsPtr stats_;
+    ContinueCallback onContinue_;
+    Callback onGiveUp_;
+    std::map<int, model::LoseLevelItem> offers_; ///< By position, 1 and 2.
+};
+
+} // namespace rollgrave::gui

@@ -1,0 +1,174 @@
+#include "gui/windows/rewards/WheelWindow.h"
+
+#include "core/Game.h"
+#include "core/sound/SoundController.h"
+#include "core/text/Localization.h"
+#include "core/util/MathExt.h"
+#include "engine/animation/tween/Timeline.h"
+#include "gui/drops/DropContainer.h"
+#include "gui/screens/MainContainer.h"
+#include "gui/windows/shared/AdvertButtons.h"
+#include "gui/windows/shared/SalesSlot.h"
+#include "model/tables/StaticData.h"
+#include "model/user/UserData.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::gui {
+namespace {
+
+using core::Game;
+
+constexpr int SLOTS = model::UserWheel::ITEMS_COUNT;
+/// More spins than this are not worth counting down.
+constexpr int MOST_SPINS_SHOWN = 10;
+constexpr double WHEEL_MOON_SCALE = 1.35;
+constexpr double WHEEL_CINEMA_Y = -20;
+constexpr double MONEY_COUNT_RISE = 30;
+constexpr Color ODD_SLOT_COLOR = 0x84FF00;
+
+// Angles are in degrees, clockwise.
+constexpr int FULL_TURN = 360;
+constexpr int SPIN_TURNS = 5;
+constexpr int SWING_BACK = 10;
+constexpr double SWING_BACK_SECONDS = 0.5;
+constexpr double SPIN_SECONDS = 5;
+
+int stopAngleOf(int slot) {
+    return FULL_TURN * SPIN_TURNS + (SLOTS - slot) % SLOTS * (FULL_TURN / SLOTS);
+}
+
+} // namespace
+
+std::shared_ptr<WheelWindow> WheelWindow::of(const model::UserAdType& adType, PrizeCallback onComplete) {
+    return shown(create<WheelWindow>(adType, std::move(onComplete)));
+}
+
+WheelWindow::WheelWindow(const model::UserAdType& adType, PrizeCallback onComplete)
+    : adType_(adType), onComplete_(std::move(onComplete)),
+      slots_(Game::getUser().getWheel().getItemsByType(adType.getId())) {}
+
+void WheelWindow::fill() {
+    content().setText("title", core::tr("wheel_title"));
+    showSpinsLeft();
+    DisplayObject& wheel = content().part("wheel");
+    toolkit::ClipAnim& moon = addFigure(content(), "moon", WHEEL_MOON_SCALE);
+    moon.setY(wheel.y());
+    content().addChildAt(moon.shared_from_this(), content().getChildIndex(wheel));
+    for (int slot = 0; slot < std::min<int>(SLOTS, std::ssize(slots_)); ++slot) {
+        fillSlot(slot);
+    }
+
+    const auto onAnswer = [this, alive = scope().lifetime()](const Value& answer) {
+        if (alive.expired()) {
+            Game::getUser().changeUserDataFromServer(answer);
+        } else {
+            onGranted(answer);
+        }
+    };
+    AdvertButtons::offerAdvertOrPrice(content(),
+                                      {.kind = adType_,
+                                       .onGranted = onAnswer,
+                                       .adButton = "btn_rotate",
+                                       .isOpen = [this] { return !rolling_; },
+                                       .cinemaY = WHEEL_CINEMA_Y,
+                                       .needReadAmf = false,
+                                       .onRequest = [] { Game::getUser().setDispatchUpdate(false); },
+                                       .onRefused = [] { Game::getUser().setDispatchUpdate(true); }},
+                                      "roll_for");
+    if (rolling_) {
+        hideButtons();
+    }
+}
+
+toolkit::Clip& WheelWindow::slotClip(int slot) const {
+    return content().clip(fmt::format("wheel.item_{}.item", slot));
+}
+
+void WheelWindow::fillSlot(int slot) const {
+    const model::ItemCount& prize = slots_[slot];
+    toolkit::Clip& clip = slotClip(slot);
+    clip.setValue("itemCount", prize);
+    putIcon(clip.clip("icon"), prize.getItem()->getIcon());
+    clip.setText("count", isBallsWheel() ? prize.getItem()->getValue() : prize.getCount());
+
+    toolkit::ClipText& count = clip.text("count");
+    if (prize.getItem() == Game::getStaticData().getItems().getMoneyItem()) {
+        count.setY(count.y() - MONEY_COUNT_RISE);
+    }
+    if (slot % 2 == 1) {
+        count.setColor(ODD_SLOT_COLOR);
+    }
+}
+
+void WheelWindow::showSpinsLeft() const {
+    const int left = Game::getUser().getAds().getAvailableCount(adType_);
+    content().setText("wheel_count", left <= MOST_SPINS_SHOWN ? core::tr("wheel_count", left) : "");
+}
+
+void WheelWindow::hideButtons() const {
+    for (const char* button : {"btn_close", "btn_rotate", "btn_buy"}) {
+        content().part(button).setVisible(false);
+    }
+}
+
+void WheelWindow::onGranted(const Value& answer) {
+    const int number = answer["win_slot"].toInt();
+    const bool known = number >= 1 && number <= std::ssize(slots_);
+    win_ = Win{answer, known ? std::optional(number - 1) : std::nullopt};
+    if (known && !isHiding()) {
+        spin();
+    } else {
+        settle();
+        hide();
+    }
+}
+
+void WheelWindow::spin() {
+    rolling_ = true;
+    setBackBtnAvailable(false);
+    hideButtons();
+
+    const int stop = stopAngleOf(*win_->slot);
+    const auto turnTo = [this](double degrees) {
+        content().part("wheel").setRotation(core::MathExt::getRadians(degrees));
+    };
+    Timeline& motion = timeline(scope());
+    motion.append(nullptr, SWING_BACK_SECONDS).value(0, -SWING_BACK, turnTo);
+    motion.call([] { Game::getSoundController().playSoundWheelLoop(); });
+    motion.append(nullptr, SPIN_SECONDS).value(-SWING_BACK, stop, turnTo).ease(Ease::CubicInOut);
+    spinning_ = motion.onComplete([this, turnTo, stop] {
+        turnTo((stop - 1) % FULL_TURN);
+        Game::getSoundController().playSoundWheelStop();
+        settle();
+        hide();
+    });
+}
+
+void WheelWindow::settle() {
+    const std::optional<Win> win = std::exchange(win_, std::nullopt);
+    if (!win) {
+        return;
+    }
+    Game::getSoundController().stopSoundWheelLoop();
+    // Its events and its time were taken when it arrived; reading it again would report them twice.
+    Game::getUser().changeUserDataFromServer(win->answer);
+    Game::getUser().setDispatchUpdate(true);
+    showSpinsLeft();
+    if (!win->slot) {
+        return;
+    }
+    model::notify(onComplete_, slots_[*win->slot]);
+    if (!isBallsWheel()) {
+        Game::getMainContainer().getDropContainer()->drawPrize(&slotClip(*win->slot));
+    }
+}
+
+void WheelWindow::realHide(bool sound) {
+    // The player cannot close a spinning wheel, but the game can; the prize is paid for either way.
+    spinning_.cancel();
+    settle();
+    CommonWindowRotatable::realHide(sound);
+}
+
+} // namespace rollgrave::gui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/windows/win/WinWindow.h"
+
+namespace rollgrave::gui {
+
+/// After an area's boss: the area's reward flies out of a chest.
+class GameWinBossWindow final : public WinWindow {
+public:
+    static std::shared_ptr<GameWinBossWindow> of(gameplay::GameStatsPtr stats, Callback onClose);
+
+    using WinWindow::WinWindow;
+
+    std::string_view getClassName() const override { return "GameWinBossWindow"; }
+
+private:
+    toolkit::ClipPtr getContent() override { return toolkit::makeClip("win_window_boss"); }
+    void fill() override;
+    void throwRewardFrom(const DisplayObject& chest) const;
+};
+
+} // namespace rollgrave::gui

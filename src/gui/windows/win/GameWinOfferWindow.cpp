@@ -1,0 +1,34 @@
+#include "gui/windows/win/GameWinOfferWindow.h"
+
+#include "core/text/Localization.h"
+#include "engine/animation/tween/Tween.h"
+#include "gui/windows/shared/Figures.h"
+#include "model/user/offers/UserOfferLT.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::gui {
+namespace {
+
+constexpr double TRACK_SCALE = 0.85;
+constexpr double TRACK_GROW_SECONDS = 0.5;
+
+} // namespace
+
+std::shared_ptr<GameWinOfferWindow> GameWinOfferWindow::of(gameplay::GameStatsPtr stats, Callback onClose) {
+    return shown(create<GameWinOfferWindow>(std::move(stats), std::move(onClose)));
+}
+
+void GameWinOfferWindow::fill() {
+    fillFrame(core::tr("win_title"), "continue");
+    content().setText("money", stats()->getTicketsRemoved());
+    addSkulls();
+
+    const model::UserOfferLT& offer = *stats()->getUserOffer();
+    const model::UserOfferLevelLT* level = offer.getCurrentLevel();
+    const std::string step = fmt::format("st_{}", level ? level->getId() - 1 : 0);
+    toolkit::ClipAnim& track = addFigure(content().clip("anim"), "area_" + offer.artSuffix(), 0, {step});
+    tween(track, TRACK_GROW_SECONDS).scale(TRACK_SCALE).ease(Ease::BackOut);
+}
+
+} // namespace rollgrave::gui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gui/windows/win/WinWindow.h"
+
+namespace rollgrave::gui {
+
+/// After a level of a timed offer: the player's step along the offer's track.
+class GameWinOfferWindow final : public WinWindow {
+public:
+    static std::shared_ptr<GameWinOfferWindow> of(gameplay::GameStatsPtr stats, Callback onClose);
+
+    using WinWindow::WinWindow;
+
+    std::string_view getClassName() const override { return "GameWinOfferWindow"; }
+
+private:
+    toolkit::ClipPtr getContent() override { return toolkit::makeClip("win_window_offer"); }
+    void fill() override;
+};
+
+} // namespace rollgrave::gui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "gui/windows/win/WinWindow.h"
+
+namespace rollgrave::gui {
+
+class AreaProgressClip;
+class StarsEventPanel;
+
+/// After an ordinary level: its stars, money, keys and tickets, and the progress in the area and in the stars event.
+/// It opens the notices of the prizes that the win has brought.
+class GameWinWindow final : public WinWindow {
+public:
+    static std::shared_ptr<GameWinWindow> of(gameplay::GameStatsPtr stats, Callback onClose) {
+        return shown(create<GameWinWindow>(std::move(stats), std::move(onClose)));
+    }
+
+    GameWinWindow(gameplay::GameStatsPtr stats, Callback onClose);
+
+    std::string_view getClassName() const override { return "GameWinWindow"; }
+
+private:
+    /// The player's count of something that is picked up on the field.
+    struct Haul {
+        int before, now;
+        static Haul of(const model::Item* item, int collected);
+    };
+
+    toolkit::ClipPtr getContent() override { return toolkit::makeClip("win_window"); }
+    void fill() override;
+    void onShow() override;
+    void onStageResize() override;
+    void realHide(bool sound) override;
+
+    // The state before the level, from which `celebrate` moves on.
+    void fillHauls();
+    void fillProgress();
+    void fillButtons();
+
+    void celebrate(double continueDelay);
+    void revealStars();
+    void revealHauls();
+    /// Gives the seconds for which the buttons should stay out of sight.
+    double schedulePrizeWindows() const;
+    void onDoubled();
+    void askForNotifications() const;
+
+    Haul keys_;
+    Haul tickets_;
+    bool doublingOffered_;
+    bool doubled_ = false;
+    std::shared_ptr<StarsEventPanel> starsPanel_;
+    std::shared_ptr<AreaProgressClip> ring_;
+};
+
+} // namespace rollgrave::gui
