@@ -10,6 +10,7 @@
 #include "gui/hud/Layout.h"
 #include "gui/hud/TesterConsole.h"
 #include "gui/screens/MainContainer.h"
+#include "gui/widgets/SoundSwitches.h"
 #include "gui/screens/ScreenWindows.h"
 #include "model/controllers/BankController.h"
 #include "model/controllers/OffersController.h"
@@ -37,10 +38,6 @@ std::shared_ptr<model::UserOfferMaraphone> runningMarathon() {
         return nullptr;
     }
     return Game::getUser().getOffers().getByType<model::UserOfferMaraphone>(model::UserOfferType::MARAPHONE);
-}
-
-void saveSwitch(std::string_view name, bool on) {
-    Game::getUser().getSettings().saveData(Value::object({{name, on ? 1 : 0}}));
 }
 
 } // namespace
@@ -90,20 +87,7 @@ void HudMainTop::wireButtons() {
             field->onExit();
         }
     });
-    for (const std::string state : {"on", "off"}) {
-        content_->clip("btn_sound_" + state).onClick([this] {
-            model::UserSettings& settings = Game::getUser().getSettings();
-            settings.changeSound();
-            saveSwitch("sound", settings.isSound());
-            showSwitches();
-        });
-        content_->clip("btn_music_" + state).onClick([this] {
-            model::UserSettings& settings = Game::getUser().getSettings();
-            settings.changeMusic();
-            saveSwitch("music", settings.isMusic());
-            showSwitches();
-        });
-    }
+    SoundSwitches::wire(*content_, [this] { showSwitches(); });
 }
 
 void HudMainTop::addConsoleButton() {
@@ -160,10 +144,7 @@ void HudMainTop::showEnergy() const {
 void HudMainTop::showSwitches() const {
     const model::UserSettings& settings = Game::getUser().getSettings();
     const bool shown = screen_ != Screen::Level;
-    content_->part("btn_sound_on").setVisible(shown && settings.isSound());
-    content_->part("btn_sound_off").setVisible(shown && !settings.isSound());
-    content_->part("btn_music_on").setVisible(shown && settings.isMusic());
-    content_->part("btn_music_off").setVisible(shown && !settings.isMusic());
+    SoundSwitches::show(*content_, shown);
     content_->part("sound_text").setVisible(shown);
     content_->setText("sound_text", core::tr(settings.isSound() ? "on" : "off"));
 }

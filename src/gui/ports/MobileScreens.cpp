@@ -7,6 +7,7 @@
 #include "gui/screens/MainContainer.h"
 #include "gui/windows/common/InfoWindow.h"
 #include "gui/windows/common/LoaderWindow.h"
+#include "gui/windows/common/RateUsWindow.h"
 
 namespace rollgrave::gui {
 
@@ -61,6 +62,20 @@ void MobileScreens::showBusyOverlay() {
 
 void MobileScreens::hideBusyOverlay() {
     LoaderWindow::hide();
+}
+
+bool MobileScreens::wasRateUsShown() const {
+    return RateUsWindow::wasShowed();
+}
+
+void MobileScreens::showRateUs(mobile::RatingCallbacks callbacks) {
+    const auto window = std::make_shared<std::weak_ptr<RateUsWindow>>();
+    const auto send = [window, onFeedback = callbacks.onFeedback](int stars, const auto& email, const auto& message) {
+        if (onFeedback(stars, email, message)) {
+            window->lock()->showThanks();
+        }
+    };
+    *window = RateUsWindow::of(callbacks.onFiveStars, send);
 }
 
 void MobileScreens::setRootVisible(bool visible) {

@@ -18,6 +18,8 @@ public:
     void showWarning(const std::string& title, const std::string& text) override;
     void showBusyOverlay() override;
     void hideBusyOverlay() override;
+    bool wasRateUsShown() const override;
+    void showRateUs(mobile::RatingCallbacks callbacks) override;
     void setRootVisible(bool visible) override;
 };
 

@@ -5,21 +5,12 @@
 #include "gui/screens/MainContainer.h"
 #include "mobile/Mobile.h"
 #include "mobile/system/Custom.h"
+#include "gui/panels/FieldPanels.h"
 
 namespace rollgrave::gui {
-namespace {
 
-class NoPanels final : public gameplay::LevelPanels {
-    void onMoveStart() override {}
-    void onMoveFinish() override {}
-    toolkit::Clip* getBoostIcon(const model::Item*) override { return nullptr; }
-    void dispose() override {}
-};
-
-} // namespace
-
-std::unique_ptr<gameplay::LevelPanels> PlayHud::createPanels(gameplay::GameContainer&) {
-    return std::make_unique<NoPanels>();
+std::unique_ptr<gameplay::LevelPanels> PlayHud::createPanels(gameplay::GameContainer& field) {
+    return std::make_unique<FieldPanels>(field, getHudContainer());
 }
 
 Container& PlayHud::getHudContainer() {

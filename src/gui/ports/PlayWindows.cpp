@@ -7,31 +7,37 @@
 #include "gui/windows/win/GameWinBossWindow.h"
 #include "gui/windows/win/GameWinOfferWindow.h"
 #include "gui/windows/win/GameWinWindow.h"
+#include "gui/windows/level/ChooseAbilityWindow.h"
+#include "gui/windows/level/GameExitWindow.h"
+#include "gui/windows/level/RibbonCommon.h"
+#include "gui/windows/tutorial/TutorFirstWindow.h"
+#include "gui/windows/tutorial/TutorWindow.h"
 
 namespace rollgrave::gui {
 
 using gameplay::GameStatsPtr;
 
-void PlayWindows::showRibbon(const GameStatsPtr&, Callback onClose) {
-    onClose();
+void PlayWindows::showRibbon(const GameStatsPtr& stats, Callback onClose) {
+    const Deferred closed;
+    closed.promise().then(std::move(onClose));
+    RibbonCommon::of(closed, stats);
 }
 
-void PlayWindows::showAbilityRoulette(gameplay::GameContainer&, std::function<void(const model::Ability*)> onChoice) {
-    onChoice(nullptr);
+void PlayWindows::showAbilityRoulette(gameplay::GameContainer& field,
+                                      std::function<void(const model::Ability*)> onChoice) {
+    ChooseAbilityWindow::of(field, std::move(onChoice));
 }
 
-void PlayWindows::showTutorCard(const gameplay::TutorStep&, Callback onClose) {
-    if (onClose) {
-        onClose();
-    }
+void PlayWindows::showTutorCard(const gameplay::TutorStep& step, Callback onClose) {
+    TutorWindow::of(step, std::move(onClose));
 }
 
 void PlayWindows::showFirstTutorCard(Callback onClose) {
-    onClose();
+    TutorFirstWindow::of(std::move(onClose));
 }
 
 void PlayWindows::showExit(ExitChoices choices) {
-    choices.onYes();
+    GameExitWindow::of(choices.title, choices.text, choices.onNo, choices.onYes, choices.onReplay);
 }
 
 void PlayWindows::showBallsShop() {

@@ -1,18 +1,26 @@
 #include "gui/screens/ScreenWindows.h"
 
+#include "gui/windows/common/GDPRWindow.h"
+#include "gui/windows/level/GameEnterWindow.h"
+#include "gui/windows/tutorial/TutorWindow.h"
+
 namespace rollgrave::gui::ScreenWindows {
 
 void showConsent(const Deferred& accepted) {
-    accepted.resolve(true);
+    GDPRWindow::of(accepted);
 }
 
-void showLevelStart(const gameplay::GameStatsPtr&, const Callback& onStart) {
-    onStart();
+void showLevelStart(const gameplay::GameStatsPtr& stats, const Callback& onStart) {
+    GameEnterWindow::of(stats, onStart);
 }
 
-void showGoalTutor() {}
+void showGoalTutor() {
+    TutorWindow::ofGamePlay();
+}
 
-void showTutorCard(const std::string&, const std::string&, const std::string&) {}
+void showTutorCard(const std::string& titleKey, const std::string& textKey, const std::string& picture) {
+    TutorWindow::of({.text = textKey, .title = titleKey, .img = picture});
+}
 
 void showBallsShop() {}
 

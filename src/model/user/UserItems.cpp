@@ -74,7 +74,11 @@ void UserItems::buyAndUse(const Item* item, int buyCount, int useCount, Callback
     if (!position) {
         core::log("no shop position for item", item ? item->getModelId() : "");
     } else if (core::Game::getChecks().enaughItem(position->getPrice())) {
-        Queries::itemBuyAndUse(*position, buyCount, useCount, AMF::readThen(std::move(callback)));
+        Queries::itemBuyAndUse(*position, buyCount, useCount, AMF::readInto([callback](const Value& answer) {
+            if (answer["error"].isNone()) {
+                notify(callback);
+            }
+        }));
     }
 }
 

@@ -29,8 +29,8 @@ public:
 
     /// Spends the item. When the player has too few, nothing is sent and the callback is not called.
     void itemUse(const Item* item, int useCount, Callback callback = {});
-    /// Buys the item's first shop position and spends from it. When the player cannot pay, nothing is sent and the
-    /// callback is not called.
+    /// Buys the item's first shop position and spends from it. The callback is not called when the player cannot
+    /// pay, in which case nothing is sent, or when the server refuses.
     void buyAndUse(const Item* item, int buyCount, int useCount, Callback callback = {});
 
 private:

@@ -1,0 +1,137 @@
+#include "gui/panels/BoostsPanel.h"
+
+#include "core/Game.h"
+#include "engine/animation/tween/Tween.h"
+#include "gameplay/boosts/AdvertRewards.h"
+#include "gameplay/boosts/BoostsController.h"
+#include "gameplay/field/GameContainer.h"
+#include "gameplay/level/PlayHistory.h"
+#include "gameplay/tutorial/TutorController.h"
+#include "gui/hud/Layout.h"
+#include "gui/windows/buy/BoostBuyWindow.h"
+#include "gui/windows/rewards/WheelWindow.h"
+#include "model/tables/StaticData.h"
+#include "toolkit/tree/SpriteUtils.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+namespace rollgrave::gui {
+namespace {
+
+constexpr double SLOT_ICON_SCALE = 0.8;
+constexpr double BALLS_BUTTON_SCALE = 0.8;
+/// How far the slots make room for the balls button.
+constexpr double SLOT_SHIFT = 70;
+constexpr double SLOT_SHIFT_SECONDS = 0.5;
+constexpr int BOOSTS_BOTTOM_MARGIN = 65;
+constexpr int UNLIMITED = std::numeric_limits<int>::max();
+
+void showBoostState(const toolkit::Clip& slot, const model::Item& boost) {
+    const bool available = boost.isAvailable();
+    const int count = core::Game::getUser().getItems().getCount(&boost);
+    for (const char* name : {"btn_yellow", "icon", "count"}) {
+        slot.part(name).setVisible(available);
+    }
+    for (const char* name : {"btn_grey", "locked"}) {
+        slot.part(name).setVisible(!available);
+    }
+    slot.part("infinity").setVisible(available && count == UNLIMITED);
+    slot.setText("count", count == UNLIMITED ? "" : count > 0 ? std::to_string(count) : "+");
+}
+
+} // namespace
+
+void BoostsPanel::fill() {
+    gameplay::GameStats& stats = controller_.getContainer().getStats();
+    const auto boosts = core::Game::getStaticData().getItems().getBoostsInGame();
+    for (std::size_t i = 0; i < BOOST_COUNT; ++i) {
+        const bool hasBoost = !stats.isBonusLevel() && i < boosts.size();
+        addSlot(content().clip(fmt::format("item_{}", i)), hasBoost ? boosts[i] : nullptr);
+    }
+
+    ballsForAd_ = toolkit::SpriteUtils::replaceClip(content(), "btn_balls_for_ad",
+                                                    toolkit::makeAnimNoCache("ico_ad_ball", BALLS_BUTTON_SCALE, "open"));
+    ballsForAd_->stop();
+    ballsForAd_->setVisible(false);
+    ballsForAd_->onClick([this] { openBallsWheel(); });
+
+    scope().listen(core::Game::getInstance(), core::UserDataEvent::UPDATED, [this] { refresh(); });
+    scope().listen(core::Game::getInstance(), core::UserDataEvent::UPDATE_ADS, [this] { checkBallsForAd(); });
+    scope().listen(stats, gameplay::GameStats::EVENT_MOVE_FINISH, [this] { checkBallsForAd(); });
+    refresh();
+}
+
+void BoostsPanel::layOut() {
+    const double lowest = 2 * core::Game::height() - BOOSTS_BOTTOM_MARGIN + Layout::bannerHeight();
+    setPosition(BELOW_FIELD.x, std::min(BELOW_FIELD.y, lowest));
+}
+
+void BoostsPanel::addSlot(toolkit::Clip& clip, const model::Item* boost) {
+    clip.setVisible(boost != nullptr);
+    if (boost) {
+        clip.clip("icon").addChild(boost->getIcon(SLOT_ICON_SCALE));
+        clip.onClick([this, boost] { onSlotClick(boost); });
+        slots_.push_back({&clip, boost, clip.x()});
+    }
+}
+
+toolkit::Clip* BoostsPanel::getIcon(const model::Item* boost) const {
+    const auto found = std::ranges::find(slots_, boost, &BoostSlot::boost);
+    return found == slots_.end() ? nullptr : found->clip;
+}
+
+void BoostsPanel::refresh() {
+    checkBallsForAd();
+    for (const BoostSlot& slot : slots_) {
+        showBoostState(*slot.clip, *slot.boost);
+    }
+}
+
+void BoostsPanel::onSlotClick(const model::Item* boost) {
+    const gameplay::GameContainer& field = controller_.getContainer();
+    model::UserItems& owned = core::Game::getUser().getItems();
+    if (field.isMoving() || !boost->isAvailable()) {
+        return;
+    }
+    if (owned.getCount(boost) <= 0) {
+        BoostBuyWindow::of(boost, guarded(&BoostsPanel::refresh), {});
+        return;
+    }
+    const bool isFree = field.getTutorController().isTutorOnBoost(boost);
+    if (controller_.isBoostAvailableToUse(boost) && controller_.onBoostUsed(boost) && !isFree) {
+        owned.itemUse(boost, 1, guarded(&BoostsPanel::refresh));
+    }
+}
+
+bool BoostsPanel::canOfferBalls() const {
+    const gameplay::GameStats& stats = controller_.getContainer().getStats();
+    const model::Item* balls = core::Game::getStaticData().getItems().getFirstByType(model::ItemType::ADD_BALLS);
+    return !stats.isBonusLevel() && stats.getMovePast() > 0 && balls && controller_.isBoostAvailableToUse(balls) &&
+           gameplay::isAdvertReady(model::UserAdType::ADD_BALLS_START);
+}
+
+void BoostsPanel::checkBallsForAd() {
+    const bool offers = canOfferBalls();
+    if (std::exchange(offersBalls_, offers) == offers) {
+        return;
+    }
+    ballsForAd_->setVisible(offers);
+    if (offers) {
+        ballsForAd_->playSequence({"open", "idle"});
+    }
+    for (const BoostSlot& slot : slots_) {
+        tween(slot.clip, SLOT_SHIFT_SECONDS).x(offers ? slot.baseX - SLOT_SHIFT : slot.baseX);
+    }
+}
+
+void BoostsPanel::openBallsWheel() {
+    WheelWindow::of(model::UserAdType::ADD_BALLS_START, scope().guard([this](const model::ItemCount& prize) {
+        controller_.useAddBallsEternal(prize.getItem());
+        checkBallsForAd();
+    }));
+    runState<gameplay::PlayHistory>().wasLose = false;
+}
+
+} // namespace rollgrave::gui

@@ -1,0 +1,52 @@
+#include "gui/panels/FieldPanels.h"
+
+#include "core/Game.h"
+#include "gameplay/field/GameContainer.h"
+#include "gui/panels/BonusLevelPanel.h"
+#include "gui/panels/BoostsPanel.h"
+#include "gui/panels/KeysLevelPanel.h"
+#include "gui/panels/MovePanel.h"
+#include "gui/panels/StarsPanel.h"
+#include "model/tables/StaticData.h"
+#include "toolkit/tree/SpriteUtils.h"
+
+namespace rollgrave::gui {
+
+FieldPanels::FieldPanels(gameplay::GameContainer& field, Container& hudLayer)
+    : boosts_(field.addChild(create<BoostsPanel>(field.getBoostsController()))),
+      move_(field.addChild(create<MovePanel>(field))) {
+    const gameplay::GameStatsPtr& stats = field.shareStats();
+    if (core::Game::getStaticData().getKeyLevels().isEnabledOnLevel(stats->getLevel().getId())) {
+        keys_ = hudLayer.addChild(create<KeysLevelPanel>(stats));
+    }
+    if (stats->isBonusLevel()) {
+        bonus_ = hudLayer.addChild(create<BonusLevelPanel>(stats));
+    } else if (!stats->getBoss()) {
+        stars_ = hudLayer.addChild(create<StarsPanel>(stats));
+    }
+}
+
+void FieldPanels::onMoveStart() {
+    boosts_->hide();
+    move_->show();
+}
+
+void FieldPanels::onMoveFinish() {
+    move_->hide();
+    boosts_->show();
+    if (bonus_) {
+        bonus_->onMoveFinish();
+    }
+}
+
+toolkit::Clip* FieldPanels::getBoostIcon(const model::Item* boost) {
+    return boosts_->getIcon(boost);
+}
+
+void FieldPanels::dispose() {
+    toolkit::SpriteUtils::removeFromParent(keys_);
+    toolkit::SpriteUtils::removeFromParent(bonus_);
+    toolkit::SpriteUtils::removeFromParent(stars_);
+}
+
+} // namespace rollgrave::gui

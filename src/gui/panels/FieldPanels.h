@@ -1,0 +1,32 @@
+#pragma once
+
+#include "gameplay/ports/LevelHud.h"
+
+namespace rollgrave::gui {
+
+class BonusLevelPanel;
+class BoostsPanel;
+class KeysLevelPanel;
+class MovePanel;
+class StarsPanel;
+
+/// The panels that one level needs: two below the field, and the others in the HUD layer.
+class FieldPanels final : public gameplay::LevelPanels {
+public:
+    FieldPanels(gameplay::GameContainer& field, Container& hudLayer);
+
+    void onMoveStart() override;
+    void onMoveFinish() override;
+    toolkit::Clip* getBoostIcon(const model::Item* boost) override;
+    void dispose() override;
+
+private:
+    std::shared_ptr<BoostsPanel> boosts_;
+    std::shared_ptr<MovePanel> move_;
+    // Each of these is null on the levels that lack it.
+    std::shared_ptr<KeysLevelPanel> keys_;
+    std::shared_ptr<BonusLevelPanel> bonus_;
+    std::shared_ptr<StarsPanel> stars_;
+};
+
+} // namespace rollgrave::gui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "toolkit/Lookups.h"
+
+namespace rollgrave::gui {
+
+/// The base of the panels around a play field: one symbol, placed anew whenever the stage changes its size.
+class LevelPanel : public toolkit::Clip {
+public:
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    toolkit::Clip& content() const { return *content_; }
+
+protected:
+    /// Where the panels that are children of the field stand, in the field's units.
+    static constexpr Point BELOW_FIELD{640, 1750};
+
+    explicit LevelPanel(std::string_view symbol) : content_(toolkit::makeClip(symbol)) {}
+
+    virtual void fill() = 0;
+    virtual void layOut() = 0;
+    /// For a panel in the HUD layer: scales the content to the stage, and stands `top` pixels below the banner.
+    void hangFromTop(double top);
+
+private:
+    void init() final;
+
+    toolkit::ClipPtr content_;
+};
+
+} // namespace rollgrave::gui

@@ -1,0 +1,80 @@
+#include "gui/panels/StarsPanel.h"
+
+#include "core/Game.h"
+#include "engine/animation/tween/Tween.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::gui {
+namespace {
+
+constexpr double BAR_STAR_SCALE = 0.5;
+constexpr double BAR_STAR_Y = -32;
+constexpr double STARS_PANEL_TOP = 40;
+
+void closeStar(toolkit::ClipAnim& star) {
+    star.setOnComplete(nullptr);
+    if (star.getLabel() != "close") {
+        star.gotoAndPlay("close");
+    }
+}
+
+} // namespace
+
+void StarsPanel::fill() {
+    setTouchable(false);
+    toolkit::Clip& track = content().clip("track");
+    DisplayObject& bar = track.part("bar");
+    barWidth_ = bar.width();
+    barMask_ = track.addChild(create<Quad>(1, bar.height()));
+    barMask_->setY(-bar.height() / 2);
+    bar.setMask(barMask_);
+
+    for (std::size_t i = 0; i < stars_.size(); ++i) {
+        stars_[i] = track.addChild(toolkit::makeAnimNoCache("reward_star", BAR_STAR_SCALE, "close"));
+        stars_[i]->setPosition(distanceOf(stats_->getLevel().getStarsData()[i]), BAR_STAR_Y);
+        content().setPart(fmt::format("star_{}", i + 1), stars_[i]);
+    }
+
+    scope().listen(*stats_, gameplay::GameStats::EVENT_CHANGE_SCORE, [this] { updateScore(); });
+    scope().listen(*stats_, gameplay::GameStats::EVENT_RESTORE, [this] { closeStars(); });
+    showScore(stats_->getScore());
+}
+
+void StarsPanel::layOut() {
+    hangFromTop(STARS_PANEL_TOP);
+    setX((core::Game::width() - barWidth_ * content().scale()) / 2);
+}
+
+void StarsPanel::updateScore(double seconds) {
+    counting_.cancel();
+    counting_ = tweenValue(scope(), curScore_, stats_->getScore(), seconds, [this](double score) {
+                    showScore(static_cast<int>(score));
+                }).ease(Ease::Linear);
+}
+
+void StarsPanel::showScore(int score) {
+    curScore_ = score;
+    barMask_->setScaleX(distanceOf(score));
+    for (std::size_t i = 0; i < stars_.size(); ++i) {
+        // After a revert the bar is still on its way down, past stars that are lost already.
+        if (std::min(score, stats_->getScore()) < stats_->getLevel().getStarsData()[i]) {
+            closeStar(*stars_[i]);
+        } else if (stars_[i]->getLabel() == "close") {
+            stars_[i]->playSequence({"open", "idle"});
+        }
+    }
+}
+
+void StarsPanel::closeStars() {
+    for (const toolkit::ClipAnimPtr& star : stars_) {
+        closeStar(*star);
+    }
+}
+
+double StarsPanel::distanceOf(int score) const {
+    const int full = stats_->getMaxScore();
+    return full > 0 ? std::clamp(barWidth_ * score / full, 0.0, barWidth_) : 0;
+}
+
+} // namespace rollgrave::gui

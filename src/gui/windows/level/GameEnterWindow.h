@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gameplay/level/GameStats.h"
+#include "gui/framework/CommonWindowRotatable.h"
+
+namespace rollgrave::gui {
+
+/// Stands before a level: shows its miniature or its boss, and offers the golden aim for an advert.
+class GameEnterWindow final : public CommonWindowRotatable {
+public:
+    /// `onPlay` is not called when the player closes the window instead.
+    static std::shared_ptr<GameEnterWindow> of(gameplay::GameStatsPtr stats, Callback onPlay);
+
+    GameEnterWindow(gameplay::GameStatsPtr stats, Callback onPlay)
+        : stats_(std::move(stats)), onPlay_(std::move(onPlay)) {}
+
+    std::string_view getClassName() const override { return "GameEnterWindow"; }
+
+private:
+    toolkit::ClipPtr getContent() override;
+    toolkit::ClipPtr getBackClip() override { return toolkit::makeClip("win_back_black"); }
+    void fill() override;
+    void onShow() override;
+
+    void addPreview();
+    void addBoss(const model::Boss& boss);
+    void offerGoldenAim();
+    void onGoldenAimAdvert();
+    void play();
+
+    gameplay::GameStatsPtr stats_;
+    Callback onPlay_;
+};
+
+} // namespace rollgrave::gui

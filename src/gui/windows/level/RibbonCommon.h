@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/runtime/Promise.h"
+#include "gameplay/level/GameStats.h"
+#include "gui/framework/CommonWindowRotatable.h"
+
+namespace rollgrave::gui {
+
+/// Announces a level for a moment, or until the player touches the screen.
+class RibbonCommon final : public CommonWindowRotatable {
+public:
+    /// Resolves `deferred` when the ribbon goes. A level without a ribbon gives null, and resolves it at once.
+    static std::shared_ptr<RibbonCommon> of(Deferred deferred, gameplay::GameStatsPtr stats);
+
+    RibbonCommon(Deferred deferred, gameplay::GameStatsPtr stats)
+        : deferred_(std::move(deferred)), stats_(std::move(stats)) {}
+
+    std::string_view getClassName() const override { return "RibbonCommon"; }
+
+private:
+    toolkit::ClipPtr getContent() override { return toolkit::makeClip("ribbon_common"); }
+    void fill() override;
+    void onShow() override;
+    void realHide(bool sound) override;
+
+    void addBoss(const model::Boss& boss);
+    void addArea(const model::UserArea& area);
+
+    Deferred deferred_;
+    gameplay::GameStatsPtr stats_;
+};
+
+} // namespace rollgrave::gui
