@@ -130,7 +130,7 @@ ClipPtr ClipPresenter::drawFieldObject(gameplay::GameContainer& field, model::Ga
         if (kind == model::GameObjectType::BONUS_BALLS) {
             looks->setScale(BONUS_BALLS_SCALE);
         }
-        if (const auto anim = looks->as<toolkit::ClipAnim>()) {
+        if (const auto anim = looks->getChildAt(0)->as<toolkit::ClipAnim>()) {
             anim->replaceBone("text", create<toolkit::Clip>());
         }
     }

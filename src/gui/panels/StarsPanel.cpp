@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/animation/tween/Tween.h"
+#include "gui/windows/shared/Figures.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +32,7 @@ void StarsPanel::fill() {
     bar.setMask(barMask_);
 
     for (std::size_t i = 0; i < stars_.size(); ++i) {
-        stars_[i] = track.addChild(toolkit::makeAnimNoCache("reward_star", BAR_STAR_SCALE, "close"));
+        stars_[i] = addFigure(track, "reward_star", BAR_STAR_SCALE, {"close"}).as<toolkit::ClipAnim>();
         stars_[i]->setPosition(distanceOf(stats_->getLevel().getStarsData()[i]), BAR_STAR_Y);
         content().setPart(fmt::format("star_{}", i + 1), stars_[i]);
     }

@@ -14,6 +14,9 @@ void showLevelStart(const gameplay::GameStatsPtr& stats, const Callback& onStart
     GameEnterWindow::of(stats, onStart);
 }
 
+void showBoostShop(const model::Item&, Callback) {}
+
+
 void showGoalTutor() {
     TutorWindow::ofGamePlay();
 }
