@@ -14,7 +14,6 @@
 #include "toolkit/tree/SpriteUtils.h"
 
 #include <fmt/format.h>
-
 #include <limits>
 
 namespace rollgrave::gui {
@@ -51,8 +50,8 @@ void BoostsPanel::fill() {
         addSlot(content().clip(fmt::format("item_{}", i)), hasBoost ? boosts[i] : nullptr);
     }
 
-    ballsForAd_ = toolkit::SpriteUtils::replaceClip(content(), "btn_balls_for_ad",
-                                                    toolkit::makeAnimNoCache("ico_ad_ball", BALLS_BUTTON_SCALE, "open"));
+    ballsForAd_ = toolkit::SpriteUtils::replaceClip(
+        content(), "btn_balls_for_ad", toolkit::makeAnimNoCache("ico_ad_ball", BALLS_BUTTON_SCALE, "open"));
     ballsForAd_->stop();
     ballsForAd_->setVisible(false);
     ballsForAd_->onClick([this] { openBallsWheel(); });

@@ -30,7 +30,8 @@ void MovePanel::fill() {
 
 void MovePanel::buyRevert() {
     if (!field_.getStats().hasResult()) {
-        core::Game::getUser().getItems().buyAndUse(revertItem(), 1, 1, scope().guard([this] { field_.restoreLevel(); }));
+        core::Game::getUser().getItems().buyAndUse(revertItem(), 1, 1,
+                                                   scope().guard([this] { field_.restoreLevel(); }));
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "gui/hud/HudContainer.h"
 #include "gui/hud/Layout.h"
+#include "gui/panels/FieldPanels.h"
 #include "gui/screens/MainContainer.h"
 #include "mobile/Mobile.h"
 #include "mobile/system/Custom.h"
-#include "gui/panels/FieldPanels.h"
 
 namespace rollgrave::gui {
 

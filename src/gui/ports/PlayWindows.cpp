@@ -1,17 +1,17 @@
 #include "gui/ports/PlayWindows.h"
 
 #include "gui/screens/ScreenWindows.h"
+#include "gui/windows/level/ChooseAbilityWindow.h"
+#include "gui/windows/level/GameExitWindow.h"
+#include "gui/windows/level/RibbonCommon.h"
 #include "gui/windows/lose/GameLoseWindowOffer.h"
 #include "gui/windows/rewards/WheelWindow.h"
+#include "gui/windows/tutorial/TutorFirstWindow.h"
+#include "gui/windows/tutorial/TutorWindow.h"
 #include "gui/windows/win/GameWinBonusWindow.h"
 #include "gui/windows/win/GameWinBossWindow.h"
 #include "gui/windows/win/GameWinOfferWindow.h"
 #include "gui/windows/win/GameWinWindow.h"
-#include "gui/windows/level/ChooseAbilityWindow.h"
-#include "gui/windows/level/GameExitWindow.h"
-#include "gui/windows/level/RibbonCommon.h"
-#include "gui/windows/tutorial/TutorFirstWindow.h"
-#include "gui/windows/tutorial/TutorWindow.h"
 
 namespace rollgrave::gui {
 

@@ -16,7 +16,6 @@ void showLevelStart(const gameplay::GameStatsPtr& stats, const Callback& onStart
 
 void showBoostShop(const model::Item&, Callback) {}
 
-
 void showGoalTutor() {
     TutorWindow::ofGamePlay();
 }

@@ -78,7 +78,8 @@ void ChooseAbilityWindow::fillButtons() {
     toolkit::Clip& free = content().clip("btn_free");
     free.setVisible(isFree);
     free.setText("text", core::tr("for_free"));
-    free.onClick([this] { model::Queries::freeAbilityUse(model::AMF::readThen(guarded(&ChooseAbilityWindow::onPaid))); });
+    free.onClick(
+        [this] { model::Queries::freeAbilityUse(model::AMF::readThen(guarded(&ChooseAbilityWindow::onPaid))); });
 
     AdvertButtons::offerAdvertOrPrice(content(),
                                       {.kind = model::UserAdType::START_LEVEL_ABILITY,

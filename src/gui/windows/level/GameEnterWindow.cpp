@@ -88,11 +88,12 @@ void GameEnterWindow::offerGoldenAim() {
     content().part("golden_aim").setVisible(false);
 
     const auto lacksAim = [stats = stats_] { return goldenAim() && !stats->isSuperAim(); };
-    const AdButton& button = AdvertButtons::offerAdvert(content(), {.kind = model::UserAdType::GOLDEN_AIM,
-                                                                    .onGranted = guarded(&GameEnterWindow::onGoldenAimAdvert),
-                                                                    .adButton = "btn_golden_aim",
-                                                                    .isOpen = lacksAim,
-                                                                    .cinemaY = AIM_CINEMA_Y});
+    const AdButton& button =
+        AdvertButtons::offerAdvert(content(), {.kind = model::UserAdType::GOLDEN_AIM,
+                                               .onGranted = guarded(&GameEnterWindow::onGoldenAimAdvert),
+                                               .adButton = "btn_golden_aim",
+                                               .isOpen = lacksAim,
+                                               .cinemaY = AIM_CINEMA_Y});
     button.wrapped().getChildAt(0)->setScaleX(AIM_CINEMA_WIDTH_SCALE);
 }
 

@@ -7,7 +7,8 @@ namespace rollgrave::gui {
 /// Pauses a level, or asks whether to leave the game; it also has the sound and music switches.
 class GameExitWindow final : public CommonWindowRotatable {
 public:
-    /// `onNo` runs whenever the window closes, and so also ahead of the other two. An empty `onReplay` hides its button.
+    /// `onNo` runs whenever the window closes, and so also ahead of the other two. An empty `onReplay` hides its
+    /// button.
     static std::shared_ptr<GameExitWindow> of(std::string title, std::string text, Callback onNo, Callback onYes,
                                               Callback onReplay);
 
