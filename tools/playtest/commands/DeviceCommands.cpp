@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "playtest/bot/Monkey.h"
 #include "playtest/commands/Commands.h"
 
 namespace rollgrave::playtest {
@@ -23,6 +24,7 @@ void addDeviceCommands(Script& script) {
     script.add("rotate", [](Session& session, Arguments&) { session.rotate(); });
     script.add("clock", [](Session& session, Arguments& arguments) { session.host().shiftClock(arguments.number()); });
     script.add("restart", [](Session& session, Arguments&) { session.restart(); });
+    script.add("monkey", [](Session& session, Arguments& arguments) { runMonkey(session, arguments.integer()); });
     script.add("shot", [](Session& session, Arguments& arguments) {
         const std::string path = arguments.word();
         session.saveScreenshot(path, arguments.empty() ? 1 : arguments.number());

@@ -1,0 +1,176 @@
+#include "core/Game.h"
+#include "engine/base/Amf3.h"
+#include "playtest/Probe.h"
+#include "playtest/Script.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+
+namespace rollgrave::test {
+
+namespace {
+
+using Files = std::map<std::string, Bytes>;
+
+void playScript(playtest::Session& session, const std::string& script) {
+    std::istringstream lines(script);
+    playtest::Script().run(session, lines, "script");
+}
+
+Files filesIn(const std::string& folder) {
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename()] = *Folder(folder).read(entry.path().filename().string());
+    }
+    return files;
+}
+
+int playerLevel() {
+    return playtest::describeState()["level"].toInt();
+}
+
+/// The storage folder of a player who left in the middle of level 5, with every file that the game can keep.
+Files livedInStorage() {
+    playtest::Session session({.quiet = true});
+    playScript(session, "given level 5 \n play \n shoot -30 \n until aim");
+    const Folder shipped(session.host().applicationFolder() + "/swf");
+    session.exit();
+
+    Files files = filesIn(session.host().storageFolder());
+    for (const char* name : {"data.amf", "levels.amf", "lang_en.amf"}) {
+        files[name] = *shipped.read(name);
+    }
+    files["files_version.json"] = toBytes(R"({"data.amf":999,"levels.amf":999,"lang_en.amf":999})");
+    for (const char* name : {"grp.amf", "adapter.amf", "logs.amf", "logs_tmp.amf", "gpg.amf", "sandboxStore.amf"}) {
+        files.try_emplace(name, encodeAmf3(Value::object()));
+    }
+    return files;
+}
+
+/// A game that starts on these files.
+class Household {
+public:
+    explicit Household(const Files& files) {
+        Folder storage(folder_.path());
+        storage.setFlushing(false);
+        for (const auto& [name, content] : files) {
+            EXPECT_TRUE(storage.write(name, content));
+        }
+        session.emplace(playtest::Session::Options{.host = {.storageFolder = folder_.path()}, .quiet = true});
+        runtime().storage().setFlushing(false);
+    }
+
+    Files files() const { return filesIn(folder_.path()); }
+
+private:
+    host::TemporaryFolder folder_;
+
+public:
+    std::optional<playtest::Session> session;
+};
+
+Bytes garbage(std::size_t size) {
+    Bytes bytes(size);
+    std::ranges::generate(bytes, Random(size));
+    return bytes;
+}
+
+void checkEveryFileWhen(const std::function<Bytes(const Bytes&)>& damage) {
+    const Files intact = livedInStorage();
+    ASSERT_TRUE(intact.contains("saveLevel.amf"));
+    for (const auto& [name, content] : intact) {
+        SCOPED_TRACE(name);
+        Files files = intact;
+        files[name] = damage(content);
+        Household game(files);
+        playScript(*game.session, "play");
+
+        if (name == "user_data.amf") {
+            EXPECT_THAT(game.files(), testing::Contains(testing::Pair(testing::_, files[name])));
+            EXPECT_THAT(game.session->host().console(), testing::HasSubstr("user_data.amf"));
+        } else {
+            EXPECT_EQ(playerLevel(), 5);
+        }
+    }
+}
+
+/// Wins level after level, and tells the pipe of each as soon as the game shows it.
+[[noreturn]] void winUntilKilled(const playtest::Session::Options& options, int pipe) try {
+    playtest::Session session(options);
+    for (;;) {
+        playScript(session, "play \n win \n wait 3");
+        const int level = playerLevel();
+        if (::write(pipe, &level, sizeof level) < 0) {
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+} catch (const std::exception& error) {
+    std::fputs(error.what(), stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+TEST(Mishap, TheGameStartsWithAnyOneFileCutShort) {
+    checkEveryFileWhen(
+        [](const Bytes& content) { return Bytes(content.begin(), content.begin() + std::ssize(content) / 2); });
+}
+
+TEST(SlowMishap, TheGameStartsWithAnyOneFileEmptyOrGarbageOrOfTheWrongShape) {
+    checkEveryFileWhen([](const Bytes&) { return Bytes(); });
+    checkEveryFileWhen([](const Bytes& content) { return garbage(content.size()); });
+    checkEveryFileWhen([](const Bytes&) { return encodeAmf3("a text"); });
+}
+
+TEST(Mishap, AFolderThatRefusesWritesIsPlayedOnAndKeepsThePlayer) {
+    const Files intact = livedInStorage();
+    Household game(intact);
+    runtime().storage().injectFaults([](std::string_view, Folder::WriteStep) { return true; });
+    playScript(*game.session, "play \n win \n wait 10");
+
+    EXPECT_EQ(playerLevel(), 6);
+    EXPECT_THAT(game.session->host().console(), testing::HasSubstr("cannot write \"user_data.amf\""));
+    EXPECT_EQ(game.files().at("user_data.amf"), intact.at("user_data.amf"));
+}
+
+TEST(SlowMishap, BeingKilledLosesNothingThatWasShown) {
+    constexpr int KILLS = 10;
+    const host::TemporaryFolder folder;
+    const playtest::Session::Options options{.host = {.storageFolder = folder.path()}, .quiet = true};
+    std::random_device chance;
+    int shownLevel = 0;
+    for (int kill = 0; kill < KILLS; ++kill) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            winUntilKilled(options, ends[1]);
+        }
+        ::close(ends[1]);
+        // Every second kill waits for a win first, so that a slow machine does not only ever die while loading.
+        const auto readLevel = [&] { return ::read(ends[0], &shownLevel, sizeof shownLevel) > 0; };
+        EXPECT_TRUE(kill % 2 == 0 || readLevel());
+        std::this_thread::sleep_for(std::chrono::microseconds(chance() % 150'000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        while (readLevel()) {
+        }
+        ::close(ends[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        for (const auto& [name, content] : filesIn(folder.path())) {
+            EXPECT_TRUE(!name.ends_with(".amf") || tryDecodeAmf3(content)) << name;
+        }
+        playtest::Session session(options);
+        session.waitUntil("the player to load", [] { return core::Game::services().user != nullptr; });
+        ASSERT_GE(playerLevel(), shownLevel);
+    }
+}
+
+} // namespace rollgrave::test
