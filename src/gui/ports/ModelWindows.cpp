@@ -1,5 +1,15 @@
 #include "gui/ports/ModelWindows.h"
 
+#include "gui/windows/bank/BankSubscribtionWindow.h"
+#include "gui/windows/bank/BankWindowNew.h"
+#include "gui/windows/bank/NoAdWindow.h"
+#include "gui/windows/buy/EnergyWindow.h"
+#include "gui/windows/chests/DailyChestsWindow.h"
+#include "gui/windows/offers/OfferBankWindows.h"
+#include "gui/windows/offers/OfferLTEnterWindow.h"
+#include "gui/windows/offers/OfferLTFailWindow.h"
+#include "gui/windows/offers/OfferLTWinWindow.h"
+#include "gui/windows/offers/OfferMaraphoneWindow.h"
 #include "core/text/Localization.h"
 #include "gui/widgets/TextButton.h"
 #include "gui/windows/common/InfoWindow.h"
@@ -8,19 +18,25 @@
 
 namespace rollgrave::gui {
 
-model::Windows::Hide ModelWindows::showBank(bool) {
-    return {};
+model::Windows::Hide ModelWindows::showBank(bool queue) {
+    return BankWindowNew::of(queue)->hider();
 }
 
-model::Windows::Hide ModelWindows::showSubscription(bool) {
-    return {};
+model::Windows::Hide ModelWindows::showSubscription(bool queue) {
+    return BankSubscribtionWindow::of(queue)->hider();
 }
 
-void ModelWindows::showNoAd() {}
+void ModelWindows::showNoAd() {
+    NoAdWindow::of();
+}
 
-void ModelWindows::showEnergy() {}
+void ModelWindows::showEnergy() {
+    EnergyWindow::of();
+}
 
-void ModelWindows::showDailyChests(bool) {}
+void ModelWindows::showDailyChests(bool queue) {
+    DailyChestsWindow::of(queue);
+}
 
 void ModelWindows::showMessage(const std::string& title, const std::string& text) {
     const toolkit::ClipPtr ok = toolkit::makeClip(CommonButtonType::ORANGE);
@@ -37,16 +53,28 @@ void ModelWindows::showServerDrop(const model::ItemCount& gift) {
     ServerDropWindow::of(gift);
 }
 
-void ModelWindows::showMaraphone(const std::shared_ptr<model::UserOfferMaraphone>&, bool) {}
+void ModelWindows::showMaraphone(const std::shared_ptr<model::UserOfferMaraphone>& offer, bool queue) {
+    OfferMaraphoneWindow::of(offer, queue);
+}
 
-void ModelWindows::showOfferGA(const std::shared_ptr<model::UserOfferGA>&, bool) {}
+void ModelWindows::showOfferGA(const std::shared_ptr<model::UserOfferGA>& offer, bool queue) {
+    OfferGAWindow::of(offer, queue);
+}
 
-void ModelWindows::showOfferSK(const std::shared_ptr<model::UserOfferSK>&, bool) {}
+void ModelWindows::showOfferSK(const std::shared_ptr<model::UserOfferSK>& offer, bool queue) {
+    OfferSKWindow::of(offer, queue);
+}
 
-void ModelWindows::showOfferLTEnter(const std::shared_ptr<model::UserOfferLT>&) {}
+void ModelWindows::showOfferLTEnter(const std::shared_ptr<model::UserOfferLT>& offer) {
+    OfferLTEnterWindow::of(offer);
+}
 
-void ModelWindows::showOfferLTWin(const std::shared_ptr<model::UserOfferLT>&, const model::ItemList&) {}
+void ModelWindows::showOfferLTWin(const std::shared_ptr<model::UserOfferLT>&, const model::ItemList& reward) {
+    OfferLTWinWindow::of(reward);
+}
 
-void ModelWindows::showOfferLTFail(const std::shared_ptr<model::UserOfferLT>&) {}
+void ModelWindows::showOfferLTFail(const std::shared_ptr<model::UserOfferLT>&) {
+    OfferLTFailWindow::of();
+}
 
 } // namespace rollgrave::gui

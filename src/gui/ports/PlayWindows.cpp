@@ -1,5 +1,6 @@
 #include "gui/ports/PlayWindows.h"
 
+#include "gui/windows/chests/KeyMaraphoneWindow.h"
 #include "gui/screens/ScreenWindows.h"
 #include "gui/windows/level/ChooseAbilityWindow.h"
 #include "gui/windows/level/GameExitWindow.h"
@@ -62,6 +63,8 @@ void PlayWindows::showWin(WinKind kind, const GameStatsPtr& stats, Callback onCl
     }
 }
 
-void PlayWindows::showKeyChests() {}
+void PlayWindows::showKeyChests() {
+    KeyMaraphoneWindow::of();
+}
 
 } // namespace rollgrave::gui

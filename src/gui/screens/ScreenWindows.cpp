@@ -3,6 +3,8 @@
 #include "gui/windows/common/GDPRWindow.h"
 #include "gui/windows/level/GameEnterWindow.h"
 #include "gui/windows/tutorial/TutorWindow.h"
+#include "gui/windows/balls/BallsShopWindow.h"
+#include "gui/windows/buy/TicketsBuyWindow.h"
 
 namespace rollgrave::gui::ScreenWindows {
 
@@ -24,8 +26,12 @@ void showTutorCard(const std::string& titleKey, const std::string& textKey, cons
     TutorWindow::of({.text = textKey, .title = titleKey, .img = picture});
 }
 
-void showBallsShop() {}
+void showBallsShop() {
+    BallsShopWindow::of();
+}
 
-void showTickets() {}
+void showTickets() {
+    TicketsBuyWindow::of();
+}
 
 } // namespace rollgrave::gui::ScreenWindows

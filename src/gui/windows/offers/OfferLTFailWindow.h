@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gui/framework/CommonWindowRotatable.h"
+
+namespace rollgrave::gui {
+
+/// Tells the player that the levels against time have ended without their reward.
+class OfferLTFailWindow final : public CommonWindowRotatable {
+public:
+    static std::shared_ptr<OfferLTFailWindow> of() { return shown(create<OfferLTFailWindow>(), {.sound = false}); }
+
+    std::string_view getClassName() const override { return "OfferLTFailWindow"; }
+
+private:
+    toolkit::ClipPtr getContent() override { return toolkit::makeClip("offer_lt_fail_window"); }
+    void fill() override;
+};
+
+} // namespace rollgrave::gui
