@@ -1,6 +1,7 @@
 #include "playtest/PlayerSetup.h"
 
 #include "core/Game.h"
+#include "core/data/FileLoader.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Text.h"
 #include "extensions/device/ApplicationSettings.h"
@@ -75,6 +76,14 @@ void giveField(Session& session, const std::string& path, const Value& value) {
         }
         *field = value;
     });
+}
+
+void giveSetting(Session& session, const std::string& key, const Value& value) {
+    waitForPlayer(session);
+    Value design = core::FileLoader::getInstance().loadFile(core::FileLoader::DATA_FILE);
+    design.edit("sett").set(key, value);
+    editFile(runtime().storage(), core::FileLoader::DATA_FILE, [&](Value& stored) { stored = design; });
+    editPlayer(session, [](Value&) {});
 }
 
 const model::Item& itemNamed(const std::string& modelId) {

@@ -15,6 +15,8 @@ void giveLevel(Session& session, int level, bool bossOrBonusWaits = false);
 void giveItem(Session& session, const std::string& modelId, int count);
 /// Sets a field of the stored player by its dotted path.
 void giveField(Session& session, const std::string& path, const Value& value);
+/// Changes one of the design's settings, as an update from the server would.
+void giveSetting(Session& session, const std::string& key, const Value& value);
 
 /// Throws `Failure` for an unknown model id.
 const model::Item& itemNamed(const std::string& modelId);

@@ -58,13 +58,14 @@ void hideTopWindow() {
 }
 
 Value describeState() {
-    const model::UserData* user = core::Game::services().user.get();
+    model::UserData* user = core::Game::services().user.get();
     Value state = Value::object({{"screen", currentScreen()},
                                  {"window", topWindowName()},
                                  {"level", user ? user->getLevel() : 0},
                                  {"money", user ? user->getMoney() : 0},
                                  {"energy", user ? user->getEnergy() : 0},
-                                 {"touchLock", core::Game::touchLockCount()},
+                                 {"ball", user ? user->getBalls().getActiveBall()->getId() : 0},
+{"touchLock", core::Game::touchLockCount()},
                                  {"nodes", DisplayObject::liveCount()}});
     if (const auto field = currentField()) {
         state.set("field", describeField(*field));

@@ -12,6 +12,10 @@ void addSetupCommands(Script& script) {
         const std::string modelId = arguments.word();
         giveItem(session, modelId, arguments.integer());
     });
+    script.add("given setting", [](Session& session, Arguments& arguments) {
+        const std::string key = arguments.word();
+        giveSetting(session, key, parseJson(arguments.rest()));
+    });
     script.add("given field", [](Session& session, Arguments& arguments) {
         const std::string path = arguments.word();
         giveField(session, path, parseJson(arguments.rest()));

@@ -1,0 +1,91 @@
+#include "ShopTest.h"
+#include "gui/windows/balls/BallsShopWindow.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::test {
+namespace {
+
+using gui::BallsShopWindow;
+
+class BallsShopTest : public ShopTest {
+protected:
+    /// The numbers of the slots that are marked as the active ball.
+    static std::string marked(const toolkit::Clip& shop) {
+        std::string slots;
+        for (int i = 0; i < 9; ++i) {
+            slots += shop.part(fmt::format("bm_content.item_{}.green", i)).visible() ? std::to_string(i) : "";
+        }
+        return slots;
+    }
+
+    /// Taps the unlock button, and gives the seconds for which the screen then takes no touches.
+    double unlock(const toolkit::Clip& shop) {
+        tap(shop.part("btn_convert"));
+        int ticks = 0;
+        EXPECT_TRUE(host.runUntil([&] { return ++ticks > 0 && core::Game::touchLockCount() == 0; }));
+        return static_cast<double>(ticks) / Runtime::TICKS_PER_SECOND;
+    }
+};
+
+TEST_F(BallsShopTest, EachPageShowsTheControlsOfItsPrice) {
+    give("Key", 2);
+    const toolkit::Clip& shop = opened(BallsShopWindow::of());
+    EXPECT_FALSE(shop.part("btn_convert").touchable());
+    for (const auto& [tab, expected] : {std::pair{"bm_1", "bm_content btn_convert "},
+                                        {"bm_2", "bm_content keys "},
+                                        {"bm_3", "coming_soon "},
+                                        {"bm_0", "bm_content btn_convert "}}) {
+        press(shop.part(tab));
+        std::string visible;
+        for (const char* part : {"bm_content", "btn_convert", "keys", "coming_soon"}) {
+            visible += shop.part(part).visible() ? fmt::format("{} ", part) : "";
+        }
+        EXPECT_EQ(visible, expected) << tab;
+    }
+    EXPECT_EQ(shop.anim("keys.key_2").getLabel(), "open");
+    EXPECT_EQ(shop.anim("keys.key_3").getLabel(), "close");
+}
+
+TEST_F(BallsShopTest, OnlyAnOwnedBallCanBeChosen) {
+    give("ball_4", 1);
+    const toolkit::Clip& shop = opened(BallsShopWindow::of());
+    press(shop.part("bm_content.item_2"));
+    EXPECT_EQ(marked(shop), "0");
+    press(shop.part("bm_content.item_3"));
+    EXPECT_EQ(marked(shop), "3");
+}
+
+TEST_F(BallsShopTest, RouletteRunsOnlyWhileThereIsAChoice) {
+    for (int ball = 2; ball <= 7; ++ball) {
+        give(fmt::format("ball_{}", ball), 1);
+    }
+    give("Ticket", 30);
+    const toolkit::Clip& shop = opened(BallsShopWindow::of());
+    EXPECT_NEAR(unlock(shop), 2.7, 0.2);
+    const std::string first = marked(shop);
+    EXPECT_NEAR(unlock(shop), 0.2, 0.2);
+    EXPECT_TRUE(first + marked(shop) == "78" || first + marked(shop) == "87") << first << marked(shop);
+    EXPECT_FALSE(shop.part("btn_convert").visible());
+}
+
+TEST_F(BallsShopTest, ARefusalStartsNoRoulette) {
+    pretendToOwn("Ticket", 15);
+    const toolkit::Clip& shop = opened(BallsShopWindow::of());
+    EXPECT_LT(unlock(shop), 0.15);
+    EXPECT_EQ(marked(shop), "0");
+}
+
+TEST_F(BallsShopTest, TurningTheDeviceInMidRouletteKeepsTheBallAndFreesTheScreen) {
+    give("Ticket", 15);
+    const auto window = BallsShopWindow::of();
+    press(opened(window).part("btn_convert"));
+    ASSERT_GT(core::Game::touchLockCount(), 0);
+    rotate();
+    host.run(3);
+    EXPECT_EQ(core::Game::touchLockCount(), 0);
+    EXPECT_EQ(user().getItems().getCount(&item("Ticket")), 0);
+}
+
+} // namespace
+} // namespace rollgrave::test

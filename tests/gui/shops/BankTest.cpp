@@ -1,0 +1,121 @@
+#include "ShopTest.h"
+#include "engine/base/Json.h"
+#include "gui/windows/bank/BankSubscribtionWindow.h"
+#include "gui/windows/bank/BankWindow.h"
+#include "gui/windows/bank/BankWindowNew.h"
+#include "gui/windows/bank/NoAdWindow.h"
+#include "gui/windows/buy/BoostBuyWindow.h"
+#include "gui/windows/buy/EnergyWindow.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::test {
+namespace {
+
+using namespace gui;
+using Texts = std::vector<std::string>;
+
+class BankTest : public ShopTest {
+protected:
+    /// The counts of the slots "item_N", with "-" for one that is hidden.
+    static Texts counts(const toolkit::Clip& page, int slots) {
+        Texts seen;
+        for (int i = 0; i < slots; ++i) {
+            const toolkit::Clip& slot = page.clip(fmt::format("item_{}", i));
+            seen.push_back(slot.visible() ? slot.text("count").text() : "-");
+        }
+        return seen;
+    }
+};
+
+TEST_F(BankTest, ShelvesShowPacksInTheirOrderAndHideWhatIsNotOnSale) {
+    user().getBank().update(parseJson(R"([
+        {"id": "a", "item": 1, "val": 50, "show": 5}, {"id": "b", "item": 1, "val": 10, "show": 1},
+        {"id": "c", "item": 1, "val": 99, "show": 0}, {"id": "d", "item": 1, "val": 20, "show": 2}])"));
+    const toolkit::Clip& bank = opened(BankWindowNew::of());
+    EXPECT_EQ(counts(bank.clip("items"), 6), (Texts{"x10", "x20", "x50", "-", "-", "-"}));
+    for (const char* missing : {"items.aim", "items.no_ad", "offer_item"}) {
+        EXPECT_FALSE(bank.part(missing).visible()) << missing;
+    }
+    EXPECT_EQ(bank.part("items").y(), -242);
+
+    press(bank.part("money_panel"));
+    EXPECT_EQ(layer().numChildren(), 1);
+    press(bank.part("items.item_2"));
+    EXPECT_EQ(store.purchases, Texts{"a from BankWindowNew"});
+    EXPECT_EQ(topWindow(), "none");
+
+    EXPECT_FALSE(opened(NoAdWindow::of()).part("btn_buy").visible());
+    EXPECT_FALSE(opened(BankSubscribtionWindow::of()).visible());
+}
+
+TEST_F(BankTest, APerkThatIsOwnedIsNotSoldAgain) {
+    give("item_aim", 1);
+    const toolkit::Clip& aim = opened(BankWindowNew::of()).clip("items.aim");
+    EXPECT_TRUE(aim.part("bought").visible());
+    EXPECT_FALSE(aim.part("btn_buy").visible());
+    press(aim);
+    EXPECT_EQ(store.purchases, Texts{});
+}
+
+TEST_F(BankTest, SubscriptionShowsItsTermsOrTheDaysLeft) {
+    for (const auto& [daysPassed, time, onSale] : {std::tuple{0, "30 days", true}, {29, "1 day", false}}) {
+        user().getBank().update(parseJson(fmt::format(R"([{{"id": "20", "days": 30, "days_pass": {}}}])", daysPassed)));
+        const toolkit::Clip& page = opened(BankSubscribtionWindow::of());
+        EXPECT_EQ(page.text("time").text(), time);
+        EXPECT_EQ(page.part("btn_buy").visible(), onSale);
+        EXPECT_EQ(page.part("active_text").visible(), !onSale);
+    }
+}
+
+TEST_F(BankTest, TabbedBankKeepsItsPageThroughATurnAndNamesTheWindowBeforeIt) {
+    opened(NoAdWindow::of());
+    const auto bank = BankWindow::of();
+    press(opened(bank).part("bm_1"));
+    rotate();
+    rotate();
+    EXPECT_FALSE(bank->content().part("bm_content_0").visible());
+    press(bank->content().part("bm_content_1.item_2.btn_buy"));
+    EXPECT_EQ(store.purchases, Texts{"102 from NoAdWindow"});
+}
+
+TEST_F(BankTest, AnUnlistedBoostIsOfferedFromTheShopAndItsTwoSmallestPacks) {
+    user().getBoostShop().update(parseJson(R"({"20": ""})"), user().getShop(), user().getBank());
+    user().getBank().update(parseJson(R"([
+        {"id": "a", "item": 20, "val": 10}, {"id": "b", "item": 20, "val": 3}, {"id": "c", "item": 20, "val": 5}])"));
+    std::string calls;
+    const toolkit::Clip& window = opened(BoostBuyWindow::of(
+        item("boost_add_balls"), [&] { calls += "bought "; }, [&] { calls += "closed "; }));
+    EXPECT_EQ(counts(window, 3), (Texts{"x1", "x3", "x5"}));
+
+    press(window.part("item_1.btn_buy"));
+    EXPECT_EQ(store.purchases, Texts{"b from BoostBuyWindow"});
+    EXPECT_EQ(calls, "closed ");
+}
+
+TEST_F(BankTest, OptionsThatAreNotOnSaleLeaveNoSlot) {
+    user().getBoostShop().update(parseJson(R"({"20": {"item1": "bank:401", "item2": "shop:999"}})"), user().getShop(),
+                                 user().getBank());
+    EXPECT_EQ(counts(opened(BoostBuyWindow::of(item("boost_add_balls"))), 3), (Texts{"x20", "-", "-"}));
+
+    user().getShop().update(Value::array());
+    const toolkit::Clip& energy = opened(EnergyWindow::of());
+    EXPECT_EQ(counts(energy, 3), (Texts{"-", "-", "-"}));
+    EXPECT_TRUE(energy.part("item_ad.btn").visible());
+}
+
+TEST_F(BankTest, ARefusedPurchaseIsNotTakenForASuccess) {
+    int bought = 0;
+    pretendToOwn("Money1", 5000);
+    const toolkit::Clip& window = opened(BoostBuyWindow::of(item("boost_add_balls"), [&] { ++bought; }));
+    press(window.part("item_1.btn_buy"));
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(topWindow(), "BoostBuyWindow");
+
+    press(window.part("item_0.btn_buy"));
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(topWindow(), "none");
+}
+
+} // namespace
+} // namespace rollgrave::test

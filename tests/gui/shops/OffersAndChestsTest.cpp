@@ -1,0 +1,74 @@
+#include "ShopTest.h"
+#include "core/GameTimer.h"
+#include "gui/windows/bank/NoAdWindow.h"
+#include "gui/windows/chests/KeyMaraphoneWindow.h"
+#include "gui/windows/offers/OfferBankWindows.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::test {
+namespace {
+
+using namespace gui;
+
+class OffersAndChestsTest : public ShopTest {
+protected:
+    static std::shared_ptr<model::UserOfferGA> offerEndingIn(int seconds) {
+        auto offer = std::make_shared<model::UserOfferGA>(2);
+        offer->update(Value::object(
+            {{"id:2", 2}, {"pos:2", "201"}, {"tm:2", static_cast<double>(core::GameTimer::get() + seconds)}}));
+        return offer;
+    }
+};
+
+TEST_F(OffersAndChestsTest, CountdownIsWrittenAtOnceAndClosesTheWindowAtZero) {
+    const auto window = OfferGAWindow::of(offerEndingIn(4), false);
+    EXPECT_EQ(window->content().text("time").text(), "00:00:04");
+    host.run(2.5);
+    EXPECT_EQ(topWindow(), "OfferGAWindow");
+    host.run(2);
+    EXPECT_EQ(topWindow(), "none");
+}
+
+TEST_F(OffersAndChestsTest, AnOfferThatEndsInTheQueueGivesWayToTheNextWindow) {
+    std::string shown;
+    Scope scope;
+    scope.listen(core::Game::getInstance(), CommonWindowEvent::SHOW_START, [&](Event& event) {
+        shown += fmt::format("{} ", CommonWindowEvent::windowOf(event)->getClassName());
+    });
+    OfferGAWindow::of(offerEndingIn(0), false);
+    const auto first = NoAdWindow::of();
+    OfferGAWindow::of(offerEndingIn(2), true);
+    OfferGAWindow::of(offerEndingIn(60), true);
+    host.run(3);
+    first->hide();
+    host.run(2);
+    EXPECT_EQ(shown, "NoAdWindow OfferGAWindow ");
+    EXPECT_EQ(layer().numChildren(), 1);
+    EXPECT_EQ(CommonWindow::queueLength(), 0u);
+}
+
+TEST_F(OffersAndChestsTest, KeyChestsLetThePlayerGoWithKeysLeftOnceAllAreOpen) {
+    give("Key", 10);
+    const toolkit::Clip& chests = opened(KeyMaraphoneWindow::of());
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_FALSE(chests.part("btn_close").visible() || chests.part("btn_ok").visible()) << i;
+        const DisplayObject& chest = chests.part(fmt::format("item_{}.over_mask", i));
+        press(chest);
+        press(chest);
+    }
+    EXPECT_EQ(user().getItems().getCount(&item("Key")), 1);
+    EXPECT_TRUE(chests.part("btn_close").visible() && chests.part("btn_ok").visible());
+    EXPECT_FALSE(chests.part("btn_buy").visible() || chests.part("btn_ad").visible());
+}
+
+TEST_F(OffersAndChestsTest, AChestThatTheServerRefusesStaysClosed) {
+    pretendToOwn("Key", 1);
+    const toolkit::Clip& cell = opened(KeyMaraphoneWindow::of()).clip("item_4");
+    press(cell.part("over_mask"));
+    EXPECT_EQ(cell.anim("chest").getLabel(), "close");
+    EXPECT_TRUE(cell.part("over_mask").touchable());
+}
+
+} // namespace
+} // namespace rollgrave::test
