@@ -4,6 +4,7 @@
 #include "gui/windows/level/GameEnterWindow.h"
 #include "gui/windows/tutorial/TutorWindow.h"
 #include "gui/windows/balls/BallsShopWindow.h"
+#include "gui/windows/buy/BoostBuyWindow.h"
 #include "gui/windows/buy/TicketsBuyWindow.h"
 
 namespace rollgrave::gui::ScreenWindows {
@@ -16,7 +17,9 @@ void showLevelStart(const gameplay::GameStatsPtr& stats, const Callback& onStart
     GameEnterWindow::of(stats, onStart);
 }
 
-void showBoostShop(const model::Item&, Callback) {}
+void showBoostShop(const model::Item& boost, Callback onBought) {
+    BoostBuyWindow::of(boost, std::move(onBought));
+}
 
 void showGoalTutor() {
     TutorWindow::ofGamePlay();

@@ -49,6 +49,17 @@ TEST_F(BankTest, ShelvesShowPacksInTheirOrderAndHideWhatIsNotOnSale) {
     EXPECT_FALSE(opened(BankSubscribtionWindow::of()).visible());
 }
 
+TEST_F(BankTest, NoSlotReachesOverAnothersButton) {
+    const toolkit::Clip& shelves = opened(BankWindowNew::of()).clip("items");
+    for (const char* name : {"item_0", "item_1", "item_2", "item_3", "item_4", "item_5", "aim"}) {
+        const toolkit::Clip& button = shelves.clip(name).clip("btn_buy");
+        const Rect area = button.getBounds(nullptr);
+        for (const double across : {0.1, 0.5, 0.9}) {
+            EXPECT_TRUE(button.contains(*stage().hitTest({area.x + area.width * across, area.center().y}))) << name;
+        }
+    }
+}
+
 TEST_F(BankTest, APerkThatIsOwnedIsNotSoldAgain) {
     give("item_aim", 1);
     const toolkit::Clip& aim = opened(BankWindowNew::of()).clip("items.aim");

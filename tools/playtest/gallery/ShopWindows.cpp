@@ -26,17 +26,19 @@ constexpr int LEVEL_WITHOUT_OFFERS = 8;
 constexpr int LEVEL_WITH_ALL_OFFERS = 31;
 constexpr int DAY_SECONDS = 24 * 60 * 60;
 
-void comeBackTomorrow(Session& session) {
-    session.host().shiftClock(DAY_SECONDS);
-    giveItem(session, "Money1", 1250);
-    closeAllWindows(session);
+/// Leaves whatever opens at the last visit.
+Gallery::Staging dailyVisits(int days) {
+    return [days](Session& session) {
+        for (int day = 0; day < days; ++day) {
+            closeAllWindows(session);
+            session.host().shiftClock(DAY_SECONDS);
+            session.restart();
+        }
+    };
 }
 
-Gallery::Staging offerOf(const UserOfferType& type, int daysLater = 0) {
-    return [&type, daysLater](Session& session) {
-        for (int day = 0; day < daysLater; ++day) {
-            comeBackTomorrow(session);
-        }
+Gallery::Staging offerOf(const UserOfferType& type) {
+    return [&type](Session&) {
         core::Game::getOffersController().onIconClick(core::Game::getUser().getOffers().getByType(type));
     };
 }
@@ -74,10 +76,10 @@ void addBanks(Gallery& gallery) {
 }
 
 void addOffers(Gallery& gallery) {
-    gallery.addWindow("OfferMaraphoneWindow", offerOf(UserOfferType::MARAPHONE, 2));
+    gallery.addWindow("OfferMaraphoneWindow", dailyVisits(2));
     gallery.addWindow("OfferGAWindow", offerOf(UserOfferType::UNIVERSAL), LEVEL_WITH_ALL_OFFERS);
     gallery.addWindow("OfferSKWindow", offerOf(UserOfferType::UNIVERSAL_2), LEVEL_WITH_ALL_OFFERS);
-    gallery.addWindow("OfferLTEnterWindow", offerOf(UserOfferType::LEVEL_FOR_TIME, 1), LEVEL_WITH_ALL_OFFERS);
+    gallery.addWindow("OfferLTEnterWindow", dailyVisits(1), LEVEL_WITH_ALL_OFFERS);
     gallery.addWindow("OfferLTFailWindow", [](Session&) { gui::OfferLTFailWindow::of(); });
     gallery.addWindow("OfferLTWinWindow", [](Session&) {
         gui::OfferLTWinWindow::of(

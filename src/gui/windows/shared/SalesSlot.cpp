@@ -30,7 +30,7 @@ toolkit::ClipAnim& replaceByFigure(toolkit::Clip& content, std::string_view path
 
 void putIcon(toolkit::Clip& holder, const DisplayObjectPtr& icon) {
     toolkit::SpriteUtils::removeAllChilds(holder);
-    holder.addChild(icon);
+    holder.addChild(icon)->setTouchable(false);
 }
 
 model::ItemList itemsOf(const model::Drop* drop) {

@@ -14,7 +14,7 @@ namespace rollgrave::gui {
 /// Replaces a part by an armature that takes no touches and repeats `label`.
 toolkit::ClipAnim& replaceByFigure(toolkit::Clip& content, std::string_view path, std::string_view armature,
                                    double scale, std::string label);
-/// Makes `icon` the only child of `holder`.
+/// Makes `icon` the only child of `holder`. It takes no touches, as its rays may reach over other slots.
 void putIcon(toolkit::Clip& holder, const DisplayObjectPtr& icon);
 
 /// Empty for no drop.
