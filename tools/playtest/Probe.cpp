@@ -65,7 +65,7 @@ Value describeState() {
                                  {"money", user ? user->getMoney() : 0},
                                  {"energy", user ? user->getEnergy() : 0},
                                  {"ball", user ? user->getBalls().getActiveBall()->getId() : 0},
-{"touchLock", core::Game::touchLockCount()},
+                                 {"touchLock", core::Game::touchLockCount()},
                                  {"nodes", DisplayObject::liveCount()}});
     if (const auto field = currentField()) {
         state.set("field", describeField(*field));

@@ -1,7 +1,7 @@
 #include "gui/ports/PlayWindows.h"
 
-#include "gui/windows/chests/KeyMaraphoneWindow.h"
 #include "gui/screens/ScreenWindows.h"
+#include "gui/windows/chests/KeyMaraphoneWindow.h"
 #include "gui/windows/level/ChooseAbilityWindow.h"
 #include "gui/windows/level/GameExitWindow.h"
 #include "gui/windows/level/RibbonCommon.h"

@@ -1,11 +1,11 @@
 #include "gui/screens/ScreenWindows.h"
 
-#include "gui/windows/common/GDPRWindow.h"
-#include "gui/windows/level/GameEnterWindow.h"
-#include "gui/windows/tutorial/TutorWindow.h"
 #include "gui/windows/balls/BallsShopWindow.h"
 #include "gui/windows/buy/BoostBuyWindow.h"
 #include "gui/windows/buy/TicketsBuyWindow.h"
+#include "gui/windows/common/GDPRWindow.h"
+#include "gui/windows/level/GameEnterWindow.h"
+#include "gui/windows/tutorial/TutorWindow.h"
 
 namespace rollgrave::gui::ScreenWindows {
 

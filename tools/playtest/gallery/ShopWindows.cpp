@@ -66,8 +66,10 @@ Gallery::Staging keyChests(std::vector<std::string> taps) {
 
 void addBanks(Gallery& gallery) {
     using gui::BankWindow;
-    gallery.addWindow("BankWindowNew", [](Session&) { gui::BankWindowNew::of(); }, LEVEL_WITHOUT_OFFERS);
-    gallery.addWindow("BankWindowNew-offer", [](Session&) { gui::BankWindowNew::of(); }, LEVEL_WITH_ALL_OFFERS);
+    gallery.addWindow(
+        "BankWindowNew", [](Session&) { gui::BankWindowNew::of(); }, LEVEL_WITHOUT_OFFERS);
+    gallery.addWindow(
+        "BankWindowNew-offer", [](Session&) { gui::BankWindowNew::of(); }, LEVEL_WITH_ALL_OFFERS);
     gallery.addWindow("BankSubscribtionWindow", [](Session&) { gui::BankSubscribtionWindow::of(); });
     gallery.addWindow("NoAdWindow", [](Session&) { gui::NoAdWindow::of(); });
     gallery.addWindow("BankWindow", [](Session&) { BankWindow::of(); });
@@ -95,7 +97,8 @@ void addShopWindows(Gallery& gallery) {
     addOffers(gallery);
     gallery.addWindow("BallsShopWindow", ballsPage(BallsShopWindow::PAGE_COMMON, "ball_6"));
     gallery.addWindow("BallsShopWindow-epic", ballsPage(BallsShopWindow::PAGE_EPIC, "ball_21"));
-    gallery.addWindow("BallsShopWindow-legendary", [](Session&) { BallsShopWindow::of(BallsShopWindow::PAGE_LEGENDARY); });
+    gallery.addWindow("BallsShopWindow-legendary",
+                      [](Session&) { BallsShopWindow::of(BallsShopWindow::PAGE_LEGENDARY); });
     gallery.addWindow("BoostBuyWindow", [](Session&) { gui::BoostBuyWindow::of(itemNamed("boost_dec_counter")); });
     gallery.addWindow("TicketsBuyWindow", [](Session&) { gui::TicketsBuyWindow::of(); });
     gallery.addWindow("EnergyWindow", [](Session&) { gui::EnergyWindow::of(); });
