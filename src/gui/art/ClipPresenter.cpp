@@ -129,8 +129,7 @@ ClipPtr ClipPresenter::drawFieldObject(gameplay::GameContainer& field, model::Ga
         holder->addChild(looks);
         if (kind == model::GameObjectType::BONUS_BALLS) {
             looks->setScale(BONUS_BALLS_SCALE);
-        }
-        if (const auto anim = looks->getChildAt(0)->as<toolkit::ClipAnim>()) {
+        } else if (const auto anim = looks->getChildAt(0)->as<toolkit::ClipAnim>()) {
             anim->replaceBone("text", create<toolkit::Clip>());
         }
     }

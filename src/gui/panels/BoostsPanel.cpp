@@ -52,6 +52,7 @@ void BoostsPanel::fill() {
 
     ballsForAd_ = toolkit::SpriteUtils::replaceClip(
         content(), "btn_balls_for_ad", toolkit::makeAnimNoCache("ico_ad_ball", BALLS_BUTTON_SCALE, "open"));
+    ballsForAd_->setName("btn_balls_for_ad");
     ballsForAd_->stop();
     ballsForAd_->setVisible(false);
     ballsForAd_->onClick([this] { openBallsWheel(); });

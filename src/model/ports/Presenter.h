@@ -42,8 +42,8 @@ public:
     virtual ClipAnimPtr animate(const Art& art) = 0;
     /// A frame symbol whose child "icon" receives the artwork when the returned function is called.
     virtual std::pair<ClipPtr, std::function<void()>> drawFramed(const Art& frame, const Art& icon) = 0;
-    /// The looks of a field object, taken out of one built on that field: bonus balls at twice their size, armatures
-    /// with their "text" bone emptied. An empty clip when the kind builds no object.
+    /// The looks of a field object, taken out of one built on that field: bonus balls at twice their size, other
+    /// armatures with their "text" bone emptied. An empty clip when the kind builds no object.
     virtual ClipPtr drawFieldObject(gameplay::GameContainer& field, GameObjectType kind, int hitCount) = 0;
     virtual ClipPtr drawAvatar(const AvatarRequest& request) = 0;
 

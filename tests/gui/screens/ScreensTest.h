@@ -13,7 +13,7 @@
 
 namespace rollgrave::test {
 
-/// The whole game with its screens. Of the windows that the model opens, only the names of two are noted.
+/// The whole game with its screens. Of the windows that the model opens, only the names of a few are noted.
 class ScreensTest : public GameTest {
 protected:
     struct NotedWindows final : model::Windows {
@@ -22,6 +22,10 @@ protected:
             return {};
         }
         void showNoAd() override { opened += "ad"; }
+        Hide showBank(bool) override {
+            opened += "bank";
+            return {};
+        }
 
         std::string opened;
     };

@@ -97,7 +97,7 @@ void addPanels(Gallery& gallery) {
             readyField(session, KEY_LEVEL);
             shoot(session, -70);
             reachAim(session);
-            currentField()->getStats().onRemoveKey();
+            currentField()->scope().delayedCall(2, [] { currentField()->getStats().onRemoveKey(); });
         },
         KEY_LEVEL);
     gallery.addScreen("panels-bonus", [](Session& session) { readyField(session, FIRST_BONUS_LEVEL); });

@@ -1,0 +1,213 @@
+#include "ScreensTest.h"
+#include "core/settings/Settings.h"
+#include "gameplay/field/GameContainer.h"
+#include "gameplay/level/LevelRecord.h"
+#include "gui/hud/HudContainer.h"
+#include "gui/panels/KeysLevelPanel.h"
+#include "gui/windows/common/GDPRWindow.h"
+#include "gui/windows/common/RateUsWindow.h"
+#include "gui/windows/level/GameEnterWindow.h"
+#include "gui/windows/level/PreviewClip.h"
+#include "gui/windows/tutorial/TutorWindow.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::test {
+namespace {
+
+using gameplay::GameStats;
+using gameplay::LevelRecord;
+
+class LevelWindowsTest : public ScreensTest {
+protected:
+    /// It has a key and no card.
+    static constexpr int LEVEL = 18;
+    static constexpr int BALLS = 20;
+
+    LevelWindowsTest() {
+        LevelRecord record(11, BALLS);
+        record.set({0, 0}, {1, 900});
+        record.set({10, 3}, {1, 900});
+        Value level = record.toValue();
+        level.set("stars", Value::array({10, 50, 100}));
+        levels.set(LEVEL, level);
+    }
+
+    static gameplay::GameContainer& field() { return *root().getGameContainer(); }
+    static const model::Items& items() { return core::Game::getStaticData().getItems(); }
+    static gameplay::GameStatsPtr playOf(int level) { return std::make_shared<GameStats>(model::UserLevel(level)); }
+
+    /// Of the parts NAME1 to NAME3 of a panel, "*" for each that is lit.
+    static std::string lights(std::string_view panelChild, std::string_view name) {
+        const auto* content = dynamic_cast<toolkit::Clip*>(shown(panelChild)->parent());
+        std::string lit;
+        for (int n = 1; n <= 3; ++n) {
+            lit += content->anim(fmt::format("{}{}", name, n)).getLabel() == "close" ? '.' : '*';
+        }
+        return lit;
+    }
+
+    void startLevel() {
+        bootOnMap(LEVEL);
+        root().getWindowContainer()->closeAll();
+        core::Settings::get().RIBBON_TIME = 0;
+        root().play(playOf(LEVEL));
+        ASSERT_TRUE(host.runUntil([] { return root().getGameContainer() && field().isAwaitingShot(); }));
+        host.run(0.5);
+    }
+
+    void launchVolley() {
+        field().move({0.1, -0.995});
+        host.run(0.1);
+    }
+
+    /// Only the client comes to believe it.
+    static void pretendMoney(int count) {
+        Value owned = Value::object();
+        owned.set(std::to_string(items().getMoneyItem()->getId()), count);
+        user().getItems().update(owned);
+    }
+};
+
+TEST_F(LevelWindowsTest, StarsFollowTheScoreAndARevertTakesThemBack) {
+    startLevel();
+    launchVolley();
+    field().getStats().addScore(50);
+    host.run(0.6);
+    EXPECT_EQ(lights("track", "star_"), "**.");
+
+    tap("btn_restore");
+    EXPECT_EQ(lights("track", "star_"), "...") << "while the bar is on its way down";
+    host.run(1);
+    EXPECT_EQ(lights("track", "star_"), "...");
+}
+
+TEST_F(LevelWindowsTest, ARevertTakesTheKeyBack) {
+    startLevel();
+    const auto keysLit = [] {
+        for (const DisplayObjectPtr& panel : root().getHudContainer()->children()) {
+            if (const auto keys = panel->as<gui::KeysLevelPanel>()) {
+                return keys->content().anim("icon_1").getLabel();
+            }
+        }
+        return std::string("no panel");
+    };
+    launchVolley();
+    field().getStats().onRemoveKey();
+    host.run(1.1);
+    EXPECT_EQ(keysLit(), "open");
+
+    tap("btn_restore");
+    host.run(1.1);
+    EXPECT_EQ(keysLit(), "close");
+}
+
+TEST_F(LevelWindowsTest, ARevertThatTheServerRefusesOrThatComesTooLateUndoesNothing) {
+    startLevel();
+    while (user().getMoney() >= items().getBoostRevertMove()->getShopItem()->getPrice().getCount()) {
+        user().getItems().buyAndUse(items().getBoostRevertMove(), 1, 1);
+        host.run(0.1);
+    }
+    pretendMoney(1000);
+    launchVolley();
+    tap("btn_restore");
+    EXPECT_TRUE(field().isMoving());
+
+    pretendMoney(0);
+    field().getStats().setResult(GameStats::WIN);
+    tap("btn_restore");
+    EXPECT_EQ(windows.opened, "");
+}
+
+TEST_F(LevelWindowsTest, ACardsBoostReachesItsOwnFieldAndNoOther) {
+    startLevel();
+    const gameplay::TutorStep card{.boost = items().getBoostStartAddBalls()};
+    const gameplay::TutorStep slotted{.boost = items().getBoostAddBalls()};
+    const auto isUsedAfterwards = [this](const model::Item* boost) {
+        host.run(6);
+        return field().getStats().isItemUsed(boost);
+    };
+
+    gui::TutorWindow::of(card)->hide();
+    EXPECT_FALSE(isUsedAfterwards(card.boost)) << "it has no slot";
+
+    gui::TutorWindow::of(slotted)->hide();
+    root().play(playOf(LEVEL));
+    EXPECT_FALSE(isUsedAfterwards(slotted.boost));
+    EXPECT_FALSE(shown("img"));
+
+    gui::TutorWindow::of(slotted)->hide();
+    EXPECT_TRUE(isUsedAfterwards(slotted.boost));
+}
+
+TEST_F(LevelWindowsTest, OnlyOneLevelLendsTheGoldenAim) {
+    bootOnMap(3);
+    for (const int level : {2, 3, 4}) {
+        const auto stats = playOf(level);
+        gui::GameEnterWindow::of(stats, [] {});
+        EXPECT_EQ(stats->isSuperAim(), level == 3) << level;
+    }
+}
+
+TEST_F(LevelWindowsTest, TheMiniatureIsPaddedAndSkipsUnknownKinds) {
+    bootOnMap(3);
+    for (const auto& [rows, drawnRows] : {std::pair{12, 15}, {20, 22}}) {
+        LevelRecord record(rows, BALLS);
+        record.set({0, 0}, {1, 5});
+        record.set({1, 0}, {-7, 5});
+        const auto batch = create<gui::PreviewClip>(record.toValue())->getChildAt(0)->as<MeshBatch>();
+        EXPECT_EQ(batch->numQuads(), drawnRows * gameplay::GAME_WIDTH + 2u) << "backs, the shadow and one zombie";
+        EXPECT_NEAR(batch->localBounds().height, drawnRows * 84, 1);
+    }
+}
+
+TEST_F(LevelWindowsTest, TheTermsOpenOnlyWebAddressesAndAnyCloseLetsTheGameGoOn) {
+    bootOnMap(2);
+    core::Settings::get().GDPR_TERM1_HREF = "file:///etc/passwd";
+    core::Settings::get().GDPR_TERM2_HREF = "https://rollgrave.example/privacy";
+    const Deferred closed;
+    const auto window = gui::GDPRWindow::of(closed);
+    host.run(1);
+    tap("term1");
+    tap("term2");
+    EXPECT_THAT(host.openedUrls(), testing::ElementsAre("https://rollgrave.example/privacy"));
+
+    EXPECT_TRUE(closed.promise().isPending());
+    window->onNativeBack();
+    EXPECT_TRUE(closed.promise().isFulfilled());
+}
+
+TEST_F(LevelWindowsTest, ATopRatingGoesToTheStoreAndALowOneSendsWhatWasWritten) {
+    bootOnMap(2);
+    root().getWindowContainer()->closeAll();
+    std::string sent;
+    const auto rate = [&](std::string_view star) {
+        const auto window = gui::RateUsWindow::of(
+            [&] { sent = "top"; },
+            [&](int stars, auto email, auto message) { sent = fmt::format("{}|{}|{}", stars, email, message); });
+        host.run(1.5);
+        EXPECT_FALSE(window->content().part("btn").visible());
+        tap(star);
+        tap("btn");
+        return window;
+    };
+    EXPECT_TRUE(rate("star_5")->isHiding());
+    EXPECT_EQ(sent, "top");
+
+    rate("star_4");
+    tap("btn");
+    EXPECT_EQ(sent, "4||") << "the prompts are not the player's words";
+
+    tap("message_input");
+    Display::current().typeText(std::string(310, 'z'));
+    Display::current().resize(core::Game::height(), core::Game::width());
+    host.run(0.1);
+    Display::current().resize(core::Game::height(), core::Game::width());
+    host.run(0.1);
+    tap("message_input");
+    tap("btn");
+    EXPECT_EQ(sent, "4||" + std::string(300, 'z'));
+}
+
+} // namespace
+} // namespace rollgrave::test
