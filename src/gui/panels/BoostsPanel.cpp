@@ -8,7 +8,7 @@
 #include "gameplay/level/PlayHistory.h"
 #include "gameplay/tutorial/TutorController.h"
 #include "gui/hud/Layout.h"
-#include "gui/screens/ScreenWindows.h"
+#include "gui/windows/buy/BoostBuyWindow.h"
 #include "gui/windows/rewards/WheelWindow.h"
 #include "model/tables/StaticData.h"
 #include "toolkit/tree/SpriteUtils.h"
@@ -96,7 +96,7 @@ void BoostsPanel::onSlotClick(const model::Item* boost) {
         return;
     }
     if (owned.getCount(boost) <= 0) {
-        ScreenWindows::showBoostShop(*boost, guarded(&BoostsPanel::refresh));
+        BoostBuyWindow::of(*boost, guarded(&BoostsPanel::refresh));
         return;
     }
     const bool isFree = field.getTutorController().isTutorOnBoost(boost);

@@ -1,7 +1,6 @@
 #include "gui/screens/ScreenWindows.h"
 
 #include "gui/windows/balls/BallsShopWindow.h"
-#include "gui/windows/buy/BoostBuyWindow.h"
 #include "gui/windows/buy/TicketsBuyWindow.h"
 #include "gui/windows/common/GDPRWindow.h"
 #include "gui/windows/level/GameEnterWindow.h"
@@ -15,10 +14,6 @@ void showConsent(const Deferred& accepted) {
 
 void showLevelStart(const gameplay::GameStatsPtr& stats, const Callback& onStart) {
     GameEnterWindow::of(stats, onStart);
-}
-
-void showBoostShop(const model::Item& boost, Callback onBought) {
-    BoostBuyWindow::of(boost, std::move(onBought));
 }
 
 void showGoalTutor() {

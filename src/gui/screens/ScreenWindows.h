@@ -16,6 +16,5 @@ void showGoalTutor();
 void showTutorCard(const std::string& titleKey, const std::string& textKey, const std::string& picture);
 void showBallsShop();
 void showTickets();
-void showBoostShop(const model::Item& boost, Callback onBought);
 
 } // namespace rollgrave::gui::ScreenWindows
