@@ -30,8 +30,11 @@ Value observe(const std::string& subject) {
 /// What `mark` noted, by subject.
 using Marks = std::map<std::string, Value>;
 
-/// The expectation is a value, ">N", "<N", or "+N" or "-N" for the change since the mark.
+/// The expectation is a value, ">N", "<N", or "+N", "-N" or "changed" for the change since the mark.
 bool meets(const Value& seen, const std::string& expectation, const Value& marked) {
+    if (expectation == "changed") {
+        return seen.toText() != marked.toText();
+    }
     const double number = Value(expectation.substr(1)).toNumber();
     switch (expectation.front()) {
     case '>': return seen.toNumber() > number;

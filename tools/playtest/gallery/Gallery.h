@@ -31,6 +31,9 @@ private:
     std::vector<Exhibit> exhibits_;
 };
 
+/// Brings a player of level 20 or more to the screen of the levels against time.
+void enterOffer(Session& session);
+
 // Each of these has a file of its own.
 void addScreens(Gallery& gallery);
 void addSandboxScreens(Gallery& gallery);

@@ -5,7 +5,6 @@
 #include "gui/windows/rewards/RewardInfoWithDoubleWindow.h"
 #include "gui/windows/rewards/ServerDropWindow.h"
 #include "gui/windows/rewards/WheelWindow.h"
-#include "gui/windows/win/GameWinOfferWindow.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 #include "playtest/PlayerSetup.h"
@@ -28,34 +27,30 @@ model::ItemCount goodsOf(const std::string& modelId, int count) {
     return {&itemNamed(modelId), count};
 }
 
-/// Wins the next level with two stars, some tickets and a key.
+/// Wins the next level with some tickets and a key.
 void winWithHaul(Session& session) {
     constexpr int TICKETS = 14;
     reachAim(session);
     gameplay::GameStats& stats = *currentField()->shareStats();
-    while (stats.getStars() < 2) {
-        stats.addScore(gameplay::GameStats::BASE_SCORE);
-    }
     for (int i = 0; i < TICKETS; ++i) {
         stats.onRemoveTicket();
     }
     stats.onRemoveKey();
+    stats.disableInterstitial();
     currentField()->testWin();
 }
 
 Gallery::Staging winAfter(int commonLevel) {
     return [commonLevel](Session& session) {
         giveLevel(session, commonLevel + 1, true);
+        closeAllWindows(session);
         winWithHaul(session);
     };
 }
 
-void winOfferLevel(Session&) {
-    const auto offer =
-        core::Game::getUser().getOffers().getByType<model::UserOfferLT>(model::UserOfferType::LEVEL_FOR_TIME);
-    const auto stats = std::make_shared<gameplay::GameStats>(offer->getCurrentLevel()->getUserLevel());
-    stats->setUserOffer(offer);
-    offer->whenLoad([stats] { gui::GameWinOfferWindow::of(stats, {}); });
+void winOfferLevel(Session& session) {
+    enterOffer(session);
+    winWithHaul(session);
 }
 
 void loseLevel(Session& session) {

@@ -32,6 +32,8 @@ void startLevel(Session& session) {
     closeAllWindows(session);
 }
 
+} // namespace
+
 void enterOffer(Session& session) {
     constexpr int OFFER_DELAY_SECONDS = 3600;
     session.host().shiftClock(OFFER_DELAY_SECONDS);
@@ -45,8 +47,6 @@ void enterOffer(Session& session) {
     session.waitUntil("the offer's screen", [] { return currentScreen() == "offer"; });
     closeAllWindows(session);
 }
-
-} // namespace
 
 void addScreens(Gallery& gallery) {
     gallery.addScreen("preloader", showPreloader);

@@ -47,6 +47,7 @@ GameLoseWindowOffer::GameLoseWindowOffer(gameplay::GameStatsPtr stats, ContinueC
 
 void GameLoseWindowOffer::fill() {
     content().setText("title", core::tr("fail_title"));
+    content().setText("hint", offers_.empty() ? "" : core::tr("fail_hint"));
     addFigure(content().clip("anim"), "couple");
     for (const char* holder : {"skull_0", "skull_1"}) {
         addFigure(content().clip(holder), "skull_red", LOSE_SKULL_SCALE);

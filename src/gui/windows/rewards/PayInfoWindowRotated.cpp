@@ -12,7 +12,7 @@ namespace {
 
 constexpr double LONE_REWARD_SCALE = 4;
 constexpr double LEADING_REWARD_SCALE = 3;
-/// Heaps of money stand on their origin, so they go lower than what is centred on it.
+/// Heaps of money are larger than icons, and take the room of the plinth too.
 constexpr double MONEY_HEAP_DROP = 200;
 
 } // namespace
@@ -38,7 +38,9 @@ void PayInfoWindowRotated::fill() {
         .clip("icon")
         .addChild(makeMainReward())
         ->setScale(items_.empty() ? LONE_REWARD_SCALE : LEADING_REWARD_SCALE);
-    if (!items_.empty()) {
+    if (items_.empty()) {
+        content().part("plinth").setVisible(!isHeapOfMoney());
+    } else {
         const auto grid = create<ItemsContainer>(items_);
         grid->setUseAnimIcons(true);
         grid->place(content().part("items"));
@@ -51,10 +53,14 @@ bool PayInfoWindowRotated::isMoney() const {
     return mainItem_.getItem() == core::Game::getStaticData().getItems().getMoneyItem();
 }
 
+bool PayInfoWindowRotated::isHeapOfMoney() const {
+    return isMoney() && toolkit::clipData(icon_);
+}
+
 toolkit::ClipPtr PayInfoWindowRotated::makeMainReward() const {
     if (toolkit::clipData(icon_)) {
         toolkit::ClipPtr symbol = toolkit::makeClip(icon_);
-        symbol->setY(isMoney() ? MONEY_HEAP_DROP : 0);
+        symbol->setY(isHeapOfMoney() ? MONEY_HEAP_DROP : 0);
         return symbol;
     }
     toolkit::ClipPtr cell = toolkit::makeClip(isMoney() ? "item_money" : "item_boost");

@@ -21,6 +21,7 @@ private:
     toolkit::ClipPtr getContent() override;
     void fill() override;
     bool isMoney() const;
+    bool isHeapOfMoney() const;
     toolkit::ClipPtr makeMainReward() const;
 
     std::string icon_;

@@ -1,0 +1,59 @@
+#include "ResultsTest.h"
+#include "gui/windows/lose/GameLoseWindowOffer.h"
+#include "model/protocol/AMF.h"
+#include "model/protocol/Queries.h"
+
+namespace rollgrave::test {
+namespace {
+
+class LoseWindowTest : public ResultsTest {
+protected:
+    /// Without adverts the store's pack is on the left, and the shop's continue on the right.
+    void lose() {
+        adverts.ready = false;
+        opened(gui::GameLoseWindowOffer::of(
+            newPlay(), [this](const model::Item* boost) { outcomes.push_back(boost->getModelId()); },
+            [this] { outcomes.push_back("given up"); }));
+    }
+
+    void pressOffer(const std::string& slot) { tap(shown("btn", content().clip(slot))->localToGlobal()); }
+
+    void grant(std::string_view modelId, int count) {
+        model::Queries::getServerDrop({{item(modelId), count}}, model::AMF::readThen());
+        host.run(0.1);
+    }
+
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(LoseWindowTest, ARefusalByTheServerContinuesNothing) {
+    // The player seems to own what the server knows to be missing.
+    user().getItems().itemUse(item("Money1"), owned("Money1"));
+    root().getDropContainer()->saveInFake({item("Money1"), 1000});
+    root().getDropContainer()->saveInFake({item("boost_continue"), 1});
+    lose();
+
+    pressOffer("item_2");
+    pressOffer("item_1");
+    store.credit();
+    host.run(1);
+    EXPECT_THAT(outcomes, testing::IsEmpty());
+    EXPECT_EQ(topWindow(), "GameLoseWindowOffer");
+    EXPECT_EQ(core::Game::touchLockCount(), 0);
+}
+
+TEST_F(LoseWindowTest, APurchaseThatEndsAfterGivingUpIsKept) {
+    lose();
+    pressOffer("item_1");
+    grant("boost_continue", 1);
+    press("btn_close");
+    store.credit();
+    host.run(1);
+    store.credit();
+    host.run(1);
+    EXPECT_THAT(outcomes, testing::ElementsAre("given up"));
+    EXPECT_EQ(owned("boost_continue"), 1);
+}
+
+} // namespace
+} // namespace rollgrave::test

@@ -1,0 +1,133 @@
+#include "ResultsTest.h"
+#include "core/sound/SoundController.h"
+#include "gui/windows/rewards/BonusForLevelWindow.h"
+#include "gui/windows/rewards/ServerDropWindow.h"
+#include "gui/windows/rewards/WheelWindow.h"
+
+namespace rollgrave::test {
+namespace {
+
+using model::UserAdType;
+
+class RewardWindowsTest : public ResultsTest {
+protected:
+    static constexpr const char* WHEEL_LOOP = "epic_diamond_roulette_loop";
+
+    void openWheel(const UserAdType& kind = UserAdType::PRIZE_INGAME) {
+        prizes.clear();
+        wheel = opened(gui::WheelWindow::of(kind, [this](const model::ItemCount& won) { prizes.push_back(won); }));
+    }
+
+    /// What the slot that stands highest holds.
+    model::ItemCount underPointer() const {
+        const toolkit::Clip* top = nullptr;
+        for (int i = 0; i < model::UserWheel::ITEMS_COUNT; ++i) {
+            const toolkit::Clip& slot = wheel->content().clip("wheel.item_" + std::to_string(i) + ".item");
+            top = !top || slot.localToGlobal().y < top->localToGlobal().y ? &slot : top;
+        }
+        return top->value<model::ItemCount>("itemCount").value();
+    }
+
+    static double musicVolume() {
+        double volume = 0;
+        for (const auto& [name, heard] : audio().audible()) {
+            volume = name.starts_with("music") ? std::max(volume, heard) : volume;
+        }
+        return volume;
+    }
+
+    static void openLevelPrize() {
+        gui::BonusForLevelWindow::of(*core::Game::getStaticData().getTankPrizes().getTankByLevelId(LEVEL));
+    }
+
+    std::shared_ptr<gui::WheelWindow> wheel;
+    model::ItemList prizes;
+};
+
+TEST_F(RewardWindowsTest, TheWheelStopsOnThePrizeThatTheServerGranted) {
+    for (int spin = 0; spin < 3; ++spin) {
+        openWheel();
+        const auto before = user().getItems().getAll();
+        const int moneyBefore = owned("Money1");
+        press("btn_rotate");
+        host.run(5);
+        EXPECT_FALSE(wheel->isBackBtnAvailable());
+        EXPECT_THAT(prizes, testing::IsEmpty());
+        EXPECT_EQ(owned("Money1"), moneyBefore);
+
+        ASSERT_TRUE(host.runUntil([&] { return wheel->isHiding(); }));
+        ASSERT_THAT(prizes, testing::ElementsAre(underPointer()));
+        const model::Item* won = prizes[0].getItem();
+        const int had = won == item("Money1") ? moneyBefore : before.contains(won) ? before.at(won).count : 0;
+        EXPECT_EQ(user().getItems().getCount(won), had + prizes[0].getCount());
+        host.run(0.5);
+    }
+}
+
+TEST_F(RewardWindowsTest, AWheelThatTheGameClosesInMidSpinStillPays) {
+    openWheel(UserAdType::ADD_BALLS_START);
+    const int money = owned("Money1");
+    press("btn_buy");
+    host.run(1);
+    EXPECT_TRUE(audio().audible().contains(WHEEL_LOOP));
+    layer().closeAll();
+    host.run(6);
+    EXPECT_EQ(prizes.size(), 1u);
+    EXPECT_EQ(owned("Money1"), money - UserAdType::ADD_BALLS_START.getAdvert()->getPrice()->getCount());
+    EXPECT_FALSE(audio().audible().contains(WHEEL_LOOP));
+}
+
+TEST_F(RewardWindowsTest, AnAnswerWithoutAKnownSlotIsAppliedWithoutASpin) {
+    user().getWheel() = {};
+    openWheel();
+    const int spins = user().getAds().getAvailableCount(UserAdType::PRIZE_INGAME);
+    press("btn_rotate");
+    EXPECT_TRUE(wheel->isHiding());
+    EXPECT_THAT(prizes, testing::IsEmpty());
+    EXPECT_EQ(user().getAds().getAvailableCount(UserAdType::PRIZE_INGAME), spins - 1);
+    EXPECT_EQ(core::Game::touchLockCount(), 0);
+}
+
+TEST_F(RewardWindowsTest, APayerIsOfferedThePriceFirst) {
+    const auto buyingLeads = [] {
+        openLevelPrize();
+        return content().part("btn_buy").y() < content().part("btn_ad").y();
+    };
+    EXPECT_FALSE(buyingLeads());
+    user().getPayingData().update(Value::object({{"user", Value::object({{"tpay", 1}})}}));
+    EXPECT_TRUE(buyingLeads());
+}
+
+TEST_F(RewardWindowsTest, TheMusicReturnsWhenTheLastResultWindowHasClosed) {
+    host.run(3);
+    ASSERT_DOUBLE_EQ(musicVolume(), 1);
+    opened(gui::ServerDropWindow::of({item("Ticket"), 4}));
+    openLevelPrize();
+    host.run(1);
+    press("btn_ok");
+    host.run(1);
+    EXPECT_NEAR(musicVolume(), 0.3, 1e-6);
+    layer().close();
+    host.run(1);
+    EXPECT_DOUBLE_EQ(musicVolume(), 1);
+}
+
+TEST_F(RewardWindowsTest, AGiftIsDoubledOnceAndStaysSoWhenTheDeviceTurns) {
+    const int tickets = owned("Ticket");
+    opened(gui::ServerDropWindow::of({item("Ticket"), 4}));
+    EXPECT_FALSE(content().part("btn_ad").visible());
+    press("btn_get");
+    press("btn_ad");
+    host.run(1);
+    EXPECT_EQ(owned("Ticket"), tickets + 4);
+
+    Display::current().resize(core::Game::height(), core::Game::width());
+    host.run(1);
+    EXPECT_EQ(shown("count", content())->as<toolkit::ClipText>()->text(), "x8");
+    EXPECT_FALSE(content().part("btn_ad").visible());
+    EXPECT_FALSE(content().part("btn_get").visible());
+    EXPECT_TRUE(content().part("btn_ok").visible());
+}
+
+} // namespace
+} // namespace rollgrave::test

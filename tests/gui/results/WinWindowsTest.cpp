@@ -1,0 +1,88 @@
+#include "ResultsTest.h"
+#include "gui/windows/win/GameWinBonusWindow.h"
+#include "gui/windows/win/GameWinWindow.h"
+#include "model/protocol/AMF.h"
+#include "model/protocol/Queries.h"
+#include "toolkit/anim/ClipAnim.h"
+
+namespace rollgrave::test {
+namespace {
+
+class WinWindowsTest : public ResultsTest {
+protected:
+    /// Has the server take the play as won.
+    void finish(gameplay::GameStats& play) {
+        play.setResult(gameplay::GameStats::WIN);
+        model::Queries::gameStart(play.getReport(), model::AMF::readThen());
+        user().getLevels().gameEnd(play.getReport(), {});
+        host.run(0.1);
+    }
+};
+
+TEST_F(WinWindowsTest, ShowsOnlyWhatThePlayEarned) {
+    adverts.ready = false;
+    const auto play = newPlay();
+    play->onRemoveKey();
+    play->addScore(play->getLevel().getStarsData()[0]);
+    finish(*play);
+    opened(gui::GameWinWindow::of(play, {}));
+    host.run(2);
+
+    ASSERT_THAT(play->getStars(), testing::AnyOf(1, 2));
+    EXPECT_EQ(content().anim("star_1").getLabel(), "idle");
+    EXPECT_EQ(content().anim("star_3").getLabel(), "close");
+    EXPECT_EQ(content().anim("keys.icon_1").getLabel(), "open");
+    EXPECT_EQ(content().anim("keys.icon_2").getLabel(), "close");
+    EXPECT_DOUBLE_EQ(content().part("keys").scale(), 1);
+    EXPECT_DOUBLE_EQ(content().part("tickets").scale(), 0);
+
+    adverts.ready = true;
+    core::Game::getInstance().dispatchEventWith(core::UserDataEvent::UPDATE_ADS);
+    EXPECT_FALSE(content().part("btn_ad").visible()) << "an advert that was missing at first stays away";
+}
+
+TEST_F(WinWindowsTest, PrizesStillOpenAfterAnEarlyTapOnTheTransparentButton) {
+    const auto play = newPlay();
+    play->addScore(play->getMaxScore());
+    finish(*play);
+    const auto earlier = std::make_shared<gameplay::GameStats>(model::UserLevel(LEVEL));
+    earlier->addScore(earlier->getMaxScore());
+    finish(*earlier);
+    ASSERT_TRUE(user().getStarsEvent().getCurrentReward());
+
+    int closed = 0;
+    const auto window = gui::GameWinWindow::of(play, [&] { ++closed; });
+    ASSERT_TRUE(host.runUntil([&] { return window->isShownAndCompleteTween(); }));
+    EXPECT_EQ(content().part("btn_ok").alpha(), 0);
+    press("btn_ok");
+    EXPECT_EQ(closed, 1);
+
+    host.run(0.5);
+    EXPECT_EQ(topWindow(), "RewardInfoWithDoubleWindow");
+    host.run(0.3);
+    EXPECT_EQ(topWindow(), "BonusForLevelWindow");
+    EXPECT_FALSE(user().getStarsEvent().getCurrentReward());
+    EXPECT_FALSE(play->isInterstitialAvailable());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(WinWindowsTest, TicketsAreMultipliedOnlyWhenThereAreAny) {
+    const auto play = newPlay();
+    opened(gui::GameWinBonusWindow::of(play, {}));
+    EXPECT_FALSE(content().part("btn_ad").visible());
+    EXPECT_EQ(content().part("btn_ok").alpha(), 1);
+    press("btn_ok");
+
+    play->onRemoveTicket();
+    finish(*play);
+    bool closed = false;
+    const auto window = opened(gui::GameWinBonusWindow::of(play, [&] { closed = true; }));
+    press("btn_ad");
+    EXPECT_EQ(core::Game::touchLockCount(), 1);
+    ASSERT_TRUE(host.runUntil([&] { return closed; }));
+    EXPECT_EQ(window->content().text("money").text(), "3");
+    EXPECT_EQ(core::Game::touchLockCount(), 0);
+}
+
+} // namespace
+} // namespace rollgrave::test
