@@ -39,6 +39,7 @@ private:
     void onContact(const Contact& contact);
     void updateBalls();
     void speedUp();
+    void breakLoops();
     void stop();
 
     GameContainer& field_;
@@ -47,6 +48,7 @@ private:
     int ballsToLaunch_ = 0;
     int framesSinceLaunch_ = 0;
     int xspeed_ = 1;
+    int framesFlown_ = 0;
     bool running_ = false;
     bool skipped_ = false;
     std::optional<double> landingX_;

@@ -33,6 +33,7 @@ TEST_F(BossesTest, TheFirstTypeCallsZombiesBelowItselfAndHoldsUpTheWin) {
     }
     EXPECT_FALSE(stats().hasResult());
 
+    boss->setCount(500);
     field->addObject(field->getFactory().getObject(LOCKER_BOMB_VERTICAL, 1), {boss->anchor().x + 1, 5});
     hit({boss->anchor().x + 1, 5});
     EXPECT_EQ(boss->getCount(), 450);

@@ -218,6 +218,14 @@ TEST_F(FieldObjectsTest, PortalsCarryAVolleyAndARemovedExitIsForgotten) {
     EXPECT_EQ(countAt({5, 3}), 7);
 }
 
+TEST_F(FieldObjectsTest, ABallThatCirclesBetweenTwoPortalsComesHomeInTheEnd) {
+    play({{{PORTAL_IN, {5, 8}}, {PORTAL_OUT, {5, 10}}, {LOCKER_MOVABLE, {0, 0}, 99}}});
+    launchAt(-89.99999);
+    host.run(10);
+    ASSERT_TRUE(field->isMoving());
+    EXPECT_TRUE(host.runUntil([this] { return field->isAwaitingShot(); }, 20));
+}
+
 TEST_F(FieldObjectsTest, ATrapMergesTheLastZombiesWithoutWinningTheLevel) {
     const struct {
         int percent;

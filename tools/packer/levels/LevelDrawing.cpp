@@ -11,6 +11,7 @@ namespace {
 
 /// What one zombie scores, so that every win earns a star.
 constexpr int FIRST_STAR_SCORE = 10;
+constexpr int MAX_LIFE = 999;
 
 int idOf(const Line& heading) {
     if (heading.word(0) != "level" || !heading.word(2).starts_with('"')) {
@@ -39,6 +40,9 @@ void LevelDrawing::readOption(const std::string& word) {
         balls_ = value.whole();
     } else if (key == "life") {
         life_ = parseNumber(value.place, value.text);
+        if (life_ <= 0 || life_ > MAX_LIFE) {
+            fail(value.place, "life must be above 0 and at most {}", MAX_LIFE);
+        }
     } else if (key == "gap") {
         gap_ = value.whole();
     } else if (key == "stars") {

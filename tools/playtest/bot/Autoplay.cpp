@@ -58,7 +58,7 @@ GameStats::Result playToTheEnd(Session& session, Bot& bot, const GameStats& stat
         if (stats.getMovePast() >= MAX_SHOTS_IN_A_PLAY) {
             throw Failure(fmt::format("level {} does not end", stats.getLevel().getId()));
         }
-        shoot(session, bot.chooseShot(*currentField()));
+        playVolley(session, bot.chooseShot(*currentField()));
         pushOnUntil(session, "the turn to end", [&] { return stats.hasResult() || canAim(); });
     }
     return stats.getResult();

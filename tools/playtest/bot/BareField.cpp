@@ -77,21 +77,18 @@ BareField::Play BareField::play(int levelId, Bot::Skill skill, std::uint64_t see
     const auto field = core::Game::getStage().addChild(create<gameplay::GameContainer>(stats));
     field->everyFrame([](double seconds) { WorldClock::get().advanceTime(seconds); });
     field->initLevel();
+    session_.waitUntil("the level to start", canAim);
 
-    int ticks = 0;
+    const std::int64_t start = session_.host().unixMilliseconds();
     const auto isOver = [&] { return stats->hasResult() || surroundings_->lost; };
     while (!isOver() && stats->getMovePast() < MAX_TURNS) {
-        session_.waitUntil("the level to start", canAim);
-        shoot(session_, bot.chooseShot(*field));
-        session_.waitUntil("the turn to end", [&] {
-            ++ticks;
-            return isOver() || field->isAwaitingShot();
-        });
+        playVolley(session_, bot.chooseShot(*field));
+        session_.waitUntil("the turn to end", [&] { return isOver() || field->isAwaitingShot(); });
     }
     field->removeFromParent(true);
     return {.won = stats->hasResult(),
             .turns = stats->getMovePast(),
-            .seconds = ticks * Runtime::TICK_SECONDS,
+            .seconds = static_cast<double>(session_.host().unixMilliseconds() - start) / 1000,
             .score = stats->getScore(),
             .stars = stats->getStars(),
             .tickets = stats->getTicketsRemoved()};

@@ -4,6 +4,7 @@
 #include "engine/display/Display.h"
 #include "gameplay/aim/Player.h"
 #include "gameplay/objects/zombies/GameObjectBoss.h"
+#include "gameplay/turn/Volley.h"
 #include "playtest/Probe.h"
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@ using gameplay::GameContainer;
 
 /// A field stands on the stage itself, or in the root of the screens.
 constexpr int FIELD_DEPTH = 2;
+constexpr int TEDIOUS_VOLLEY_TICKS = 25 * Runtime::TICKS_PER_SECOND;
 
 std::shared_ptr<GameContainer> findField(const Container& parent, int depth) {
     for (const DisplayObjectPtr& child : parent.children()) {
@@ -78,6 +80,18 @@ void shoot(Session& session, double degrees) {
     session.tap(*point);
     if (field->getStats().getMovePast() == movesBefore) {
         throw Failure(fmt::format("a touch at {} degrees launched nothing", degrees));
+    }
+}
+
+void playVolley(Session& session, double degrees) {
+    shoot(session, degrees);
+    const auto field = currentField();
+    for (int tick = 0; field->getVolley().isRunning() && !field->getStats().hasResult(); ++tick) {
+        if (tick == TEDIOUS_VOLLEY_TICKS) {
+            field->skipMoving();
+            return;
+        }
+        session.step();
     }
 }
 

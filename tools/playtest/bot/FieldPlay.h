@@ -16,5 +16,7 @@ Value describeField(const gameplay::GameContainer& field);
 /// Waits until the player can aim, then presses the field in that direction from the launcher and lets go.
 /// -90 degrees is straight up.
 void shoot(Session& session, double degrees);
+/// Shoots and watches until the balls are home or the level is decided. Like a player, it skips a volley that drags on.
+void playVolley(Session& session, double degrees);
 
 } // namespace rollgrave::playtest
