@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/text/Localization.h"
 #include "gui/screens/MainContainer.h"
+#include "gui/windows/shared/SalesSlot.h"
 #include "model/ports/Windows.h"
 #include "model/tables/economy/Adverts.h"
 #include "model/user/UserData.h"
@@ -13,12 +14,6 @@ namespace {
 
 using core::Game;
 using model::UserAdType;
-
-std::optional<model::ItemCount> freeMoneyReward() {
-    const model::Advert* advert = UserAdType::GET_MONEY.getAdvert();
-    const model::ItemList items = advert && advert->getDrop() ? advert->getDrop()->getItems() : model::ItemList();
-    return items.empty() ? std::nullopt : std::optional(items.front());
-}
 
 toolkit::ClipPtr makeCaption(std::string_view symbol, const Value& text) {
     const toolkit::ClipPtr caption = toolkit::makeClip(symbol);
@@ -34,7 +29,7 @@ bool FreeMoneyPanel::isOffered() {
 
 void FreeMoneyPanel::init() {
     setName("free_money");
-    reward_ = freeMoneyReward();
+    reward_ = advertReward(UserAdType::GET_MONEY);
     const auto anim = addChild(toolkit::makeAnimNoCache("ico_ad_money", 1, "idle"));
     anim->replaceBone("text_numb", makeCaption("text_green", reward_ ? reward_->getCount() : 0));
     anim->replaceBone("text_ff", makeCaption("text_white", core::tr("for_free")));
