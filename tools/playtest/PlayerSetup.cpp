@@ -33,6 +33,9 @@ void editPlayer(Session& session, const std::function<void(Value& user)>& edit) 
         editFile(storage, "user_data.amf", [&](Value& state) { edit(state.edit("user")); });
         editFile(storage, extensions::ApplicationSettings::SETTINGS_FILE_PATH,
                  [](Value& settings) { settings.set("gdpr", "1"); });
+        if (const WriteResult removed = storage.remove("saveLevel.amf"); !removed) {
+            throw Failure(removed.error);
+        }
     });
     session.waitUntil("the game to load", core::Game::isLoaded);
 }

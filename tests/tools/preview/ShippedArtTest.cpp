@@ -4,6 +4,7 @@
 #include "engine/display/text/BitmapFont.h"
 #include "host/Paths.h"
 #include "packer/core/Files.h"
+#include "packer/texts/Texts.h"
 #include "preview/Exhibits.h"
 #include "preview/PackedArt.h"
 #include "support/RuntimeTest.h"
@@ -42,7 +43,7 @@ TEST_F(ShippedArtTest, TheFontHasEveryLetterOfEveryLanguage) {
         }
     };
     expectLetters("∞€₽");
-    for (const char* locale : {"ru", "en", "fr", "de", "it", "es", "pt", "pl"}) {
+    for (const std::string_view locale : packer::TEXT_LOCALES) {
         const Value table = decodeAmf3(preview::readPackedFile(fmt::format("{}/lang_{}.amf", folders.output, locale)));
         for (const auto& [key, text] : table) {
             expectLetters(text.toText());
