@@ -31,6 +31,10 @@ void MobileServiceProvider::request(social::QueryPtr query, social::AnswerCallba
     process();
 }
 
+void MobileServiceProvider::changeRemote(std::shared_ptr<social::IServiceProvider> remote) {
+    formerRemotes_.push_back(std::exchange(original_, std::move(remote)));
+}
+
 void MobileServiceProvider::setAdditionalArguments(social::AdditionalArguments arguments) {
     original_->setAdditionalArguments(arguments);
     local_.setAdditionalArguments(std::move(arguments));

@@ -19,6 +19,9 @@ public:
     void request(social::QueryPtr query, social::AnswerCallback onComplete = {},
                  social::QueryErrorCallback onError = {}) override;
 
+    /// Sends the remote queries from now on through another adapter's transport. Those under way are still answered.
+    void changeRemote(std::shared_ptr<social::IServiceProvider> remote);
+
     LocalServer& getLocalProvider() { return local_; }
     /// Null outside mobile builds.
     ServerController* getServerController() { return serverController_.get(); }
@@ -43,6 +46,7 @@ private:
     void finish(const Callback& outcome);
 
     std::shared_ptr<social::IServiceProvider> original_;
+    std::vector<std::shared_ptr<social::IServiceProvider>> formerRemotes_;
     LocalServer local_;
     std::unique_ptr<ServerController> serverController_;
     std::deque<Pending> queue_;

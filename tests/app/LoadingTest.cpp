@@ -1,3 +1,4 @@
+#include "app/loading/ServerConnection.h"
 #include "core/Game.h"
 #include "core/Viral.h"
 #include "core/data/DataLoader.h"
@@ -5,9 +6,11 @@
 #include "core/resources/Resources.h"
 #include "core/settings/Settings.h"
 #include "core/sound/SoundController.h"
+#include "engine/base/Amf3.h"
 #include "engine/display/text/BitmapFont.h"
 #include "host/Paths.h"
 #include "model/user/UserData.h"
+#include "social/Social.h"
 #include "social/adapter/PageBridge.h"
 #include "support/GameTest.h"
 
@@ -141,6 +144,24 @@ TEST_F(LoadingTest, AHostingPageOverridesVersionsAndGetsTheLogOnItsConsole) {
     boot();
     EXPECT_THAT(page->console,
                 testing::HasSubstr("../swf/hud/hud_0.png?v=5?name=hud_0,../swf/hud/hud_0.xml?v=1?name=hud_0"));
+}
+
+TEST_F(LoadingTest, AnotherAdapterChangesTheIdentityButNotTheOnDeviceServer) {
+    boot();
+    host.run(1);
+    const auto* router = queryRouter();
+    const auto askOnline = [&] {
+        Value answer;
+        social::Social::request(social::Query{social::Action::of("online", social::DataFormat::Binary)},
+                                [&](const Value& bytes) { answer = decodeAmf3(bytes.bytes()); });
+        host.run(1);
+        return answer["error"].textOr("accepted");
+    };
+    EXPECT_EQ(askOnline(), "accepted");
+
+    connectToServer();
+    EXPECT_EQ(queryRouter(), router);
+    EXPECT_EQ(askOnline(), "Err auth") << "the new adapter has not logged in";
 }
 
 TEST_F(LoadingTest, ThePlayersSwitchesSilenceEffectsAndMusic) {

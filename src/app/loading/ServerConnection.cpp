@@ -45,8 +45,14 @@ void giveFacebookTheStage() {
     }
 }
 
+/// Runs again at each switch of adapters, which brings a new transport; the on-device server stays the one it is.
 void installRouter() {
-    const auto router = std::make_shared<server::MobileServiceProvider>(social::Social::provider());
+    auto& router = runState<std::shared_ptr<server::MobileServiceProvider>>();
+    if (router) {
+        router->changeRemote(social::Social::provider());
+    } else {
+        router = std::make_shared<server::MobileServiceProvider>(social::Social::provider());
+    }
     social::Social::setProvider(router);
     router->setAdditionalArguments({
         {"tm", core::GameTimer::get},

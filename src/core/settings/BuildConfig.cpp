@@ -31,9 +31,16 @@ constexpr auto CONFIG_DEFAULTS = std::to_array<ConfigDefault>({
     {"editor.sig", ""},
 
     {"facebook.appId", "100000000000001"},
+    {"facebook.graphUrl", "https://graph.facebook.invalid/"},
+    {"facebook.mobileUrl", "https://m.facebook.invalid/"},
     {"vk.appId", "1000001"},
     {"vk.testAppId", "1000002"},
     {"vk.communityId", "100000001"},
+    {"vk.commonGroupId", "100000002"},
+    {"vk.albumOwnerId", "100000003"},
+    {"vk.siteUrl", "https://vk.invalid/"},
+    {"windowsStore.port", "4320"},
+    {"windowsStore.secret", "6d6f7373792d68656164737430776e73"},
 
     {"android.storeAppId", "org.rollgrave.game"},
     {"android.storePageUrl", "https://store.rollgrave.invalid/org.rollgrave.game"},

@@ -2,11 +2,16 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
+#include "extensions/networks/desktop/FacebookLocalContext.h"
 
 namespace rollgrave::extensions {
 
 Facebook::Facebook(SingletonKey) : SocialExtension("Facebook") {
-    open(EXTENSION_ID);
+    if (isPhone()) {
+        open(EXTENSION_ID);
+    } else {
+        attach(std::make_shared<FacebookLocalContext>(*this));
+    }
 }
 
 void Facebook::init(std::string_view appID, const AnswerCallback& success, const AnswerCallback& error, bool fbWeb) {

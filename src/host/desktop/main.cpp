@@ -8,7 +8,9 @@
 #include "host/desktop/Window.h"
 #include "host/render/GlRenderer.h"
 #include "host/render/SdlPictureCodec.h"
+#include "host/secrets/SecretServiceStorage.h"
 #include "host/video/FfmpegVideoCodec.h"
+#include "host/websocket/LwsWebSocketClient.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,6 +39,8 @@ void play(const HostOptions& options) {
         providePort<VideoCodec>(std::make_shared<FfmpegVideoCodec>());
         providePort<Rasterizer>(renderer);
         providePort<Audio>(SdlAudio::open());
+        providePort<ProtectedStorage>(std::make_shared<SecretServiceStorage>(storageFolder));
+        providePort<WebSocketClient>(std::make_shared<LwsWebSocketClient>());
         options.provideServices(run, config);
     });
 

@@ -5,7 +5,12 @@
 #include "social/Log.h"
 #include "social/Networks.h"
 #include "social/adapter/PageBridge.h"
+#include "social/adapters/direct/FBMobileAdapter.h"
+#include "social/adapters/direct/FBMobileAdapterDouble.h"
+#include "social/adapters/direct/FBMobileAdapterDual.h"
 #include "social/adapters/mobile/MobileServerAdapter.h"
+#include "social/adapters/stores/SteamAdapter.h"
+#include "social/adapters/stores/WNDSAdapterDual.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +34,14 @@ struct NetworkRecipe {
 
 constexpr NetworkRecipe RECIPES[] = {
     {Networks::MOBILE_SERVER, launchWithParameters<MobileServerAdapter>},
+    {Networks::MOBILE_FB, launchWithParameters<FBMobileAdapter>},
+    {Networks::MOBILE_FB_DUAL, launchWithParameters<FBMobileAdapterDual>},
+    {Networks::AND_FB, launchWithParameters<FBMobileAdapterDouble>},
+    {Networks::IOS_FB, launchWithParameters<FBMobileAdapterDouble>},
+    {Networks::AND_RU, MobileAdapter::launch},
+    {Networks::IOS, MobileAdapter::launch},
+    {Networks::WINDOWS_STORE, launchWithParameters<WNDSAdapterDual>},
+    {Networks::STEAM, launchWithParameters<SteamAdapter>},
 };
 
 std::string photoAt(const std::vector<std::string>& photos, std::size_t index) {

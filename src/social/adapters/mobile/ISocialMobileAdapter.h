@@ -11,6 +11,8 @@ public:
     static constexpr std::string_view VK_NAME = "msvk";
     static constexpr std::string_view FACEBOOK_NAME = "msfb";
     static constexpr std::string_view CODE_NAME = "mscode";
+    /// Its member "sn_adapter" names the network of the last login, for the next start.
+    static constexpr std::string_view CHOICE_FILE = "adapter.amf";
 
     /// The connector of that name, not yet launched; null for a name that has none.
     static std::shared_ptr<ISocialMobileAdapter> create(std::string_view name, EventDispatcher& root,

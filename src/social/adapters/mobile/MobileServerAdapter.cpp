@@ -4,14 +4,9 @@
 #include "engine/runtime/Runtime.h"
 #include "social/Networks.h"
 #include "social/adapter/actions/PortalActions.h"
+#include "social/adapters/mobile/FBSocialMobileAdapter.h"
 
 namespace rollgrave::social {
-
-namespace {
-
-constexpr std::string_view CONNECTOR_FILE = "adapter.amf";
-
-} // namespace
 
 MobileServerAdapter::Settings& MobileServerAdapter::settings() {
     return runState<Settings>();
@@ -56,7 +51,8 @@ bool MobileServerAdapter::isOKMM() const {
 }
 
 void MobileServerAdapter::start(ReadyCallback onReady) {
-    const std::string savedName = core::Utils::readAmf(CONNECTOR_FILE)["sn_adapter"].textOr();
+    FBSocialMobileAdapter::initFBSDK(flashVars_);
+    const std::string savedName = core::Utils::readAmf(ISocialMobileAdapter::CHOICE_FILE)["sn_adapter"].textOr();
     // The game needs no connector, so it goes on without one that is unknown or does not start.
     if (const auto saved = ISocialMobileAdapter::create(savedName, root(), flashVars_)) {
         chooseConnector(saved, [onReady](bool) { onReady(true); });
@@ -66,12 +62,10 @@ void MobileServerAdapter::start(ReadyCallback onReady) {
 }
 
 void MobileServerAdapter::chooseConnector(std::shared_ptr<ISocialMobileAdapter> connector, ReadyCallback onReady) {
-    startingConnectors_.push_back(connector);
+    launchedConnectors_.push_back(connector);
     connector->launch(scope().guard([this, weak = std::weak_ptr(connector), onReady](bool ready) {
-        const auto started = weak.lock();
-        std::erase(startingConnectors_, started);
         if (ready) {
-            connector_ = started;
+            connector_ = weak.lock();
         }
         onReady(ready);
     }));
@@ -108,14 +102,14 @@ void MobileServerAdapter::login(const SocialActionWrapper& wrapper) {
 
 void MobileServerAdapter::loginThroughConnector(const SocialActionWrapper& wrapper) {
     const auto onLogin = [wrapper, name = connector_->getName()](const SocialResult& result) {
-        core::Utils::writeAmf(CONNECTOR_FILE, Value::object({{"sn_adapter", name}}));
+        core::Utils::writeAmf(ISocialMobileAdapter::CHOICE_FILE, Value::object({{"sn_adapter", name}}));
         wrapper.onComplete(result);
     };
     connector_->request(wrapper.sharedAction(), onLogin, wrapper.failure());
 }
 
 void MobileServerAdapter::logout(const SocialActionWrapper& wrapper) {
-    core::Utils::removeAmf(CONNECTOR_FILE);
+    core::Utils::removeAmf(ISocialMobileAdapter::CHOICE_FILE);
     // Dropped first: the sender may ask for the profile again from inside its callback.
     const auto dropped = std::exchange(connector_, nullptr);
     if (dropped && dropped->isLogged()) {

@@ -34,6 +34,8 @@ public:
 
     const std::string& muid() const { return account_.muid; }
     const std::string& mauthKey() const { return account_.mauthKey; }
+    /// Null when there is none.
+    const ISocialMobileAdapter* connector() const { return connector_.get(); }
     /// These two are "" without a connector.
     std::string getCurrentSocialPrefix() const;
     std::string getNeedToConnectSocialPrefix() const;
@@ -84,7 +86,8 @@ private:
     std::string serverUid_;
     std::string serverAuthKey_;
     std::shared_ptr<ISocialMobileAdapter> connector_;
-    std::vector<std::shared_ptr<ISocialMobileAdapter>> startingConnectors_;
+    /// Also the dropped ones, which may still owe answers.
+    std::vector<std::shared_ptr<ISocialMobileAdapter>> launchedConnectors_;
 };
 
 } // namespace rollgrave::social

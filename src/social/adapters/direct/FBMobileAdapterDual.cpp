@@ -1,0 +1,43 @@
+#include "social/adapters/direct/FBMobileAdapterDual.h"
+
+#include "core/text/Localization.h"
+
+namespace rollgrave::social {
+
+FBMobileAdapterDual::FBMobileAdapterDual(EventDispatcher& root, const Value& startParameters,
+                                         std::optional<MobileAdapter> chooser)
+    : FacebookSdkAdapter(root, startParameters,
+                         {.name = Networks::MOBILE_FB,
+                          .account = {GuestAccount::Linking::Once, linkArguments(Networks::AND_RU, startParameters)},
+                          .takesStartIdentity = true,
+                          .sdkLogPrefix = "",
+                          .rememberedAs = Networks::FACEBOOK,
+                          .logsOutOnlyWhenLogged = true},
+                         {}),
+      chooser_(std::move(chooser)) {}
+
+void FBMobileAdapterDual::changeAdapter(const std::string& sn, Callback onComplete) {
+    if (!chooser_) {
+        return;
+    }
+    if (sn != Networks::FACEBOOK && sn != Networks::FACEBOOK_2) {
+        chooser_->changeAdapter(sn, flashVars_, std::move(onComplete));
+    } else if (onComplete) {
+        onComplete();
+    }
+}
+
+void FBMobileAdapterDual::login(const SocialActionWrapper& wrapper) {
+    if (isLogged() || facebook().isInited()) {
+        return SdkAdapter::login(wrapper);
+    }
+    initSdk(session_.expect([this, wrapper](const Value&) { SdkAdapter::login(wrapper); },
+                            [wrapper](const Value& answer) { wrapper.onError(SocialError::UnknownError(answer)); }));
+}
+
+void FBMobileAdapterDual::invite(const SocialActionWrapper& wrapper) {
+    session_.logInfo("start invite");
+    appInvite(wrapper, core::tr(parameter("appInviteMessage")), core::tr(parameter("appInviteTitle")));
+}
+
+} // namespace rollgrave::social

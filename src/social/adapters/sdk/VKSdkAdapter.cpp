@@ -1,0 +1,128 @@
+#include "social/adapters/sdk/VKSdkAdapter.h"
+
+#include "core/settings/BuildConfig.h"
+#include "engine/base/Encoding.h"
+#include "engine/base/Text.h"
+#include "social/adapter/actions/PortalActions.h"
+#include "social/adapters/sdk/UserRecords.h"
+
+namespace rollgrave::social {
+
+VKSdkAdapter::VKSdkAdapter(EventDispatcher& root, Value startParameters, Rules rules, std::string_view requestErrorType)
+    : SdkAdapter(root, std::move(startParameters), vkontakte(), std::move(rules)), requestErrorType_(requestErrorType) {
+}
+
+void VKSdkAdapter::initSdk(const Reply& reply) {
+    vkontakte().init(parameter("app_id_vk"), reply.success, reply.failure);
+}
+
+Profile VKSdkAdapter::profileOf(const Value& record) const {
+    return UserRecords::vkProfile(record, flashVars_);
+}
+
+void VKSdkAdapter::fetchProfile(ResultCallback onProfile, ErrorCallback onFailure) {
+    const Reply reply = session_.expect(
+        [this, onProfile](const Value& record) {
+            keepProfile(UserRecords::vkProfile(record, flashVars_));
+            onProfile(userProfile_);
+        },
+        [onFailure](const Value& answer) { onFailure(SocialError::SocialNetworkError(answer)); });
+    vkontakte().getMe(reply.success, reply.failure);
+}
+
+std::string VKSdkAdapter::usersMethod(const std::vector<std::string>& ids) {
+    return fmt::format("users.get?user_ids={}&fields={}", idList(ids), PROFILE_FIELDS);
+}
+
+void VKSdkAdapter::users(const SocialActionWrapper& wrapper) {
+    api(wrapper, usersMethod(wrapper.action<Users>().uids), nullptr,
+        [this](const Value& answer) { return arrayOf(answer["response"]); });
+}
+
+void VKSdkAdapter::appFriendsInfo(const SocialActionWrapper& wrapper) {
+    const auto onIds = [this, wrapper](const Value& answer) {
+        if (!answer["response"].isArray()) {
+            return wrapper.onComplete(Profiles());
+        }
+        std::vector<std::string> ids;
+        for (const auto& [index, id] : answer["response"]) {
+            ids.push_back(id.toText());
+        }
+        api(wrapper, usersMethod(ids), nullptr,
+            [this](const Value& found) { return Profiles{arrayOf(found["response"])}; });
+    };
+    const std::string method = "friends.getAppUsers?";
+    session_.logInfo("appFriendsInfo + " + method);
+    session_.api(method, nullptr, onIds, wrapper.failure());
+}
+
+void VKSdkAdapter::postOnWall(const SocialActionWrapper& wrapper, std::string link) {
+    const WallPost& post = wrapper.action<WallPost>();
+    std::string message = post.body;
+    if (link.empty()) {
+        link = UserRecords::vkPage("app", parameter("app_id_vk"));
+    }
+    if (!post.params.empty()) {
+        std::vector<std::string> pairs;
+        for (const auto& [key, value] : post.params) {
+            pairs.push_back(percentEncode(key) + "=" + percentEncode(value.toText()));
+        }
+        link += "#" + join(pairs, "_");
+        message += " " + link;
+    }
+    const std::string attachments = fmt::format("photo{}_{},{}", core::BuildConfig::current().get("vk.albumOwnerId"),
+                                                percentEncode(post.image), link);
+    api(wrapper, "wall.post", Value::object({{"message", message}, {"attachments", attachments}}),
+        [](const Value& answer) { return answer["response"]["post_id"].truthy() || answer["post_id"].truthy(); });
+}
+
+void VKSdkAdapter::socialRequest(const SocialActionWrapper& wrapper) {
+    const SocialRequest& command = wrapper.action<SocialRequest>();
+    session_.logInfo("socialRequest");
+    session_.logInfo("action.uid = " + command.uid);
+    const Reply reply = session_.expect(
+        [this, wrapper](const Value&) {
+            session_.logInfo("socialRequest SUCCESS");
+            wrapper.onComplete(true);
+        },
+        [this, wrapper](const Value& answer) {
+            session_.logError("socialRequest FAILED");
+            wrapper.onError(SocialError(requestErrorType_, answer));
+        });
+    vkontakte().appInvite(command.uid, command.message, reply.success, reply.failure);
+}
+
+void VKSdkAdapter::checkCommunityMember(const SocialActionWrapper& wrapper) {
+    const std::string& named = wrapper.action<CheckCommunity>().url;
+    const std::string id = named.empty() ? communityURL() : named;
+    const auto onAnswer = [this, wrapper, id](const Value& answer) {
+        if (answer["response"].toInt() > 0) {
+            session_.logInfo("data.response = " + answer["response"].toText());
+            openCommunity(wrapper, id);
+        } else {
+            joinCommunity(wrapper, id);
+        }
+    };
+    session_.api("groups.isMember", Value::object({{"group_id", id}, {"user_id", uid()}}), onAnswer, wrapper.failure());
+}
+
+void VKSdkAdapter::joinCommunity(const SocialActionWrapper& wrapper, const std::string& id) {
+    const auto onAnswer = [this, wrapper, id](const Value& answer) {
+        session_.logInfo("data.response2 = " + answer["response"].textOr("0"));
+        if (answer["response"].toInt() > 0) {
+            openCommunity(wrapper, id);
+        } else {
+            session_.logError("Can not open community");
+            wrapper.onComplete(false);
+        }
+    };
+    session_.api("groups.join", Value::object({{"group_id", id}}), onAnswer, wrapper.failure());
+}
+
+void VKSdkAdapter::openCommunity(const SocialActionWrapper& wrapper, const std::string& id) {
+    const bool isCommonGroup = id == core::BuildConfig::current().get("vk.commonGroupId");
+    runtime().host().openUrl(UserRecords::vkPage(isCommonGroup ? "public" : "club", id));
+    wrapper.onComplete(true);
+}
+
+} // namespace rollgrave::social
