@@ -5,8 +5,10 @@
 #include "engine/base/Amf3.h"
 #include "engine/base/Text.h"
 #include "extensions/device/ApplicationSettings.h"
+#include "gameplay/turn/GameSaveController.h"
 #include "model/tables/StaticData.h"
 #include "playtest/Probe.h"
+#include "playtest/bot/FieldPlay.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +60,9 @@ void giveLevel(Session& session, int level, bool bossOrBonusWaits) {
         if (area && area->getToLevel() == earlier && area->getBoss()) {
             won.set(area->getBoss()->getBossLevel(), 1);
         }
+    }
+    if (const auto field = currentField()) {
+        field->getSaveController().dispose(); // or it would be resumed in place of the new level
     }
     editPlayer(session, [&](Value& user) {
         user.set("levels", won);
