@@ -57,8 +57,13 @@ public:
         if (core::Game::orientation() != "portrait") {
             turnDevice();
         }
-        session_.waitUntil("the touch lock to come free",
-                           [] { return runtime().hasExited() || core::Game::touchLockCount() == 0; });
+        session_.waitUntil("the touch lock to come free", [this] {
+            // The lock rightly lasts for as long as the store's sheet waits for an answer.
+            if (findNode("sandbox_store")) {
+                tapAButton();
+            }
+            return runtime().hasExited() || core::Game::touchLockCount() == 0;
+        });
         for (int tries = 0; !canAim() && !(currentScreen() == "map" && isAtRest()); ++tries) {
             if (tries == TRIES_TO_FIND_A_WAY_OUT) {
                 throw Failure("there is no way out of " + toJson(describeState()));
