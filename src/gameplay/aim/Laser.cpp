@@ -15,6 +15,7 @@ constexpr double ORDINARY_LAST_LEG = 250; // px
 /// Longer than any straight path in the arena.
 constexpr double WHOLE_LEG = ARENA.width + ARENA.height;
 constexpr double BEAM_PIECE_LENGTH = 4; // px, as drawn
+constexpr double DOT_SPACING = 34;      // px
 
 }
 
@@ -81,6 +82,25 @@ void Laser::draw() {
             beam->setScaleX(path.length() / BEAM_PIECE_LENGTH);
             end->setPosition(points_[i + 1]);
         }
+    }
+    drawDots();
+}
+
+void Laser::drawDots() {
+    std::size_t used = 0;
+    double along = DOT_SPACING;
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        const Point path = points_[i] - points_[i - 1];
+        for (; along < path.length(); along += DOT_SPACING) {
+            if (used == dots_.size()) {
+                dots_.push_back(addChild(toolkit::makeDisplayObject("laser_dot")));
+            }
+            dots_[used++]->setPosition(points_[i - 1] + path * (along / path.length()));
+        }
+        along -= path.length();
+    }
+    for (std::size_t i = 0; i < dots_.size(); ++i) {
+        dots_[i]->setVisible(i < used);
     }
 }
 

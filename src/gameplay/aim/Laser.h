@@ -38,12 +38,15 @@ private:
     void init() override;
     void trace();
     void draw();
+    void drawDots();
 
     GameContainer& field_;
     bool superAim_;
     double direction_ = -90 * DEGREE;
     std::vector<Point> points_;
     std::vector<Leg> legs_;
+    /// As many as the longest line so far has needed.
+    std::vector<DisplayObjectPtr> dots_;
 };
 
 }
