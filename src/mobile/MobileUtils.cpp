@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/settings/Settings.h"
 #include "core/text/Localization.h"
+#include "core/util/DeviceTime.h"
 #include "engine/animation/armature/WorldClock.h"
 #include "engine/display/Stage.h"
 #include "extensions/bridge/Platform.h"
@@ -97,7 +98,7 @@ void MobileUtils::clickBackButton() {
 }
 
 std::tm MobileUtils::toLocalTime(std::int64_t unixSeconds) {
-    return fmt::gmtime(static_cast<std::time_t>(unixSeconds + runtime().host().utcOffsetSeconds()));
+    return core::DeviceTime::local(unixSeconds);
 }
 
 int MobileUtils::getDayNumber() {

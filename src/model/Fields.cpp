@@ -2,7 +2,6 @@
 
 #include "core/GameTimer.h"
 #include "engine/base/Numbers.h"
-#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -65,10 +64,6 @@ int clampCount(std::int64_t count) {
 
 int secondsUntil(std::int64_t serverTime) {
     return serverTime > core::GameTimer::get() ? clampCount(serverTime - core::GameTimer::get()) : 0;
-}
-
-std::size_t randomIndex(std::size_t size) {
-    return static_cast<std::size_t>(runtime().random().next() * static_cast<double>(size));
 }
 
 } // namespace rollgrave::model

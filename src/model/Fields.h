@@ -42,7 +42,4 @@ int clampCount(std::int64_t count);
 /// Seconds from now to a server time; 0 once it has passed.
 int secondsUntil(std::int64_t serverTime);
 
-/// A uniformly drawn position in a list of that size, which is not 0.
-std::size_t randomIndex(std::size_t size);
-
 } // namespace rollgrave::model

@@ -2,11 +2,11 @@
 
 #include "core/log/Log.h"
 #include "core/log/ObjectLog.h"
-#include "engine/base/Encoding.h"
-#include "engine/base/Text.h"
+#include "core/util/DeviceTime.h"
 #include "engine/runtime/Runtime.h"
 #include "model/user/UserData.h"
 #include "server/handlers/ActionHandler.h"
+#include "social/Utils.h"
 
 namespace rollgrave::server {
 namespace {
@@ -14,20 +14,14 @@ namespace {
 constexpr int HIGHEST_SESSION_NUMBER = 100000;
 
 std::string describeArguments(const Value& arguments) {
-    if (arguments.isBytes()) {
-        return fmt::format("{} bytes", arguments.bytes().size());
-    }
-    std::vector<std::string> pairs;
-    for (const auto& [name, value] : arguments) {
-        pairs.push_back(percentEncode(name) + "=" + percentEncode(value.toText()));
-    }
-    return join(pairs, "&");
+    return arguments.isBytes() ? fmt::format("{} bytes", arguments.bytes().size())
+                               : social::Utils::encodeForm(arguments);
 }
 
 void logExchange(const social::Query& query, const Value& answer) {
-    core::log("request -> action : ", query.action.action);
-    core::log("getParams : ", describeArguments(query.args.getArgs));
-    core::log("postParams : ", describeArguments(query.args.postArgs));
+    core::log("request -> action : " + query.action.action);
+    core::log("getParams : " + describeArguments(query.args.getArgs));
+    core::log("postParams : " + describeArguments(query.args.postArgs));
     core::log("=====");
     if (query.action.action != "getdata" && clientUser() && clientUser()->isTester()) {
         core::log("response ->");
@@ -42,7 +36,7 @@ bool LocalServer::isActionAvailable(std::string_view action) {
 }
 
 std::int64_t LocalServer::now() {
-    return runtime().host().unixMilliseconds() / 1000;
+    return core::DeviceTime::now();
 }
 
 void LocalServer::request(social::QueryPtr query, social::AnswerCallback onComplete, social::QueryErrorCallback) {

@@ -1,4 +1,5 @@
 #include "app/loading/ServerConnection.h"
+#include "app/loading/DataLoaderMobile.h"
 #include "core/Game.h"
 #include "core/Viral.h"
 #include "core/data/DataLoader.h"
@@ -9,6 +10,7 @@
 #include "engine/base/Amf3.h"
 #include "engine/display/text/BitmapFont.h"
 #include "host/Paths.h"
+#include "model/friends/Friends.h"
 #include "model/user/UserData.h"
 #include "social/Social.h"
 #include "social/adapter/PageBridge.h"
@@ -74,6 +76,7 @@ TEST_F(LoadingTest, TheBarRisesThroughEveryStepAndAllShippedContentIsSound) {
     EXPECT_THAT(screen->progress, testing::IsSupersetOf({0, 5, 10, 15, 80, 85, 100}));
     EXPECT_EQ(screen->server, config.get("serverUrl"));
     EXPECT_THAT(host.console(), testing::Not(testing::AnyOf(testing::HasSubstr("[E]"), testing::HasSubstr("ERROR"))));
+    EXPECT_THAT(host.console(), testing::HasSubstr("request -> action : info\n"));
     EXPECT_TRUE(findFont("Riffic-Bold") && findFont("digits"));
     EXPECT_TRUE(core::Resources::require().haveAnim("window_anims"));
     EXPECT_TRUE(core::Resources::require().getAssetManager().getXml("particle_portal_in"));
@@ -94,6 +97,14 @@ TEST_F(LoadingTest, WithoutATableLoadingEndsAndTheLoadingScreenSaysSo) {
         EXPECT_THAT(host.console(), testing::HasSubstr(std::string("[DLM] ERROR ") + step));
     }
     EXPECT_THAT(core::Settings::getLoadFailedText(), testing::StartsWith("The game could not be loaded"));
+}
+
+TEST_F(LoadingTest, FriendsLoadFromTheGameServerOnRequest) {
+    boot();
+    ASSERT_EQ(Game::getFriends(), nullptr);
+    const Promise loaded = DataLoaderMobile::loadFriends();
+    ASSERT_TRUE(host.runUntil([&] { return loaded.isFulfilled(); }, 5));
+    EXPECT_EQ(Game::getFriends()->getAll().back(), nullptr) << "the invite slot";
 }
 
 TEST_F(LoadingTest, TheDevicesLanguageIsUsedWhenTheGameHasIt) {

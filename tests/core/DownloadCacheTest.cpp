@@ -61,4 +61,18 @@ TEST_F(DownloadCache, RecordsNothingOfWhatFailsAndStaysInsideItsFolder) {
     EXPECT_EQ(cache::getDownloadedVersion("a.png"), 0);
 }
 
+TEST_F(DownloadCache, KeepsVersionsAndGroupsAcrossRunsUntilTheyAreRemoved) {
+    start(1000);
+    cache::setFileCache("data.amf", 7, 3);
+    cache::setExistsVersion("unsaved.png", 5, false);
+    start(1000);
+    EXPECT_EQ(cache::getDownloadedVersion("data.amf"), 7);
+    EXPECT_EQ(cache::getGroup("data.amf"), 3);
+    EXPECT_EQ(cache::getDownloadedVersion("unsaved.png"), 0);
+
+    cache::removeVersions();
+    start(1000);
+    EXPECT_EQ(cache::getGroup("data.amf"), 0);
+}
+
 } // namespace rollgrave::test

@@ -43,6 +43,7 @@ TEST_F(LogTest, SecretsAreHiddenInEveryNotation) {
         {"api.php?auth_key=abc&uid=1&ssk=12:34&sig=ff", "api.php?auth_key=***&uid=1&ssk=***&sig=***"},
         {R"({"mauth_key": "a \"b\" c","muid":"7"})", R"({"mauth_key": "***","muid":"7"})"},
         {R"({"body":"{\"accessToken\":\"x y\"}"})", R"({"body":"{\"accessToken\":\"***\"}"})"},
+        {R"({"fstssk":"77:1"})", R"({"fstssk":"***"})"},
         {"[email] -> not an address", "[email] -> ***"},
         {"next=a%3Fssk%3D99", "next=a%3Fssk%3D***"},
         {"session_secret_key = s3, userToken: t", "session_secret_key = ***, userToken: ***"},

@@ -49,6 +49,13 @@ TEST_F(ServerLogsTest, TheBankNamesTheWindowThatLedToIt) {
                                                     R"(winClose{"win":"BankWindow","bk_lvl":0})"));
 }
 
+TEST_F(ServerLogsTest, AQueryIsReportedWithItsBodyOverItsAddressButAReportIsNot) {
+    const Value get = Value::object({{"lvl", 3}, {"rs", 0}});
+    ServerLogs::logLocalQuery("mapend", get, Value::object({{"rs", 1}}));
+    ServerLogs::logLocalQuery("fllogs", get, {});
+    EXPECT_THAT(server.events, testing::ElementsAre(R"(mapend{"lvl":3,"rs":1})"));
+}
+
 TEST_F(ServerLogsTest, WithWindowLoggingOffTheLastWindowIsStillRemembered) {
     struct Unlogged : PlayerPort {
         bool needLogWindows() const override { return false; }

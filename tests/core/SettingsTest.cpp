@@ -2,6 +2,7 @@
 
 #include "core/log/Redactor.h"
 #include "core/ports/MobilePort.h"
+#include "core/ports/PlayerPort.h"
 #include "core/settings/MobileSettings.h"
 #include "engine/base/Json.h"
 #include "support/RuntimeTest.h"
@@ -45,6 +46,23 @@ TEST_F(SettingsTest, ConsentIsAskedOnlyWithBothLinksUntilGivenOrWaived) {
     Settings::get().NEED_GDPR_FROM_SERVER = true;
     providePort<MobilePort>(std::make_shared<Consented>());
     EXPECT_FALSE(Settings::needToShowGDPR());
+}
+
+TEST_F(SettingsTest, PathsBecomeAddresses) {
+    struct OnVk : PlayerPort {
+        bool isOnVk() const override { return true; }
+    };
+    Settings::init(Value::object({{"viral_path", "posts"}}));
+    EXPECT_EQ(Settings::getResourceUrl("hud/hud_0.png"), "../swf/hud/hud_0.png");
+    EXPECT_EQ(Settings::getResourceUrl("https://cdn.example/a.png"), "https://cdn.example/a.png");
+    EXPECT_EQ(Settings::getIconUrl("wall/win", true), "../swf/posts/wall/win.png");
+    EXPECT_EQ(Settings::getAvaUrl("3"), "img/avatars/ava_3.png");
+
+    Settings::get().GLOBAL_PARTS_URL.reset();
+    EXPECT_EQ(Settings::getAvaUrl("3"), "../swf/img/avatars/ava_3.png");
+    Settings::get().VK_VIRAL_URLS["win"] = "photo1_2";
+    providePort<PlayerPort>(std::make_shared<OnVk>());
+    EXPECT_EQ(Settings::getIconUrl("wall/win"), "photo1_2");
 }
 
 TEST_F(SettingsTest, AConfigurationOverridesTheDefaultsAndItsSecretsStayOutOfTheLog) {

@@ -6,6 +6,7 @@
 #include "host/sandbox/SandboxServices.h"
 #include "mobile/GameScreens.h"
 #include "mobile/Mobile.h"
+#include "model/ports/Windows.h"
 #include "model/user/UserData.h"
 #include "support/GameTest.h"
 #include "support/ScriptedBridge.h"
@@ -59,6 +60,8 @@ protected:
                 return response ? *response : server_->handle(request);
             }));
             providePort<mobile::GameScreens>(screens);
+            // There is no window layer for a purchase's notice to open on.
+            providePort<model::Windows>(std::make_shared<model::Windows>());
             host::provideSandboxStoreAndAdverts();
             model::notify(provideMore);
         };

@@ -115,6 +115,19 @@ TEST_F(PlayerOffers, AnIconOpensItsWindowOnceThePricesAreKnown) {
     EXPECT_THAT(windows->take(), ElementsAre("ga"));
 }
 
+TEST_F(PlayerOffers, ATypeWithAStartLevelOpensOnlyFromThatLevelOn) {
+    UserOfferType::updateStartLevels(parseJson(R"({"min_ga_available": 3})"));
+    EXPECT_THAT(UserOfferType::getTypeByStartLevel(3), ElementsAre(&UserOfferType::UNIVERSAL));
+    apply(R"({"id:2": 1, "type:2": "ga"})");
+
+    OffersController().checkNewOffers(offers().getNewOffers());
+    EXPECT_THAT(windows->take(), IsEmpty());
+    EXPECT_THAT(offers().getNewOffers(), IsEmpty());
+    applyUser(R"({"levels": {"2": 1}})");
+    OffersController().checkNewOffers(offers().getAll());
+    EXPECT_THAT(windows->take(), ElementsAre("ga"));
+}
+
 TEST_F(PlayerOffers, TheLevelsOfferOpensOnceItsArtworkHasLoaded) {
     core::Resources& resources = core::Resources::init();
     startLevelsOffer();

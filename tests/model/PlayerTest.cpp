@@ -145,4 +145,37 @@ TEST_F(Player, AskingAboutNewBallsOpensNoBankButBuyingOneDoes) {
     EXPECT_FALSE(balls.canOpenNew());
 }
 
+TEST_F(Player, AnItemTakesEffectOnlyWhenTheServerHasTakenIt) {
+    finishLoading();
+    server->clearQueue();
+    applyUser(
+        R"({"items": {"1": 5, "4": 1}, "shop": [{"id": 9, "item": 4, "cnt": 1, "it_in": [{"id": 1, "cnt": 5}]}]})");
+    int effects = 0;
+    user().getItems().itemUse(item(BOOST), 2, [&] { ++effects; });
+    EXPECT_THAT(server->actions(), IsEmpty());
+
+    for (const auto& [answer, effectsSoFar] : {std::pair{R"({"error": "not_enaugh_item_count"})", 0}, {"{}", 2}}) {
+        user().getItems().itemUse(item(BOOST), 1, [&] { ++effects; });
+        user().getItems().buyAndUse(item(BOOST), 1, 1, [&] { ++effects; });
+        server->answer(answer);
+        server->answer(answer);
+        EXPECT_EQ(effects, effectsSoFar);
+    }
+}
+
+TEST_F(Player, SettingsCountAtOnceAndDayDataAddsUp) {
+    UserSettings& settings = user().getSettings();
+    applyUser(R"({"dayflash": {"bl_4": 1}})");
+    settings.saveBossRequestLevel(9);
+    settings.setTutorOnAbilityFull();
+    settings.saveData(parseJson(R"({"tut_12_done": 1})"), true);
+
+    EXPECT_TRUE(settings.isBossRequestLevel(4) && settings.isBossRequestLevel(9));
+    EXPECT_FALSE(settings.isBossRequestLevel(5));
+    EXPECT_TRUE(settings.wasTutorOnAbilityFull());
+    EXPECT_EQ(settings.getParam("12"), true);
+    ASSERT_THAT(server->actions(), ElementsAre("dayflash", "flash", "flash"));
+    EXPECT_EQ(server->waiting[2].postArgs(), parseJson(R"({"tut_12_done": 1})"));
+}
+
 } // namespace rollgrave::test

@@ -27,6 +27,8 @@ TEST_F(Protocol, EachActionSendsItsArgumentsAndLocksOnlyWhenItChangesThePlayer) 
         {[&] { Queries::itemBuy(position, 2, {}); }, "itembuy", R"({"shopid": 9, "count": 2})", 1},
         {[] { Queries::itemUse(item(KEY), 2, {}); }, "itemuse", R"({"itemid": 2, "cnt": 2})", 1},
         {[] { Queries::getLang("ru", {}); }, "getdata", R"({"data": "lang_ru.amf"})", 0},
+        {[] { Queries::getLevelsTo({}); }, "getdata", R"({"data": "levels_to.amf"})", 0},
+        {[] { Queries::changeGroup(3, {}); }, "changegrp", R"({"grp": 3})", 0},
         {[] { Queries::getBackendServer(true, {}); }, "server", R"({"noparts": 1})", 0},
         {[] { Queries::saveUserName(); }, "uname",
          R"({"sex": 2, "birthday": "", "avatar": "", "email": "", "cur": "USD"})", 0},

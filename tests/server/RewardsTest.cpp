@@ -61,6 +61,18 @@ TEST_F(RewardsTest, AStarsEventPaysTheLowestStepCrossedAndThenGivesWayToTheNext)
     EXPECT_EQ(next["stars_got"], 0);
 }
 
+TEST_F(RewardsTest, AStarsRewardIsNotPresentedAgainAfterARestart) {
+    row("stars_event", 1) = args({{"id", 1}, {"st_1", 3}, {"drop_1", addDrop(TICKET, 1)}, {"st_2", 50}});
+    start();
+    winStars(3);
+    EXPECT_TRUE(client().getStarsEvent().getCurrentReward());
+
+    reopen();
+    startLevel();
+    winStars(3);
+    EXPECT_FALSE(client().getStarsEvent().getCurrentReward());
+}
+
 TEST_F(RewardsTest, AllowancesUnlockByLevelAndRefillAfterADay) {
     row("adverts", 1).set("slevel", 3).set("cnt", 1).set("drop", addDrop(TICKET, 6));
     start();

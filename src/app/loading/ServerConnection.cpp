@@ -6,6 +6,7 @@
 #include "core/settings/MobileSettings.h"
 #include "core/settings/Settings.h"
 #include "extensions/networks/Facebook.h"
+#include "extensions/networks/Vkontakte.h"
 #include "server/MobileServiceProvider.h"
 #include "social/Social.h"
 
@@ -37,8 +38,9 @@ social::SocialOptions getSocialOptions() {
             .badInternetTimeout = MobileSettings::BAD_INTERNET_TIMEOUT_MS};
 }
 
-void giveFacebookTheStage() {
+void giveNetworksTheStage() {
     try {
+        extensions::Vkontakte::getInstance().setStage(&runState<NativeStage>());
         extensions::Facebook::getInstance().setStage(&runState<NativeStage>());
     } catch (const std::exception& error) {
         core::log(error);
@@ -66,7 +68,7 @@ void installRouter() {
 } // namespace
 
 Promise connectToServer() {
-    giveFacebookTheStage();
+    giveNetworksTheStage();
     const Deferred connected;
     const auto onReady = [connected] {
         installRouter();

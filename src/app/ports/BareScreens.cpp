@@ -4,7 +4,6 @@
 #include "core/data/DataLoader.h"
 #include "core/resources/EmbedResources.h"
 #include "core/resources/ResourceManager.h"
-#include "core/resources/Resources.h"
 #include "core/resources/ResourcesList.h"
 #include "mobile/Mobile.h"
 #include "model/user/UserData.h"
@@ -13,12 +12,7 @@ namespace rollgrave::app {
 namespace {
 
 void finishLoading() {
-    using core::EmbedResources::DIGITS;
-    core::Resources& resources = core::Resources::require();
-    const XmlElement* digits = resources.getAssetManager().getXml(DIGITS);
-    if (const TexturePtr texture = resources.getFactory().getTexture(DIGITS, "animations"); digits && texture) {
-        core::EmbedResources::registerBitmapFonts(*digits, texture);
-    }
+    core::EmbedResources::registerDigitsFont();
     core::Game::initSoundController();
     core::Game::getUser().onLoad();
     mobile::Mobile::getInstance().onResourcesLoaded();

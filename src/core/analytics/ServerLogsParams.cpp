@@ -4,6 +4,7 @@
 #include "core/analytics/LoggedWindow.h"
 #include "core/ports/PlayerPort.h"
 #include "core/ports/ScreensPort.h"
+#include "core/util/DeviceTime.h"
 
 #include <fmt/ranges.h>
 
@@ -18,7 +19,7 @@ ServerLogsParams& ServerLogsParams::addWinToParams(const LoggedWindow& window) {
 }
 
 ServerLogsParams& ServerLogsParams::addLocalTime() {
-    return add("lt", -runtime().host().utcOffsetSeconds() / 60);
+    return add("lt", DeviceTime::timezoneOffset());
 }
 
 ServerLogsParams& ServerLogsParams::addItem(int itemId) {

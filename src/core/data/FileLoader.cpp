@@ -27,6 +27,7 @@ Value decodeTable(const Bytes& bytes, DataType dataType) {
 Value readDataFile(const Folder& folder, const std::string& name, DataType dataType) {
     try {
         if (std::optional<Bytes> bytes = folder.read(name)) {
+            logLoader(INFO, folder.pathOf(name).value_or(name));
             Value content = dataType == DataType::ByteArray ? Value(std::move(*bytes)) : decodeTable(*bytes, dataType);
             logLoader(INFO, fmt::format("Loaded file {}", name));
             return content;

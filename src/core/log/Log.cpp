@@ -3,6 +3,7 @@
 #include "core/log/ConsoleLogger.h"
 #include "core/log/GlobalSettings.h"
 #include "core/log/Redactor.h"
+#include "core/util/DeviceTime.h"
 #include "core/util/Utils.h"
 #include "engine/base/Text.h"
 #include "engine/runtime/Runtime.h"
@@ -14,7 +15,7 @@ namespace {
 
 /// Always in ASCII digits, whatever the device's locale.
 std::string timeStamp() {
-    return fmt::format("{:%Y.%m.%d %H:%M:%S} ", Utils::localTime());
+    return fmt::format("{:%Y.%m.%d %H:%M:%S} ", DeviceTime::local());
 }
 
 void record(GlobalSettings& settings, const std::string& text) {

@@ -2,7 +2,7 @@
 
 #include "core/log/GlobalSettings.h"
 #include "core/ports/BrowserPort.h"
-#include "core/util/Utils.h"
+#include "core/util/DeviceTime.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 void offerLogFile() {
     constexpr int FIRST_YEAR = 1900;
-    const std::tm now = Utils::localTime();
+    const std::tm now = DeviceTime::local();
     const std::string name = fmt::format("{}_{}_{}_{}_{}_{}_logs.txt", now.tm_wday, now.tm_mon,
                                          FIRST_YEAR + now.tm_year, now.tm_hour, now.tm_min, now.tm_sec);
     BrowserPort::get().offerFile(name, GlobalSettings::get().log);

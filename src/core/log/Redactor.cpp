@@ -17,7 +17,7 @@ using namespace std::string_view_literals;
 constexpr std::size_t SHORTEST_REMEMBERED = 6;
 
 // Names are compared in lower case and without underscores.
-constexpr std::array SECRET_NAMES{"ssk"sv, "sig"sv, "resig"sv, "sign"sv, "sid"sv, "session"sv};
+constexpr std::array SECRET_NAMES{"ssk"sv, "fstssk"sv, "sig"sv, "resig"sv, "sign"sv, "sid"sv, "session"sv};
 constexpr std::array SECRET_ENDINGS{"key"sv,       "token"sv,    "secret"sv,    "password"sv,   "email"sv,
                                     "signature"sv, "sessinfo"sv, "sessionid"sv, "signeddata"sv, "signedrequest"sv};
 constexpr std::array HARMLESS_NAMES{"key"sv, "textkey"sv, "titlekey"sv};

@@ -1,5 +1,6 @@
 #include "core/resources/EmbedResources.h"
 
+#include "core/resources/Resources.h"
 #include "engine/display/text/BitmapFont.h"
 #include "engine/runtime/Runtime.h"
 
@@ -22,6 +23,14 @@ const Value& getAll() {
 
 void registerBitmapFonts(const XmlElement& fontXml, TexturePtr texture) {
     registerFont(std::make_shared<BitmapFont>(std::move(texture), fontXml));
+}
+
+void registerDigitsFont() {
+    Resources& resources = Resources::require();
+    const XmlElement* description = resources.getAssetManager().getXml(DIGITS);
+    if (const TexturePtr texture = resources.getFactory().getTexture(DIGITS, "animations"); description && texture) {
+        registerBitmapFonts(*description, texture);
+    }
 }
 
 } // namespace rollgrave::core::EmbedResources

@@ -16,5 +16,7 @@ inline const Value& getResource(std::string_view name) {
 
 /// Makes the font known to text fields, under the name that its description gives.
 void registerBitmapFonts(const XmlElement& fontXml, TexturePtr texture);
+/// The font of the counts, whose picture arrives only with the main load. Does nothing when that was damaged.
+void registerDigitsFont();
 
 } // namespace rollgrave::core::EmbedResources

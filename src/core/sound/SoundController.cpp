@@ -7,6 +7,7 @@
 #include "core/resources/ResourcesList.h"
 #include "core/settings/BuildSettings.h"
 #include "core/settings/Settings.h"
+#include "core/util/DeviceTime.h"
 #include "core/util/Utils.h"
 #include "engine/animation/tween/Tween.h"
 
@@ -52,7 +53,7 @@ void SoundController::playSound(std::string_view soundClass, int loops, std::str
     if (soundStoped_ || !PlayerPort::get().isSound()) {
         return;
     }
-    const std::int64_t now = std::llround(runtime().loop().now() * 1000);
+    const std::int64_t now = DeviceTime::runMilliseconds();
     std::int64_t& lastTime = lastTimes_[std::string(name.empty() ? soundClass : name)];
     if (loops == 1 && now - lastTime < delay) {
         return;

@@ -6,7 +6,7 @@
 #include "engine/base/Text.h"
 #include "engine/display/controls/ScrollContainer.h"
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 namespace rollgrave::core::Utils {
 namespace {
@@ -40,11 +40,6 @@ Promise waitForScrollCreate(ScrollContainer* scroller) {
     const Deferred created;
     scroller->scope().listenOnce(*scroller, ScrollContainer::CREATION_COMPLETE, created.resolver());
     return created.promise();
-}
-
-std::tm localTime() {
-    const Host& host = runtime().host();
-    return fmt::gmtime(std::time_t{host.unixMilliseconds() / 1000 + host.utcOffsetSeconds()});
 }
 
 std::vector<Value> values(const Value& object) {

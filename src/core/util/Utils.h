@@ -4,7 +4,6 @@
 #include "engine/runtime/Promise.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace rollgrave::inline engine {
 class ScrollContainer;
@@ -37,9 +36,6 @@ std::optional<std::string> readFileUTF(std::string_view name);
 Promise wait(double time, bool frames = false);
 /// Fulfilled on the first frame that a new scroller spends on the stage; at once without a scroller.
 Promise waitForScrollCreate(ScrollContainer* scroller);
-
-/// The device's wall clock, in its own time zone.
-std::tm localTime();
 
 // Lists.
 
@@ -96,6 +92,9 @@ inline std::size_t countKeys(const Value& object) {
 }
 inline bool isEmpty(const Value& object) {
     return object.empty();
+}
+inline bool isArrayEmpty(const Value& list) {
+    return isEmpty(list);
 }
 inline bool isEquealArray(const Value& first, const Value& second) {
     return MathExt::areEqual(first, second);

@@ -19,15 +19,13 @@ namespace {
 
 using core::Game;
 
-constexpr int FIRST_OFFER_ID = 1000;
 constexpr Point CLOSE_BUTTON_INSET{125, 325};
 
 } // namespace
 
 void OfferAreaContainer::init() {
     content_ = addChild(toolkit::makeClip("offer_win_lt"));
-    areaAnim_ = toolkit::makeAnimNoCache(
-        fmt::format("area_{}_{}", userOffer_->getType().getType(), userOffer_->getDesignId() - FIRST_OFFER_ID));
+    areaAnim_ = toolkit::makeAnimNoCache("area_" + userOffer_->artSuffix());
     if (areaAnim_) {
         content_->clip("anim").addChild(areaAnim_);
     }

@@ -5,7 +5,6 @@
 #include "core/log/Log.h"
 #include "core/resources/EmbedResources.h"
 #include "core/resources/ResourceManager.h"
-#include "core/resources/Resources.h"
 #include "core/settings/Settings.h"
 #include "core/sound/SoundController.h"
 #include "core/text/Localization.h"
@@ -31,15 +30,6 @@ namespace {
 
 using core::Game;
 using gameplay::GameSaveController;
-
-void registerDigitsFont() {
-    using core::EmbedResources::DIGITS;
-    core::Resources& resources = core::Resources::require();
-    const XmlElement* description = resources.getAssetManager().getXml(DIGITS);
-    if (const TexturePtr texture = resources.getFactory().getTexture(DIGITS, "animations"); description && texture) {
-        core::EmbedResources::registerBitmapFonts(*description, texture);
-    }
-}
 
 } // namespace
 
@@ -77,7 +67,7 @@ void StartUp::startLoader() {
 
 void StartUp::onLoadComplete() {
     core::log("onLoadAll");
-    registerDigitsFont();
+    core::EmbedResources::registerDigitsFont();
     if (Game::getUser().isTester()) {
         Game::createCheates();
     }

@@ -1,6 +1,7 @@
 #include "mobile/analytics/MobileAnalytics.h"
 
 #include "core/log/Log.h"
+#include "core/util/DeviceTime.h"
 #include "engine/base/Digest.h"
 #include "extensions/networks/Facebook.h"
 #include "extensions/published/AttributionExtension.h"
@@ -22,7 +23,7 @@ void MobileAnalytics::onAppStart() {
 }
 
 void MobileAnalytics::onGameLoad() const {
-    appsFlyer_.trackEvent("gl", Value::object({{"loadTime", std::llround(runtime().loop().now() * 1000)}}));
+    appsFlyer_.trackEvent("gl", Value::object({{"loadTime", core::DeviceTime::runMilliseconds()}}));
 }
 
 void MobileAnalytics::onLevelup(int newLevel) const {

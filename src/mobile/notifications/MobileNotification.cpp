@@ -1,5 +1,6 @@
 #include "mobile/notifications/MobileNotification.h"
 
+#include "core/util/DeviceTime.h"
 #include "engine/runtime/Runtime.h"
 
 #include <numeric>
@@ -12,7 +13,7 @@ MobileNotification::MobileNotification(int id, std::string groupId, Content cont
       repeatInterval_(repeatInterval) {}
 
 std::int64_t MobileNotification::getTimeNow() {
-    return runtime().host().unixMilliseconds() / 1000;
+    return core::DeviceTime::now();
 }
 
 std::vector<int> MobileNotification::getIds() const {

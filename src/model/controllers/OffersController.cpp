@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/settings/Settings.h"
+#include "core/util/Utils.h"
 #include "model/Fields.h"
 #include "model/FindShared.h"
 #include "model/ports/Screens.h"
@@ -64,9 +65,7 @@ void OffersController::showStartOffer() {
     const auto candidates = filterShared(core::Game::getUser().getOffers().getAll(), [](const UserOffer& offer) {
         return offer.isAvailableByLevel() && offer.needToShowInPanel() && offer.needToShowOnStart();
     });
-    if (!candidates.empty()) {
-        onIconClick(candidates[randomIndex(candidates.size())], true);
-    }
+    onIconClick(core::Utils::getRandom(candidates).value_or(nullptr), true);
 }
 
 void OffersController::showDailyReward() {

@@ -1,6 +1,7 @@
 #include "model/friends/Friends.h"
 
 #include "core/Game.h"
+#include "core/util/Utils.h"
 #include "model/Fields.h"
 #include "model/FindShared.h"
 #include "model/ports/Screens.h"
@@ -17,8 +18,7 @@ FriendList realFriends(const FriendList& list) {
 }
 
 FriendList shuffled(FriendList list) {
-    std::shuffle(list.begin(), list.end(), runtime().random());
-    return list;
+    return core::Utils::shuffleArray(list);
 }
 
 FriendList atMost(FriendList list, int count) {
@@ -27,7 +27,7 @@ FriendList atMost(FriendList list, int count) {
 }
 
 FriendPtr anyOf(const FriendList& list) {
-    return list.empty() ? nullptr : list[randomIndex(list.size())];
+    return core::Utils::getRandom(list).value_or(nullptr);
 }
 
 bool acceptsPosts(const Friend& other) {

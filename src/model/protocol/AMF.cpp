@@ -123,6 +123,14 @@ AnswerCallback AMF::readThen(Callback done) {
     return readInto([done = std::move(done)](const Value&) { notify(done); });
 }
 
+AnswerCallback AMF::readIfAccepted(Callback done) {
+    return readInto([done = std::move(done)](const Value& answer) {
+        if (!answer["error"].truthy()) {
+            notify(done);
+        }
+    });
+}
+
 AnswerCallback AMF::readInto(AnswerCallback callback) {
     return [callback = std::move(callback)](const Value& data) { notify(callback, read(data)); };
 }

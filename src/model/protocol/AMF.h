@@ -15,6 +15,8 @@ Value read(const Value& data, bool changeUserData = true);
 
 /// A query callback that reads the answer and then calls `done`, whatever the answer says.
 AnswerCallback readThen(Callback done = {});
+/// The same, but an answer with "error" does not call `done`.
+AnswerCallback readIfAccepted(Callback done);
 /// A query callback that reads the answer and hands the result on.
 AnswerCallback readInto(AnswerCallback callback);
 

@@ -7,6 +7,7 @@
 #include "core/log/ObjectLog.h"
 #include "core/settings/Settings.h"
 #include "core/sound/SoundController.h"
+#include "core/util/DeviceTime.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Encoding.h"
 #include "model/ports/Analytics.h"
@@ -218,7 +219,6 @@ void Queries::saveUserName(const std::optional<std::string>& firstName, const st
     const social::Profile& profile = user.getSocialProfile();
     const auto adapter = Social::adapter();
     const auto currency = profile.currencyName();
-    const int minutesBehindUtc = -runtime().host().utcOffsetSeconds() / 60;
 
     Query query = gameQuery("uname",
                             {{"sex", user.getSex()},
@@ -227,7 +227,7 @@ void Queries::saveUserName(const std::optional<std::string>& firstName, const st
                              {"email", adapter ? adapter->userEmail() : ""}},
                             Value::object({{"un", firstName.value_or(user.getName())},
                                            {"lang", core::Settings::get().LOCALE},
-                                           {"tz", minutesBehindUtc}}));
+                                           {"tz", core::DeviceTime::timezoneOffset()}}));
     if (currency) {
         query.args.getArgs.set("cur", *currency);
     }

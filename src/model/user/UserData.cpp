@@ -27,6 +27,8 @@ constexpr int SECONDS_PER_DAY = 86400;
 void UserData::init(const Value& answer) {
     ads_.start();
     changeUserDataFromServer(answer);
+    // The server keeps the last reward until the next level starts, but its win window belongs to an earlier run.
+    starsEvent_.resetCurrentReward();
 }
 
 void UserData::changeUserDataFromServer(const Value& answer) {

@@ -15,17 +15,6 @@
 #include <limits>
 
 namespace rollgrave::model {
-namespace {
-
-AnswerCallback readThenUnlessRefused(Callback done) {
-    return AMF::readInto([done = std::move(done)](const Value& answer) {
-        if (answer["error"].isNone()) {
-            notify(done);
-        }
-    });
-}
-
-} // namespace
 
 void UserItems::update(const Value& items) {
     const Items& table = core::Game::getStaticData().getItems();
@@ -72,16 +61,16 @@ int UserItems::getTimeLeft(const Item* item) const {
 
 void UserItems::itemUse(const Item* item, int useCount, Callback callback) {
     if (item && core::Game::getChecks().enaughItem(ItemCount(item, useCount))) {
-        Queries::itemUse(item, useCount, readThenUnlessRefused(std::move(callback)));
+        Queries::itemUse(item, useCount, AMF::readIfAccepted(std::move(callback)));
     }
 }
 
 void UserItems::buyAndUse(const Item* item, int buyCount, int useCount, Callback callback) {
     const ShopItemPtr position = item ? item->getShopItem() : nullptr;
     if (!position) {
-        core::log("no shop position for item", item ? item->getModelId() : "");
+        core::log("no shop position for item " + (item ? item->getModelId() : ""));
     } else if (core::Game::getChecks().enaughItem(position->getPrice())) {
-        Queries::itemBuyAndUse(*position, buyCount, useCount, readThenUnlessRefused(std::move(callback)));
+        Queries::itemBuyAndUse(*position, buyCount, useCount, AMF::readIfAccepted(std::move(callback)));
     }
 }
 

@@ -27,10 +27,10 @@ public:
     /// The entries as the server sent them.
     const std::map<const Item*, Entry>& getAll() const { return entries_; }
 
-    /// Spends the item. When the player has too few, nothing is sent and the callback is not called.
+    // These two send nothing when the player is short, and call back only when the server has taken the items.
+
     void itemUse(const Item* item, int useCount, Callback callback = {});
-    /// Buys the item's first shop position and spends from it. The callback is not called when the player cannot
-    /// pay, in which case nothing is sent, or when the server refuses.
+    /// Buys the item's first shop position and spends from it.
     void buyAndUse(const Item* item, int buyCount, int useCount, Callback callback = {});
 
 private:

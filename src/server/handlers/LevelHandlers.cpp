@@ -22,7 +22,7 @@ Refusal spendOfferEnergy(Transaction& action, int offerId) {
     if (!offer) {
         return addError(DataError::INVALID_OFFER);
     }
-    const int need = offer->getData()["energy_for_level"].toInt();
+    const int need = offer->getNeedEnergy();
     if (const int energy = getEnergy(action); energy < need) {
         return addError(DataError::NOT_ENAUGH_ENERGY, fmt::format("cur : {}; need : {}", energy, need));
     }

@@ -105,7 +105,7 @@ Value OfferReward::request(Transaction& action) {
         return addError(DataError::INVALID_OFFER);
     }
     dropItems(action, model::Items::parseItemCount(keys.get("rwrd").toText()));
-    keys.set("id", 0).set("rwrd", OfferKeys::COLLECTED);
+    keys.set("id", 0).set("rwrd", model::Offer::REWARD_TAKEN);
     return commitSuccess(action);
 }
 

@@ -21,7 +21,7 @@ constexpr const char* UPLOAD_ACTION = "fllogs2";
 bool readUploadAnswer(const Value& reply) {
     const Value answer = reply.isBytes() ? tryDecodeAmf3(reply.bytes()).value_or(Value()) : reply;
     if (!answer.isContainer()) {
-        core::log("error parsing server answer ", reply);
+        core::log("error parsing server answer " + reply.toText());
         return false;
     }
     if (!answer["error"].truthy()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/tables/economy/Offers.h"
 #include "server/state/Transaction.h"
 
 #include <fmt/format.h>
@@ -11,13 +12,11 @@ class OfferKeys {
 public:
     /// As a time: not in this life.
     static constexpr int NEVER = 2147483647;
-    /// What "rwrd" holds once the reward has been taken.
-    static constexpr std::string_view COLLECTED = "y";
 
     OfferKeys(Transaction& action, int offerId) : action_(action), id_(offerId) {}
 
     const Value& get(std::string_view field) const { return action_.user()[DataName::OFFERS][keyOf(field)]; }
-    bool isCollected() const { return get("rwrd") == COLLECTED; }
+    bool isCollected() const { return get("rwrd") == model::Offer::REWARD_TAKEN; }
 
     /// Each of these writes to the state and to the answer.
     OfferKeys& set(std::string_view field, const Value& value) { return setKey(keyOf(field), value); }

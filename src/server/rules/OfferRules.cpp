@@ -7,20 +7,7 @@
 #include "server/rules/ProgressRules.h"
 
 namespace rollgrave::server {
-namespace {
-
 using model::UserOfferType;
-
-/// The offer's level ids; position n is entry n - 1.
-std::vector<int> levelsOf(const model::Offer& offer) {
-    std::vector<int> levels;
-    while (const int level = offer.getData()["lid"][levels.size() + 1].toInt()) {
-        levels.push_back(level);
-    }
-    return levels;
-}
-
-} // namespace
 
 void checkOffers(Transaction& action) {
     for (const UserOfferType* type : {&UserOfferType::UNIVERSAL, &UserOfferType::UNIVERSAL_2}) {
@@ -74,14 +61,14 @@ void checkTimedLevels(Transaction& action) {
         }
         const std::int64_t end = action.now() + offer->getData()["time"].toInt();
         keys.set("tm", end).set("id", 1).set("type", offer->getType()).set("ttl", OfferKeys::NEVER).set("enter", 0);
-        for (int position = 1; position <= std::ssize(levelsOf(*offer)); ++position) {
+        for (int position = 1; position <= std::ssize(offer->getLevelIds()); ++position) {
             keys.setLevelDeadline(position, position == 1 ? end : 0);
         }
     }
 }
 
 void winTimedLevel(Transaction& action, const model::Offer& offer, int level) {
-    const std::vector<int> levels = levelsOf(offer);
+    const std::vector<int> levels = offer.getLevelIds();
     const int last = static_cast<int>(levels.size());
     const int won = static_cast<int>(levels.rend() - std::find(levels.rbegin(), levels.rend(), level));
 

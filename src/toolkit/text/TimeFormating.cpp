@@ -1,5 +1,5 @@
 #include "core/text/Localization.h"
-#include "engine/runtime/Runtime.h"
+#include "core/util/DeviceTime.h"
 #include "toolkit/text/TextFormating.h"
 
 #include <algorithm>
@@ -16,10 +16,6 @@ constexpr std::int64_t DAY = 24 * HOUR;
 
 std::int64_t unitsBegun(std::int64_t seconds, std::int64_t unit) {
     return (seconds + unit - 1) / unit;
-}
-
-std::tm localTime(std::int64_t unixSeconds) {
-    return fmt::gmtime(unixSeconds + runtime().host().utcOffsetSeconds());
 }
 
 } // namespace
@@ -88,13 +84,13 @@ std::string getDaysLeftText(std::int64_t days) {
 }
 
 std::string getFormatedDate(std::int64_t unixSeconds, bool needTime, bool needYear) {
-    const std::tm date = localTime(unixSeconds);
+    const std::tm date = core::DeviceTime::local(unixSeconds);
     return fmt::format("{:%d.%m}{}{}", date, needYear ? fmt::format(".{:%Y}", date) : "",
                        needTime ? fmt::format(" {:%H:%M}", date) : "");
 }
 
 std::string getFormatedDateTime(std::int64_t unixSeconds) {
-    return fmt::format("{:%H:%M:%S}", localTime(unixSeconds));
+    return fmt::format("{:%H:%M:%S}", core::DeviceTime::local(unixSeconds));
 }
 
 } // namespace rollgrave::toolkit::TextFormating

@@ -11,8 +11,6 @@ namespace rollgrave::gameplay {
 namespace {
 
 constexpr int SMALL_ZOMBIE_LOOKS = 3;
-/// An offer's art is numbered by its id less this.
-constexpr int FIRST_OFFER_ID = 1000;
 
 /// The armature `name` with that suffix when there is one, else `name` itself.
 template <class Suffix>
@@ -33,8 +31,7 @@ toolkit::ClipPtr GameObjectLockerRect::createContent() {
                                  : fmt::format("go_rect_{}{}", getWidth(), getHeight());
     const GameStats& stats = field().getStats();
     if (const auto& offer = stats.getUserOffer()) {
-        const std::string suffix = fmt::format("{}_{}", offer->getType().getType(), offer->getId() - FIRST_OFFER_ID);
-        return standingArt(variantOf(variantOf(name, suffix), offer->getAreaId()));
+        return standingArt(variantOf(variantOf(name, offer->artSuffix()), offer->getAreaId()));
     }
     return standingArt(areaVariantOf(name, stats));
 }

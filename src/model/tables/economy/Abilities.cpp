@@ -2,6 +2,7 @@
 
 #include "core/log/Log.h"
 #include "core/text/Localization.h"
+#include "core/util/MathExt.h"
 #include "model/Fields.h"
 #include "model/ports/Presenter.h"
 
@@ -46,7 +47,7 @@ Abilities::Abilities(const Value& table, const Value& levels, const Items& items
 std::vector<const Ability*> Abilities::getRandom(int count) const {
     std::vector<const Ability*> picks;
     while (!rows_.empty() && std::ssize(picks) < count) {
-        picks.push_back(&rows_[randomIndex(rows_.size())]);
+        picks.push_back(&rows_[core::MathExt::getRandom(0, static_cast<int>(rows_.size()) - 1)]);
     }
     return picks;
 }

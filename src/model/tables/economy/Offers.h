@@ -9,6 +9,9 @@ namespace rollgrave::model {
 /// The design of a time-limited offer. What else its row holds depends on its type.
 class Offer {
 public:
+    /// What an offer's key "rwrd" holds once its reward has been taken.
+    static constexpr std::string_view REWARD_TAKEN = "y";
+
     explicit Offer(Value row) : row_(std::move(row)) {}
 
     int getId() const { return row_["id"].toInt(); }
@@ -16,6 +19,18 @@ public:
     std::string getType() const { return row_["type"].textOr(); }
     int getStartLevel() const { return row_["slevel"].toInt(); }
     const Value& getData() const { return row_; }
+
+    // Levels against time.
+
+    int getNeedEnergy() const { return row_["energy_for_level"].toInt(); }
+    /// Position n is entry n - 1.
+    std::vector<int> getLevelIds() const {
+        std::vector<int> ids;
+        while (const int id = row_["lid"][ids.size() + 1].toInt()) {
+            ids.push_back(id);
+        }
+        return ids;
+    }
 
 private:
     Value row_;

@@ -8,6 +8,7 @@
 #include "core/settings/Settings.h"
 #include "core/sound/SoundController.h"
 #include "core/text/Localization.h"
+#include "core/util/DeviceTime.h"
 #include "model/controllers/GameChecks.h"
 #include "model/ports/AdvertNetwork.h"
 #include "model/ports/Screens.h"
@@ -23,12 +24,10 @@ namespace rollgrave::model {
 
 namespace {
 
+using core::DeviceTime::runMilliseconds;
+
 constexpr double REFRESH_SECONDS = 300;
 constexpr std::int64_t NEVER_WATCHED = std::numeric_limits<int>::max();
-
-std::int64_t runMilliseconds() {
-    return std::llround(runtime().loop().now() * 1000);
-}
 
 } // namespace
 

@@ -17,7 +17,6 @@ namespace {
 
 /// The artwork of these offers is numbered from this id on.
 constexpr int FIRST_LT_OFFER = 1000;
-constexpr std::string_view REWARD_TAKEN = "y";
 
 } // namespace
 
@@ -34,10 +33,9 @@ UserOfferLT::UserOfferLT(int id) : UserOffer(id, UserOfferType::LEVEL_FOR_TIME) 
         core::log(fmt::format("offer not found {}", id));
         return;
     }
-    needEnergy_ = design->getData()["energy_for_level"].toInt();
-    const Value& levelIds = design->getData()["lid"];
-    for (int position = 1; levelIds[position].toInt() != 0; ++position) {
-        levels_.emplace_back(position, levelIds[position].toInt());
+    needEnergy_ = design->getNeedEnergy();
+    for (const int levelId : design->getLevelIds()) {
+        levels_.emplace_back(static_cast<int>(levels_.size()) + 1, levelId);
     }
 }
 
@@ -46,7 +44,7 @@ void UserOfferLT::update(const Value& action) {
     takeField(field(action, "enter"), active_);
     if (const Value& reward = field(action, "rwrd"); reward.truthy()) {
         const std::string list = reward.toText();
-        reward_ = list == REWARD_TAKEN ? std::nullopt : std::optional(Items::parseItemCount(list));
+        reward_ = list == Offer::REWARD_TAKEN ? std::nullopt : std::optional(Items::parseItemCount(list));
         won_ = true;
     }
     for (UserOfferLevelLT& level : levels_) {
@@ -94,11 +92,8 @@ void UserOfferLT::getReward() {
         return;
     }
     const auto self = std::static_pointer_cast<UserOfferLT>(shared_from_this());
-    Queries::getOfferReward(getId(), [self, reward = *reward_](const Value& answer) {
-        if (!AMF::read(answer)["error"].truthy()) {
-            Windows::get().showOfferLTWin(self, reward);
-        }
-    });
+    Queries::getOfferReward(
+        getId(), AMF::readIfAccepted([self, reward = *reward_] { Windows::get().showOfferLTWin(self, reward); }));
 }
 
 std::string UserOfferLT::getEnterDescription() const {

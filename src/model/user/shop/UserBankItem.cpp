@@ -58,7 +58,8 @@ std::string UserBankItem::getName() const {
 }
 
 std::string UserBankItem::getDescription() const {
-    return core::tr("bank_desc_" + id_);
+    const std::string key = "bank_desc_" + id_;
+    return core::Localization::exists(key) ? core::tr(key) : getName();
 }
 
 std::string UserBankItem::getLabel() const {

@@ -39,6 +39,7 @@ public:
     int getXN() const;
 
     std::string getName() const;
+    /// For a portal's payment dialogue; the name, unless the language has a text of its own.
     std::string getDescription() const;
     /// The price as the player reads it, now and before the sale.
     std::string getLabel() const;
