@@ -1,5 +1,5 @@
-#include "app/loading/ServerConnection.h"
 #include "app/loading/DataLoaderMobile.h"
+#include "app/loading/ServerConnection.h"
 #include "core/Game.h"
 #include "core/Viral.h"
 #include "core/data/DataLoader.h"
