@@ -1,6 +1,6 @@
 #include "engine/base/Json.h"
 #include "extensions/networks/Facebook.h"
-#include "extensions/networks/desktop/FacebookLibrary.h"
+#include "extensions/networks/desktop/FacebookMobile.h"
 #include "support/RuntimeTest.h"
 #include "support/ScriptedProtectedStorage.h"
 
@@ -139,6 +139,29 @@ TEST_F(DesktopFacebook, TurnsCallsIntoGraphRequestsAndWindows) {
     EXPECT_EQ(library.asked, "share a%3Fb%3D(%C3%A9)");
     library.succeed("{}");
     EXPECT_EQ(answer, R"({"status":"ok"} in)");
+}
+
+TEST_F(DesktopFacebook, TheClientPagesAndQueriesWithItsSession) {
+    startRun();
+    FacebookMobile client;
+    client.init(
+        "42", [](const Value&) {}, "t");
+    library.succeed(R"({"id":"77"})");
+    EXPECT_EQ(client.getSession().value().uid(), "77");
+
+    Value result;
+    const auto keep = [&](const Value& found, const Value&) { result = found; };
+    client.setLocale("de_DE");
+    client.fqlQuery("uid={id}", keep, Value::object({{"id", 5}}));
+    EXPECT_THAT(library.asked, testing::EndsWith(R"(/method/fql.query {"query":"uid=5","format":"json",)"
+                                                 R"("access_token":"t","locale":"de_DE"})"));
+    client.fqlMultiQuery(Value::object({{"a", "q"}}), keep, [](const Value& sets) { return sets[0]; });
+    library.succeed(R"([{"paging":{"next":"https://next.invalid/"}}])");
+    ASSERT_TRUE(FacebookMobile::hasNext(result) && !FacebookMobile::hasPrevious(result));
+    client.nextPage(result, keep);
+    EXPECT_THAT(library.asked, testing::StartsWith("GET https://next.invalid/ "));
+    client.previousPage(result, keep);
+    EXPECT_TRUE(result.isNone());
 }
 
 } // namespace rollgrave::test

@@ -150,6 +150,43 @@ TEST_F(Wrappers, TurnStatusCodesIntoEvents) {
                             R"(ok {"token":"t"})", "AudienceStatusDisplayed null", "3", "-1"));
 }
 
+TEST_F(Wrappers, AnAdvertHearsOnlyItsOwnEventsAndTheyTellItsKind) {
+    using namespace audienceNetwork;
+    runOn(ScriptedBridge::ANDROID);
+    RewardVideoAd video("p");
+    for (const std::string_view type : AudienceNetworkEvent::EVENT_TYPES) {
+        video.addEventListener(type, [&](Event& event) {
+            const auto& adEvent = dynamic_cast<AdEvent&>(event);
+            EXPECT_TRUE(reward(adEvent) == &video && !interstitial(adEvent));
+            heard.push_back(std::string(event.type()) + " " + toJson(event.data()));
+        });
+    }
+    for (const char* code : {"AudienceStatusDisplayed", "AudienceStatusAdLoaded", "AudienceStatusError"}) {
+        bridge.sendStatus(EXTENSION_ID, code, R"({"code":0})");
+    }
+    EXPECT_THAT(heard, ElementsAre("AudienceStatusAdLoaded null", R"(AudienceStatusError {"code":0})"));
+}
+
+TEST_F(Wrappers, FullScreenNeedsImmersiveModeAndAStage) {
+    bridge.results = {{"isImmersiveModeSupported", true},
+                      {"immersiveMode", true},
+                      {"immersiveWidth", 720.5},
+                      {"immersiveHeight", 1280}};
+    runOn(ScriptedBridge::ANDROID);
+    AndroidFullScreen& screen = PushNotification::getInstance().getAndroidFullScreen();
+    EXPECT_FALSE(screen.fullScreen());
+    EXPECT_THAT(bridge.takeCalls(),
+                ElementsAre("initFullscreenLib()", "isImmersiveModeSupported()", "immersiveMode(true)"));
+
+    NativeStage stage;
+    screen.setStage(&stage);
+    EXPECT_TRUE(screen.fullScreen());
+    EXPECT_EQ(stage.displayState, NativeStage::DisplayState::FullScreenInteractive);
+    screen.showSystemUI();
+    EXPECT_EQ(stage.displayState, NativeStage::DisplayState::Normal);
+    EXPECT_EQ(std::pair(screen.fullScreenWidth(), screen.fullScreenHeight()), std::pair(1080, 1280));
+}
+
 TEST_F(Wrappers, AStatusCodeCannotPoseAsTheLifecycle) {
     runOn(ScriptedBridge::ANDROID);
     PushNotification::getInstance().addEventListener("RateAppEvent", [&](Event& event) {

@@ -15,4 +15,12 @@ PlacedAd::PlacedAd(std::string_view kind, std::string placementId)
          {placementId}),
       placementId_(std::move(placementId)) {}
 
+InterstitialAd* interstitial(const AdEvent& event) {
+    return dynamic_cast<InterstitialAd*>(&event.ad());
+}
+
+RewardVideoAd* reward(const AdEvent& event) {
+    return dynamic_cast<RewardVideoAd*>(&event.ad());
+}
+
 } // namespace rollgrave::extensions::audienceNetwork

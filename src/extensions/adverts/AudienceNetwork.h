@@ -71,4 +71,8 @@ public:
     explicit InterstitialAd(std::string placementId) : PlacedAd(INTERSTITIAL, std::move(placementId)) {}
 };
 
+/// The event's advert when it is of that kind, else null.
+InterstitialAd* interstitial(const AdEvent& event);
+RewardVideoAd* reward(const AdEvent& event);
+
 } // namespace rollgrave::extensions::audienceNetwork

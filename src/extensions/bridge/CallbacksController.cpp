@@ -23,8 +23,8 @@ AnswerCallback getStandartCallbackFunction(AnswerCallback success, AnswerCallbac
 }
 
 std::string CallbacksController::saveCallback(AnswerCallback callback, std::string_view traceInfo) {
-    std::string name = fmt::format("callback{}_{}", ++lastId_, runtime().cosmeticRandom().integer(0, 999));
-    callbacks_[name] = {std::move(callback), std::string(traceInfo.empty() ? "No Callback Trace Info" : traceInfo)};
+    std::string name = fmt::format("{}{}_{}", CALLBACK_TAG, ++lastId_, runtime().cosmeticRandom().integer(0, 999));
+    callbacks_[name] = {std::move(callback), std::string(traceInfo)};
     return name;
 }
 
@@ -35,7 +35,8 @@ bool CallbacksController::checkAndCallCallback(const StatusEvent& event) {
     }
     std::optional<Value> data = tryParseJson(event.level.value_or(""));
     if (!data) {
-        const std::string error = fmt::format("Error Parse JSON from {} ({})", event.code, entry.mapped().traceInfo);
+        const std::string error =
+            fmt::format("Error Parse JSON from {} ({})", event.code, entry.mapped().getTraceInfo());
         printToConsole(error);
         data = Value::object({{EventsHelper::ERROR, error}});
     }

@@ -28,6 +28,8 @@ AnswerCallback getStandartCallbackFunction(AnswerCallback success, AnswerCallbac
 /// The callbacks that wait for the native side, by the names under which it will answer.
 class CallbacksController {
 public:
+    static constexpr std::string_view CALLBACK_TAG = "callback";
+
     /// Gives the name to pass to the native side. `traceInfo` names the operation in error texts.
     std::string saveCallback(AnswerCallback callback, std::string_view traceInfo = {});
     void forceRemoveCallback(const std::string& callbackCode) { callbacks_.erase(callbackCode); }
@@ -36,6 +38,10 @@ public:
 
 private:
     struct AneCallback {
+        static constexpr std::string_view NO_TRACE_INFO = "No Callback Trace Info";
+
+        std::string_view getTraceInfo() const { return traceInfo.empty() ? NO_TRACE_INFO : traceInfo; }
+
         AnswerCallback func;
         std::string traceInfo;
     };

@@ -8,10 +8,6 @@ namespace rollgrave::extensions {
 
 namespace {
 
-void printPlayGames(std::string_view text) {
-    printToConsole(fmt::format("[GPG] {}", text));
-}
-
 Value resultOk() {
     return Value::object({{"result", "ok"}});
 }
@@ -23,7 +19,7 @@ Value resultFail() {
 /// A reaction that prints a line and answers with a fixed result.
 auto reportAndAnswer(std::string line, AnswerCallback callback, Value result) {
     return [=](const PlayGamesService::Response&) {
-        printPlayGames(line);
+        GooglePlayGames::l(line);
         answer(callback, result);
     };
 }
@@ -68,7 +64,7 @@ GooglePlayGames::GooglePlayGames(SingletonKey, bool enableSaves) {
     }
     service_->onSignEvent = scope_.guard([this](const Response& response) { onSignEvent(response); });
     service_->onSavedGameEvent = scope_.guard([this](const Response& response) {
-        printPlayGames("event " + response.code);
+        l("event " + response.code);
         react(response);
     });
     try {
@@ -77,6 +73,10 @@ GooglePlayGames::GooglePlayGames(SingletonKey, bool enableSaves) {
         core::log("Error in GooglePlayGames.initAPI");
         core::log(fmt::format("Error {}", error.what()));
     }
+}
+
+void GooglePlayGames::l(std::string_view text) {
+    printToConsole(fmt::format("[GPG] {}", text));
 }
 
 bool GooglePlayGames::readWasSigned() {
@@ -123,17 +123,17 @@ void GooglePlayGames::getAchievementsList(const AnswerCallback& success, const C
 void GooglePlayGames::getActivePlayerInfo() const {
     if (service_) {
         const auto [id, displayName, iconImageUri, hiResImageUri] = service_->activePlayer();
-        printPlayGames(join({id, displayName, iconImageUri, hiResImageUri}, " "));
+        l(join({id, displayName, iconImageUri, hiResImageUri}, " "));
     }
 }
 
 std::optional<std::string> GooglePlayGames::getUserID() const {
-    printPlayGames("getUserID");
+    l("getUserID");
     if (!service_) {
         return std::nullopt;
     }
     const auto id = signed_ ? std::optional(service_->activePlayer().id) : std::nullopt;
-    printPlayGames(id ? "userID = " + *id : "no user");
+    l(id ? "userID = " + *id : "no user");
     return id;
 }
 
@@ -144,7 +144,7 @@ void GooglePlayGames::saveGame(const std::string& packageName, std::string_view 
     }
     const PlayGamesService::SavedGame game{packageName, fmt::format("{};{};{}", sn, uid, authKey)};
     const auto write = [this, game, success, fail](const Response&) {
-        printPlayGames("openGame success");
+        l("openGame success");
         expect({{"ON_WRITE_SUCCESS", reportAndAnswer("saveGame success", success, resultOk())},
                 {"ON_WRITE_FAILED", reportAndAnswer("saveGame fail", fail, resultFail())}});
         service_->writeGame(game);
@@ -154,12 +154,12 @@ void GooglePlayGames::saveGame(const std::string& packageName, std::string_view 
 }
 
 void GooglePlayGames::getSavedGames(const AnswerCallback& success, const AnswerCallback& fail) {
-    printPlayGames("getSavedGames");
+    l("getSavedGames");
     if (!service_) {
         return answer(fail, resultFail());
     }
     const auto onLoaded = [success](const Response& response) {
-        printPlayGames(fmt::format("getSavedGames success. Have games = {}", response.savedGames.size()));
+        l(fmt::format("getSavedGames success. Have games = {}", response.savedGames.size()));
         const Value saves = Value::arrayOf(response.savedGames | std::views::transform(describeSavedGame));
         answer(success, resultOk().set("saves", saves));
     };

@@ -21,6 +21,8 @@ public:
         return SingletonKey::instance<GooglePlayGames>(enableSaves);
     }
     static bool isSupported() { return isAndroid(); }
+    /// Writes a line with this wrapper's tag to the console.
+    static void l(std::string_view text);
 
     bool isSigned() const { return signed_; }
     static void setWasSigned(bool wasSigned);

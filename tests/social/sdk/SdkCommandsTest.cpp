@@ -170,6 +170,79 @@ TEST_F(DirectAdapters, VKListsFriendsPostsAndJoins) {
                 testing::ElementsAre("https://vk.invalid/public100000002", "https://vk.invalid/club4%2F..%2Fx"));
 }
 
+TEST_F(DirectAdapters, InvitationsRequestsAndStoriesReachTheSdkAndReportItsAnswer) {
+    const auto invite = [&] { return &send(Invite("come", Value::object({{"request_key", "k"}}))); };
+    const auto request = [&] { return &send(SocialRequest("help", "5", "k")); };
+    const auto story = [&] { return &send(FBOpenGraph("win", "level", {}, "look")); };
+    const struct {
+        std::string key, connector;
+        std::function<const Outcome*()> command;
+        std::string call;
+        bool opensNative;
+        std::string errorType;
+    } cases[] = {
+        {"mfb_dual", "", invite, R"(appInvite("@text","@title",<callback>))", false, "no error"},
+        {"and_fb", "", invite, R"(appInvite("link","picture",<callback>))", true, "no error"},
+        {"steam", "", invite, R"(appInvite("link","picture",<callback>))", false, "no error"},
+        {"mfb", "", invite, R"(appRequest("come","k",null,null,null,2,<callback>))", false, "no error"},
+        {"msrv", "msvk", invite, R"(appRequest("come","k",null,null,null,2,<callback>))", false, "no error"},
+        {"mfb_dual", "", request, R"(appRequest("help","k",null,"5",null,0,<callback>))", true, "socialnetwork_error"},
+        {"and_ru", "", request, R"(appInvite("5","help",<callback>))", true, "socialnetwork_error"},
+        {"msrv", "msvk", request, R"(appInvite("5","help",<callback>))", false, "request error "},
+        {"wnds", "", story, R"(openGraph("win","level","og?obj=level&action=win","look","game",<callback>))", false,
+         "socialnetwork_error"},
+    };
+    const Value parameters = parseJson(R"({"locale":"ru","appInviteMessage":"text","appInviteTitle":"title",
+                                           "appLinkUrl":"link","previewImageUrl":"picture","app_canvas":"game"})");
+    for (const auto& [key, connector, command, call, opensNative, errorType] : cases) {
+        SCOPED_TRACE(key + " " + call);
+        restart();
+        core::Utils::writeAmf("adapter.amf", Value::object({{"sn_adapter", connector}}));
+        ASSERT_TRUE(start(key, parameters));
+        const std::string operation = split(call, "(")[0];
+        sdk.takeCalls();
+        const Outcome* sent = command();
+        EXPECT_THAT(sdk.takeCalls(), testing::ElementsAre(call));
+        EXPECT_EQ(Social::nativeOpened(), opensNative);
+        sdk.answer(operation, "{}");
+        EXPECT_EQ(sent->results.size(), 1);
+
+        const Outcome* refused = command();
+        sdk.answer(operation, R"({"status":"canceled"})");
+        EXPECT_EQ(refused->errorType(), errorType);
+        EXPECT_TRUE(refused->results.empty() && !Social::nativeOpened());
+    }
+}
+
+TEST_F(DirectAdapters, LogTheirSdkFromItsStartOnAndEachLineOnce) {
+    const auto timesLogged = [&](const std::string& line) { return split(host.console(), line).size() - 1; };
+    sdk.handlers["init"] = [&, startVK = sdk.handlers["init"]](const auto& arguments) {
+        sdk.sendStatus(Vkontakte::EXTENSION_ID, "LOGGING", "dwarming up");
+        return startVK(arguments);
+    };
+    start("and_ru", RUSSIAN);
+    EXPECT_EQ(timesLogged("warming up"), 1);
+    for (const char* network : {"fb", "vk"}) {
+        Social::adapter()->changeAdapter(network, {});
+        host.step();
+    }
+    sdk.sendStatus(Vkontakte::EXTENSION_ID, "LOGGING", "drunning");
+    EXPECT_EQ(timesLogged("warming up"), 2);
+    EXPECT_EQ(timesLogged("running"), 1);
+}
+
+TEST_F(DirectAdapters, AFictitiousLoginLeavesVKAlone) {
+    start("and_ru", RUSSIAN);
+    int notices = 0;
+    root.addEventListener(Social::LOGGED_EVENT, [&] { ++notices; });
+    EXPECT_EQ(toJson(ask(FictLogin()).result().value()), R"({"uid":null})");
+    vault.records.set("user.amf", GUEST);
+    ask(UserInfo());
+    EXPECT_EQ(toJson(ask(FictLogin()).result().value()), R"({"uid":"1"})");
+    EXPECT_EQ(notices, 2);
+    EXPECT_FALSE(Social::isLogged());
+}
+
 TEST_F(Connectors, OneWhoseSdkFailsDoesNotHoldUpTheStart) {
     initAnswer = R"({"status":"error"})";
     for (const std::string name : {"msfb", "msvk"}) {

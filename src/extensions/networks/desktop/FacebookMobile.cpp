@@ -181,8 +181,12 @@ void FacebookMobile::fqlQuery(std::string query, Completion callback, const Valu
     callRestAPI("fql.query", std::move(callback), Value::object({{"query", query}}));
 }
 
-void FacebookMobile::fqlMultiQuery(const Value& queries, Completion callback) {
-    callRestAPI("fql.multiquery", std::move(callback), Value::object({{"queries", toJson(queries)}}));
+void FacebookMobile::fqlMultiQuery(const Value& queries, Completion callback,
+                                   std::function<Value(const Value&)> parser) {
+    const auto onAnswer = [callback, parser](const Value& result, const Value& fail) {
+        callback(parser && !result.isNone() ? parser(result) : result, fail);
+    };
+    callRestAPI("fql.multiquery", onAnswer, Value::object({{"queries", toJson(queries)}}));
 }
 
 std::string FacebookMobile::getImageUrl(std::string_view id, std::string_view type) {

@@ -17,6 +17,8 @@ public:
         std::string accessToken;
         Value expireDate; ///< A date, or none.
         Value user;       ///< The answer of "/me"; none until the token has been verified.
+
+        std::string uid() const { return user["id"].textOr(); }
     };
 
     /// Resumes the session of that token, or else the stored one, if Facebook accepts it.
@@ -44,8 +46,8 @@ public:
                      std::string requestMethod = "GET");
     /// Each "{name}" of the query stands for that member of `values`.
     void fqlQuery(std::string query, Completion callback, const Value& values = {});
-    /// `queries` is an object of named queries.
-    void fqlMultiQuery(const Value& queries, Completion callback);
+    /// `queries` is an object of named queries. A `parser` reshapes the result before the callback gets it.
+    void fqlMultiQuery(const Value& queries, Completion callback, std::function<Value(const Value&)> parser = {});
     static std::string getImageUrl(std::string_view id, std::string_view type = {});
 
     // Paging through the result of a request for a list.

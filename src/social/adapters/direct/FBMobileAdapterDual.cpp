@@ -1,6 +1,8 @@
 #include "social/adapters/direct/FBMobileAdapterDual.h"
 
 #include "core/text/Localization.h"
+#include "engine/base/Json.h"
+#include "social/Log.h"
 
 namespace rollgrave::social {
 
@@ -37,7 +39,16 @@ void FBMobileAdapterDual::login(const SocialActionWrapper& wrapper) {
 
 void FBMobileAdapterDual::invite(const SocialActionWrapper& wrapper) {
     session_.logInfo("start invite");
-    appInvite(wrapper, core::tr(parameter("appInviteMessage")), core::tr(parameter("appInviteTitle")));
+    const auto onSuccess = [wrapper](const Value& answer) {
+        core::logI(toJson(answer));
+        wrapper.onComplete(answer);
+    };
+    const auto onFailure = [](const Value& answer) {
+        core::logI(toJson(answer));
+        Log::write("Invited Failed");
+    };
+    facebook().appInvite(core::tr(parameter("appInviteMessage")), core::tr(parameter("appInviteTitle")), onSuccess,
+                         onFailure);
 }
 
 } // namespace rollgrave::social

@@ -26,6 +26,7 @@ public:
 
 private:
     void initSdk(const Reply& reply) override;
+    void onTokenExpired() override { core::logW("Token Expired"); }
     Promise loadIdentity() override;
     void readLinkFlags(const Value& defaultRecord);
     void answerProfile(const SocialActionWrapper& wrapper) override;

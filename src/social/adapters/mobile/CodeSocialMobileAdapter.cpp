@@ -33,6 +33,11 @@ void CodeSocialMobileAdapter::start(ReadyCallback onReady) {
     scope().delayedFrames(1, std::bind_front(std::move(onReady), true));
 }
 
+void CodeSocialMobileAdapter::reloadPage(const SocialActionWrapper&) {
+    runtime().exit();
+    core::log("exit mobile");
+}
+
 void CodeSocialMobileAdapter::login(const SocialActionWrapper& wrapper) {
     core::log("login : ");
     answerEmpty(wrapper);

@@ -21,6 +21,8 @@ public:
 
 private:
     void start(ReadyCallback onReady) override;
+    /// There is no page to reload: ends the application.
+    void reloadPage(const SocialActionWrapper& wrapper) override;
     void login(const SocialActionWrapper& wrapper);
     void logout(const SocialActionWrapper& wrapper);
     void userInfo(const SocialActionWrapper& wrapper) override;

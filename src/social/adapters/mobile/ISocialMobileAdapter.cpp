@@ -1,7 +1,5 @@
 #include "social/adapters/mobile/ISocialMobileAdapter.h"
 
-#include "core/log/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "social/adapters/mobile/CodeSocialMobileAdapter.h"
 #include "social/adapters/mobile/FBSocialMobileAdapter.h"
 #include "social/adapters/mobile/VKSocialMobileAdapter.h"
@@ -20,11 +18,6 @@ std::shared_ptr<ISocialMobileAdapter> ISocialMobileAdapter::create(std::string_v
         return std::make_shared<CodeSocialMobileAdapter>(root, startParameters);
     }
     return nullptr;
-}
-
-void ISocialMobileAdapter::reloadPage(const SocialActionWrapper&) {
-    runtime().exit();
-    core::log("exit mobile");
 }
 
 } // namespace rollgrave::social

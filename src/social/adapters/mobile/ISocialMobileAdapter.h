@@ -22,9 +22,6 @@ public:
 
 protected:
     using AbstractAdapter::AbstractAdapter;
-
-    /// A phone has no page to reload: ends the application.
-    void reloadPage(const SocialActionWrapper& wrapper) override;
 };
 
 } // namespace rollgrave::social

@@ -42,4 +42,10 @@ void VKSocialMobileAdapter::invite(const SocialActionWrapper& wrapper) {
     inviteByAppRequest(wrapper);
 }
 
+void VKSocialMobileAdapter::socialRequest(const SocialActionWrapper& wrapper) {
+    session_.logInfo("socialRequest");
+    session_.logInfo("action.uid = " + wrapper.action<SocialRequest>().uid);
+    VKSdkAdapter::socialRequest(wrapper);
+}
+
 } // namespace rollgrave::social

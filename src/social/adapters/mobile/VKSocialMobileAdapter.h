@@ -15,6 +15,9 @@ public:
     std::string serverAuthKey() const override { return AbstractAdapter::serverAuthKey(); }
 
 private:
+    std::string describeFailedLogin(const Value& answer) const override {
+        return "error login : " + VKSdkAdapter::describeFailedLogin(answer);
+    }
     void onLoginRepeated() override {}
     void onLoggedOut() override { userProfile_.reset(); }
     bool canLoadIdentity() const override { return false; }
@@ -23,6 +26,7 @@ private:
     void friendsInfo(const SocialActionWrapper& wrapper) override;
     void wallPost(const SocialActionWrapper& wrapper) override;
     void invite(const SocialActionWrapper& wrapper) override;
+    void socialRequest(const SocialActionWrapper& wrapper) override;
     void relogin(const SocialActionWrapper& wrapper) override { AbstractAdapter::relogin(wrapper); }
 };
 

@@ -81,13 +81,8 @@ void FacebookSdkAdapter::checkCommunityMember(const SocialActionWrapper& wrapper
 }
 
 void FacebookSdkAdapter::invite(const SocialActionWrapper& wrapper) {
-    appInvite(wrapper, parameter("appLinkUrl"), parameter("previewImageUrl"));
-}
-
-void FacebookSdkAdapter::appInvite(const SocialActionWrapper& wrapper, const std::string& first,
-                                   const std::string& second) {
     const Reply reply = session_.expect(wrapper.completion(), [](const Value&) { Log::write("Invited Failed"); });
-    facebook().appInvite(first, second, reply.success, reply.failure);
+    facebook().appInvite(parameter("appLinkUrl"), parameter("previewImageUrl"), reply.success, reply.failure);
 }
 
 void FacebookSdkAdapter::socialRequest(const SocialActionWrapper& wrapper) {

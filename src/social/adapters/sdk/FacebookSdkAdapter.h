@@ -27,10 +27,8 @@ protected:
     /// For `keepProfile`, where an account that has only a key goes by the player's Facebook id.
     void keepProfileAsAccount(Profile profile);
 
-    /// Invites with the start-up parameters "appLinkUrl" and "previewImageUrl".
+    /// Invites with the start-up parameters "appLinkUrl" and "previewImageUrl". A failure is only logged.
     void invite(const SocialActionWrapper& wrapper) override;
-    /// A failure is only logged.
-    void appInvite(const SocialActionWrapper& wrapper, const std::string& first, const std::string& second);
 
     /// Opens the share dialog, and answers without waiting for it.
     virtual void viralGraph(const SocialActionWrapper& wrapper);

@@ -29,22 +29,26 @@ void SdkAdapter::setServerUidAndAuthKey(const std::string& uid, const std::strin
 
 void SdkAdapter::start(ReadyCallback onReady) {
     listenToSdk();
-    const auto onFailure = [this, onReady](const Value&) {
-        session_.logError(fmt::format("{} Adapter Init Error", networkLabel()));
-        onReady(false);
+    const auto finish = [this, onReady](bool isReady, const Value& /*answer*/) {
+        isStarting_ = false;
+        if (!isReady) {
+            session_.logError(fmt::format("{} Adapter Init Error", networkLabel()));
+        }
+        onReady(isReady);
     };
-    initSdk(session_.expect([onReady](const Value&) { onReady(true); }, onFailure));
+    isStarting_ = true;
+    initSdk(session_.expect(std::bind_front(finish, true), std::bind_front(finish, false)));
 }
 
 void SdkAdapter::listenToSdk() {
     scope().listen(session_.sdk(), extensions::LogEvent::LOG_DEBUG, [this](Event& event) {
-        if (rules_.sdkLogPrefix && isCurrent()) {
+        if (rules_.sdkLogPrefix && (isStarting_ || isCurrent())) {
             session_.logInfo(std::string(*rules_.sdkLogPrefix) + event.data().toText());
         }
     });
     scope().listen(session_.sdk(), extensions::TokenExpiredEvent::TOKEN_EXPIRED, [this] {
         if (heedsTokenExpiry_ && isCurrent()) {
-            core::logW("Token Expired");
+            onTokenExpired();
             endLogin();
         }
     });
@@ -54,6 +58,11 @@ bool SdkAdapter::isCurrent() const {
     const IAdapter* current = Social::adapter().get();
     const auto* phone = dynamic_cast<const MobileServerAdapter*>(current);
     return this == (phone ? phone->connector() : current);
+}
+
+void SdkAdapter::reloadPage(const SocialActionWrapper&) {
+    runtime().exit();
+    session_.logInfo("exit mobile");
 }
 
 void SdkAdapter::login(const SocialActionWrapper& wrapper) {
@@ -75,7 +84,7 @@ void SdkAdapter::login(const SocialActionWrapper& wrapper) {
         announceLogin();
     };
     const auto onFailure = [this, wrapper](const Value& answer) {
-        session_.logError("error login : " + answer["statusInfo"].textOr("noStatusInfo"));
+        session_.logError(describeFailedLogin(answer));
         wrapper.onError(SocialError("Login Error", "Status: " + answer["status"].textOr() +
                                                        " statusInfo: " + answer["statusInfo"].textOr()));
     };

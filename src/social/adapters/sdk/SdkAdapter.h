@@ -45,9 +45,13 @@ protected:
 
     virtual void login(const SocialActionWrapper& wrapper);
     virtual void openLoginDialog(const Login& command, const Reply& reply) = 0;
+    /// The log line for the SDK's answer to a login that failed.
+    virtual std::string describeFailedLogin(const Value& /*answer*/) const { return "error login : "; }
     virtual void onLoggedIn() {}
     /// For a `Login` that finds the player logged in.
     virtual void onLoginRepeated() { forgetPlayer(); }
+    /// Runs just before the logout that the expiry brings.
+    virtual void onTokenExpired() {}
     virtual void onLoggedOut() {}
     /// So that the next `UserInfo` loads the identity and the profile anew.
     void forgetPlayer();
@@ -83,11 +87,14 @@ protected:
 private:
     void listenToSdk();
     bool isCurrent() const;
+    /// There is no page to reload: ends the application.
+    void reloadPage(const SocialActionWrapper& wrapper) override;
     void logout(const SocialActionWrapper& wrapper);
     void endLogin(const Callback& answer = {});
 
     Rules rules_;
     bool heedsTokenExpiry_;
+    bool isStarting_ = false;
     Promise identityLoad_ = Promise::resolved();
 };
 

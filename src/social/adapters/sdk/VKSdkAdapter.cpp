@@ -78,8 +78,6 @@ void VKSdkAdapter::postOnWall(const SocialActionWrapper& wrapper, std::string li
 
 void VKSdkAdapter::socialRequest(const SocialActionWrapper& wrapper) {
     const SocialRequest& command = wrapper.action<SocialRequest>();
-    session_.logInfo("socialRequest");
-    session_.logInfo("action.uid = " + command.uid);
     const Reply reply = session_.expect(
         [this, wrapper](const Value&) {
             session_.logInfo("socialRequest SUCCESS");

@@ -17,12 +17,17 @@ protected:
     static extensions::Vkontakte& vkontakte() { return extensions::Vkontakte::getInstance(); }
 
     void initSdk(const Reply& reply) override;
+    /// The SDK's own reason.
+    std::string describeFailedLogin(const Value& answer) const override {
+        return answer["statusInfo"].textOr("noStatusInfo");
+    }
     Profile profileOf(const Value& record) const override;
     /// Asks the SDK who is logged in, without a time-out, and keeps the profile.
     void fetchProfile(ResultCallback onProfile, ErrorCallback onFailure);
 
     /// Without `link`, the post leads to the game's page on VK.
     void postOnWall(const SocialActionWrapper& wrapper, std::string link);
+    void socialRequest(const SocialActionWrapper& wrapper) override;
 
 private:
     std::string_view networkLabel() const override { return "VK"; }
@@ -30,7 +35,6 @@ private:
     void appFriendsInfo(const SocialActionWrapper& wrapper) override;
     void users(const SocialActionWrapper& wrapper) override;
     static std::string usersMethod(const std::vector<std::string>& ids);
-    void socialRequest(const SocialActionWrapper& wrapper) override;
 
     /// Also joins the community, and opens its page.
     void checkCommunityMember(const SocialActionWrapper& wrapper) override;

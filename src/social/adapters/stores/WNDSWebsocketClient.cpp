@@ -64,6 +64,7 @@ void WNDSWebsocketClient::onOpen() {
     isOpen_ = true;
     if (reconnectTimer_.isLive()) {
         reconnectTimer_.cancel();
+        hasReconnected_ = true;
         logBridge("Timer stopped");
     }
     sendWaiting();
@@ -74,7 +75,9 @@ void WNDSWebsocketClient::onLost(const std::string& logLine) {
     isOpen_ = false;
     if (!reconnectTimer_.isLive()) {
         reconnectTimer_ = scope_.setInterval(1, [this] { onReconnectTick(); });
-        logBridge("Timer started");
+        if (hasReconnected_) {
+            logBridge("Timer started");
+        }
     }
 }
 

@@ -48,6 +48,7 @@ private:
     std::unique_ptr<WebSocket> socket_;
     bool isOpen_ = false;
     Handle reconnectTimer_;
+    bool hasReconnected_ = false;
     int reconnectTicks_ = 0;
     Scope scope_;
 };
