@@ -102,7 +102,7 @@ TEST_F(PurchaseTest, IsVerifiedThenCreditedThenConsumedThenReported) {
     EXPECT_THAT(host.console(), Not(HasSubstr("developerPayload")));
 }
 
-TEST_F(PurchaseTest, IsNeverLostWhereverTheApplicationDies) {
+TEST_F(PurchaseTest, IsCreditedExactlyOnceWhereverTheApplicationDies) {
     namespace fs = std::filesystem;
     const host::TemporaryFolder snapshots;
     const auto snapshot = [&](const char* step) {
@@ -131,16 +131,15 @@ TEST_F(PurchaseTest, IsNeverLostWhereverTheApplicationDies) {
     overrule = nullptr;
     watch.end();
 
-    // Between crediting and consuming, the store's word is all there is: rather twice than never.
-    const std::map<std::string, testing::Matcher<int>> expected{
-        {"asking", 0}, {"paid", 1}, {"verifying", 1}, {"credited", testing::Ge(1)}, {"consumed", 1}};
+    const std::map<std::string, int> expected{
+        {"asking", 0}, {"paid", 1}, {"verifying", 1}, {"credited", 1}, {"consumed", 1}};
     for (const auto& [step, credited] : expected) {
         runtime().exit();
         fs::remove_all(host.storageFolder());
         fs::copy(fs::path(snapshots.path()) / step, host.storageFolder(), fs::copy_options::recursive);
         boot();
         host.run(1);
-        EXPECT_THAT(packsCredited(), credited) << step;
+        EXPECT_EQ(packsCredited(), credited) << step;
         EXPECT_TRUE(unconsumed().empty()) << step;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/sound/SoundController.h"
+#include "core/text/Localization.h"
 #include "engine/animation/tween/Timeline.h"
 #include "engine/base/Numbers.h"
 #include "engine/display/Display.h"
@@ -87,6 +88,11 @@ void CommonWindow::setUpContent() {
     }
     fill();
     onStageResize();
+}
+
+void CommonWindow::hideOnTap(std::string_view button, std::string_view textKey) {
+    content_->clip(button).setText("text", core::tr(textKey));
+    content_->clip(button).onClick(hider());
 }
 
 void CommonWindow::rebuildContent() {

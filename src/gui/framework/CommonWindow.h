@@ -82,6 +82,8 @@ protected:
     /// Puts the window's state into a new content, and wires its buttons; "btn_close" is wired already. Does nothing.
     /// It runs again after each turn of the device, so its listeners and tweens belong to `content().scope()`.
     virtual void fill() {}
+    /// For `fill`: labels a button of the content, and makes it hide the window.
+    void hideOnTap(std::string_view button, std::string_view textKey);
 
     // The steps of its life, in order.
     virtual void realShow(ShowOptions options);

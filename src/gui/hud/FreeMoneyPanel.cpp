@@ -3,10 +3,9 @@
 #include "core/Game.h"
 #include "core/text/Localization.h"
 #include "gui/screens/MainContainer.h"
-#include "gui/windows/shared/SalesSlot.h"
-#include "model/ports/Windows.h"
-#include "model/tables/economy/Adverts.h"
-#include "model/user/UserData.h"
+#include "gui/windows/rewards/PayInfoWindowRotated.h"
+#include "gui/windows/shared/AdvertButtons.h"
+#include "gui/windows/shared/Goods.h"
 #include "toolkit/Lookups.h"
 
 namespace rollgrave::gui {
@@ -24,7 +23,7 @@ toolkit::ClipPtr makeCaption(std::string_view symbol, const Value& text) {
 } // namespace
 
 bool FreeMoneyPanel::isOffered() {
-    return Game::getUser().getAds().needShowRewardButton(UserAdType::GET_MONEY);
+    return AdvertButtons::canOffer(UserAdType::GET_MONEY);
 }
 
 void FreeMoneyPanel::init() {
@@ -34,7 +33,8 @@ void FreeMoneyPanel::init() {
     anim->replaceBone("text_numb", makeCaption("text_green", reward_ ? reward_->getCount() : 0));
     anim->replaceBone("text_ff", makeCaption("text_white", core::tr("for_free")));
     setButtonMode(true);
-    onClick(guarded(&FreeMoneyPanel::onTap));
+    const auto showReward = [reward = reward_](const Value&) { PayInfoWindowRotated::ofAdvertMoney(reward.value()); };
+    onClick(AdvertButtons::watch({.kind = UserAdType::GET_MONEY, .onGranted = showReward}, *this));
     scope().listen(Game::getInstance(), core::UserDataEvent::UPDATE_ADS, [this] { refresh(); });
 }
 
@@ -47,15 +47,6 @@ void FreeMoneyPanel::refresh() {
     } else {
         setFilter(toolkit::ButtonClipOver::LOCK_FILTER());
     }
-}
-
-void FreeMoneyPanel::onTap() {
-    const auto showReward = [reward = *reward_](bool granted, const Value&) {
-        if (granted) {
-            model::Windows::get().showPaymentNotice({"bank_item_1", core::tr("you_got"), reward, {}});
-        }
-    };
-    Game::getUser().getAds().showAd(UserAdType::GET_MONEY, showReward, true, {}, this);
 }
 
 } // namespace rollgrave::gui

@@ -15,7 +15,6 @@ public:
 
 private:
     void init() override;
-    void onTap();
 
     std::optional<model::ItemCount> reward_; ///< None when the design has no such advert.
 };

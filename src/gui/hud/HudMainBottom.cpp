@@ -5,7 +5,7 @@
 #include "engine/display/Stage.h"
 #include "gui/hud/BallsAnim.h"
 #include "gui/hud/Layout.h"
-#include "gui/screens/ScreenWindows.h"
+#include "gui/windows/balls/BallsShopWindow.h"
 #include "model/controllers/BankController.h"
 #include "model/user/UserData.h"
 #include "social/Social.h"
@@ -30,7 +30,7 @@ void HudMainBottom::init() {
     content_ = addChild(toolkit::makeClip("main_menu_bottom"));
     addButton("btn_shop", "shop", [] { Game::getBankController().showShop(); });
     addButton("btn_ad", "turn_off_ads", [] { Game::getBankController().noAdWindow(); });
-    addButton("btn_balls", "more_balls", ScreenWindows::showBallsShop);
+    addButton("btn_balls", "more_balls", [] { BallsShopWindow::of(); });
     addButton("btn_sub", "subscription", [] { Game::getBankController().showSubscription(); });
     content_->clip("btn_balls.icon").addChild(create<BallsAnim>());
     content_->clip("btn_sub")

@@ -10,8 +10,8 @@
 #include "gui/hud/Layout.h"
 #include "gui/hud/TesterConsole.h"
 #include "gui/screens/MainContainer.h"
-#include "gui/screens/ScreenWindows.h"
 #include "gui/widgets/SoundSwitches.h"
+#include "gui/windows/balls/BallsShopWindow.h"
 #include "model/controllers/BankController.h"
 #include "model/controllers/OffersController.h"
 #include "model/user/UserData.h"
@@ -76,7 +76,7 @@ void HudMainTop::wireButtons() {
     content_->clip("money_panel").onClick([] { Game::getBankController().showBank(); });
     content_->clip("energy_panel").onClick([] { model::Windows::get().showEnergy(); });
     content_->clip("btn_maraphone_new").onClick([] { model::Windows::get().showDailyChests(false); });
-    content_->clip("btn_ball").onClick(ScreenWindows::showBallsShop);
+    content_->clip("btn_ball").onClick([] { BallsShopWindow::of(); });
     content_->clip("btn_maraphone").onClick([] {
         if (const auto marathon = runningMarathon()) {
             Game::getOffersController().onIconClick(marathon);

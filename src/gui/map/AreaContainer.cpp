@@ -159,28 +159,27 @@ void AreaContainer::focusOnArea(const UserArea* userArea, double time) {
 }
 
 void AreaContainer::updateAreas() {
-    if (pictureOf(currentArea())) {
-        updateRing(*currentArea());
-    }
+    updateRing(currentArea());
     playButton_->setText("text", nextLevelTitle());
     checkPlayButton();
 }
 
-void AreaContainer::updateRing(const UserArea& userArea) {
-    if (ring_ && (&ring_->getUserArea() != &userArea || !isPlayable(&userArea))) {
+void AreaContainer::updateRing(const UserArea* userArea) {
+    const bool needsRing = isPlayable(userArea) && pictureOf(userArea);
+    if (ring_ && (!needsRing || &ring_->getUserArea() != userArea)) {
         std::exchange(ring_, nullptr)->removeFromParent(true);
     }
-    if (!isPlayable(&userArea)) {
+    if (!needsRing) {
         return;
     }
     if (!ring_) {
-        ring_ = create<AreaProgressClip>(userArea);
+        ring_ = create<AreaProgressClip>(*userArea);
         ring_->setPart("text", ring_->addChild(toolkit::makeClip("area_level_title")));
         ring_->setTouchable(false);
     }
     if (stage() && !isAnyWindowOpen()) {
-        ring_->setText("text.text", fmt::format("{}/{}", userArea.getLevelsFinished(), userArea.getLevelsCount()));
-        content_->addChild(ring_)->setPosition(ringPointOf(*pictureOf(&userArea)));
+        ring_->setText("text.text", fmt::format("{}/{}", userArea->getLevelsFinished(), userArea->getLevelsCount()));
+        content_->addChild(ring_)->setPosition(ringPointOf(*pictureOf(userArea)));
         ring_->setLevel(Game::getUser().getLevel(), RING_FILL_SECONDS);
     }
 }

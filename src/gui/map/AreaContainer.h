@@ -28,7 +28,7 @@ private:
     toolkit::ClipAnim* pictureOf(const model::UserArea* userArea) const;
     /// In the coordinates of the scrolled content.
     Point ringPointOf(const toolkit::ClipAnim& picture) const;
-    void updateRing(const model::UserArea& userArea);
+    void updateRing(const model::UserArea* userArea);
     void checkPlayButton() const;
     void clearArea(toolkit::ClipAnim& picture);
     void moveOnToCurrentArea();

@@ -99,8 +99,13 @@ void BoostsPanel::onSlotClick(const model::Item* boost) {
         BoostBuyWindow::of(*boost, guarded(&BoostsPanel::refresh));
         return;
     }
-    const bool isFree = field.getTutorController().isTutorOnBoost(boost);
-    if (controller_.isBoostAvailableToUse(boost) && controller_.onBoostUsed(boost) && !isFree) {
+    if (!controller_.isBoostAvailableToUse(boost)) {
+        return;
+    }
+    if (field.getTutorController().isTutorOnBoost(boost)) {
+        refresh();
+        controller_.onBoostUsed(boost);
+    } else if (controller_.onBoostUsed(boost)) {
         owned.itemUse(boost, 1, guarded(&BoostsPanel::refresh));
     }
 }

@@ -2,16 +2,12 @@
 
 #include "core/Game.h"
 #include "engine/animation/tween/Timeline.h"
-#include "model/tables/StaticData.h"
-#include "model/user/UserData.h"
-#include "toolkit/tree/SpriteUtils.h"
-
-#include <fmt/format.h>
+#include "gui/windows/shared/KeyRow.h"
 
 namespace rollgrave::gui {
 namespace {
 
-constexpr double KEY_SCALE = 0.85;
+constexpr KeyRow KEYS_IN_LEVEL{.partPrefix = "icon_", .scale = 0.85};
 constexpr double KEYS_PANEL_TOP = 90;
 constexpr double KEYS_FADE_SECONDS = 1;
 constexpr double KEYS_STAY_SECONDS = 2;
@@ -21,10 +17,7 @@ constexpr double KEYS_STAY_SECONDS = 2;
 void KeysLevelPanel::fill() {
     setAlpha(0);
     setTouchable(false);
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        keys_[i] = toolkit::SpriteUtils::replaceClip(content(), fmt::format("icon_{}", i + 1),
-                                                     toolkit::makeAnimNoCache("Key", KEY_SCALE, "close"));
-    }
+    KEYS_IN_LEVEL.put(content());
     scope().listen(*stats_, gameplay::GameStats::EVENT_CHANGE_KEYS_COUNT, [this] { flash(); });
 }
 
@@ -43,10 +36,7 @@ void KeysLevelPanel::flash() {
 }
 
 void KeysLevelPanel::showKeys() {
-    const int owned = core::Game::getUser().getItems().getCount(core::Game::getStaticData().getItems().getKey());
-    for (int i = 0; i < std::ssize(keys_); ++i) {
-        keys_[i]->gotoAndPlay(i < owned + stats_->getKeysRemoved() ? "open" : "close", 1);
-    }
+    KEYS_IN_LEVEL.show(content(), KeyRow::ownedKeys() + stats_->getKeysRemoved());
 }
 
 } // namespace rollgrave::gui

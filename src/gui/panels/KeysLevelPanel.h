@@ -3,8 +3,6 @@
 #include "gameplay/level/GameStats.h"
 #include "gui/panels/LevelPanel.h"
 
-#include <array>
-
 namespace rollgrave::gui {
 
 /// The player's keys, which come into view for a moment whenever their number changes.
@@ -19,7 +17,6 @@ private:
     void showKeys();
 
     gameplay::GameStatsPtr stats_;
-    std::array<toolkit::ClipAnimPtr, 3> keys_;
     Handle flashing_;
 };
 

@@ -1,6 +1,6 @@
 #include "gui/ports/PlayWindows.h"
 
-#include "gui/screens/ScreenWindows.h"
+#include "gui/windows/balls/BallsShopWindow.h"
 #include "gui/windows/chests/KeyMaraphoneWindow.h"
 #include "gui/windows/level/ChooseAbilityWindow.h"
 #include "gui/windows/level/GameExitWindow.h"
@@ -42,7 +42,7 @@ void PlayWindows::showExit(ExitChoices choices) {
 }
 
 void PlayWindows::showBallsShop() {
-    ScreenWindows::showBallsShop();
+    BallsShopWindow::of();
 }
 
 void PlayWindows::showPrizeWheel(const model::UserAdType& kind, Callback onPrize) {

@@ -7,9 +7,10 @@
 #include "gameplay/field/GameContainer.h"
 #include "gameplay/tutorial/TutorController.h"
 #include "gui/drops/DropContainer.h"
+#include "gui/framework/WindowContainer.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/screens/MainContainer.h"
-#include "gui/screens/ScreenWindows.h"
+#include "gui/windows/buy/TicketsBuyWindow.h"
 #include "mobile/Mobile.h"
 #include "mobile/advertising/MobileAdvertising.h"
 #include "toolkit/Lookups.h"
@@ -101,7 +102,14 @@ void PlayNavigation::showLevels(const gameplay::GameStatsPtr& stats) {
 }
 
 void PlayNavigation::playCurrentLevel(bool needWindow) {
-    Game::getMainContainer().playCurrentLevel(needWindow);
+    MainContainer& root = Game::getMainContainer();
+    WindowContainer& layer = *root.getWindowContainer();
+    // What the win has brought up, such as a prize or the request for a rating, is answered before the next level.
+    if (const CommonWindow* top = layer.getTopWindow(); top && !top->isHiding()) {
+        layer.whenAllClose().then(root.scope().guard([this, needWindow] { playCurrentLevel(needWindow); }));
+    } else {
+        root.playCurrentLevel(needWindow);
+    }
 }
 
 void PlayNavigation::toOfferArea(const std::shared_ptr<model::UserOfferLT>& offer) {
@@ -125,7 +133,7 @@ int RootSurroundings::getTopBannerHeight() const {
 }
 
 void RootSurroundings::showTicketsWindow() {
-    ScreenWindows::showTickets();
+    TicketsBuyWindow::of();
 }
 
 } // namespace rollgrave::gui

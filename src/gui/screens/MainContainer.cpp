@@ -12,8 +12,9 @@
 #include "gui/map/AreaContainer.h"
 #include "gui/screens/LeftContainer.h"
 #include "gui/screens/OfferAreaContainer.h"
-#include "gui/screens/ScreenWindows.h"
 #include "gui/screens/StartUp.h"
+#include "gui/windows/level/GameEnterWindow.h"
+#include "gui/windows/tutorial/TutorWindow.h"
 #include "mobile/Mobile.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
@@ -103,7 +104,7 @@ void MainContainer::celebrate(GameStats& won) {
     if (won.getLevel().getId() == 1 && core::Settings::get().NEED_GOAL_TUTOR) {
         scope().delayedCall(GOAL_TUTOR_DELAY_SECONDS, [lock = Game::touchLock()] {
             lock.release();
-            ScreenWindows::showGoalTutor();
+            TutorWindow::ofGamePlay();
         });
     }
 }
@@ -131,7 +132,7 @@ void MainContainer::play(const GameStatsPtr& stats, bool needWindow) {
     if (!stats->getLevel().getLevel().isContainer()) {
         core::logE(fmt::format("level {} has no record", stats->getLevel().getId()));
     } else if (needWindow) {
-        ScreenWindows::showLevelStart(stats, scope().guard([this, stats] { requestLevel(stats); }));
+        GameEnterWindow::of(stats, scope().guard([this, stats] { requestLevel(stats); }));
     } else {
         requestLevel(stats);
     }

@@ -6,7 +6,7 @@
 #include "engine/display/Stage.h"
 #include "gui/hud/Layout.h"
 #include "gui/screens/MainContainer.h"
-#include "gui/screens/ScreenWindows.h"
+#include "gui/windows/tutorial/TutorWindow.h"
 #include "model/controllers/GameChecks.h"
 #include "model/user/UserData.h"
 #include "toolkit/Lookups.h"
@@ -64,8 +64,9 @@ void OfferAreaContainer::showTutorOnce() const {
     const std::string key = fmt::format("tutor_{}", userOffer_->getAreaId());
     if (settings.getParam(key).toInt() == 0) {
         const std::string type = userOffer_->getType().getType();
-        ScreenWindows::showTutorCard("offer_tutor_title_" + type, "offer_tutor_desc_" + type,
-                                     fmt::format("offers/{}/tutor.png", type));
+        TutorWindow::of({.text = "offer_tutor_desc_" + type,
+                         .title = "offer_tutor_title_" + type,
+                         .img = "offers/" + type + "/tutor.png"});
         settings.setParam(key, 1);
     }
 }

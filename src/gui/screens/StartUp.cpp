@@ -14,9 +14,9 @@
 #include "gui/hud/HudContainer.h"
 #include "gui/screens/MainContainer.h"
 #include "gui/screens/Preloader.h"
-#include "gui/screens/ScreenWindows.h"
 #include "gui/video/NativeVideoPlayer.h"
 #include "gui/widgets/TextButton.h"
+#include "gui/windows/common/GDPRWindow.h"
 #include "gui/windows/common/InfoWindow.h"
 #include "mobile/Mobile.h"
 #include "mobile/advertising/MobileAdvertising.h"
@@ -82,7 +82,7 @@ void StartUp::onLoadComplete() {
 
     const Deferred consent;
     if (core::Settings::needToShowGDPR()) {
-        ScreenWindows::showConsent(consent);
+        GDPRWindow::of(consent);
     } else {
         consent.resolve(true);
     }

@@ -1,7 +1,9 @@
 #include "server/handlers/OfferHandlers.h"
 
 #include "engine/base/Amf3.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Json.h"
+#include "engine/base/Text.h"
 #include "model/ports/Store.h"
 #include "model/user/UserData.h"
 #include "model/user/offers/UserOfferBankPosition.h"
@@ -13,6 +15,24 @@
 
 namespace rollgrave::server {
 namespace {
+
+/// More than the store can hold unconsumed: it sells no product again while its last purchase is open.
+constexpr std::size_t REMEMBERED_ORDERS = 50;
+
+/// False when the order was noted before. The game may end between crediting an order and consuming it, and then the
+/// store presents it again; the note is stored in the same write as the goods.
+bool noteOrder(Transaction& action, const std::string& purchaseData) {
+    Value& stored = action.state().getClientData().edit("paid_orders");
+    std::vector<std::string> orders = stored.truthy() ? split(stored.toText(), "|") : std::vector<std::string>();
+    const std::string order = md5Hex(purchaseData);
+    if (std::ranges::count(orders, order) > 0) {
+        return false;
+    }
+    orders.insert(orders.begin(), order);
+    orders.resize(std::min(orders.size(), REMEMBERED_ORDERS));
+    stored = join(orders, "|");
+    return true;
+}
 
 /// None for a product that the store does not know.
 std::optional<std::string> bankIdOfProduct(const std::string& productId) {
@@ -72,6 +92,12 @@ Value Payment::request(Transaction& action) {
     const model::UserBankItemPtr position = clientUser() ? clientUser()->getBank().getById(*bankId) : nullptr;
     if (!position) {
         return addError(DataError::USER_BANK_ITEM);
+    }
+
+    // Test purchases name no order, and may look alike.
+    if (const bool isOrder = purchase->has("orderId") || purchase->has("receipt");
+        isOrder && !noteOrder(action, data)) {
+        return action.commit();
     }
 
     const model::Item* noAds = design().getItems().getNoAdItem();

@@ -20,6 +20,22 @@ TEST_F(Hud, TheSoundSwitchesAreRememberedAcrossARestart) {
     EXPECT_TRUE(shown("btn_sound_on") && shown("btn_music_off"));
 }
 
+TEST_F(Hud, ABallThatIsTooDearOpensTheBankOnlyWhenThePlayerAsksForIt) {
+    bootOnMap(3);
+    const model::StaticData& design = core::Game::getStaticData();
+    const model::BallGroup* group = design.getBallGroups().getById(1);
+    const_cast<model::ItemCount&>(group->getUnlockPrice()) = {design.getItems().getMoneyItem(), user().getMoney() + 1};
+
+    tap("btn_balls");
+    core::Game::getInstance().dispatchEventWith(core::UserDataEvent::UPDATED);
+    host.run(1);
+    ASSERT_TRUE(shown("btn_convert"));
+    EXPECT_EQ(windows.opened, "");
+
+    user().getBalls().unlockBall(group, {});
+    EXPECT_EQ(windows.opened, "bank");
+}
+
 TEST_F(Hud, AFadeOutThatIsCalledOffLeavesItShown) {
     bootOnMap(3);
     root().getHudContainer()->hide();

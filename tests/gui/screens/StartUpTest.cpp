@@ -47,7 +47,7 @@ TEST_F(StartUp, ThePayWindowFollowsTheSettingAndGivesWayToTheResumeQuestion) {
         bool interrupted;
         std::string opened;
     };
-    storeProgress(20);
+    storeProgress(28, {10001});
     host.shiftClock(2 * 86400); // The day's adverts are dealt anew, now with interstitials.
     for (const Case& each : {Case{"", false, ""}, {"sub", false, "sub"}, {"ad", false, "ad"}, {"sub", true, ""}}) {
         windows.opened.clear();

@@ -20,7 +20,7 @@ using model::UserAdType;
 constexpr int LEVEL_BEFORE_BONUS = 9;
 constexpr int LEVEL_BEFORE_BOSS = 25;
 constexpr int LEVEL_WITH_PRIZE = 22;
-constexpr int LEVEL_WITH_INTERSTITIALS = 18;
+constexpr int LEVEL_WITH_INTERSTITIALS = 30;
 constexpr int LEVEL_WITH_TIMED_OFFER = 22;
 
 model::ItemCount goodsOf(const std::string& modelId, int count) {

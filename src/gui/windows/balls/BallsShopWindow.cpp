@@ -7,8 +7,10 @@
 #include "engine/animation/tween/Timeline.h"
 #include "gui/art/ClipLoader.h"
 #include "gui/windows/shared/AdvertButtons.h"
+#include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
+#include "gui/windows/shared/KeyRow.h"
 #include "gui/windows/shared/Purchases.h"
-#include "gui/windows/shared/SalesSlot.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 #include "toolkit/clips/ButtonClip.h"
@@ -43,7 +45,7 @@ void BallsShopWindow::fill() {
     }
     content().setText("bm_content.ball_size", core::tr("ball_size"));
     content().setText("keys.text", core::tr("balls_keys_text"));
-    putKeys(content().clip("keys"));
+    KEYS_TO_SPEND.put(content().clip("keys"));
     content().clip("btn_convert").onClick(guarded(&BallsShopWindow::unlockBall));
     offerTicketsAdvert(content(), [this] { return advertHelpsToUnlock(); });
     content().scope().listen(Game::getInstance(), core::UserDataEvent::CHANGE_ACTIVE_BALL,
@@ -114,7 +116,7 @@ void BallsShopWindow::refreshButtons() {
         convert.setVisible(false);
     }
     content().get<AdButton>("btn_ad").update();
-    showKeys(content().clip("keys"));
+    KEYS_TO_SPEND.show(content().clip("keys"), KeyRow::ownedKeys());
 }
 
 void BallsShopWindow::markActiveBall() {

@@ -6,8 +6,8 @@
 #include "gui/widgets/ItemsContainer.h"
 #include "gui/windows/bank/BankSlots.h"
 #include "gui/windows/shared/AdvertButtons.h"
+#include "gui/windows/shared/Goods.h"
 #include "gui/windows/shared/Purchases.h"
-#include "gui/windows/shared/SalesSlot.h"
 #include "model/user/UserData.h"
 
 #include <fmt/format.h>

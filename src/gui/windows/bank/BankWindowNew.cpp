@@ -6,8 +6,9 @@
 #include "gui/windows/bank/BankSlots.h"
 #include "gui/windows/rewards/PayInfoWindowRotated.h"
 #include "gui/windows/shared/AdvertButtons.h"
+#include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
 #include "gui/windows/shared/Purchases.h"
-#include "gui/windows/shared/SalesSlot.h"
 #include "toolkit/clips/ButtonClip.h"
 
 namespace rollgrave::gui {
@@ -51,10 +52,11 @@ void BankWindowNew::fillAdvertSlot(toolkit::Clip& slot) {
     slot.setText("btn_buy.text", core::tr("ad_continue_btn"));
     addFigure(slot.clip("icon"), "ico_ad_money", EXTRA_ICON_SCALE, {"icon"});
 
-    slot.onClick(watchAdvert(model::UserAdType::GET_MONEY, slot, scope().guard([this, reward] {
+    const auto onGranted = scope().guard([this, reward] {
         showAdvertLock();
-        PayInfoWindowRotated::of("bank_item_1", core::tr("you_got"), *reward);
-    })));
+        PayInfoWindowRotated::ofAdvertMoney(*reward);
+    });
+    slot.onClick(AdvertButtons::watch({.kind = model::UserAdType::GET_MONEY, .onGranted = onGranted}, slot));
     slot.scope().listen(core::Game::getInstance(), core::UserDataEvent::UPDATE_ADS, [this] { showAdvertLock(); });
     showAdvertLock();
 }

@@ -1,6 +1,6 @@
 #include "gui/windows/buy/BoostBuyWindow.h"
 
-#include "gui/windows/shared/SalesSlot.h"
+#include "gui/windows/shared/Goods.h"
 #include "model/Callbacks.h"
 #include "model/tables/items/Item.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/Game.h"
 #include "core/text/Localization.h"
-#include "gui/widgets/AdButton.h"
 #include "gui/windows/rewards/PayInfoWindowRotated.h"
-#include "gui/windows/shared/Purchases.h"
-#include "gui/windows/shared/SalesSlot.h"
+#include "gui/windows/shared/AdvertButtons.h"
+#include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 
@@ -58,10 +58,11 @@ void EnergyWindow::fillAdvertSlot(toolkit::Clip& slot) {
     slot.setText("btn.text", core::tr("ad_continue_btn"));
     addJar(slot.clip("icon"), ADVERT_JAR);
     AdButton& button = *AdButton::of(slot, "btn", model::UserAdType::ENERGY, [] { return true; });
-    slot.onClick(watchAdvert(model::UserAdType::ENERGY, button, scope().guard([this, reward] {
-        PayInfoWindowRotated::of("Energy", core::tr("you_got"), *reward);
+    const auto onGranted = scope().guard([this, reward] {
+        PayInfoWindowRotated::ofLoot("Energy", {*reward});
         hide();
-    })));
+    });
+    slot.onClick(AdvertButtons::watch({.kind = model::UserAdType::ENERGY, .onGranted = onGranted}, button));
 }
 
 } // namespace rollgrave::gui

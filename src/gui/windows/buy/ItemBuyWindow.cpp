@@ -1,8 +1,8 @@
 #include "gui/windows/buy/ItemBuyWindow.h"
 
 #include "core/Game.h"
+#include "gui/windows/shared/Goods.h"
 #include "gui/windows/shared/Purchases.h"
-#include "gui/windows/shared/SalesSlot.h"
 #include "model/tables/items/Item.h"
 #include "model/user/UserData.h"
 #include "toolkit/tree/SpriteUtils.h"

@@ -2,8 +2,8 @@
 
 #include "core/Game.h"
 #include "gui/windows/rewards/PayInfoWindowRotated.h"
+#include "gui/windows/shared/Goods.h"
 #include "gui/windows/shared/Purchases.h"
-#include "gui/windows/shared/SalesSlot.h"
 #include "model/tables/StaticData.h"
 
 namespace rollgrave::gui {

@@ -4,11 +4,9 @@
 #include "core/text/Localization.h"
 #include "gui/drops/DropContainer.h"
 #include "gui/screens/MainContainer.h"
-#include "gui/widgets/AdButton.h"
 #include "gui/windows/rewards/PayInfoWindowRotated.h"
+#include "gui/windows/shared/AdvertButtons.h"
 #include "gui/windows/shared/Countdown.h"
-#include "gui/windows/shared/Purchases.h"
-#include "gui/windows/shared/SalesSlot.h"
 #include "model/controllers/GameChecks.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
@@ -34,7 +32,7 @@ const model::UserDailyChest& dailyChest(int id) {
 void presentLoot(const model::ItemList& loot) {
     if (!loot.empty()) {
         core::Game::getMainContainer().getDropContainer()->dropItems(loot, {}, false);
-        PayInfoWindowRotated::of({}, core::tr("you_got"), loot.front(), {loot.begin() + 1, loot.end()});
+        PayInfoWindowRotated::ofLoot({}, loot);
     }
 }
 
@@ -71,7 +69,8 @@ void DailyChestsWindow::fillChest(int chestId) {
     free.setText("text", core::tr("for_free"));
     if (chestId == DailyChest::COMMON) {
         const model::UserAdType& kind = model::UserAdType::DAILY_CHEST_REWARD;
-        free.onClick(watchAdvert(kind, free, scope().guard([this, chestId] { open(chestId); })));
+        const auto onGranted = scope().guard([this, chestId] { open(chestId); });
+        free.onClick(AdvertButtons::watch({.kind = kind, .onGranted = onGranted}, free));
         AdButton::of(slot, "btn_free", kind, [&chest] { return chest.isFreeEnabled(); });
     } else {
         free.onClick([this, chestId] { buy(chestId); });

@@ -3,8 +3,10 @@
 #include "core/Game.h"
 #include "core/text/Localization.h"
 #include "gui/windows/shared/AdvertButtons.h"
+#include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
+#include "gui/windows/shared/KeyRow.h"
 #include "gui/windows/shared/Purchases.h"
-#include "gui/windows/shared/SalesSlot.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
 #include "model/tables/StaticData.h"
@@ -31,7 +33,7 @@ const model::Item& keyItem() {
 }
 
 bool hasKey() {
-    return core::Game::getUser().getItems().getCount(&keyItem()) > 0;
+    return KeyRow::ownedKeys() > 0;
 }
 
 bool needsKeys() {
@@ -58,9 +60,8 @@ void KeyMaraphoneWindow::fill() {
     addFigure(content().clip("anim_top"), "guys_top", TOP_CROWD_SCALE);
     addFigure(content().clip("anim_bottom"), "guys_bottom", BOTTOM_CROWD_SCALE)
         .replaceBone("moon", create<toolkit::Clip>());
-    putKeys(content().clip("keys"));
-    content().setText("btn_ok.text", core::tr("continue"));
-    content().clip("btn_ok").onClick(hider());
+    KEYS_TO_SPEND.put(content().clip("keys"));
+    hideOnTap("btn_ok", "continue");
     fillKeySales();
     for (int index = 0; index < model::UserChests::ITEMS_COUNT; ++index) {
         fillChest(index);
@@ -73,7 +74,8 @@ void KeyMaraphoneWindow::fill() {
 
 void KeyMaraphoneWindow::updateUserData() {
     CommonWindowRotatable::updateUserData();
-    content().part("keys").setVisible(showKeys(content().clip("keys")) > 0);
+    KEYS_TO_SPEND.show(content().clip("keys"), KeyRow::ownedKeys());
+    content().part("keys").setVisible(hasKey());
     content().get<AdButton>("btn_ad").update();
     content().part("btn_buy").setVisible(needsKeys() && keyItem().getShopItem());
 

@@ -4,6 +4,7 @@
 #include "core/text/Localization.h"
 #include "engine/runtime/Host.h"
 #include "mobile/Mobile.h"
+#include "mobile/system/MobileSystemSettingsKeys.h"
 #include "mobile/system/MobileSystemUtils.h"
 
 namespace rollgrave::gui {
@@ -27,7 +28,7 @@ void GDPRWindow::fill() {
 }
 
 void GDPRWindow::accept() {
-    mobile::Mobile::getSystemUtils().saveSettings("gdpr", "1");
+    mobile::Mobile::getSystemUtils().saveSettings(mobile::MobileSystemSettingsKeys::SETTING_GDPR, "1");
     hide();
 }
 

@@ -70,8 +70,7 @@ void ChooseAbilityWindow::fillReel(int index) {
 }
 
 void ChooseAbilityWindow::fillButtons() {
-    content().setText("btn_ok.text", core::tr("continue"));
-    content().clip("btn_ok").onClick(hider());
+    hideOnTap("btn_ok", "continue");
     AdvertButtons::holdBack(content().part("btn_ok"));
 
     const bool isFree = !core::Game::getUser().isFreeAbilityUsed();

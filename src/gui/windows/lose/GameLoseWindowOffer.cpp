@@ -5,6 +5,7 @@
 #include "gui/widgets/ItemsContainer.h"
 #include "gui/windows/shared/AdvertButtons.h"
 #include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
 #include "gui/windows/shared/Interstitials.h"
 #include "model/controllers/BankController.h"
 #include "model/controllers/GameChecks.h"
@@ -20,7 +21,6 @@ namespace {
 using core::Game;
 using toolkit::ClipPtr;
 
-constexpr double LOSE_SKULL_SCALE = 3;
 constexpr double CARD_CINEMA_Y = -20;
 
 /// A boost's value is the number of rows that it clears.
@@ -49,9 +49,7 @@ void GameLoseWindowOffer::fill() {
     content().setText("title", core::tr("fail_title"));
     content().setText("hint", offers_.empty() ? "" : core::tr("fail_hint"));
     addFigure(content().clip("anim"), "couple");
-    for (const char* holder : {"skull_0", "skull_1"}) {
-        addFigure(content().clip(holder), "skull_red", LOSE_SKULL_SCALE);
-    }
+    addSkulls(content(), "skull_red");
     for (const int position : {1, 2}) {
         toolkit::Clip& slot = content().clip(fmt::format("item_{}", position));
         const auto offer = offers_.find(position);

@@ -1,7 +1,8 @@
 #include "gui/windows/offers/OfferBankWindows.h"
 
+#include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
 #include "gui/windows/shared/Purchases.h"
-#include "gui/windows/shared/SalesSlot.h"
 
 namespace rollgrave::gui {
 namespace {

@@ -12,8 +12,7 @@ constexpr double FAILURE_PICTURE_SCALE = 3;
 
 void OfferLTFailWindow::fill() {
     content().setText("title", core::tr("offer_fail_title"));
-    content().setText("btn_ok.text", core::tr("continue"));
-    content().clip("btn_ok").onClick(hider());
+    hideOnTap("btn_ok", "continue");
     content().clip("img").addChild(ClipLoader::ofCenter("offers/lt/lose.png", {.scale = FAILURE_PICTURE_SCALE}));
 }
 

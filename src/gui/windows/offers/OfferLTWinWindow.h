@@ -18,13 +18,10 @@ public:
 private:
     toolkit::ClipPtr getContent() override { return toolkit::makeClip("offer_lt_win_window"); }
     void fill() override;
-    void onRealStartShow() override;
     void realHide(bool sound) override;
 
     model::ItemList reward_;
     Callback onClose_;
-    toolkit::ClipAnim* chest_ = nullptr;
-    std::vector<toolkit::ClipPtr> cells_;
 };
 
 } // namespace rollgrave::gui

@@ -9,7 +9,8 @@
 #include "gui/windows/rewards/PayInfoWindowRotated.h"
 #include "gui/windows/rewards/RewardInfoWithDoubleWindow.h"
 #include "gui/windows/shared/AdvertButtons.h"
-#include "gui/windows/shared/SalesSlot.h"
+#include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
 #include "model/tables/items/Item.h"
 
 #include <fmt/format.h>
@@ -35,10 +36,8 @@ void OfferMaraphoneWindow::fill() {
     for (int day = 1; day <= offer_->getMaxDay(); ++day) {
         fillDay(content().clip(fmt::format("day_{}", day)), day);
     }
-    toolkit::Clip& collect = content().clip("btn_ok");
-    collect.setText("text", core::tr("get_it"));
-    collect.setVisible(offer_->getCurDay() > 0 && !offer_->isRewarded());
-    collect.onClick(hider());
+    hideOnTap("btn_ok", "get_it");
+    content().part("btn_ok").setVisible(offer_->getCurDay() > 0 && !offer_->isRewarded());
     fillAdvertButton();
 }
 
@@ -57,17 +56,17 @@ void OfferMaraphoneWindow::fillDay(toolkit::Clip& tile, int day) const {
         lock->setVisible(day > today);
     }
 
-    const model::ItemList reward = itemsOf(rewardOf(day));
-    if (reward.empty()) {
+    const std::optional<model::ItemCount> reward = firstItemOf(rewardOf(day));
+    if (!reward) {
         return;
     }
-    tile.setText("count", timesText(reward.front().getCount()));
+    tile.setText("count", timesText(reward->getCount()));
     toolkit::Clip& icon = tile.clip("icon");
     icon.setAlpha(day > today ? FUTURE_DAY_ALPHA : 1);
     if (day == offer_->getMaxDay()) {
         addFigure(icon, "chest", LAST_DAY_CHEST_SCALE, {"close"});
     } else {
-        icon.addChild(reward.front().getItem()->getIcon(DAY_ICON_SCALE, day <= today));
+        icon.addChild(reward->getItem()->getIcon(DAY_ICON_SCALE, day <= today));
     }
 }
 
@@ -78,9 +77,7 @@ void OfferMaraphoneWindow::fillAdvertButton() {
         return;
     }
     content().setText("btn_ad.text", timesText(reward->getCount()));
-    const auto showNotice = [reward](const Value&) {
-        PayInfoWindowRotated::of("bank_item_1", core::tr("you_got"), *reward);
-    };
+    const auto showNotice = [reward](const Value&) { PayInfoWindowRotated::ofAdvertMoney(*reward); };
     AdvertButtons::offerAdvert(content(), {.kind = model::UserAdType::MARAPHONE_MONEY,
                                            .onGranted = showNotice,
                                            .isOpen = [offer = offer_] { return !offer->wasAd(); }});
@@ -102,7 +99,7 @@ void OfferMaraphoneWindow::presentReward() const {
     }
     if (offer_->getCurDay() == offer_->getMaxDay()) {
         core::Game::getMainContainer().getDropContainer()->drop(drop);
-        PayInfoWindowRotated::of("chest", core::tr("you_got"), items.front(), {items.begin() + 1, items.end()});
+        PayInfoWindowRotated::ofLoot("chest", items);
     } else {
         RewardInfoWithDoubleWindow::of(core::tr("you_got"), items.front(), &model::UserAdType::DOUBLE_MARAPHONE_REWARD);
     }

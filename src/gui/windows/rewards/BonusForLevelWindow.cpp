@@ -2,18 +2,15 @@
 
 #include "core/text/Localization.h"
 #include "gui/windows/shared/AdvertButtons.h"
-#include "gui/windows/shared/SalesSlot.h"
+#include "gui/windows/shared/Goods.h"
 
 namespace rollgrave::gui {
 
 void BonusForLevelWindow::fill() {
     content().setText("title", core::tr("tank_reward_title"));
-    content().setText("btn_ok.text", core::tr("continue"));
-    content().clip("btn_ok").onClick(hider());
+    hideOnTap("btn_ok", "continue");
 
-    const model::ItemList items = itemsOf(prize_.getDrop());
-    box_ = content().clip("anim").addChild(
-        create<PrizeBox>(prize_.getColor(), items.empty() ? std::nullopt : std::optional(items.front())));
+    box_ = content().clip("anim").addChild(create<PrizeBox>(prize_.getColor(), firstItemOf(prize_.getDrop())));
 
     const AdvertOffer offer{.kind = model::UserAdType::TANK_PRIZE,
                             .onGranted = scope().guard([this] { onTaken(); }),

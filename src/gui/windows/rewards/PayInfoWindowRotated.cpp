@@ -4,7 +4,7 @@
 #include "core/sound/SoundController.h"
 #include "core/text/Localization.h"
 #include "gui/widgets/ItemsContainer.h"
-#include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
 #include "model/tables/StaticData.h"
 
 namespace rollgrave::gui {
@@ -23,6 +23,14 @@ std::shared_ptr<PayInfoWindowRotated> PayInfoWindowRotated::of(std::string icon,
         core::Game::getSoundController().playPurchase();
     }
     return shown(create<PayInfoWindowRotated>(std::move(icon), std::move(title), mainItem, std::move(items)));
+}
+
+std::shared_ptr<PayInfoWindowRotated> PayInfoWindowRotated::ofAdvertMoney(const model::ItemCount& money) {
+    return ofLoot("bank_item_1", {money});
+}
+
+std::shared_ptr<PayInfoWindowRotated> PayInfoWindowRotated::ofLoot(std::string icon, const model::ItemList& loot) {
+    return of(std::move(icon), core::tr("you_got"), loot.front(), {loot.begin() + 1, loot.end()});
 }
 
 toolkit::ClipPtr PayInfoWindowRotated::getContent() {
@@ -45,8 +53,7 @@ void PayInfoWindowRotated::fill() {
         grid->setUseAnimIcons(true);
         grid->place(content().part("items"));
     }
-    content().setText("btn_ok.text", core::tr("ok"));
-    content().clip("btn_ok").onClick(hider());
+    hideOnTap("btn_ok", "ok");
 }
 
 bool PayInfoWindowRotated::isMoney() const {

@@ -11,6 +11,9 @@ public:
     /// `icon` names the symbol that stands for the main reward; when it names none, the item's own icon does.
     static std::shared_ptr<PayInfoWindowRotated> of(std::string icon, std::string title, model::ItemCount mainItem,
                                                     model::ItemList items = {});
+    static std::shared_ptr<PayInfoWindowRotated> ofAdvertMoney(const model::ItemCount& money);
+    /// The first item is the main reward, so there must be one.
+    static std::shared_ptr<PayInfoWindowRotated> ofLoot(std::string icon, const model::ItemList& loot);
 
     PayInfoWindowRotated(std::string icon, std::string title, model::ItemCount mainItem, model::ItemList items)
         : icon_(std::move(icon)), title_(std::move(title)), mainItem_(mainItem), items_(std::move(items)) {}

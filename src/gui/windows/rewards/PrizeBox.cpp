@@ -1,6 +1,7 @@
 #include "gui/windows/rewards/PrizeBox.h"
 
 #include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
 #include "toolkit/Lookups.h"
 
 namespace rollgrave::gui {

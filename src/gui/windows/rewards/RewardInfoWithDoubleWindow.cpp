@@ -5,7 +5,7 @@
 #include "gui/drops/DropContainer.h"
 #include "gui/screens/MainContainer.h"
 #include "gui/windows/shared/AdvertButtons.h"
-#include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
 
 namespace rollgrave::gui {
 namespace {
@@ -24,8 +24,7 @@ void RewardInfoWithDoubleWindow::fill() {
     content().setText("desc", reward_.getItem()->getName());
     content().setText("count", timesText(reward_.getCount()));
     content().clip("icon").addChild(reward_.getItem()->getIcon(DOUBLED_ICON_SCALE));
-    content().setText("btn_no.text", core::tr("no_thanks"));
-    content().clip("btn_no").onClick(hider());
+    hideOnTap("btn_no", "no_thanks");
     if (!ad_) {
         content().part("btn_ad").setVisible(false);
         return;

@@ -18,10 +18,9 @@ ServerDropWindow::ServerDropWindow(model::ItemCount prize)
 
 void ServerDropWindow::fill() {
     content().setText("title", core::tr("tank_reward_title"));
-    content().setText("btn_ok.text", core::tr("continue"));
     content().setText("btn_ad.text", core::tr("double_reward"));
     content().setText("btn_get.text", core::tr("open"));
-    content().clip("btn_ok").onClick(hider());
+    hideOnTap("btn_ok", "continue");
     content().clip("btn_get").onClick(guarded(&ServerDropWindow::open));
     AdvertButtons::offerAdvert(
         content(), {.kind = model::UserAdType::DOUBLE_REWARD_FROM_SERVER,

@@ -8,7 +8,8 @@
 #include "gui/drops/DropContainer.h"
 #include "gui/screens/MainContainer.h"
 #include "gui/windows/shared/AdvertButtons.h"
-#include "gui/windows/shared/SalesSlot.h"
+#include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 
@@ -73,7 +74,6 @@ void WheelWindow::fill() {
                                        .isOpen = [this] { return !rolling_; },
                                        .cinemaY = WHEEL_CINEMA_Y,
                                        .needReadAmf = false,
-                                       .onRequest = [] { Game::getUser().setDispatchUpdate(false); },
                                        .onRefused = [] { Game::getUser().setDispatchUpdate(true); }},
                                       "roll_for");
     if (rolling_) {

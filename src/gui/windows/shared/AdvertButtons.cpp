@@ -59,14 +59,17 @@ toolkit::ClipAnim& addCinema(toolkit::Clip& button, double y) {
     return cinema;
 }
 
+Callback watch(const AdvertOffer& offer, toolkit::Clip& anchor) {
+    return [offer, &anchor] {
+        userAds().showAd(offer.kind, resultHandler(offer), offer.needReadAmf, offer.otherData,
+                         offer.noticeAtButton ? &anchor : nullptr);
+    };
+}
+
 AdButton& offerAdvert(toolkit::Clip& content, const AdvertOffer& offer) {
     toolkit::Clip& button = content.clip(offer.adButton);
     addCinema(button, offer.cinemaY);
-    button.onClick([offer, &button] {
-        model::notify(offer.onRequest);
-        userAds().showAd(offer.kind, resultHandler(offer), offer.needReadAmf, offer.otherData,
-                         offer.noticeAtButton ? &button : nullptr);
-    });
+    button.onClick(watch(offer, button));
     return *AdButton::of(content, offer.adButton, offer.kind, [&kind = offer.kind, isOpen = offer.isOpen] {
         return (!isOpen || isOpen()) && canOffer(kind);
     });
@@ -81,10 +84,7 @@ AdButton& offerAdvertOrPrice(toolkit::Clip& content, const AdvertOffer& offer, s
     buy.setVisible(row && row->getPrice());
     if (buy.visible()) {
         buy.setText("text", core::tr(textKey, row->getPrice()->getCount()));
-        buy.onClick([offer] {
-            model::notify(offer.onRequest);
-            userAds().buyAd(offer.kind, resultHandler(offer), offer.needReadAmf);
-        });
+        buy.onClick([offer] { userAds().buyAd(offer.kind, resultHandler(offer), offer.needReadAmf); });
     }
     favourForPlayer(advert, buy);
     return offerAdvert(content, offer);

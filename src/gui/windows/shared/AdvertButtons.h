@@ -24,8 +24,6 @@ struct AdvertOffer {
     bool needReadAmf = true;
     /// Sent along with a watched advert.
     Value otherData;
-    /// At each tap on either button.
-    Callback onRequest;
     /// The price could not be paid, or the server said no. An abandoned advert never reports.
     Callback onRefused;
 };
@@ -38,6 +36,9 @@ namespace AdvertButtons {
 
 /// Puts the film reels behind a button's other children. They rise 0.5 s after the button has come onto the stage.
 toolkit::ClipAnim& addCinema(toolkit::Clip& button, double y = 0);
+
+/// The tap that shows the advert, for `anchor` or its parent. The note that none is available floats up from `anchor`.
+Callback watch(const AdvertOffer& offer, toolkit::Clip& anchor);
 
 /// Gives the advert button its reels and its tap, and wraps it in an `AdButton`. Its text is the caller's.
 AdButton& offerAdvert(toolkit::Clip& content, const AdvertOffer& offer);

@@ -2,7 +2,7 @@
 
 #include "core/Game.h"
 #include "gui/windows/shared/AdvertButtons.h"
-#include "gui/windows/shared/SalesSlot.h"
+#include "gui/windows/shared/Goods.h"
 #include "model/controllers/BankController.h"
 #include "model/controllers/GameChecks.h"
 #include "model/protocol/AMF.h"
@@ -32,15 +32,6 @@ Callback buyFromShop(model::ShopItemPtr position, Callback onBought) {
             model::Queries::itemBuy(*position, 1, model::AMF::readInto(onAnswer));
         }
     };
-}
-
-Callback watchAdvert(const model::UserAdType& kind, toolkit::Clip& anchor, Callback onGranted) {
-    const auto onAnswer = [onGranted = std::move(onGranted)](bool granted, const Value&) {
-        if (granted) {
-            onGranted();
-        }
-    };
-    return [&kind, &anchor, onAnswer] { core::Game::getUser().getAds().showAd(kind, onAnswer, true, {}, &anchor); };
 }
 
 void offerTicketsAdvert(toolkit::Clip& content, std::function<bool()> isOpen) {

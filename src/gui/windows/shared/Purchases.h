@@ -5,16 +5,13 @@
 #include "model/user/shop/ShopItem.h"
 #include "model/user/shop/UserBankItem.h"
 
-/// The taps that start a purchase: from the store, for money or for an advert. Their callbacks may run after the
-/// window has gone, so guard them.
+/// The taps that buy from the store or for money. Their callbacks may run after the window has gone, so guard them.
 namespace rollgrave::gui {
 
 /// Hides the window and hands the position to the store.
 Callback buyFromStore(CommonWindow& window, model::UserBankItemPtr position);
 /// Buys the position once; a player who is short of money gets the bank. `onBought` does not run after a refusal.
 Callback buyFromShop(model::ShopItemPtr position, Callback onBought = {});
-/// For a tap on `anchor` or its parent. While no advert is available, a note floats up from the anchor.
-Callback watchAdvert(const model::UserAdType& kind, toolkit::Clip& anchor, Callback onGranted);
 
 /// Makes "btn_ad" the advert button for tickets, shown while `isOpen`, if given, holds.
 void offerTicketsAdvert(toolkit::Clip& content, std::function<bool()> isOpen = {});

@@ -8,8 +8,7 @@ namespace rollgrave::gui {
 void TutorFirstWindow::fill() {
     content().setText("title", core::tr("tutor_first_title"));
     content().setText("text", core::tr("tutor_first_desc"));
-    content().setText("btn.text", core::tr("got_it"));
-    content().clip("btn").onClick(hider());
+    hideOnTap("btn", "got_it");
 }
 
 void TutorFirstWindow::realHide(bool sound) {

@@ -80,8 +80,7 @@ void TutorWindow::fill() {
     const auto textOf = [](const std::optional<std::string>& key) { return key ? core::tr(*key) : std::string(); };
     content().setText("title", step_.boost ? step_.boost->getName() : textOf(step_.title));
     content().setText("text", textOf(step_.text));
-    content().setText("btn.text", core::tr("got_it"));
-    content().clip("btn").onClick(hider());
+    hideOnTap("btn", "got_it");
     content().clip("img").addChild(picture());
 }
 

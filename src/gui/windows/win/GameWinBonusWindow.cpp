@@ -5,6 +5,7 @@
 #include "engine/animation/tween/Tween.h"
 #include "gui/windows/shared/AdvertButtons.h"
 #include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
 #include "model/tables/economy/Adverts.h"
 
 namespace rollgrave::gui {

@@ -16,7 +16,6 @@ public:
 private:
     toolkit::ClipPtr getContent() override { return toolkit::makeClip("win_window_boss"); }
     void fill() override;
-    void throwRewardFrom(const DisplayObject& chest) const;
 };
 
 } // namespace rollgrave::gui

@@ -22,7 +22,7 @@ std::shared_ptr<GameWinOfferWindow> GameWinOfferWindow::of(gameplay::GameStatsPt
 void GameWinOfferWindow::fill() {
     fillFrame(core::tr("win_title"), "continue");
     content().setText("money", stats()->getTicketsRemoved());
-    addSkulls();
+    lightSkulls();
 
     const model::UserOfferLT& offer = *stats()->getUserOffer();
     const model::UserOfferLevelLT* level = offer.getCurrentLevel();

@@ -11,7 +11,9 @@
 #include "gui/windows/rewards/BonusForLevelWindow.h"
 #include "gui/windows/rewards/RewardInfoWithDoubleWindow.h"
 #include "gui/windows/shared/AdvertButtons.h"
-#include "gui/windows/shared/SalesSlot.h"
+#include "gui/windows/shared/Figures.h"
+#include "gui/windows/shared/Goods.h"
+#include "gui/windows/shared/KeyRow.h"
 #include "gui/windows/win/StarsEventPanel.h"
 #include "mobile/Mobile.h"
 #include "mobile/notifications/MobileNotifications.h"
@@ -27,12 +29,11 @@ using core::Game;
 using model::UserAdType;
 
 constexpr int STAR_PLACES = 3;
-constexpr int KEY_PLACES = 3;
 
 constexpr double DEAD_GUY_SCALE = 0.8;
 constexpr double DEAD_GUY_DROP = 90;
 constexpr double STAR_SCALE = 2;
-constexpr double KEY_SCALE = 0.75;
+constexpr KeyRow KEYS_WON{.partPrefix = "icon_", .scale = 0.75};
 constexpr double RING_Y = 120;
 /// Below the top of the visible area.
 constexpr double HAULS_INSET = 300;
@@ -96,10 +97,8 @@ void GameWinWindow::fillHauls() {
     tickets.setScale(0);
 
     toolkit::Clip& keys = content().clip("keys");
-    for (int i = 1; i <= KEY_PLACES; ++i) {
-        const char* label = i <= keys_.before ? "open" : "close";
-        replaceByFigure(keys, fmt::format("icon_{}", i), "Key", KEY_SCALE, label).gotoAndPlay(label, 1);
-    }
+    KEYS_WON.put(keys);
+    KEYS_WON.show(keys, keys_.before);
     keys.setScale(0);
 }
 
@@ -182,9 +181,7 @@ void GameWinWindow::revealHauls() {
     }
     if (stats()->getKeysRemoved() > 0) {
         tween(content().part("keys"), HAUL_SECONDS).scale(1).ease(Ease::BackOut);
-        for (int i = keys_.before + 1; i <= std::min(keys_.now, KEY_PLACES); ++i) {
-            content().anim(fmt::format("keys.icon_{}", i)).gotoAndPlay("open", 1);
-        }
+        KEYS_WON.show(content().clip("keys"), keys_.now);
     }
 }
 

@@ -9,27 +9,21 @@
 namespace rollgrave::gui {
 namespace {
 
-constexpr double WIN_SKULL_SCALE = 3;
 constexpr double WIN_SKULL_DELAY = 0.5;
 
 } // namespace
 
 void WinWindow::fillFrame(const std::string& title, std::string_view okTextKey) {
     content().setText("title", title);
-    content().setText("btn_ok.text", core::tr(okTextKey));
-    content().clip("btn_ok").onClick(hider());
+    hideOnTap("btn_ok", okTextKey);
     if (toolkit::Clip* noAds = content().find("btn_no_ads")) {
         noAds->setText("text", core::tr("disable"));
         noAds->onClick([] { core::Game::getBankController().noAdWindow(); });
     }
 }
 
-void WinWindow::addSkulls() const {
-    content().scope().delayedCall(WIN_SKULL_DELAY, [this] {
-        for (const char* holder : {"skull_0", "skull_1"}) {
-            addFigure(content().clip(holder), "skull_green", WIN_SKULL_SCALE);
-        }
-    });
+void WinWindow::lightSkulls() const {
+    content().scope().delayedCall(WIN_SKULL_DELAY, [this] { addSkulls(content(), "skull_green"); });
 }
 
 void WinWindow::updateUserData() {

@@ -19,7 +19,7 @@ protected:
     /// Writes the title and wires the buttons that all of them have.
     void fillFrame(const std::string& title, std::string_view okTextKey);
     /// Lights the parts "skull_0" and "skull_1" a moment into the show.
-    void addSkulls() const;
+    void lightSkulls() const;
 
     void updateUserData() override;
     void realHide(bool sound) override;
