@@ -54,7 +54,7 @@ repeat_until "xdotool key Escape" has_ended
 finish
 
 start
-repeat_until "click 540 1400" logged "[Video] Playback started"
+repeat_until "click 540 1400" logged "[Video] onNetStatus: playback started"
 repeat_until "click 540 900" logged "[Video] onClick"
 repeat_until : logged mapstrt
 kill -TERM "$game"

@@ -29,9 +29,7 @@ void runScript(const Session::Options& options, const std::string& path) {
 int main(int argc, char** argv) {
     Session::Options options;
     std::string scriptPath;
-    std::string galleryFolder;
-    std::string galleryFilter;
-    double galleryScale = 0.5;
+    Gallery::Request pictures;
     SurveyPlan surveyPlan;
 
     CLI::App commandLine("Plays Rollgrave by script on a virtual clock; docs/playtest.md lists the commands.",
@@ -42,14 +40,16 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--quiet", options.quiet, "Keep the game's log off standard error");
     auto* script =
         commandLine.add_option("script", scriptPath, "A file with one command a line, or - for standard input");
-    auto* gallery = commandLine.add_option("--gallery", galleryFolder, "Draw every screen and window into this folder")
-                        ->type_name("DIR")
-                        ->excludes(script)
-                        ->excludes("--storage");
-    commandLine.add_option("--only", galleryFilter, "Only the pictures whose name contains this")->needs(gallery);
-    commandLine.add_option("--scale", galleryScale, "Of the gallery's pictures")
+    auto* gallery =
+        commandLine.add_option("--gallery", pictures.folder, "Draw every screen and window into this folder")
+            ->type_name("DIR")
+            ->excludes(script)
+            ->excludes("--storage");
+    commandLine.add_option("--only", pictures.filter, "Only the pictures whose name contains this")->needs(gallery);
+    commandLine.add_option("--scale", pictures.scale, "Of the gallery's pictures")
         ->needs(gallery)
         ->check(CLI::Range(0.1, 2.0));
+    commandLine.add_flag("--turned", pictures.turned, "Turn the device before each picture")->needs(gallery);
     auto* surveys = commandLine.add_flag("--survey")
                         ->description("Let bots play the levels, and print how hard each is")
                         ->excludes(script)
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     return host::runProgram(commandLine, argc, argv, [&] {
         if (*gallery) {
             options.quiet = true;
-            Gallery().draw(options, galleryFolder, galleryFilter, galleryScale);
+            Gallery().draw(options, pictures);
         } else if (*surveys) {
             options.quiet = true;
             survey(options, surveyPlan, std::cout);

@@ -39,7 +39,7 @@ void Player::setBallsCount(int count) {
 void Player::incMaxBallsCount(int count, bool alsoCurrent) {
     maxBallsCount_ += count;
     if (alsoCurrent) {
-        setBallsCount(ballsCount_ + count);
+        incCurrentBallsCount(count);
     }
 }
 

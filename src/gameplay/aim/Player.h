@@ -16,6 +16,7 @@ public:
     /// The balls in the launcher now.
     int ballsCount() const { return ballsCount_; }
     void setBallsCount(int count);
+    void incCurrentBallsCount(int count) { setBallsCount(ballsCount_ + count); }
     /// What it is refilled to after each turn.
     int maxBallsCount() const { return maxBallsCount_; }
     void setMaxBallsCount(int count) { maxBallsCount_ = count; }

@@ -123,7 +123,8 @@ void BoostsController::countBallsUp(int extra, Callback onComplete) {
     sounds().playBoostAddBolls();
     // It adds rather than sets, so that two counters can run at once.
     const auto addUpTo = [&player, added = 0](double counter) mutable {
-        player.setBallsCount(player.ballsCount() + roundToInt(counter) - std::exchange(added, roundToInt(counter)));
+        const int total = roundToInt(counter);
+        player.incCurrentBallsCount(total - std::exchange(added, total));
     };
     tweenValue(field_.scope(), 0, extra, BALL_COUNTER_SECONDS, addUpTo)
         .onComplete([lock = field_.lockTouches(), onComplete = std::move(onComplete)] {

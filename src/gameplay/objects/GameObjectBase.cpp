@@ -42,8 +42,8 @@ bool GameObjectBase::canPlay(const std::string& label) const {
 
 void GameObjectBase::onAddedToStage() {
     BodyClip::onAddedToStage();
-    if (canPlay("open")) {
-        armature_->gotoAndPlay("open", 1);
+    if (canPlay(appearAnim_)) {
+        armature_->gotoAndPlay(appearAnim_, 1);
         armature_->setOnComplete([this] { stay(); });
     }
 }
@@ -72,6 +72,11 @@ void GameObjectBase::onCollideBall(const Strike&) {
     playCollideSound();
 }
 
+void GameObjectBase::setSwallowed() {
+    setScoreAvailable(false);
+    setDeathAnim("close");
+}
+
 void GameObjectBase::onRemove() {
     if (!std::exchange(removed_, true)) {
         leaveSpace();
@@ -80,7 +85,7 @@ void GameObjectBase::onRemove() {
 }
 
 void GameObjectBase::die() {
-    if (const int score = getScore(); score > 0 && !swallowed_) {
+    if (const int score = getScore(); score > 0 && scoreAvailable_) {
         field().getStats().addScore(score);
         field().getEffects().play("star_chips", "idle", position());
     }
@@ -93,9 +98,8 @@ void GameObjectBase::die() {
 }
 
 void GameObjectBase::playDeath() {
-    const std::string label = swallowed_ ? "close" : "death";
-    if (armature_ && armature_->hasAnimation(label)) {
-        armature_->gotoAndPlay(label, 1);
+    if (armature_ && armature_->hasAnimation(deathAnim_)) {
+        armature_->gotoAndPlay(deathAnim_, 1);
         armature_->setOnComplete([this] { removeFromParent(true); });
     } else {
         removeFromParent(true);

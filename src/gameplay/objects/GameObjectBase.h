@@ -53,6 +53,8 @@ public:
     void setAnchor(Cell anchor) { anchor_ = anchor; }
     int getWidth() const { return traits_.width; }
     int getHeight() const { return traits_.height; }
+    /// In cells.
+    int getSquare() const { return traits_.width * traits_.height; }
     /// From the centre of the anchor cell to the object's position.
     virtual Point originOffset() const { return {}; }
 
@@ -78,7 +80,11 @@ public:
     void onRemove();
 
     /// Makes the coming removal a swallowing: no score, and the label "close" for a death.
-    void setSwallowed() { swallowed_ = true; }
+    void setSwallowed();
+    void setScoreAvailable(bool available) { scoreAvailable_ = available; }
+    /// The labels that it plays on coming into view and on dying, if its armature has them.
+    void setAppearAnim(std::string label) { appearAnim_ = std::move(label); }
+    void setDeathAnim(std::string label) { deathAnim_ = std::move(label); }
     void setDestroyAnimationDelay(double seconds) { destroyAnimationDelay_ = seconds; }
 
 protected:
@@ -116,7 +122,9 @@ private:
     GameContainer* field_ = nullptr;
     toolkit::ClipAnim* armature_ = nullptr;
     double destroyAnimationDelay_ = 0; ///< seconds
-    bool swallowed_ = false;
+    std::string appearAnim_ = "open";
+    std::string deathAnim_ = "death";
+    bool scoreAvailable_ = true;
     bool removed_ = false;
 };
 

@@ -63,7 +63,7 @@ void Volley::launchIfDue() {
     framesSinceLaunch_ = 0;
     --ballsToLaunch_;
     Player& player = field_.getPlayer();
-    player.setBallsCount(player.ballsCount() - 1);
+    player.incCurrentBallsCount(-1);
     addBall(player.position(), direction_, balls_.empty());
 }
 
@@ -85,7 +85,7 @@ void Volley::onContact(const Contact& contact) {
     auto& ball = static_cast<BallCommon&>(*contact.ball.userData<BodyClip>());
     if (contact.shapeTag == ArenaWalls::FLOOR) {
         landingX_ = landingX_.value_or(contact.ball.position().x);
-        field_.getPlayer().setBallsCount(field_.getPlayer().ballsCount() + 1);
+        field_.getPlayer().incCurrentBallsCount(1);
         ball.leaveSpace();
     } else if (auto* object = dynamic_cast<GameObjectBase*>(contact.obstacle.userData<BodyClip>())) {
         object->onCollideBall({.ball = &ball});

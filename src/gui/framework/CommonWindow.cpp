@@ -39,9 +39,24 @@ void announceWindow(std::string_view type, CommonWindow* window) {
     Game::getInstance().dispatchEvent(CommonWindowEvent(type, window));
 }
 
+toolkit::ClipImage* firstImageOf(const toolkit::Clip& clip) {
+    return clip.numChildren() > 0 ? dynamic_cast<toolkit::ClipImage*>(clip.getChildAt(0).get()) : nullptr;
+}
+
+/// Backs are drawn upright; a wide stage shows only the top of one, which would otherwise be squashed.
+void coverStage(toolkit::Clip& back) {
+    if (toolkit::ClipImage* image = firstImageOf(back); image && image->texture()) {
+        const double width = image->texture()->width();
+        const double height = std::min<double>(image->texture()->height(), width * Game::height() / Game::width());
+        image->setCrop(Game::width() > Game::height() ? std::optional(Rect{0, 0, width, height}) : std::nullopt);
+    }
+    back.setWidth(Game::width());
+    back.setHeight(Game::height());
+}
+
 /// Lets the clip's first child take touches on its transparent pixels too.
 toolkit::ClipImage* solidifyFirstImage(const toolkit::Clip& clip) {
-    auto* image = clip.numChildren() > 0 ? dynamic_cast<toolkit::ClipImage*>(clip.getChildAt(0).get()) : nullptr;
+    toolkit::ClipImage* image = firstImageOf(clip);
     if (image) {
         image->setPixelMaskAvailable(false);
     }
@@ -104,8 +119,7 @@ void CommonWindow::rebuildContent() {
 void CommonWindow::center() {
     showContentParams().applyTo(*content_);
     if (back_) {
-        back_->setWidth(Game::width());
-        back_->setHeight(Game::height());
+        coverStage(*back_);
     }
 }
 

@@ -11,8 +11,11 @@ namespace {
 
 using core::Game;
 
-constexpr Point PORTRAIT_CANVAS{1300, 2550};
-constexpr Point LANDSCAPE_CANVAS{2550, 1300};
+constexpr Point WINDOW_CANVAS{1300, 2550};
+/// In landscape the canvas stands upright and so shrinks; the parts in the corners have room to stay as large as
+/// before.
+constexpr double LANDSCAPE_CORNER_SCALE = 1.75;
+constexpr std::string_view CORNER_PARTS[] = {"btn_close", "money_panel", "tickets_panel"};
 
 // From their corners of the visible area, in the content's units.
 constexpr Point CLOSE_BUTTON_INSET{-105, 105};
@@ -46,7 +49,16 @@ void CommonWindowRotatable::init() {
     });
 }
 
+double CommonWindowRotatable::cornerScale() const {
+    return orientation_ == core::Orientation::LANDSCAPE ? LANDSCAPE_CORNER_SCALE : 1;
+}
+
 void CommonWindowRotatable::setUpContent() {
+    for (const std::string_view name : CORNER_PARTS) {
+        if (auto* part = content().find<DisplayObject>(name)) {
+            part->setScale(part->scale() * cornerScale());
+        }
+    }
     checkMoneyPanel();
     CommonWindow::setUpContent();
     updateUserData();
@@ -79,8 +91,7 @@ void CommonWindowRotatable::onStageResize() {
     }
     const Rect visible =
         Rect::fromEdges(0, WindowSurroundings::get().getTopBannerHeight(), Game::width(), Game::height());
-    const Point canvas = orientation() == LANDSCAPE ? LANDSCAPE_CANVAS : PORTRAIT_CANVAS;
-    const double scale = std::min(visible.width / canvas.x, visible.height / canvas.y);
+    const double scale = std::min(visible.width / WINDOW_CANVAS.x, visible.height / WINDOW_CANVAS.y);
     content().setScale(scale);
     content().setPosition(visible.center());
     pinToCorners(Point{visible.width, visible.height} / (2 * scale));
@@ -88,14 +99,14 @@ void CommonWindowRotatable::onStageResize() {
 }
 
 void CommonWindowRotatable::pinToCorners(Point corner) const {
-    const auto pin = [this](std::string_view name, Point position) {
+    const auto pin = [this](std::string_view name, Point from, Point inset) {
         if (auto* part = content().find<DisplayObject>(name)) {
-            part->setPosition(position);
+            part->setPosition(from + inset * cornerScale());
         }
     };
-    pin("btn_close", Point{corner.x, -corner.y} + CLOSE_BUTTON_INSET);
-    pin("money_panel", -corner + MONEY_PANEL_INSET);
-    pin("tickets_panel", -corner + TICKETS_PANEL_INSET + (content().has("money_panel") ? PANEL_STEP : Point{}));
+    pin("btn_close", Point{corner.x, -corner.y}, CLOSE_BUTTON_INSET);
+    pin("money_panel", -corner, MONEY_PANEL_INSET);
+    pin("tickets_panel", -corner, TICKETS_PANEL_INSET + (content().has("money_panel") ? PANEL_STEP : Point{}));
 }
 
 } // namespace rollgrave::gui

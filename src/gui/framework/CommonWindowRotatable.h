@@ -4,8 +4,8 @@
 
 namespace rollgrave::gui {
 
-/// The base of the game's windows. The content is drawn around its origin on a canvas of 1300 by 2550 (in landscape,
-/// 2550 by 1300), fitted to the stage below the banner, faded in and out, and built anew when the device turns.
+/// The base of the game's windows. The content is drawn around its origin on a canvas of 1300 by 2550, which is
+/// fitted whole into the stage below the banner in either orientation, faded in and out, and built anew at each turn.
 /// The parts "btn_close", "money_panel" and "tickets_panel" are pinned to the corners and work by themselves.
 ///
 ///     class EnergyWindow final : public CommonWindowRotatable {
@@ -45,6 +45,7 @@ protected:
     static std::string_view orientation();
 
 private:
+    double cornerScale() const;
     /// `corner` is the bottom-right one of the visible area, in the content's units.
     void pinToCorners(Point corner) const;
 

@@ -17,6 +17,10 @@ namespace {
 constexpr int REVEAL_DELAY_FRAMES = 10;
 constexpr double FADE_OUT_SECONDS = 1;
 
+void logStatus(std::string_view status) {
+    core::log("[Video] onNetStatus: " + std::string(status));
+}
+
 } // namespace
 
 void NativeVideoPlayer::init() {
@@ -51,19 +55,24 @@ void NativeVideoPlayer::play(const std::string& url, Callback onStartPlay, Callb
 void NativeVideoPlayer::onFile(std::optional<Bytes> file) {
     auto stream = file ? port<VideoCodec>()->open(std::move(*file)) : nullptr;
     if (!stream) {
-        core::log("[Video] Stream not found");
-        endVideo();
+        onStreamEnded("no stream");
         return;
     }
     const double seconds = stream->duration();
     video_ = addChild(create<VideoView>(std::move(stream)));
     onStageResize();
-    core::log("[Video] Playback started");
+    logStatus("playback started");
     playSoundtrack();
     playback_.delayedFrames(REVEAL_DELAY_FRAMES, [this] { reveal(); });
     tweenValue(playback_, 0, seconds, seconds, [this](double time) { video_->setTime(time); })
         .ease(Ease::Linear)
-        .onComplete([this] { endVideo(); });
+        .onComplete([this] { onStreamEnded("playback stopped"); });
+}
+
+void NativeVideoPlayer::onStreamEnded(std::string_view status) {
+    logStatus(status);
+    core::log("[Video] Stream not found");
+    endVideo();
 }
 
 void NativeVideoPlayer::playSoundtrack() {

@@ -26,6 +26,7 @@ public:
 private:
     void init() override;
     void onFile(std::optional<Bytes> file);
+    void onStreamEnded(std::string_view status);
     void reveal();
     void playSoundtrack();
     void reportStart();

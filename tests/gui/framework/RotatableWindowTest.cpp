@@ -62,6 +62,23 @@ TEST_F(RotatableWindowTest, FitsBelowTheBannerAndPinsItsCorners) {
     EXPECT_EQ(content.part("btn_close").position(), (Point{895, -1170}));
 }
 
+TEST_F(RotatableWindowTest, InLandscapeTheWholeCanvasShowsAndTheCornersKeepTheirSize) {
+    const auto window = PurseWindow::of();
+    host.run(1);
+    const auto closeButton = [&] { return window->content().part("btn_close").getBounds(nullptr); };
+    const Rect upright = closeButton();
+    banner = 60;
+    rotate();
+
+    const Rect canvas = window->content().transformationMatrix().apply(Rect{-650, -1275, 1300, 2550});
+    EXPECT_NEAR(canvas.y, banner, 0.01);
+    EXPECT_NEAR(canvas.bottom(), core::Game::height(), 0.01);
+    EXPECT_NEAR(closeButton().width, upright.width, upright.width / 10);
+    EXPECT_LT(closeButton().right(), core::Game::width());
+    EXPECT_GT(closeButton().y, banner);
+    EXPECT_EQ(window->getChildAt(0)->bounds(), core::Game::getStage().area());
+}
+
 TEST_F(RotatableWindowTest, PanelsStayAliveThroughATurnUntilTheWindowHides) {
     const auto window = PurseWindow::of();
     host.run(1);

@@ -18,6 +18,7 @@ constexpr double POSING_SECONDS = 3.5;
 
 Gallery::Gallery() {
     addScreens(*this);
+    addFieldSights(*this);
     addSandboxScreens(*this);
     addLevelWindows(*this);
     addResultWindows(*this);
@@ -25,12 +26,16 @@ Gallery::Gallery() {
     addTesterScreens(*this);
 }
 
+void Gallery::addMoment(std::string name, Staging staging, int level) {
+    exhibits_.push_back({std::move(name), std::move(staging), level});
+}
+
 void Gallery::addScreen(std::string name, Staging staging, int level) {
     const auto stageAndPose = [staging = std::move(staging)](Session& session) {
         staging(session);
         session.wait(POSING_SECONDS);
     };
-    exhibits_.push_back({std::move(name), stageAndPose, level});
+    addMoment(std::move(name), stageAndPose, level);
 }
 
 void Gallery::addWindow(std::string name, Staging staging, int level) {
@@ -41,12 +46,11 @@ void Gallery::addWindow(std::string name, Staging staging, int level) {
     addScreen(std::move(name), openWindow, level);
 }
 
-void Gallery::draw(const Session::Options& options, const std::string& folder, std::string_view filter,
-                   double scale) const {
-    std::filesystem::create_directories(folder);
+void Gallery::draw(const Session::Options& options, const Request& request) const {
+    std::filesystem::create_directories(request.folder);
     std::vector<std::string> failures;
     for (const Exhibit& exhibit : exhibits_) {
-        if (!contains(exhibit.name, filter)) {
+        if (!contains(exhibit.name, request.filter)) {
             continue;
         }
         try {
@@ -54,7 +58,11 @@ void Gallery::draw(const Session::Options& options, const std::string& folder, s
             giveLevel(session, exhibit.level);
             closeAllWindows(session);
             exhibit.staging(session);
-            session.saveScreenshot(fmt::format("{}/{}.png", folder, exhibit.name), scale);
+            if (request.turned) {
+                session.rotate();
+                session.wait(POSING_SECONDS);
+            }
+            session.saveScreenshot(fmt::format("{}/{}.png", request.folder, exhibit.name), request.scale);
         } catch (const std::exception& error) {
             failures.push_back(fmt::format("{}: {}", exhibit.name, error.what()));
         }

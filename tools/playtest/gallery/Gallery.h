@@ -12,14 +12,24 @@ public:
 
     static constexpr int DEFAULT_LEVEL = 12;
 
+    struct Request {
+        std::string folder;
+        std::string filter; ///< Only the pictures whose name contains this.
+        double scale = 0.5;
+        bool turned = false; ///< The device is turned to landscape before each picture is taken.
+    };
+
     Gallery();
 
+    /// Pictured the moment the staging returns.
+    void addMoment(std::string name, Staging staging, int level = DEFAULT_LEVEL);
+    /// Pictured when everything has come to rest.
     void addScreen(std::string name, Staging staging, int level = DEFAULT_LEVEL);
     /// Also checks that this window is on top. A second picture of one class is named "ClassName-variant".
     void addWindow(std::string name, Staging staging, int level = DEFAULT_LEVEL);
 
-    /// Writes `folder`/NAME.png for each name that contains `filter`. Throws `Failure`, naming all that failed.
-    void draw(const Session::Options& options, const std::string& folder, std::string_view filter, double scale) const;
+    /// Writes NAME.png for each. Throws `Failure`, naming all that failed.
+    void draw(const Session::Options& options, const Request& request) const;
 
 private:
     struct Exhibit {
@@ -36,6 +46,7 @@ void enterOffer(Session& session);
 
 // Each of these has a file of its own.
 void addScreens(Gallery& gallery);
+void addFieldSights(Gallery& gallery);
 void addSandboxScreens(Gallery& gallery);
 void addLevelWindows(Gallery& gallery);
 void addResultWindows(Gallery& gallery);

@@ -24,7 +24,7 @@ public:
     const std::shared_ptr<CountLabel>& getText() const { return label_; }
 
     /// Whether a trap or an ability may swap it for another.
-    bool avaliableToChange() const { return !special_ && getWidth() * getHeight() == 1; }
+    bool avaliableToChange() const { return !special_ && getSquare() == 1; }
     /// Whether hits pass it by for now.
     virtual bool isProtected() const { return false; }
 

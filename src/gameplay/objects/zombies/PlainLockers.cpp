@@ -26,7 +26,7 @@ std::string areaVariantOf(const std::string& name, const GameStats& stats) {
 }
 
 toolkit::ClipPtr GameObjectLockerRect::createContent() {
-    const std::string name = getWidth() * getHeight() == 1
+    const std::string name = getSquare() == 1
                                  ? fmt::format("go_rect_{}", runtime().cosmeticRandom().integer(1, SMALL_ZOMBIE_LOOKS))
                                  : fmt::format("go_rect_{}{}", getWidth(), getHeight());
     const GameStats& stats = field().getStats();

@@ -4,7 +4,6 @@
 #include "core/GameEvents.h"
 #include "core/text/Localization.h"
 #include "gui/drops/DropContainer.h"
-#include "gui/hud/Layout.h"
 #include "gui/screens/MainContainer.h"
 #include "gui/windows/rewards/PayInfoWindowRotated.h"
 #include "gui/windows/rewards/RewardInfoWithDoubleWindow.h"
@@ -110,12 +109,10 @@ void OfferMaraphoneWindow::onStageResize() {
     if (orientation() != core::Orientation::LANDSCAPE) {
         return;
     }
-    const double width = core::Game::width();
-    const double scale = std::min(width / Layout::CANVAS_HEIGHT, core::Game::height() / Layout::CANVAS_WIDTH);
-    content().setScale(scale);
+    const double edge = core::Game::width() / 2.0 / content().scale();
     // From its own bounds, as it may be popping in.
     DisplayObject& collect = content().part("btn_ok");
-    collect.setX(width / 2 / scale - collect.localBounds().width / 2 - LANDSCAPE_BUTTON_MARGIN);
+    collect.setX(edge - collect.localBounds().width / 2 - LANDSCAPE_BUTTON_MARGIN);
 }
 
 } // namespace rollgrave::gui
