@@ -89,7 +89,7 @@ void addTutorial(Gallery& gallery) {
 void addPanels(Gallery& gallery) {
     gallery.addScreen("panels-volley", [](Session& session) {
         readyField(session);
-        shoot(session, -70);
+        shoot(session, -15);
     });
     gallery.addScreen(
         "panels-key",
