@@ -68,6 +68,9 @@ void Game::init(PlatformSettings platformSettings) {
     ScreensPort::get().start();
     if (!BUILD_MOBILE()) {
         game.logsController_ = std::make_unique<LogsController>();
+        if (auto* factory = port<ServiceFactory>()) {
+            factory->createExternalInterface(game.services_);
+        }
     }
     game.keyboard_ = std::make_unique<KeyboardController>(ScreensPort::get(), getStage());
 }

@@ -60,6 +60,10 @@ public:
 
     static ResourceManager& getResourceManager();
     static ServerLogs& getLogs();
+    /// Null in a mobile build, which has no web page.
+    static social::ExternalInterfaceController* getExternalInterfaceController() {
+        return services().externalInterface.get();
+    }
     /// Made by its first use, which is normally `initSoundController` after the first load.
     static SoundController& getSoundController();
     static bool hasSoundController() { return getInstance().soundController_ != nullptr; }

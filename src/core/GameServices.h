@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace rollgrave::social {
+class ExternalInterfaceController;
+}
+
 namespace rollgrave::model {
 class BankController;
 class Friends;
@@ -23,6 +27,7 @@ namespace rollgrave::core {
 
 /// The long-lived objects of the higher layers, each null until start-up has made it. Later ones go first.
 struct GameServices {
+    std::shared_ptr<social::ExternalInterfaceController> externalInterface;
     std::shared_ptr<model::StaticData> staticData;
     std::shared_ptr<model::UserData> user;
     std::shared_ptr<model::Friends> friends;

@@ -8,6 +8,7 @@
 #include "host/net/SplitHttpClient.h"
 #include "host/sandbox/SandboxServices.h"
 #include "host/sandbox/server/SandboxGameServer.h"
+#include "social/adapters/web/WebAdapters.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -37,6 +38,9 @@ core::BuildConfig HostOptions::buildConfig() const {
     core::BuildConfig config = configFile.empty() ? core::BuildConfig() : core::BuildConfig::fromFile(configFile);
     if (!serverUrl.empty()) {
         config.set("serverUrl", serverUrl);
+    }
+    if (const std::string& network = config.get("network"); social::isWebNetwork(network)) {
+        throw core::ConfigError(fmt::format("the network \"{}\" needs a web page, and this program has none", network));
     }
     return config;
 }

@@ -1,10 +1,10 @@
 #include "core/log/Log.h"
 #include "social/SocialTest.h"
 #include "social/adapter/AdapterBuilder.h"
-#include "social/adapter/PageBridge.h"
 #include "social/adapter/actions/AdvertisingActions.h"
 #include "social/adapter/actions/PaymentActions.h"
 #include "social/adapter/actions/PortalActions.h"
+#include "support/ScriptedPage.h"
 
 namespace rollgrave::test {
 
@@ -38,16 +38,6 @@ private:
     Profile profileOf(const Value& record) const override {
         return record.truthy() ? Profile({.uid = record.toText()}) : throw std::runtime_error("no id");
     }
-};
-
-struct RecordingPage final : PageBridge {
-    Value parameters() const override { return Value::object({{"uid", "page user"}}); }
-    Value call(const std::string& function, const Value&) override { return calls.emplace_back(function); }
-    void addCallback(const std::string& name, PageCallback callback) override { callbacks[name] = callback; }
-    Bytes screenshot(int quality) override { return toBytes(std::to_string(quality)); }
-
-    std::vector<std::string> calls;
-    std::map<std::string, PageCallback> callbacks;
 };
 
 class Adapters : public SocialTest {
@@ -91,19 +81,18 @@ TEST_F(Adapters, PageCommandsNeedAPage) {
     Social::request(ContactSupport());
     EXPECT_TRUE(printed("Error: Error: unknown_error  Object: "));
 
-    const auto page = std::make_shared<RecordingPage>();
-    providePort<PageBridge>(page);
+    auto& page = ScriptedPage::provide(Value::object({{"uid", "page user"}}));
     useProbe();
     EXPECT_EQ(send(ReloadPage()).result().value()["result"], true);
     send(ContactSupport());
     send(CheckCommunity());
-    EXPECT_THAT(page->calls, ElementsAre("reloadPage()", "contactSupport()", "isMember"));
+    EXPECT_THAT(page.calls, ElementsAre("reloadPage() []", "contactSupport() []", "isMember []"));
     EXPECT_EQ(WallPost("a", "b").uid, "page user");
 
     core::log("a line for the page");
-    EXPECT_THAT(page->callbacks.at("onGetLogString")({}).toText(), testing::HasSubstr("a line for the page"));
-    EXPECT_EQ(page->callbacks.at("getName")({}), "Ada Bones");
-    EXPECT_EQ(page->callbacks.at("getScreenshot")({}), "ODA=");
+    EXPECT_THAT(page.callGame("onGetLogString").toText(), testing::HasSubstr("a line for the page"));
+    EXPECT_EQ(page.callGame("getName"), "Ada Bones");
+    EXPECT_EQ(page.callGame("getScreenshot"), "ODA=");
 }
 
 TEST_F(Adapters, AnUnknownNetworkKeyNeverCompletesAndRequestsAreOnlyLogged) {

@@ -3,12 +3,14 @@
 #include "core/Game.h"
 #include "core/GameTimer.h"
 #include "core/log/Log.h"
+#include "core/settings/BuildConfig.h"
 #include "core/settings/MobileSettings.h"
 #include "core/settings/Settings.h"
 #include "extensions/networks/Facebook.h"
 #include "extensions/networks/Vkontakte.h"
 #include "server/MobileServiceProvider.h"
 #include "social/Social.h"
+#include "social/adapter/PageBridge.h"
 
 namespace rollgrave::app {
 namespace {
@@ -17,8 +19,9 @@ namespace MobileSettings = core::MobileSettings;
 
 Value startUpParameters() {
     const core::BuildSettings& build = core::BuildSettings::current();
-    return Value::object({
-        {"sn", build.getSocialName()},
+    const std::string& network = core::BuildConfig::current().get("network");
+    Value parameters = Value::object({
+        {"sn", network.empty() ? build.getSocialName() : network},
         {"sn_type", build.getServerSN()},
         {"app_id_vk", MobileSettings::getVkAppId()},
         {"app_id_fb", MobileSettings::getFBMobileAppId()},
@@ -30,6 +33,8 @@ Value startUpParameters() {
         {"need_registration_uid", ""},
         {"commun", MobileSettings::getCommunityID()},
     });
+    parameters.merge(social::pageParameters());
+    return parameters;
 }
 
 social::SocialOptions getSocialOptions() {

@@ -7,6 +7,7 @@
 #include "model/friends/Friends.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
+#include "social/adapters/web/page/ExternalInterfaceController.h"
 
 namespace rollgrave::app {
 
@@ -34,6 +35,10 @@ void GameServiceFactory::createControllers(core::GameServices& services) {
 
 void GameServiceFactory::createCheats(core::GameServices& services) {
     services.cheats = create<editor::Cheats>();
+}
+
+void GameServiceFactory::createExternalInterface(core::GameServices& services) {
+    services.externalInterface = std::make_shared<social::ExternalInterfaceController>();
 }
 
 } // namespace rollgrave::app

@@ -12,6 +12,7 @@ public:
     void initUser(model::UserData& user, const Value& data) override;
     void createFriends(core::GameServices& services, Callback onLoad, Callback onError) override;
     void createControllers(core::GameServices& services) override;
+    void createExternalInterface(core::GameServices& services) override;
     void createCheats(core::GameServices& services) override;
 };
 

@@ -17,6 +17,8 @@ public:
     virtual void createFriends(GameServices& services, Callback onLoad, Callback onError) = 0;
     /// The checks, the bank controller and the offers controller, in this order.
     virtual void createControllers(GameServices& services) = 0;
+    /// Asked for in web builds only.
+    virtual void createExternalInterface(GameServices& /*services*/) {}
     /// A build without the tester console makes none.
     virtual void createCheats(GameServices& services) = 0;
 };

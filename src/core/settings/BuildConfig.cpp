@@ -19,6 +19,7 @@ struct ConfigDefault {
 
 constexpr auto CONFIG_DEFAULTS = std::to_array<ConfigDefault>({
     {"buildType", "3"},
+    {"network", ""},
     {"version", "1.0.0"},
     {"serverUrl", "https://sandbox.rollgrave.invalid/"},
     {"secretKey", "mossy-headstone"},
@@ -61,6 +62,24 @@ constexpr auto CONFIG_DEFAULTS = std::to_array<ConfigDefault>({
     {"ios.admobRewardId", "sandbox-ios/reward"},
     {"ios.admobInterstitialId", "sandbox-ios/interstitial"},
     {"ios.admobBannerAdId", "sandbox-ios/banner"},
+
+    {"portals.bigFishAuthKey", "1"},
+    {"portals.draugasSite", "https://draugas.invalid"},
+    {"portals.draugiemImageSite", "https://images.draugiem.invalid"},
+    {"portals.draugiemSite", "https://draugiem.invalid"},
+    {"portals.facebookAvatarHost", "avatars.facebook.invalid"},
+    {"portals.facebookSite", "https://facebook.invalid"},
+    {"portals.fotostranaSite", "https://fotostrana.invalid"},
+    {"portals.kongregateSite", "https://kongregate.invalid"},
+    {"portals.mobageSandboxSite", "https://sb.mobage.invalid"},
+    {"portals.mobageSite", "https://mobage.invalid"},
+    {"portals.mobageUserPrefix", "sb.mobage.invalid:"},
+    {"portals.myWorldSite", "https://myworld.invalid"},
+    {"portals.niconicoSite", "https://niconico.invalid"},
+    {"portals.nkSite", "https://nk.invalid"},
+    {"portals.okHost", "ok.invalid"},
+    {"portals.vkHost", "vk.invalid"},
+    {"portals.wyseplaySite", "https://wyseplay.invalid"},
 });
 
 ConfigError unknownSetting(std::string_view name) {

@@ -15,6 +15,7 @@
 #include "mobile/Mobile.h"
 #include "social/Social.h"
 #include "social/adapter/PageBridge.h"
+#include "social/adapters/web/page/ExternalInterfaceController.h"
 #include "toolkit/Lookups.h"
 
 namespace rollgrave::gui {
@@ -66,6 +67,9 @@ void Preloader::init() {
 }
 
 void Preloader::draw() {
+    if (const auto* page = Game::getExternalInterfaceController()) {
+        page->onPreloaderLoad();
+    }
     content_ = addChild(toolkit::makeClip("preloader_content"));
     const auto back = content_->addChildAt(create<Image>(assetStore().getTexture("preloader_back")), 0);
     back->setPosition(-BACK_SIZE.x / 2, -BACK_SIZE.y / 2);

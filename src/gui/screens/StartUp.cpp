@@ -24,6 +24,7 @@
 #include "model/controllers/OffersController.h"
 #include "model/ports/Store.h"
 #include "model/user/UserData.h"
+#include "social/adapters/web/page/WheelFix.h"
 
 namespace rollgrave::gui {
 namespace {
@@ -68,6 +69,9 @@ void StartUp::startLoader() {
 void StartUp::onLoadComplete() {
     core::log("onLoadAll");
     core::EmbedResources::registerDigitsFont();
+    if (!core::BUILD_MOBILE()) {
+        social::WheelFix::init();
+    }
     if (Game::getUser().isTester()) {
         Game::createCheates();
     }

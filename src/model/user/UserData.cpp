@@ -13,6 +13,7 @@
 #include "model/protocol/Queries.h"
 #include "model/tables/StaticData.h"
 #include "social/Social.h"
+#include "social/adapters/web/page/ExternalInterfaceController.h"
 
 #include <fmt/format.h>
 
@@ -106,6 +107,9 @@ bool UserData::checkServerDrop() {
 }
 
 void UserData::onLoad() {
+    if (const auto* page = core::Game::getExternalInterfaceController()) {
+        page->onGameStart();
+    }
     core::Game::getLogs().onGameLoad();
     Analytics::get().onGameLoad();
 }

@@ -11,6 +11,7 @@
 #include "social/adapters/mobile/MobileServerAdapter.h"
 #include "social/adapters/stores/SteamAdapter.h"
 #include "social/adapters/stores/WNDSAdapterDual.h"
+#include "social/adapters/web/WebAdapters.h"
 
 #include <algorithm>
 #include <array>
@@ -89,6 +90,8 @@ void AdapterBuilder::createAdapter(EventDispatcher& root, AdapterCallback onComp
         launch(std::make_shared<LocalAdapter>(root, local), std::move(onComplete));
     } else if (const auto* row = std::ranges::find(RECIPES, key, &NetworkRecipe::key); row != std::end(RECIPES)) {
         row->recipe(root, parameters, std::move(onComplete));
+    } else if (const auto adapter = makeWebAdapter(key, root, parameters)) {
+        launch(adapter, std::move(onComplete));
     } else {
         Log::write("Wrong Social Network param in FlashVars");
     }

@@ -1,0 +1,66 @@
+#include "social/adapters/web/bridged/YBAdapter.h"
+
+#include <algorithm>
+
+namespace rollgrave::social {
+
+namespace {
+
+constexpr Portal MOBAGE{
+    .name = "YB",
+    .answers = AnswerRule::NotNull,
+    .profile = {.uid = "uid", .fname = "name", .gender = {"gender"}, .photo = "photo"},
+};
+
+} // namespace
+
+YBAdapter::YBAdapter(EventDispatcher& root, Value startParameters)
+    : RelayAdapter(root, MOBAGE, std::move(startParameters)) {
+    addActionsHandlers({
+        handlerOf<SocialRequest>(&YBAdapter::socialRequest),
+        handlerOf<Payment>(&YBAdapter::payment),
+        handlerOf<YBMiniMail>(&YBAdapter::ybMiniMail),
+        handlerOf<YBNGWordFilter>(&YBAdapter::ybNGWordFilter),
+        handlerOf<BlackList>(&YBAdapter::ybGetBlackList),
+        handlerOf<YBTextData>(&YBAdapter::ybTextData),
+    });
+}
+
+bool YBAdapter::isBlockedUser(const std::string& fid) const {
+    return std::ranges::count(blockedUsersList_, fid) > 0;
+}
+
+void YBAdapter::completeProfile(Profile::Fields& fields, const Value&) const {
+    fields.url = PortalLink{parameter("sb").empty() ? "mobageSite" : "mobageSandboxSite", "{}/{}"}.to(fields.uid);
+}
+
+void YBAdapter::ybMiniMail(const SocialActionWrapper& wrapper) {
+    const auto& mail = wrapper.action<YBMiniMail>();
+    api("minimail", Value::object({{"message", mail.message}, {"uid", mail.uid}}), wrapper);
+}
+
+void YBAdapter::ybGetBlackList(const SocialActionWrapper& wrapper) {
+    api("getBlackList", Value::object({{"page", wrapper.action<BlackList>().page}}), wrapper,
+        [this](const Value& list) {
+            if (list.isUndefined()) {
+                blockedUsersList_.clear();
+            } else {
+                requireOfAnswer(list.isText());
+                std::ranges::move(splitIds(list.toText(), portalSetting("mobageUserPrefix")),
+                                  std::back_inserter(blockedUsersList_));
+            }
+            return Value::arrayOf(blockedUsersList_);
+        });
+}
+
+void YBAdapter::ybTextData(const SocialActionWrapper& wrapper) {
+    const auto& text = wrapper.action<YBTextData>();
+    if (text.id.empty()) {
+        api("setMobageTextData", Value::object({{"message", text.message}}), wrapper);
+    } else {
+        api(text.isSetData ? "editMobageData" : "getMobageTextData",
+            Value::object({{"message", text.message}, {"id", text.id}}), wrapper);
+    }
+}
+
+} // namespace rollgrave::social

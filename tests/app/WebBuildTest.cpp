@@ -1,0 +1,91 @@
+#include "core/Game.h"
+#include "engine/base/Encoding.h"
+#include "engine/display/Display.h"
+#include "engine/display/texture/PictureCodec.h"
+#include "engine/runtime/NativeStage.h"
+#include "gui/art/PictureSources.h"
+#include "host/HostOptions.h"
+#include "social/Social.h"
+#include "social/adapters/web/page/FBAvatarsHelper.h"
+#include "social/adapters/web/page/WheelFix.h"
+#include "support/GameTest.h"
+#include "support/ScriptedPage.h"
+
+namespace rollgrave::test {
+namespace {
+
+class WebBuild : public GameTest {
+protected:
+    void launchInPage(const std::string& buildType) {
+        config.set("buildType", buildType);
+        providePorts = [this] { page = &ScriptedPage::provide(Value::object({{"sn", "gmr"}, {"viewer_id", "7"}})); };
+        launch();
+        host.run(1);
+    }
+
+    ScriptedPage* page = nullptr;
+};
+
+TEST_F(WebBuild, OnlyAPortalsPageHearsHowFarTheGameHasCome) {
+    showsScreens = true;
+    for (const char* buildType : {"1", "3"}) {
+        launchInPage(buildType);
+        EXPECT_THAT(page->calls, testing::Not(testing::Contains("flashReady []"))) << buildType;
+    }
+    EXPECT_EQ(core::Game::getExternalInterfaceController(), nullptr);
+
+    launchInPage("2");
+    EXPECT_THAT(page->calls, testing::IsSupersetOf({"flashReady []", "preloaderLoad []"}));
+    EXPECT_EQ(social::Social::uid(), "7");
+    page->callGame("onWP", parseJson(R"([{"ref":1}])"));
+    page->callGame("onWP", parseJson("[null]"));
+    EXPECT_EQ(social::Social::wallParams()["ref"], 1);
+}
+
+TEST_F(WebBuild, ThePagesWheelTurnsTheGamesUnlessItFillsTheScreen) {
+    launchInPage("3");
+    social::WheelFix::init();
+    Display::current().pointerMove({100, 100});
+    std::vector<double> turns;
+    core::Game::getStage().addEventListener(Display::MOUSE_WHEEL,
+                                            [&](Event& event) { turns.push_back(event.data().toNumber()); });
+    page->callGame("onScroll", Value::array({80}));
+    runState<NativeStage>().displayState = NativeStage::DisplayState::Normal;
+    page->callGame("onScroll", Value::array({120}));
+    EXPECT_THAT(turns, testing::ElementsAre(3));
+}
+
+TEST_F(WebBuild, ThePageFetchesAvatarsOnceThatIsSwitchedOn) {
+    launchInPage("3");
+    const std::string avatar = "https://avatars.facebook.invalid/7.png";
+    std::vector<double> widths;
+    const auto load = [&](const std::string& address) {
+        gui::PictureSources::get().loadByPage(
+            address, [&](const TexturePtr& texture) { widths.push_back(texture ? texture->width() : 0); });
+    };
+    load(avatar);
+    social::FBAvatarsHelper::init(Value::object({{"fb_avatar_js", "1"}}));
+    load("https://elsewhere.invalid/7.png");
+    load(avatar);
+    load(avatar);
+    EXPECT_EQ(page->calls.back(), "loadFlashImage [\"" + avatar + "\",1]");
+
+    const std::string png =
+        "data:image/png;base64," + encodeBase64(port<PictureCodec>()->encodePng(Bitmap::filled(3, 2, {})));
+    page->callGame("onLoadFlashImage", Value::array({png, 1}));
+    page->callGame("onLoadFlashImage", Value::array({png, 1}));
+    page->callGame("onLoadFlashImage", Value::array({"data:;base64,AAAA", 0}));
+    EXPECT_THAT(widths, testing::ElementsAre(0, 0, 3, 0));
+}
+
+TEST_F(WebBuild, AHostWithoutAPageRefusesAPortal) {
+    launch();
+    ASSERT_TRUE(runtime().storage().write("config.json", asBytes(R"({"network": "vk"})")));
+    host::HostOptions options;
+    options.configFile = host.storageFolder() + "/config.json";
+    EXPECT_THAT([&] { options.buildConfig(); },
+                testing::ThrowsMessage<core::ConfigError>(testing::HasSubstr("\"vk\" needs a web page")));
+}
+
+} // namespace
+} // namespace rollgrave::test
