@@ -12,6 +12,7 @@
 #include "social/Social.h"
 #include "support/GameTest.h"
 #include "support/LoopbackGameServer.h"
+#include "support/ScriptedProtectedStorage.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -77,6 +78,24 @@ TEST_F(StartUpTest, TheDeviceRegistersOnceAndLogsInAtEveryStart) {
     EXPECT_EQ(arguments["fv"], Value("1.0.0"));
     EXPECT_NEAR(arguments["tm"].toNumber(), static_cast<double>(host.unixMilliseconds()) / 1000 - 6, 2);
     EXPECT_THAT(arguments["ssk"].toText(), testing::MatchesRegex("[0-9]+:[0-9]+"));
+}
+
+TEST_F(StartUpTest, ADirectAdapterRegistersItsGuestOnceAndTheGameReportsUnderIt) {
+    test::ScriptedProtectedStorage vault;
+    providePorts = [&, provideNetwork = providePorts] {
+        provideNetwork();
+        providePort<ProtectedStorage>(vault);
+    };
+    for (const char* network : {"mfb_dual", "and_fb", "wnds"}) {
+        SCOPED_TRACE(network);
+        config.set("network", network);
+        const std::size_t earlierUploads = server.calls("fllogs2").size();
+        boot();
+        host.run(6);
+        EXPECT_THAT(server.calls("reg_guest.php"), SizeIs(1));
+        ASSERT_THAT(server.calls("fllogs2"), SizeIs(earlierUploads + 1));
+        EXPECT_EQ(server.calls("fllogs2").back().arguments["uid"].toText(), vault.records["user.amf"]["uid"].toText());
+    }
 }
 
 TEST_F(StartUpTest, AnUpdateMergesALevelAndRefusesForeignFileNames) {

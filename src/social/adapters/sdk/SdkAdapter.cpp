@@ -14,6 +14,7 @@ SdkAdapter::SdkAdapter(EventDispatcher& root, Value startParameters, extensions:
       session_(sdk, rules.manners, [this] { endLogin(); }), account_(rules.account, session_, flashVars_),
       rules_(std::move(rules)), heedsTokenExpiry_(!rules_.logsOutOnlyWhenLogged) {
     addActionsHandlers({
+        handlerOf<ServerLogin>(&SdkAdapter::serverLogin),
         handlerOf<Login>(&SdkAdapter::login),
         handlerOf<Logout>(&SdkAdapter::logout),
         handlerOf<SocialRequest>(&SdkAdapter::socialRequest),

@@ -87,6 +87,8 @@ protected:
 private:
     void listenToSdk();
     bool isCurrent() const;
+    /// There is no device account to log in, but the upload of the action log waits for the answer.
+    void serverLogin(const SocialActionWrapper& wrapper) { wrapper.onComplete(userProfile_); }
     /// There is no page to reload: ends the application.
     void reloadPage(const SocialActionWrapper& wrapper) override;
     void logout(const SocialActionWrapper& wrapper);
