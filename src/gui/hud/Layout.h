@@ -14,6 +14,11 @@ inline double widthScale() {
     return core::Game::width() / CANVAS_WIDTH;
 }
 
+/// The same in portrait, and unchanged by a turn of the device: for what would hide too much of a wide stage.
+inline double uprightScale() {
+    return std::min(core::Game::width(), core::Game::height()) / CANVAS_WIDTH;
+}
+
 /// Makes the whole canvas fit the stage.
 inline double fitScale() {
     return std::min(widthScale(), core::Game::height() / CANVAS_HEIGHT);

@@ -147,8 +147,8 @@ void AreaContainer::onStageResize() {
     topShadow_->setWidth(width);
     bottomShadow_->setWidth(width);
     bottomShadow_->setY(height);
-    playButton_->setScale(Layout::widthScale());
-    playButton_->setPosition(width / 2, height - PLAY_BUTTON_RISE * Layout::widthScale() - Layout::bannerHeight());
+    playButton_->setScale(Layout::uprightScale());
+    playButton_->setPosition(width / 2, height - PLAY_BUTTON_RISE * Layout::uprightScale() - Layout::bannerHeight());
 }
 
 void AreaContainer::focusOnArea(const UserArea* userArea, double time) {

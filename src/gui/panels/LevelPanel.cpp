@@ -15,7 +15,7 @@ void LevelPanel::init() {
 }
 
 void LevelPanel::hangFromTop(double top) {
-    content_->setScale(Layout::widthScale());
+    content_->setScale(Layout::uprightScale());
     setY(top + Layout::bannerHeight());
 }
 
