@@ -1,10 +1,13 @@
 #include "core/Game.h"
+#include "core/log/GlobalSettings.h"
 #include "engine/base/Encoding.h"
 #include "engine/display/Display.h"
 #include "engine/display/texture/PictureCodec.h"
 #include "engine/runtime/NativeStage.h"
 #include "gui/art/PictureSources.h"
 #include "host/HostOptions.h"
+#include "model/controllers/BankController.h"
+#include "model/user/UserData.h"
 #include "social/Social.h"
 #include "social/adapters/web/page/FBAvatarsHelper.h"
 #include "social/adapters/web/page/WheelFix.h"
@@ -40,6 +43,21 @@ TEST_F(WebBuild, OnlyAPortalsPageHearsHowFarTheGameHasCome) {
     page->callGame("onWP", parseJson(R"([{"ref":1}])"));
     page->callGame("onWP", parseJson("[null]"));
     EXPECT_EQ(social::Social::wallParams()["ref"], 1);
+}
+
+TEST_F(WebBuild, APortalsPlayerLoadsTheGameAndPaysThroughThePage) {
+    showsScreens = true;
+    launchInPage("2");
+    ASSERT_TRUE(host.runUntil(core::Game::isLoaded)) << core::GlobalSettings::get().log;
+    EXPECT_THAT(page->calls, testing::Contains(testing::HasSubstr("flash().onScroll")));
+
+    const model::UserBankItem& position = *core::Game::getUser().getBank().getAll().at(0);
+    bool isPaid = false;
+    core::Game::getBankController().onBuy(position, [&] { isPaid = true; });
+    EXPECT_THAT(page->calls, testing::Contains(testing::StartsWith("payment [\"" + position.getId())));
+    page->callGame("onPayment", Value::array({true}));
+    host.run(1);
+    EXPECT_TRUE(isPaid);
 }
 
 TEST_F(WebBuild, ThePagesWheelTurnsTheGamesUnlessItFillsTheScreen) {

@@ -39,7 +39,7 @@ constexpr auto CONFIG_DEFAULTS = std::to_array<ConfigDefault>({
     {"vk.communityId", "100000001"},
     {"vk.commonGroupId", "100000002"},
     {"vk.albumOwnerId", "100000003"},
-    {"vk.siteUrl", "https://vk.invalid/"},
+    {"vk.host", "vk.invalid"},
     {"windowsStore.port", "4320"},
     {"windowsStore.secret", "6d6f7373792d68656164737430776e73"},
 
@@ -78,7 +78,6 @@ constexpr auto CONFIG_DEFAULTS = std::to_array<ConfigDefault>({
     {"portals.niconicoSite", "https://niconico.invalid"},
     {"portals.nkSite", "https://nk.invalid"},
     {"portals.okHost", "ok.invalid"},
-    {"portals.vkHost", "vk.invalid"},
     {"portals.wyseplaySite", "https://wyseplay.invalid"},
 });
 

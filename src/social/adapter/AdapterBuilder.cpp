@@ -5,6 +5,7 @@
 #include "social/Log.h"
 #include "social/Networks.h"
 #include "social/adapter/PageBridge.h"
+#include "social/adapters/common/VKFormats.h"
 #include "social/adapters/direct/FBMobileAdapter.h"
 #include "social/adapters/direct/FBMobileAdapterDouble.h"
 #include "social/adapters/direct/FBMobileAdapterDual.h"
@@ -62,7 +63,7 @@ void addMadeUpFriends(std::vector<Profile>& friends, const std::vector<int>& ids
                                    .fname = "Friend",
                                    .sname = uid,
                                    .gender = std::string(GENDERS[number % GENDERS.size()]),
-                                   .url = LocalNetwork::pageOf(uid),
+                                   .url = VKFormats::USER_PAGE.to(uid),
                                    .photo = photoAt(photos, number),
                                    .photoBig = photoAt(photosBig, number)}));
         ++number;

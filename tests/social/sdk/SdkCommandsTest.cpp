@@ -118,13 +118,14 @@ TEST_F(DirectAdapters, FacebookGetsEncodedPathsAndGivesProfiles) {
     start("mfb");
     const Outcome& users = send(Users({"1", "2&method=delete"}));
     EXPECT_THAT(apiCalls.back(), testing::StartsWith("?ids=1,2%26method%3Ddelete&fields=id,first_name,"));
-    answerApi(R"({"1":{"id":"1","name":"Ada King Lovelace","gender":"female","picture":{"data":{"url":"a"}}},
-                  "2":{"id":"2","first_name":"Bo","picture":"b","currency":{"user_currency":"EUR"}},"status":"ok"})");
+    answerApi(R"({"1":{"id":"1","name":"Ada King Lovelace","gender":"female","picture":{"data":{"url":"//a"}}},
+                  "2":{"id":"2","first_name":"Bo","picture":"http://b","currency":{"user_currency":"EUR"}},
+                  "3":{"id":"3","picture":"../user.amf"},"status":"ok"})");
     std::string seen;
     for (const Profile& user : users.result().users()) {
         seen += join({user.fname(), user.sname(), user.gender(), user.photoBig(), *user.currencyName()}, ",") + ";";
     }
-    EXPECT_EQ(seen, "Ada,King,female,a,USD;Bo,,unknown,b,EUR;");
+    EXPECT_EQ(seen, "Ada,King,female,https://a,USD;Bo,,unknown,http://b,EUR;,,unknown,,USD;");
 
     const FBViralGraph story("win", "level 1&x", Value::object({{"by", "A#B"}}));
     const Outcome& forbidden = send(story);
@@ -153,9 +154,9 @@ TEST_F(DirectAdapters, VKListsFriendsPostsAndJoins) {
     const Profile found = playing.result().profiles().page[0];
     EXPECT_EQ(join({found.url(), found.gender(), found.photo()}, " "), "https://vk.invalid/id5 male blank");
 
-    const Outcome& post = send(WallPost("", "Hi", "8", "", "", "", Value::object({{"a", 1}, {"b", "x,y"}})));
-    EXPECT_EQ(apiCalls.back(), R"(wall.post {"message":"Hi https://vk.invalid/app55#a=1_b=x%2Cy",)"
-                               R"("attachments":"photo100000003_8,https://vk.invalid/app55#a=1_b=x%2Cy"})");
+    const Outcome& post = send(WallPost("", "Hi", "8", "", "", "", Value::object({{"a", 1}, {"b", "x,y_z"}})));
+    EXPECT_EQ(apiCalls.back(), R"(wall.post {"message":"Hi https://vk.invalid/app55#a=1_b=x%2Cy%5Fz",)"
+                               R"("attachments":"photo100000003_8,https://vk.invalid/app55#a=1_b=x%2Cy%5Fz"})");
     answerApi(R"({"response":{"post_id":3}})");
     EXPECT_TRUE(post.result().truthy());
 

@@ -3,6 +3,7 @@
 #include "social/SocialTest.h"
 #include "social/Utils.h"
 #include "social/adapters/web/kit/PostRequest.h"
+#include "social/adapters/web/ok/OKServiceProvider.h"
 #include "social/adapters/web/ok/PhotoRequests.h"
 #include "social/adapters/web/ok/UploaderPhotoV2.h"
 #include "support/LoopbackServer.h"
@@ -88,6 +89,15 @@ TEST_F(PhotoUploads, TheUploaderReportsEachFailureOnceAndStops) {
     EXPECT_THROW(UploaderPhotoV2({}, {}), std::invalid_argument);
     EXPECT_THROW(UploaderPhotoV2(photo(""), {}), std::invalid_argument);
     EXPECT_THAT(results, ElementsAre("anotherError"));
+}
+
+TEST_F(PhotoUploads, AnUploadServerIsToldTheFormatAndNoSession) {
+    auto& network = ScriptedHttpClient::provide();
+    OKUploadServiceProvider provider;
+    Action upload = Action::ofGlobalUrl("http://up/photo");
+    upload.needFixedArgs = true;
+    provider.request(std::make_shared<Query>(upload), {}, {});
+    EXPECT_EQ(network.requests.at(0).url, "http://up/photo?format=JSON&seq=1");
 }
 
 TEST_F(PhotoUploads, ANameCannotBreakOutOfItsHeader) {

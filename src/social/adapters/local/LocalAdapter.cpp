@@ -9,6 +9,7 @@
 #include "social/adapter/actions/AdvertisingActions.h"
 #include "social/adapter/actions/GeneralActions.h"
 #include "social/adapter/actions/PaymentActions.h"
+#include "social/adapters/common/VKFormats.h"
 
 #include <algorithm>
 
@@ -68,10 +69,6 @@ SocialActionHandler alwaysAnswering(Value result) {
 
 } // namespace
 
-std::string LocalNetwork::pageOf(const std::string& uid) {
-    return "https://vk.com/id" + percentEncode(uid);
-}
-
 LocalAdapter::LocalAdapter(EventDispatcher& root, LocalNetwork network)
     : AbstractAdapter(root, "LocalAdapter"), network_(std::move(network)) {
     network_.profile.setFbPromo(true);
@@ -97,7 +94,7 @@ void LocalAdapter::users(const SocialActionWrapper& wrapper) {
         profiles.push_back(Profile({.uid = uid,
                                     .fname = uid,
                                     .sname = std::to_string(profiles.size()),
-                                    .url = LocalNetwork::pageOf(uid),
+                                    .url = VKFormats::USER_PAGE.to(uid),
                                     .photo = network_.profile.photo(),
                                     .photoBig = network_.profile.photoBig(),
                                     .photoSmall = network_.profile.photoSmall(),

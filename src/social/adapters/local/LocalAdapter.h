@@ -12,9 +12,6 @@ struct LocalNetwork {
     std::vector<Profile> friends;
     std::vector<Profile> appFriends;
     Value wallParams = Value::object();
-
-    /// The page address of a pretended user.
-    static std::string pageOf(const std::string& uid);
 };
 
 /// An adapter with no network behind it, for a developer's machine: it answers from fixed lists, and pretends that

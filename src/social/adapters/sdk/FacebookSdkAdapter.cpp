@@ -2,8 +2,7 @@
 
 #include "engine/base/Encoding.h"
 #include "social/Log.h"
-#include "social/adapter/actions/PortalActions.h"
-#include "social/adapters/sdk/UserRecords.h"
+#include "social/adapters/common/FacebookFormats.h"
 
 namespace rollgrave::social {
 
@@ -30,7 +29,17 @@ void FacebookSdkAdapter::openLoginDialog(const Login& command, const Reply& repl
 }
 
 Profile FacebookSdkAdapter::profileOf(const Value& record) const {
-    return UserRecords::facebookProfile(record);
+    if (record.isNone()) {
+        return {};
+    }
+    if (!record.isObject()) {
+        throw FormatError("a Facebook user is no object");
+    }
+    Profile::Fields fields = FacebookFormats::PROFILE.read(record);
+    FacebookFormats::completeProfile(fields, record);
+    fields.thirdPartyId = record["third_party_id"].textOr();
+    fields.currency = record["currency"];
+    return Profile(std::move(fields));
 }
 
 void FacebookSdkAdapter::answerProfile(const SocialActionWrapper& wrapper) {
@@ -71,7 +80,7 @@ void FacebookSdkAdapter::askForFriends(const SocialActionWrapper& wrapper, const
 }
 
 void FacebookSdkAdapter::users(const SocialActionWrapper& wrapper) {
-    api(wrapper, "?ids=" + idList(wrapper.action<Users>().uids) + "&" + fieldsArgument_, nullptr,
+    api(wrapper, "?ids=" + joinIds(wrapper.action<Users>().uids) + "&" + fieldsArgument_, nullptr,
         [this](const Value& answer) { return arrayOf(answer); });
 }
 
@@ -125,13 +134,7 @@ void FacebookSdkAdapter::postToFeed(const SocialActionWrapper& wrapper) {
 }
 
 std::string FacebookSdkAdapter::storyUrl(const SocialActionWrapper& wrapper) const {
-    const GraphStory& story = wrapper.action<GraphStory>();
-    std::string url =
-        parameter("ogurl") + "?obj=" + percentEncode(story.obj) + "&action=" + percentEncode(story.action);
-    for (const auto& [key, value] : story.params) {
-        url += "&" + percentEncode(key) + "=" + percentEncode(value.toText());
-    }
-    return url;
+    return FacebookFormats::storyUrl(parameter("ogurl"), wrapper.action<GraphStory>());
 }
 
 } // namespace rollgrave::social

@@ -22,6 +22,7 @@ protected:
 
     void initSdk(const Reply& reply) override;
     void openLoginDialog(const Login& command, const Reply& reply) override;
+    /// No record gives an empty profile; what is no object throws `FormatError`.
     Profile profileOf(const Value& record) const override;
     virtual void keepGuestProfile(Profile guest) { userProfile_ = std::move(guest); }
     /// For `keepProfile`, where an account that has only a key goes by the player's Facebook id.

@@ -1,8 +1,6 @@
 #include "social/adapters/sdk/SdkAdapter.h"
 
 #include "core/util/Utils.h"
-#include "engine/base/Encoding.h"
-#include "engine/base/Text.h"
 #include "social/Log.h"
 #include "social/adapter/actions/GeneralActions.h"
 #include "social/adapters/mobile/MobileServerAdapter.h"
@@ -159,14 +157,6 @@ void SdkAdapter::inviteByAppRequest(const SocialActionWrapper& wrapper) {
     const Invite& command = wrapper.action<Invite>();
     const Reply reply = session_.expect(onSuccess, [](const Value&) { Log::write("Invited Failed"); });
     session_.sdk().invite(command.message, command.params["request_key"].textOr(), reply.success, reply.failure);
-}
-
-std::string SdkAdapter::idList(const std::vector<std::string>& ids) {
-    std::vector<std::string> encoded;
-    for (const std::string& id : ids) {
-        encoded.push_back(percentEncode(id));
-    }
-    return join(encoded, ",");
 }
 
 } // namespace rollgrave::social

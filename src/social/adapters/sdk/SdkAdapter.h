@@ -78,8 +78,6 @@ protected:
              std::function<SocialResult(const Value& answer)> resultOf);
     /// Invites friends who do not play. A failure is only logged.
     void inviteByAppRequest(const SocialActionWrapper& wrapper);
-    /// For an API path: each id percent-encoded, and commas between them.
-    static std::string idList(const std::vector<std::string>& ids);
 
     NetworkSession session_;
     GuestAccount account_;

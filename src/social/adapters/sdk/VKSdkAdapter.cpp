@@ -1,12 +1,18 @@
 #include "social/adapters/sdk/VKSdkAdapter.h"
 
 #include "core/settings/BuildConfig.h"
-#include "engine/base/Encoding.h"
 #include "engine/base/Text.h"
 #include "social/adapter/actions/PortalActions.h"
-#include "social/adapters/sdk/UserRecords.h"
+#include "social/adapters/common/VKFormats.h"
 
 namespace rollgrave::social {
+namespace {
+
+constexpr SiteLink VK_APPLICATION_PAGE{VKFormats::HOST_SETTING, "https://{}/app{}"};
+constexpr SiteLink VK_PUBLIC_PAGE{VKFormats::HOST_SETTING, "https://{}/public{}"};
+constexpr SiteLink VK_CLUB_PAGE{VKFormats::HOST_SETTING, "https://{}/club{}"};
+
+} // namespace
 
 VKSdkAdapter::VKSdkAdapter(EventDispatcher& root, Value startParameters, Rules rules, std::string_view requestErrorType)
     : SdkAdapter(root, std::move(startParameters), vkontakte(), std::move(rules)), requestErrorType_(requestErrorType) {
@@ -17,13 +23,20 @@ void VKSdkAdapter::initSdk(const Reply& reply) {
 }
 
 Profile VKSdkAdapter::profileOf(const Value& record) const {
-    return UserRecords::vkProfile(record, flashVars_);
+    Profile::Fields fields = VKFormats::PROFILE.read(record);
+    fields.email = "";
+    if (contains(record["photo_rec"].textOr(), "camera_")) {
+        fields.photoSmall = parameter("default_photo_50");
+        fields.photo = parameter("default_photo_100");
+        fields.photoBig = parameter("default_photo_200");
+    }
+    return Profile(std::move(fields));
 }
 
 void VKSdkAdapter::fetchProfile(ResultCallback onProfile, ErrorCallback onFailure) {
     const Reply reply = session_.expect(
         [this, onProfile](const Value& record) {
-            keepProfile(UserRecords::vkProfile(record, flashVars_));
+            keepProfile(VKSdkAdapter::profileOf(record));
             onProfile(userProfile_);
         },
         [onFailure](const Value& answer) { onFailure(SocialError::SocialNetworkError(answer)); });
@@ -31,7 +44,7 @@ void VKSdkAdapter::fetchProfile(ResultCallback onProfile, ErrorCallback onFailur
 }
 
 std::string VKSdkAdapter::usersMethod(const std::vector<std::string>& ids) {
-    return fmt::format("users.get?user_ids={}&fields={}", idList(ids), PROFILE_FIELDS);
+    return fmt::format("users.get?user_ids={}&fields={}", joinIds(ids), PROFILE_FIELDS);
 }
 
 void VKSdkAdapter::users(const SocialActionWrapper& wrapper) {
@@ -57,23 +70,12 @@ void VKSdkAdapter::appFriendsInfo(const SocialActionWrapper& wrapper) {
 }
 
 void VKSdkAdapter::postOnWall(const SocialActionWrapper& wrapper, std::string link) {
-    const WallPost& post = wrapper.action<WallPost>();
-    std::string message = post.body;
     if (link.empty()) {
-        link = UserRecords::vkPage("app", parameter("app_id_vk"));
+        link = VK_APPLICATION_PAGE.to(parameter("app_id_vk"));
     }
-    if (!post.params.empty()) {
-        std::vector<std::string> pairs;
-        for (const auto& [key, value] : post.params) {
-            pairs.push_back(percentEncode(key) + "=" + percentEncode(value.toText()));
-        }
-        link += "#" + join(pairs, "_");
-        message += " " + link;
-    }
-    const std::string attachments = fmt::format("photo{}_{},{}", core::BuildConfig::current().get("vk.albumOwnerId"),
-                                                percentEncode(post.image), link);
-    api(wrapper, "wall.post", Value::object({{"message", message}, {"attachments", attachments}}),
-        [](const Value& answer) { return answer["response"]["post_id"].truthy() || answer["post_id"].truthy(); });
+    const std::string& albumOwner = core::BuildConfig::current().get("vk.albumOwnerId");
+    api(wrapper, "wall.post", VKFormats::wallPost(wrapper.action<WallPost>(), albumOwner, std::move(link)),
+        [](const Value& answer) { return VKFormats::isPost(answer["response"]) || VKFormats::isPost(answer); });
 }
 
 void VKSdkAdapter::socialRequest(const SocialActionWrapper& wrapper) {
@@ -119,7 +121,7 @@ void VKSdkAdapter::joinCommunity(const SocialActionWrapper& wrapper, const std::
 
 void VKSdkAdapter::openCommunity(const SocialActionWrapper& wrapper, const std::string& id) {
     const bool isCommonGroup = id == core::BuildConfig::current().get("vk.commonGroupId");
-    runtime().host().openUrl(UserRecords::vkPage(isCommonGroup ? "public" : "club", id));
+    runtime().host().openUrl((isCommonGroup ? VK_PUBLIC_PAGE : VK_CLUB_PAGE).to(id));
     wrapper.onComplete(true);
 }
 

@@ -21,6 +21,7 @@ protected:
     std::string describeFailedLogin(const Value& answer) const override {
         return answer["statusInfo"].textOr("noStatusInfo");
     }
+    /// A user without a photo gets those of the start-up parameters "default_photo_50", "_100" and "_200".
     Profile profileOf(const Value& record) const override;
     /// Asks the SDK who is logged in, without a time-out, and keeps the profile.
     void fetchProfile(ResultCallback onProfile, ErrorCallback onFailure);

@@ -20,7 +20,7 @@ constexpr Portal FOTOSTRANA{
                 .bday = "birthday",
                 .lang = "ru"},
     .referrer = "optParams",
-    .community = {"fotostranaSite", "{}/community/{}"},
+    .community = {"portals.fotostranaSite", "{}/community/{}"},
 };
 
 /// Higher access ids are those of outsiders.

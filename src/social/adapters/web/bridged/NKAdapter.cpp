@@ -9,7 +9,7 @@ constexpr Portal NK{
     .answers = AnswerRule::Present,
     .profile = {.uid = "uid", .fname = "name", .gender = {"gender"}, .photo = "photo"},
     .referrer = "request_key",
-    .community = {"nkSite", "{}/{}"},
+    .community = {"portals.nkSite", "{}/{}"},
 };
 
 } // namespace

@@ -11,7 +11,7 @@ constexpr Portal NICONICO{
                 .fname = "name",
                 .gender = {"gender"},
                 .url = "uid",
-                .page = {"niconicoSite", "{}/user/{}"},
+                .page = {"portals.niconicoSite", "{}/user/{}"},
                 .photo = "photo"},
 };
 

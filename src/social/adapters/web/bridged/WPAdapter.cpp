@@ -18,7 +18,7 @@ constexpr Portal WYSEPLAY{
                 .sname = "lastname",
                 .gender = ProfileFormat::numbered("sex"),
                 .url = "username",
-                .page = {"wyseplaySite", "{}/ru/user/{}"},
+                .page = {"portals.wyseplaySite", "{}/ru/user/{}"},
                 .photo = "avatar.200x200",
                 .photoBig = "avatar.400x400",
                 .photoSmall = "avatar.100x100",

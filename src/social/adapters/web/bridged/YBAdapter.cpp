@@ -1,5 +1,7 @@
 #include "social/adapters/web/bridged/YBAdapter.h"
 
+#include "core/settings/BuildConfig.h"
+
 #include <algorithm>
 
 namespace rollgrave::social {
@@ -31,7 +33,8 @@ bool YBAdapter::isBlockedUser(const std::string& fid) const {
 }
 
 void YBAdapter::completeProfile(Profile::Fields& fields, const Value&) const {
-    fields.url = PortalLink{parameter("sb").empty() ? "mobageSite" : "mobageSandboxSite", "{}/{}"}.to(fields.uid);
+    fields.url =
+        SiteLink{parameter("sb").empty() ? "portals.mobageSite" : "portals.mobageSandboxSite", "{}/{}"}.to(fields.uid);
 }
 
 void YBAdapter::ybMiniMail(const SocialActionWrapper& wrapper) {
@@ -46,8 +49,8 @@ void YBAdapter::ybGetBlackList(const SocialActionWrapper& wrapper) {
                 blockedUsersList_.clear();
             } else {
                 requireOfAnswer(list.isText());
-                std::ranges::move(splitIds(list.toText(), portalSetting("mobageUserPrefix")),
-                                  std::back_inserter(blockedUsersList_));
+                const std::string& prefix = core::BuildConfig::current().get("portals.mobageUserPrefix");
+                std::ranges::move(splitIds(list.toText(), prefix), std::back_inserter(blockedUsersList_));
             }
             return Value::arrayOf(blockedUsersList_);
         });

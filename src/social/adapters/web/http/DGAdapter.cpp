@@ -14,14 +14,14 @@ constexpr Portal DRAUGIEM{
                 .sname = "surname",
                 .gender = {"sex", "M", "F"},
                 .url = "uid",
-                .page = {"draugiemSite", "{}/user/{}/"},
+                .page = {"portals.draugiemSite", "{}/user/{}/"},
                 .photo = "img",
                 .photoBig = "imgl",
                 .photoSmall = "imgm"},
     .referrer = "extra",
 };
 
-constexpr PortalLink DRAUGIEM_DEFAULT_AVATAR{"draugiemImageSite", "{}/i/profile/{}/sm_1.jpg"};
+constexpr SiteLink DRAUGIEM_DEFAULT_AVATAR{"portals.draugiemImageSite", "{}/i/profile/{}/sm_1.jpg"};
 constexpr int PAYMENT_WINDOW_WIDTH = 350;
 constexpr int PAYMENT_WINDOW_HEIGHT = 400;
 

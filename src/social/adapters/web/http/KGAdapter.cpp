@@ -13,7 +13,7 @@ constexpr Portal KONGREGATE{
                 .fname = "username",
                 .gender = {"user_vars.gender", "Male", "Female"},
                 .url = "user_id",
-                .page = {"kongregateSite", "{}/accounts/{}"},
+                .page = {"portals.kongregateSite", "{}/accounts/{}"},
                 .photo = "user_vars.avatar_url"},
 };
 

@@ -1,23 +1,11 @@
 #include "social/adapters/web/kit/AnswerHandler.h"
 
-#include "engine/base/Text.h"
-
 namespace rollgrave::social {
 
 void requireOfAnswer(bool condition) {
     if (!condition) {
         throw MalformedAnswer();
     }
-}
-
-const Value& memberAt(const Value& value, std::string_view path) {
-    const Value* member = &value;
-    if (!path.empty()) {
-        for (const std::string& name : split(path, ".")) {
-            member = &member->get(name);
-        }
-    }
-    return *member;
 }
 
 AnswerHandler::AnswerHandler() : AnswerHandler([](const Value& answer) { return answer; }) {}

@@ -13,9 +13,6 @@ public:
 /// Throws `MalformedAnswer` unless the condition holds.
 void requireOfAnswer(bool condition);
 
-/// The member at a path such as "user_vars.gender"; the value itself for the empty path.
-const Value& memberAt(const Value& value, std::string_view path);
-
 /// What a command makes of a portal's answer.
 class AnswerHandler {
 public:

@@ -27,7 +27,7 @@ std::string PortalAdapter::flashVarsReferrer() const {
 
 std::string PortalAdapter::communityURL() const {
     const std::string community = parameter("commun");
-    return portal_.community && !community.empty() ? portal_.community.to(community) : community;
+    return portal_.community && !community.empty() ? portal_.community.toPath(community) : community;
 }
 
 bool PortalAdapter::hasPage() {

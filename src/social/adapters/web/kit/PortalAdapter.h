@@ -3,8 +3,8 @@
 #include "social/adapter/AbstractAdapter.h"
 #include "social/adapter/actions/PaymentActions.h"
 #include "social/adapter/actions/PortalActions.h"
+#include "social/adapters/common/ProfileFormat.h"
 #include "social/adapters/web/kit/PendingCalls.h"
-#include "social/adapters/web/kit/ProfileFormat.h"
 #include "social/adapters/web/kit/WaitingSlot.h"
 
 namespace rollgrave::social {
@@ -20,7 +20,7 @@ struct Portal {
     std::string_view appUser;  ///< Is "1" for a player who has installed the game; empty where all have.
     std::string_view referrer; ///< Empty where there is none.
 
-    PortalLink community; ///< Takes the parameter "commun"; without a link, that is the address itself.
+    SiteLink community; ///< Takes the parameter "commun"; without a link, that is the address itself.
 };
 
 /// The base of the adapters of web portals: reaches the hosting page, and turns user records into profiles.

@@ -1,39 +1,9 @@
 #include "social/adapters/web/kit/Posts.h"
 
 #include "engine/base/Text.h"
-#include "social/adapters/web/kit/Links.h"
-
-#include <fmt/format.h>
+#include "social/adapters/common/Links.h"
 
 namespace rollgrave::social::Posts {
-
-Value facebookFeed(const WallPost& post) {
-    Value feed = Value::object({{"caption", post.title},
-                                {"description", post.body},
-                                {"link", post.link},
-                                {"picture", post.image},
-                                {"name", post.postTitle},
-                                {"method", "feed"}});
-    if (!post.link.empty() && !post.action.empty()) {
-        const std::string link = post.params.empty() ? post.link : post.link + "?" + joinPairs(post.params, "&", "wp");
-        feed.set("link", link).set("actions", Value::array({Value::object({{"name", post.action}, {"link", link}})}));
-    }
-    return feed;
-}
-
-Value vkWall(const WallPost& post, const std::string& photoOwner, std::string link) {
-    std::string message = post.body;
-    if (!post.params.empty()) {
-        link += "#" + joinPairs(post.params, "_");
-        message += " " + link;
-    }
-    return Value::object(
-        {{"message", message}, {"attachments", fmt::format("photo{}_{},{}", photoOwner, post.image, link)}});
-}
-
-bool isVkPost(const Value& answer) {
-    return answer["post_id"].truthy();
-}
 
 MethodCall myWorld(const WallPost& post, const std::string& playerUid) {
     const bool toOtherUser = !post.uid.empty() && post.uid != playerUid;

@@ -1,11 +1,10 @@
 #include "social/adapters/web/networks/FBAdapter.h"
 
 #include "engine/base/Encoding.h"
-#include "engine/base/Text.h"
 #include "social/Social.h"
 #include "social/Utils.h"
+#include "social/adapters/common/FacebookFormats.h"
 #include "social/adapters/web/kit/FriendsPager.h"
-#include "social/adapters/web/kit/Posts.h"
 
 #include <fmt/format.h>
 
@@ -16,13 +15,7 @@ namespace {
 constexpr Portal FACEBOOK_CANVAS{
     .name = "FB",
     .answers = AnswerRule::Any,
-    .profile = {.uid = "id",
-                .fname = "first_name",
-                .sname = "last_name",
-                .gender = {"gender"},
-                .url = "link",
-                .photo = "picture.data.url",
-                .lang = "en"},
+    .profile = FacebookFormats::PROFILE,
     .referrer = "owner_id",
 };
 
@@ -53,17 +46,11 @@ FBAdapter::FBAdapter(EventDispatcher& root, Value startParameters)
 
 std::string FBAdapter::communityURL() const {
     const std::string id = parameter("commun");
-    return id.empty() ? "" : PortalLink{"facebookSite", "{}/pages/{}"}.to(parameter("communpage") + "/" + id);
+    return id.empty() ? "" : SiteLink{"portals.facebookSite", "{}/pages/{}"}.toPath(parameter("communpage") + "/" + id);
 }
 
 void FBAdapter::completeProfile(Profile::Fields& fields, const Value& record) const {
-    if (fields.fname.empty() && record["name"].truthy()) {
-        const std::vector<std::string> words = split(record["name"].toText(), " ");
-        fields.fname = words[0].empty() ? record["name"].toText() : words[0];
-        fields.sname = words.size() > 1 ? words[1] : "";
-    }
-    fields.email = record["email"].toOptionalText();
-    fields.fbPromo = record["is_eligible_promo"].truthy();
+    FacebookFormats::completeProfile(fields, record);
 }
 
 void FBAdapter::graph(const std::string& path, const SocialActionWrapper& wrapper, AnswerHandler handler) {
@@ -72,7 +59,7 @@ void FBAdapter::graph(const std::string& path, const SocialActionWrapper& wrappe
 
 void FBAdapter::getProfiles(const std::vector<std::string>& ids, const SocialActionWrapper& wrapper,
                             AnswerHandler handler) {
-    graph(fmt::format("?ids={}&{}", join(ids, ","), GRAPH_FIELDS), wrapper, std::move(handler));
+    graph(fmt::format("?ids={}&{}", joinIds(ids), GRAPH_FIELDS), wrapper, std::move(handler));
 }
 
 void FBAdapter::showDialog(Value dialog, const SocialActionWrapper& wrapper, AnswerHandler handler) {
@@ -168,7 +155,7 @@ void FBAdapter::checkCommunityMember(const SocialActionWrapper& wrapper) {
 
 void FBAdapter::wallPost(const SocialActionWrapper& wrapper) {
     const auto& post = wrapper.action<WallPost>();
-    Value feed = Posts::facebookFeed(post);
+    Value feed = FacebookFormats::feed(post);
     if (!post.uid.empty()) {
         feed.set("to", post.uid);
     }
@@ -212,12 +199,7 @@ void FBAdapter::opengraph(const SocialActionWrapper& wrapper) {
         wrapper.onError(SocialError::UnknownError("\"ogurl\" is not http or https"));
         return;
     }
-    std::string address =
-        objectPages + "?" +
-        joinPairs(Value::object({{"obj", story.obj}, {"action", story.action}, {"sn", Social::network()}}));
-    if (!story.params.empty()) {
-        address += "&" + joinPairs(story.params);
-    }
+    const std::string address = FacebookFormats::storyUrl(objectPages, story, Social::network());
     callPage("opengraph", {story.action, story.obj, address, story.mess});
 }
 

@@ -25,7 +25,7 @@ constexpr Portal MY_WORLD{
     .uid = "vid",
     .appUser = "is_app_user",
     .referrer = "referer_id",
-    .community = {"myWorldSite", "{}/community/{}"},
+    .community = {"portals.myWorldSite", "{}/community/{}"},
 };
 
 /// The page may leave the flag out when it is true.

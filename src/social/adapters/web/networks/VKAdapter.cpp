@@ -3,7 +3,7 @@
 #include "engine/base/Encoding.h"
 #include "engine/base/Text.h"
 #include "social/adapter/actions/AdvertisingActions.h"
-#include "social/adapters/web/kit/Posts.h"
+#include "social/adapters/common/VKFormats.h"
 
 #include <algorithm>
 
@@ -14,24 +14,14 @@ namespace {
 constexpr Portal VK_WEB{
     .name = "VK",
     .answers = AnswerRule::Response,
-    .profile = {.uid = "id",
-                .fname = "first_name",
-                .sname = "last_name",
-                .gender = ProfileFormat::numbered("sex"),
-                .url = "id",
-                .page = {"vkHost", "https://{}/id{}"},
-                .photo = "photo_medium_rec",
-                .photoBig = "photo_big",
-                .photoSmall = "photo_rec",
-                .bday = "bdate",
-                .lang = "ru"},
+    .profile = VKFormats::PROFILE,
     .uid = "viewer_id",
     .appUser = "is_app_user",
     .referrer = "request_key",
-    .community = {"vkHost", "http://{}/{}"},
+    .community = VKFormats::COMMUNITY_PAGE,
 };
 
-constexpr PortalLink VK_APPLICATION{"vkHost", "http://{}/app{}"};
+constexpr SiteLink VK_APPLICATION{VKFormats::HOST_SETTING, "http://{}/app{}"};
 constexpr int LEFT_MENU_PERMISSION = 256;
 
 bool isVkStandInPhoto(const std::string& address) {
@@ -117,9 +107,9 @@ void VKAdapter::appFriendsInfo(const SocialActionWrapper& wrapper) {
 void VKAdapter::wallPost(const SocialActionWrapper& wrapper) {
     const auto& post = wrapper.action<WallPost>();
     Value parameters = Value::object({{"owner_id", post.uid}});
-    parameters.merge(Posts::vkWall(post, parameter("viral_id"), VK_APPLICATION.to(parameter("api_id"))));
+    parameters.merge(VKFormats::wallPost(post, parameter("viral_id"), VK_APPLICATION.to(parameter("api_id"))));
     callPage("hideFlash");
-    api("wall.post", std::move(parameters), wrapper, &Posts::isVkPost);
+    api("wall.post", std::move(parameters), wrapper, &VKFormats::isPost);
 }
 
 void VKAdapter::checkCommunityMember(const SocialActionWrapper& wrapper) {

@@ -28,7 +28,7 @@ constexpr Portal ODNOKLASSNIKI{
     .uid = "logged_user_id",
     .appUser = "authorized",
     .referrer = "referer",
-    .community = {"okHost", "http://{}/group/{}"},
+    .community = {"portals.okHost", "http://{}/group/{}"},
 };
 
 Value streamPostOf(const WallPost& post) {

@@ -1,11 +1,11 @@
 #include "social/adapters/web/page/FBAvatarsHelper.h"
 
 #include "core/log/Log.h"
+#include "core/settings/BuildConfig.h"
 #include "engine/base/Encoding.h"
 #include "engine/base/Text.h"
 #include "engine/runtime/Runtime.h"
 #include "social/adapter/PageBridge.h"
-#include "social/adapters/web/kit/Links.h"
 
 #include <map>
 
@@ -67,7 +67,8 @@ void init(const Value& parameters) {
 void loadFlashImage(const std::string& url, std::function<void(TexturePtr)> done) {
     auto* page = port<PageBridge>();
     auto& requests = runState<AvatarRequests>();
-    if (!page || !requests.isEnabled || !isWebAddress(url) || !contains(url, portalSetting("facebookAvatarHost"))) {
+    const std::string& avatarHost = core::BuildConfig::current().get("portals.facebookAvatarHost");
+    if (!page || !requests.isEnabled || !isWebAddress(url) || !contains(url, avatarHost)) {
         done(nullptr);
         return;
     }

@@ -12,7 +12,7 @@ constexpr Portal DRAUGAS{
                 .fname = "name",
                 .gender = ProfileFormat::numbered("sex"),
                 .url = "uid",
-                .page = {"draugasSite", "{}/narys.cfm?id={}"},
+                .page = {"portals.draugasSite", "{}/narys.cfm?id={}"},
                 .photo = "foto",
                 .bday = "age",
                 .lang = "lt"},

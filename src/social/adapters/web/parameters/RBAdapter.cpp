@@ -1,5 +1,7 @@
 #include "social/adapters/web/parameters/RBAdapter.h"
 
+#include "social/adapters/common/VKFormats.h"
+
 namespace rollgrave::social {
 
 namespace {
@@ -10,7 +12,7 @@ constexpr Portal RAMBLER{
     .uid = "viewer_id",
     .appUser = "is_app_user",
     .referrer = "request_key",
-    .community = {"vkHost", "http://{}/{}"},
+    .community = VKFormats::COMMUNITY_PAGE,
 };
 
 } // namespace

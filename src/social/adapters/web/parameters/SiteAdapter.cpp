@@ -2,6 +2,8 @@
 
 #include "engine/base/Text.h"
 #include "social/Networks.h"
+#include "social/adapters/common/FacebookFormats.h"
+#include "social/adapters/common/VKFormats.h"
 #include "social/adapters/web/kit/Posts.h"
 
 namespace rollgrave::social {
@@ -41,10 +43,11 @@ void SiteAdapter::wallPost(const SocialActionWrapper& wrapper) {
     auto& post = wrapper.action<WallPost>();
     const std::string network = innerSN();
     if (network == Networks::VKONTAKTE) {
-        const Value parameters = Posts::vkWall(post, parameter("viral_id"), webAddressIn(flashVars_["viral_link"]));
-        callNumbered("vkApi", Value::array({"wall.post", parameters}), wrapper, &Posts::isVkPost);
+        const Value parameters =
+            VKFormats::wallPost(post, parameter("viral_id"), webAddressIn(flashVars_["viral_link"]));
+        callNumbered("vkApi", Value::array({"wall.post", parameters}), wrapper, &VKFormats::isPost);
     } else if (network == Networks::FACEBOOK || network == Networks::FACEBOOK_2) {
-        callNumbered("fbUi", Value::array({Posts::facebookFeed(withPlainImage(post))}), wrapper,
+        callNumbered("fbUi", Value::array({FacebookFormats::feed(withPlainImage(post))}), wrapper,
                      AnswerHandler::asFlag());
     } else if (network == Networks::MOJMIR) {
         const auto [method, parameters] = Posts::myWorld(withPlainImage(post), uid());

@@ -1,5 +1,6 @@
 #include "social/adapters/web/sdk/BFAdapter.h"
 
+#include "core/settings/BuildConfig.h"
 #include "engine/base/Json.h"
 #include "engine/runtime/Runtime.h"
 #include "social/Log.h"
@@ -24,7 +25,7 @@ void logSdkError(const std::string& method, const Value& data) {
 BFAdapter::BFAdapter(EventDispatcher& root, Value startParameters)
     : ParameterAdapter(root, BIG_FISH, std::move(startParameters)) {
     flashVars_.set("uid", UNKNOWN_PLAYER);
-    setAuthKey(portalSetting("bigFishAuthKey"));
+    setAuthKey(core::BuildConfig::current().get("portals.bigFishAuthKey"));
     addActionsHandlers({handlerOf<Payment>(&BFAdapter::payment)});
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "social/Profile.h"
-#include "social/adapters/web/kit/Links.h"
+#include "social/adapters/common/Links.h"
 
 namespace rollgrave::social {
 
-/// Where a portal's user record keeps the fields of a profile. Each is a path for `memberAt`, or empty for a field
-/// that the portal does not have.
+/// The member at a path such as "user_vars.gender"; the value itself for the empty path.
+const Value& memberAt(const Value& value, std::string_view path);
+
+/// Where a network's user record keeps the fields of a profile. Each is a path for `memberAt`, or empty for a field
+/// that the network does not have.
 struct ProfileFormat {
     struct Gender {
         std::string_view field;
@@ -21,12 +24,12 @@ struct ProfileFormat {
     std::string_view sname;
     Gender gender;
     std::string_view url; ///< The address of the user's page, or the value for `page` where that is given.
-    PortalLink page;
+    SiteLink page;
     std::string_view photo;
     std::string_view photoBig;
     std::string_view photoSmall;
     std::string_view bday;
-    std::optional<std::string_view> lang; ///< No path: the language of all the portal's users.
+    std::optional<std::string_view> lang; ///< No path: the language of all the network's users.
 
     /// Addresses that are not http or https are dropped.
     Profile::Fields read(const Value& record) const;

@@ -1,8 +1,18 @@
-#include "social/adapters/web/kit/ProfileFormat.h"
+#include "social/adapters/common/ProfileFormat.h"
 
-#include "social/adapters/web/kit/AnswerHandler.h"
+#include "engine/base/Text.h"
 
 namespace rollgrave::social {
+
+const Value& memberAt(const Value& value, std::string_view path) {
+    const Value* member = &value;
+    if (!path.empty()) {
+        for (const std::string& name : split(path, ".")) {
+            member = &member->get(name);
+        }
+    }
+    return *member;
+}
 
 Profile::Fields ProfileFormat::read(const Value& record) const {
     const auto text = [&](std::string_view path) { return path.empty() ? "" : memberAt(record, path).textOr(); };

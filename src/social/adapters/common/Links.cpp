@@ -1,4 +1,4 @@
-#include "social/adapters/web/kit/Links.h"
+#include "social/adapters/common/Links.h"
 
 #include "core/settings/BuildConfig.h"
 #include "engine/base/Encoding.h"
@@ -8,12 +8,20 @@
 
 namespace rollgrave::social {
 
-const std::string& portalSetting(std::string_view name) {
-    return core::BuildConfig::current().get(fmt::format("portals.{}", name));
+namespace {
+
+std::string linkTo(const SiteLink& link, const std::string& encoded) {
+    return fmt::format(fmt::runtime(link.pattern), core::BuildConfig::current().get(link.setting), encoded);
 }
 
-std::string PortalLink::to(std::string_view value) const {
-    return fmt::format(fmt::runtime(pattern), portalSetting(site), percentEncode(value, "-._~/"));
+} // namespace
+
+std::string SiteLink::to(std::string_view value) const {
+    return linkTo(*this, percentEncode(value));
+}
+
+std::string SiteLink::toPath(std::string_view path) const {
+    return linkTo(*this, percentEncode(path, "-._~/"));
 }
 
 std::string webAddressIn(const Value& value) {
@@ -41,6 +49,14 @@ Value splitPairs(std::string_view text, std::string_view separator) {
         parameters.set(sides[0], sides.size() > 1 ? Value(sides[1]) : Value());
     }
     return parameters;
+}
+
+std::string joinIds(const std::vector<std::string>& ids) {
+    std::vector<std::string> encoded;
+    for (const std::string& id : ids) {
+        encoded.push_back(percentEncode(id));
+    }
+    return join(encoded, ",");
 }
 
 std::vector<std::string> splitIds(std::string_view text, std::string_view separator) {
