@@ -2,6 +2,7 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/runtime/Runtime.h"
+#include "host/QuietStderr.h"
 #include "host/audio/SilentAudio.h"
 
 #include <SDL.h>
@@ -18,6 +19,18 @@ constexpr int DEVICE_BUFFER_FRAMES = 1024;
 
 int mixerVolume(double volume) {
     return roundToInt(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
+}
+
+bool openDevice() {
+    const QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(DEVICE_RATE, MIX_DEFAULT_FORMAT, 2, DEVICE_BUFFER_FRAMES) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -38,11 +51,8 @@ struct SdlAudio::Voice final : PlayingSound {
 };
 
 std::shared_ptr<Audio> SdlAudio::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(DEVICE_RATE, MIX_DEFAULT_FORMAT, 2, DEVICE_BUFFER_FRAMES) == 0) {
-            return std::shared_ptr<Audio>(new SdlAudio());
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (openDevice()) {
+        return std::shared_ptr<Audio>(new SdlAudio());
     }
     runtime().host().print(fmt::format("Playing without sound: {}", SDL_GetError()));
     return std::make_shared<SilentAudio>();

@@ -1,6 +1,7 @@
 #include "host/desktop/Window.h"
 
 #include "engine/base/Numbers.h"
+#include "host/QuietStderr.h"
 
 #include <SDL.h>
 #include <stdexcept>
@@ -44,7 +45,7 @@ SDL_Window* openWindow(Point screenSize) {
 Window::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (const QuietStderr quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failWithoutDisplay(SDL_GetError());
     }
     // With no display server SDL falls back to a driver that shows nothing.

@@ -13,11 +13,18 @@
 #include "host/websocket/LwsWebSocketClient.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 using namespace rollgrave;
 using namespace rollgrave::host;
 
 namespace {
+
+/// Left to itself the allocator raises this limit as it goes, and then keeps the memory of every picture it has freed.
+void returnLargeBlocksToTheSystem() {
+    constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
 
 void play(const HostOptions& options) {
     const core::BuildConfig config = options.buildConfig();
@@ -51,6 +58,7 @@ void play(const HostOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    returnLargeBlocksToTheSystem();
     CLI::App commandLine("Rollgrave: aim, roll, and send the zombies back to bed.", "rollgrave");
     HostOptions options;
     options.addTo(commandLine);

@@ -8,14 +8,11 @@ namespace {
 /// Leans towards the larger mipmap: plain trilinear filtering blurs outlines in a small window.
 constexpr float SHARPENING_BIAS = -0.6F;
 
-GLuint makeSampler(GLint reduced, GLint enlarged) {
-    GLuint sampler = 0;
-    glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, reduced);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, enlarged);
+void describeSampler(GLuint sampler, TextureSmoothing smoothing, bool mipmapped) {
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, smoothing == TextureSmoothing::None ? GL_NEAREST : GL_LINEAR);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return sampler;
 }
 
 void bindTexture(GLuint unit, GLuint texture, GLuint sampler) {
@@ -63,14 +60,21 @@ void applyColorMatrix(const GlProgram& program, const ColorMatrixFilter& filter)
 
 } // namespace
 
-GlPass::GlPass(TextureLookup textureOf)
-    : textureOf_(std::move(textureOf)), smoothSampler_(makeSampler(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR)),
-      crispSampler_(makeSampler(GL_LINEAR_MIPMAP_LINEAR, GL_NEAREST)),
-      layerSampler_(makeSampler(GL_LINEAR, GL_LINEAR)) {}
+GlPass::GlPass(TextureLookup textureOf) : textureOf_(std::move(textureOf)) {
+    glGenSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
+    for (const TextureSmoothing smoothing : {TextureSmoothing::None, TextureSmoothing::Bilinear}) {
+        for (const bool mipmapped : {false, true}) {
+            describeSampler(sampler(smoothing, mipmapped), smoothing, mipmapped);
+        }
+    }
+}
 
 GlPass::~GlPass() {
-    const std::array samplers{smoothSampler_, crispSampler_, layerSampler_};
-    glDeleteSamplers(samplers.size(), samplers.data());
+    glDeleteSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
+}
+
+GLuint GlPass::sampler(TextureSmoothing smoothing, bool mipmapped) const {
+    return samplers_[(smoothing == TextureSmoothing::None ? 0 : 2) + (mipmapped ? 1 : 0)];
 }
 
 void GlPass::run(const DrawList& list, const GlTarget& target) {
@@ -104,9 +108,10 @@ void GlPass::execute(const DrawCall& call) {
 
     std::array<float, DrawCall::MAX_TEXTURES> bias{};
     for (GLuint unit = 0; unit < call.textureCount; ++unit) {
-        const bool smooth = call.textures[unit].smoothing == TextureSmoothing::Bilinear;
-        bias[unit] = smooth ? SHARPENING_BIAS : 0;
-        bindTexture(unit, textureOf_(call.textures[unit]), smooth ? smoothSampler_ : crispSampler_);
+        const TextureSlot& slot = call.textures[unit];
+        const GlSurface& surface = textureOf_(slot);
+        bias[unit] = slot.smoothing == TextureSmoothing::Bilinear ? SHARPENING_BIAS : 0;
+        bindTexture(unit, surface.texture(), sampler(slot.smoothing, surface.hasMipmaps()));
     }
     glUniform4fv(program.uniform("mipmapBias"), 1, bias.data());
     quads_.draw(call.firstQuad, call.quadCount);
@@ -128,7 +133,7 @@ void GlPass::execute(const EndLayer& end) {
     const GlProgram& program = shaders_.layer();
     program.use();
     applyState(end.state);
-    bindTexture(0, layer.texture(), layerSampler_);
+    bindTexture(0, layer.texture(), sampler(TextureSmoothing::Bilinear, false));
 
     const auto setLengths = [&](const char* name, double x, double y) {
         glUniform2f(program.uniform(name), static_cast<float>(x / area_.width),

@@ -22,7 +22,7 @@ struct GlTarget {
 /// Carries out draw lists whose pictures are already on the GPU.
 class GlPass {
 public:
-    using TextureLookup = std::function<GLuint(const TextureSlot&)>;
+    using TextureLookup = std::function<const GlSurface&(const TextureSlot&)>;
 
     explicit GlPass(TextureLookup textureOf);
     ~GlPass();
@@ -36,6 +36,7 @@ private:
     void execute(const BeginLayer& begin);
     void execute(const EndLayer& end);
 
+    GLuint sampler(TextureSmoothing smoothing, bool mipmapped) const;
     /// The innermost open layer, or else the list's target.
     GlTarget currentTarget();
     void bindTarget();
@@ -46,9 +47,7 @@ private:
     TextureLookup textureOf_;
     Shaders shaders_;
     QuadBuffer quads_;
-    GLuint smoothSampler_;
-    GLuint crispSampler_;
-    GLuint layerSampler_;
+    std::array<GLuint, 4> samplers_{};
     std::vector<std::unique_ptr<GlSurface>> layers_; ///< kept between lists; the first `openLayers_` are in use
     std::size_t openLayers_ = 0;
     GlTarget target_{};

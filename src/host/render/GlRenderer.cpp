@@ -12,11 +12,10 @@ GlTarget wholeOf(GlSurface& surface) {
 } // namespace
 
 GlRenderer::GlRenderer()
-    : pass_([this](const TextureSlot& slot) { return residents_.find(slot.picture)->second.surface.texture(); }) {}
+    : pass_([this](const TextureSlot& slot) -> const GlSurface& { return surfaceOf(slot); }) {}
 
 void GlRenderer::drawToWindow(const DrawList& list, const Rect& viewport, int windowHeight) {
     freeUnusedPictures();
-    preparePictures(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -31,24 +30,34 @@ void GlRenderer::drawToWindow(const DrawList& list, const Rect& viewport, int wi
                           .height = pixels(viewport.height),
                           .bottomUp = true};
     if (window.width > 0 && window.height > 0) {
-        pass_.run(list, window);
+        run(list, window);
     }
 }
 
 Bitmap GlRenderer::rasterize(const DrawList& list, int width, int height) {
     freeUnusedPictures();
-    preparePictures(list);
     GlSurface surface(width, height);
     surface.clear();
-    pass_.run(list, wholeOf(surface));
+    run(list, wholeOf(surface));
     return surface.download();
+}
+
+void GlRenderer::run(const DrawList& list, const GlTarget& target) {
+    preparePictures(list);
+    pass_.run(sheet_.adapt(list, target.width, target.height), target);
+}
+
+const GlSurface& GlRenderer::surfaceOf(const TextureSlot& slot) const {
+    return slot.picture ? residents_.find(slot.picture)->second.surface : sheet_.surface();
 }
 
 void GlRenderer::preparePictures(const DrawList& list) {
     for (const DrawCommand& command : list.commands) {
         if (const auto* call = std::get_if<DrawCall>(&command)) {
             for (const TextureSlot& slot : std::span(call->textures).first(call->textureCount)) {
-                prepare(slot.picture);
+                if (!PatchSheet::serves(*slot.picture)) {
+ prepare(slot.picture);
+}
             }
         }
     }
@@ -60,6 +69,8 @@ void GlRenderer::prepare(const std::shared_ptr<const Picture>& picture) {
     if (resident.revision == picture->revision() && resident.paintingsDone == paintings.size()) {
         return;
     }
+    // The frames of a video are gone too soon to be worth their mipmaps.
+    const bool isNextFrame = resident.revision.has_value() && paintings.empty();
     if (resident.revision != picture->revision()) {
         resident.revision = picture->revision();
         resident.paintingsDone = 0;
@@ -70,11 +81,11 @@ void GlRenderer::prepare(const std::shared_ptr<const Picture>& picture) {
         }
     }
     while (resident.paintingsDone < paintings.size()) {
-        const DrawList& painting = *paintings[resident.paintingsDone++];
-        preparePictures(painting);
-        pass_.run(painting, wholeOf(resident.surface));
+        run(*paintings[resident.paintingsDone++], wholeOf(resident.surface));
     }
-    resident.surface.updateMipmaps();
+    if (!isNextFrame) {
+ resident.surface.updateMipmaps();
+}
 }
 
 void GlRenderer::freeUnusedPictures() {

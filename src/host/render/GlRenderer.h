@@ -2,14 +2,15 @@
 
 #include "engine/display/draw/Rasterizer.h"
 #include "host/render/GlPass.h"
+#include "host/render/PatchSheet.h"
 #include "host/render/SdlPictureCodec.h"
 
 #include <map>
 
 namespace rollgrave::host {
 
-/// Draws draw lists with OpenGL ES 3. A picture is decoded and uploaded when a list first shows it, and freed
-/// once nothing refers to it. The context must be current from construction to destruction.
+/// Draws draw lists with OpenGL ES 3. Picture files are drawn through a `PatchSheet`; any other picture gets a texture
+/// when a list first shows it, until nothing refers to it. The context must be current from construction to destruction.
 class GlRenderer final : public Rasterizer {
 public:
     GlRenderer();
@@ -28,12 +29,15 @@ private:
         std::size_t paintingsDone = 0;
     };
 
+    void run(const DrawList& list, const GlTarget& target);
+    const GlSurface& surfaceOf(const TextureSlot& slot) const;
     void preparePictures(const DrawList& list);
     void prepare(const std::shared_ptr<const Picture>& picture);
     void freeUnusedPictures();
 
     SdlPictureCodec codec_;
     std::map<std::weak_ptr<const Picture>, Resident, std::owner_less<>> residents_;
+    PatchSheet sheet_;
     GlPass pass_;
 };
 

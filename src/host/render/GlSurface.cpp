@@ -6,7 +6,7 @@
 namespace rollgrave::host {
 namespace {
 
-/// One eighth of the size. Smaller levels would mix neighbouring regions of an atlas.
+/// One eighth of the size.
 constexpr GLint SMALLEST_MIPMAP_LEVEL = 3;
 constexpr int OPAQUE = 255;
 
@@ -30,7 +30,8 @@ void convertTranslucentPixels(Bitmap& bitmap, Convert convert) {
 GlSurface::GlSurface(int width, int height) : width_(width), height_(height) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIPMAP_LEVEL);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR); // Else the driver sets room aside for mipmaps.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
@@ -58,8 +59,13 @@ GLuint GlSurface::framebuffer() {
 
 void GlSurface::upload(Bitmap bitmap) {
     convertTranslucentPixels(bitmap, [](int channel, int alpha) { return (channel * alpha + OPAQUE / 2) / OPAQUE; });
+    uploadPremultiplied({0, 0, width_, height_}, bitmap.pixels);
+}
+
+void GlSurface::uploadPremultiplied(const PixelBox& box, ByteView pixels) {
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, box.left, box.top, box.width(), box.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    hasMipmaps_ = false;
 }
 
 Bitmap GlSurface::download() {
@@ -82,7 +88,9 @@ void GlSurface::clear() {
 
 void GlSurface::updateMipmaps() {
     glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIPMAP_LEVEL);
     glGenerateMipmap(GL_TEXTURE_2D);
+    hasMipmaps_ = true;
 }
 
 } // namespace rollgrave::host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/texture/Bitmap.h"
+#include "host/render/PixelBox.h"
 
 #include <GLES3/gl3.h>
 
@@ -23,10 +24,13 @@ public:
 
     /// The bitmap must have the surface's size.
     void upload(Bitmap bitmap);
+    void uploadPremultiplied(const PixelBox& box, ByteView pixels);
     Bitmap download();
     /// Makes it transparent. Leaves its framebuffer bound and the scissor test off.
     void clear();
+    /// A surface has none until this is called, and an upload leaves it without.
     void updateMipmaps();
+    bool hasMipmaps() const { return hasMipmaps_; }
 
 private:
     int width_;
@@ -34,6 +38,7 @@ private:
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
     GLuint stencil_ = 0;
+    bool hasMipmaps_ = false;
 };
 
 } // namespace rollgrave::host

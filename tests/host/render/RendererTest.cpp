@@ -83,6 +83,47 @@ TEST_F(Renderer, ReducedPicturesAreAveragedNotSampled) {
     expectPixels({{3, 3, 0x404040}, {4, 3, 0x404040}, {5, 3, 0x404040}}, 0.125, 8);
 }
 
+TEST_F(Renderer, RegionsOfAFileAreReducedOnlyAlongTheAxisThatShrinks) {
+    // Across the borders of tiles: white rows, one in four, between invisible red ones; above and below them, blue.
+    Bitmap atlas = Bitmap::filled(150, 150, BLUE);
+    for (int index = 32 * 150; index < 128 * 150; ++index) {
+        const bool lit = index / 150 % 4 == 0;
+        atlas.setPixel(index % 150, index / 150, lit ? WHITE : RED, lit ? 255 : 0);
+    }
+    const PictureCodec& codec = *port<PictureCodec>();
+    const TexturePtr stripes = Texture::fromRegion(Texture::fromFile(codec.encodePng(atlas)), {54, 32, 96, 96});
+    stage.addChild(create<Image>(stripes))->setScaleY(0.125);
+    const auto narrow = stage.addChild(create<Image>(stripes));
+    narrow->setScaleX(0.125);
+    narrow->setX(100);
+    stage.addChild(create<Image>(Texture::fromFile(codec.encodeJpeg(Bitmap::filled(70, 70, GREEN), 100))))->setX(120);
+
+    expectPixels({{5, 0, 0x404040}, {50, 5, 0x404040}, {95, 11, 0x404040}});
+    expectPixels({{105, 0, WHITE}, {105, 32, WHITE}, {105, 33, BLACK}, {120, 0, GREEN}, {189, 69, GREEN}});
+}
+
+TEST_F(Renderer, ShowsMorePixelsOfFilesThanItsSheetHoldsInTurnOrAtOnce) {
+    constexpr int SIDE = 1100; // The first sheet has room for one.
+    std::vector<std::shared_ptr<Image>> images;
+    for (const Color color : {RED, GREEN, BLUE}) {
+        const auto file = port<PictureCodec>()->encodePng(Bitmap::filled(SIDE, SIDE, color));
+        images.push_back(stage.addChild(create<Image>(Texture::fromFile(file))));
+        images.back()->setX(50.0 * static_cast<double>(images.size() - 1));
+    }
+    const auto showOnly = [&](std::size_t shown) {
+        for (std::size_t index = 0; index < images.size(); ++index) {
+            images[index]->setVisible(index == shown);
+        }
+    };
+    for (const auto& [shown, color] : {std::pair{0U, RED}, {1U, GREEN}, {0U, RED}}) {
+        showOnly(shown);
+        expectPixels({{150, 50, color}});
+    }
+    images[1]->setVisible(true);
+    images[2]->setVisible(true);
+    expectPixels({{25, 50, RED}, {75, 50, GREEN}, {150, 50, BLUE}});
+}
+
 TEST_F(Renderer, MasksNestInvertAndLeaveNoTrace) {
     const auto outer = stage.addChild(create<Sprite>());
     outer->setMask(disc(50, 50, 40));

@@ -34,6 +34,8 @@ public:
     /// Adds a painting, in pixels, on top of the content; the renderer carries it out when it needs the picture.
     void paint(std::shared_ptr<const DrawList> painting) { paintings_.push_back(std::move(painting)); }
 
+    /// The encoded file; empty when the content did not come from one.
+    ByteView file() const { return file_; }
     /// The content below the paintings; nothing for a transparent picture, a damaged file or a file and no codec.
     std::optional<Bitmap> decode(const PictureCodec* codec) const;
     const std::vector<std::shared_ptr<const DrawList>>& paintings() const { return paintings_; }

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Measures the release build under software rendering; build it first, and leave the machine alone meanwhile.
+# Usage: scripts/measure.sh [start] [session] [levels] [benchmarks]    (all four by default)
+# DESKTOP=3840x2160 chooses the virtual desktop, and with it the size of the window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+readonly BUILD=${BUILD:-build/release} DESKTOP=${DESKTOP:-1920x1080}
+program=$BUILD/rollgrave
+source scripts/drive-window.sh
+
+# A display of our own, whose pixels are a file.
+mkfifo "$folder/display"
+Xvfb -displayfd 3 -screen 0 "${DESKTOP}x24" -fbdir "$folder" -noreset 3>"$folder/display" 2>/dev/null &
+server=$!
+trap 'kill "$server"; clean_up' EXIT
+read -r display <"$folder/display"
+export DISPLAY=:$display LIBGL_ALWAYS_SOFTWARE=1
+
+milliseconds() { echo $((${EPOCHREALTIME/[.,]/} / 1000)); }
+megabytes() { awk -v key="$2:" '$1 == key { printf "%.0f", $2 * 1024 / 1e6 }' "/proc/$1/status"; }
+cpu_milliseconds() { awk '{ total += $1 } END { printf "%.0f", total / 1e6 }' "/proc/$game/task/"*/schedstat; }
+times_logged() { grep -cF -- "$1" "$folder/log" || true; }
+logged_more_than() { (($(times_logged "$2") > $1)); }
+
+quit() {
+    kill -TERM "$game"
+    finish
+}
+
+# Looks at the middle of the desktop.
+is_black() {
+    local width=${DESKTOP%x*} height=${DESKTOP#*x} size
+    size=$(stat -c %s "$folder/Xvfb_screen0")
+    [[ $(od -An -tx1 -N3 -j $((size - (height / 2 * width + width / 2) * 4)) "$folder/Xvfb_screen0") == " 00 00 00" ]]
+}
+
+measure_start() {
+    local run began shown cpu
+    for run in 1 2 3 4 5; do
+        repeat_until : is_black
+        began=$(milliseconds)
+        launch
+        while is_black && ! has_ended; do sleep 0.01; done
+        shown=$(milliseconds) cpu=$(cpu_milliseconds)
+        await_loading
+        echo "start $run: first screen after $((shown - began)) ms ($cpu ms of CPU), loaded after $(($(milliseconds) - began)) ms"
+        quit
+    done
+}
+
+# Usage: watch WHAT SECONDS
+watch() {
+    local began cpu
+    began=$(milliseconds) cpu=$(cpu_milliseconds)
+    sleep "$2"
+    awk -v what="$1" -v cpu=$(($(cpu_milliseconds) - cpu)) -v time=$(($(milliseconds) - began)) \
+        -v now="$(megabytes "$game" VmRSS)" -v peak="$(megabytes "$game" VmHWM)" \
+        'BEGIN { printf "%-12s %3d MB resident, %3d at the peak, %5.1f %% of a core\n", what, now, peak, 100 * cpu / time }'
+}
+
+# Usage: until_next LOG_TEXT ACTION
+until_next() { repeat_until "$2" logged_more_than "$(times_logged "$1")" "$1"; }
+
+# Usage: visit_window NAME X Y
+visit_window() {
+    until_next "action = winOpen" "click $2 $3"
+    watch "$1" 3
+    until_next "action = winClose" "xdotool key Escape"
+}
+
+measure_session() {
+    rm -rf "$folder/storage"
+    start
+    watch consent 3
+    consent_and_skip_intro 4
+    watch "first map" 3
+    quit
+
+    rm -rf "$folder/storage"
+    printf 'given level 40\nsettle\n' | "$BUILD/playtest" --quiet --storage "$folder/storage" --clock "$EPOCHSECONDS" -
+    start
+    watch map 5
+    visit_window shop 260 1780
+    visit_window subscription 490 1780
+    visit_window balls 715 1780
+    until_next "action = winOpen" "click 540 1560"
+    watch "level start" 3
+    until_next moveAllDown "click 540 1720"
+    until_next moveAllDown "click 300 700"
+    click 800 700
+    watch level 5
+    xdotool windowunmap --sync "$window"
+    sleep 2
+    watch minimised 10
+    quit
+}
+
+# The bot wins 100 levels; the real renderer draws each level, what follows it and the map, off screen.
+measure_levels() {
+    local level
+    coproc BOT { exec "$BUILD/playtest" --quiet -; }
+    game=$BOT_PID
+    for level in $(seq 100); do
+        printf "%s\nshot $folder/shot.png 0.5\n" play $'autoplay 1\nwait 4' settle >&"${BOT[1]}"
+        echo state >&"${BOT[1]}"
+        read -r _ <&"${BOT[0]}"
+        if ((level % 10 == 0)); then
+            echo "after $level levels: $(megabytes "$game" VmRSS) MB resident, $(megabytes "$game" VmHWM) at the peak"
+        fi
+    done
+    exec {BOT[1]}>&-
+    wait "$game"
+    game=
+}
+
+measure_benchmarks() { "$BUILD/benchmarks"; }
+
+(($#)) || set -- start session levels benchmarks
+for part; do
+    case $part in
+    start | session | levels | benchmarks) "measure_$part" ;;
+    *) echo "measure.sh: there is no part \"$part\"" >&2 && exit 2 ;;
+    esac
+done
