@@ -51,12 +51,13 @@ measure_start() {
 
 # Usage: watch WHAT SECONDS
 watch() {
-    local began cpu
-    began=$(milliseconds) cpu=$(cpu_milliseconds)
+    local began cpu rates
+    began=$(milliseconds) cpu=$(cpu_milliseconds) rates=$(wc -l <"$folder/fps")
     sleep "$2"
-    awk -v what="$1" -v cpu=$(($(cpu_milliseconds) - cpu)) -v time=$(($(milliseconds) - began)) \
-        -v now="$(megabytes "$game" VmRSS)" -v peak="$(megabytes "$game" VmHWM)" \
-        'BEGIN { printf "%-12s %3d MB resident, %3d at the peak, %5.1f %% of a core\n", what, now, peak, 100 * cpu / time }'
+    printf '%-12s %3d MB resident, %3d at the peak, ' "$1" "$(megabytes "$game" VmRSS)" "$(megabytes "$game" VmHWM)"
+    tail -n +$((rates + 1)) "$folder/fps" |
+        awk -v cpu=$(($(cpu_milliseconds) - cpu)) -v time=$(($(milliseconds) - began)) '{ sum += $1 }
+            END { printf "%5.1f %% of a core, %2.0f frames a second\n", 100 * cpu / time, NR ? sum / NR : 0 }'
 }
 
 # Usage: until_next LOG_TEXT ACTION
@@ -70,6 +71,8 @@ visit_window() {
 }
 
 measure_session() {
+    # The driver notes the frame rate twice a second in the file "fps".
+    local -x GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_DUMP_DIR=$folder
     rm -rf "$folder/storage"
     start
     watch consent 3

@@ -4,6 +4,7 @@
 #include "core/util/Utils.h"
 #include "support/RuntimeTest.h"
 
+#include <SDL.h>
 #include <thread>
 
 namespace rollgrave::host {
@@ -49,6 +50,28 @@ TEST_F(SdlAudioTest, WithOrWithoutADeviceOnlyASoundThatEndsByItselfCallsBack) {
         EXPECT_FALSE(once.isPlaying());
         EXPECT_TRUE(endless.isPlaying());
     }
+}
+
+TEST_F(SdlAudioTest, LetsGoOfTheDeviceOnlyWhileSilentInTheBackground) {
+    const auto audio = openWithDriver("dummy");
+    const SoundPtr click = decodeShipped(*audio, "sound/20_click.mp3");
+    const auto holdsDevice = [] {
+        runtime().advance(0.1);
+        return SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    };
+    EXPECT_TRUE(holdsDevice());
+    const SoundChannel endless = audio->play(click, {.times = Playback::FOREVER});
+    runtime().setActive(false);
+    EXPECT_TRUE(holdsDevice());
+    endless.stop();
+    EXPECT_FALSE(holdsDevice());
+    endless.setVolume(0.5);
+    audio->setGlobalVolume(1);
+
+    runtime().setActive(true);
+    const SoundChannel next = audio->play(click, {.times = Playback::FOREVER});
+    EXPECT_TRUE(holdsDevice());
+    EXPECT_TRUE(next.isPlaying());
 }
 
 } // namespace

@@ -21,16 +21,23 @@ int mixerVolume(double volume) {
     return roundToInt(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
 }
 
-bool openDevice() {
+bool openDevice(int channelCount) {
     const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    if (Mix_OpenAudio(DEVICE_RATE, MIX_DEFAULT_FORMAT, 2, DEVICE_BUFFER_FRAMES) != 0) {
+    // No other format is accepted, so that decoded sounds still fit when the device is opened again.
+    if (Mix_OpenAudioDevice(DEVICE_RATE, MIX_DEFAULT_FORMAT, 2, DEVICE_BUFFER_FRAMES, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    Mix_AllocateChannels(channelCount);
     return true;
+}
+
+void closeDevice() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace
@@ -51,7 +58,7 @@ struct SdlAudio::Voice final : PlayingSound {
 };
 
 std::shared_ptr<Audio> SdlAudio::open() {
-    if (openDevice()) {
+    if (openDevice(CHANNEL_COUNT)) {
         return std::shared_ptr<Audio>(new SdlAudio());
     }
     runtime().host().print(fmt::format("Playing without sound: {}", SDL_GetError()));
@@ -59,26 +66,46 @@ std::shared_ptr<Audio> SdlAudio::open() {
 }
 
 SdlAudio::SdlAudio() {
-    Mix_AllocateChannels(CHANNEL_COUNT);
     setGlobalVolume(1);
-    scope_.listen(runtime(), Runtime::TICK, [this] { finishEndedVoices(); });
+    scope_.listen(runtime(), Runtime::TICK, [this] {
+        finishEndedVoices();
+        releaseIdleDevice();
+    });
 }
 
 SdlAudio::~SdlAudio() {
     voices_ = {};
-    Mix_CloseAudio();
+    if (hasDevice_) {
+        closeDevice();
+    }
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::releaseIdleDevice() {
+    const auto isPlaying = [](const auto& voice) { return voice && voice->isLive(); };
+    if (hasDevice_ && !runtime().isActive() && std::ranges::none_of(voices_, isPlaying)) {
+        voices_ = {};
+        closeDevice();
+        hasDevice_ = false;
+    }
+}
+
+bool SdlAudio::acquireDevice() {
+    hasDevice_ = hasDevice_ || openDevice(CHANNEL_COUNT);
+    return hasDevice_;
 }
 
 SoundPtr SdlAudio::decode(std::string_view /*name*/, ByteView file) {
+    if (!acquireDevice()) {
+        return nullptr;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE);
     return chunk ? std::make_shared<Clip>(chunk) : nullptr;
 }
 
 SoundChannel SdlAudio::play(const SoundPtr& sound, Playback playback) {
     const auto slot = std::ranges::find_if(voices_, [](const auto& voice) { return !voice || !voice->isLive(); });
-    if (slot == voices_.end()) {
+    if (slot == voices_.end() || !acquireDevice()) {
         return {};
     }
     const auto voice = std::make_shared<Voice>();

@@ -7,7 +7,8 @@
 
 namespace rollgrave::host {
 
-/// Plays through SDL2_mixer. It belongs to one run, on whose ticks it learns which sounds have ended.
+/// Plays through SDL2_mixer. It belongs to one run, on whose ticks it learns which sounds have ended. While
+/// the run is silent in the background it lets go of the device, whose thread would else keep waking up.
 class SdlAudio final : public Audio {
 public:
     /// Where no audio device can be opened, this gives a `SilentAudio` instead.
@@ -27,8 +28,12 @@ private:
 
     SdlAudio();
     void finishEndedVoices();
+    void releaseIdleDevice();
+    /// False when the device is gone.
+    bool acquireDevice();
 
     std::array<std::shared_ptr<Voice>, CHANNEL_COUNT> voices_; ///< By mixer channel.
+    bool hasDevice_ = true;
     Scope scope_;
 };
 

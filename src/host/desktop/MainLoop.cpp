@@ -2,6 +2,7 @@
 
 #include "engine/display/Display.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Scope.h"
 #include "host/desktop/InputTranslator.h"
 #include "host/render/GlRenderer.h"
 
@@ -56,6 +57,14 @@ void runMainLoop(Window& window, GlRenderer& renderer) {
     Display& display = Display::current();
     InputTranslator input(window);
     PointerShape pointer;
+    const auto draw = [&] {
+        renderer.drawToWindow(display.draw(), window.viewport(), window.heightInPixels());
+        window.present();
+    };
+    // The first tick does all the loading. This comes just after the game has put up its splash screen.
+    Scope scope;
+    scope.post(draw);
+
     Stopwatch turn;
     while (!runtime().hasExited()) {
         const double untilNextTurn = input.isMinimised() ? MINIMISED_TURN_SECONDS : runtime().secondsToNextTick();
@@ -66,8 +75,7 @@ void runMainLoop(Window& window, GlRenderer& renderer) {
         // A fast mouse wakes the loop far more often than it ticks; drawing waits for the tick.
         const bool ticked = runtime().loop().now() != timeBefore;
         if (ticked && !input.isMinimised() && (input.takeDamage() || display.needsRedraw())) {
-            renderer.drawToWindow(display.draw(), window.viewport(), window.heightInPixels());
-            window.present();
+            draw();
         }
         pointer.show(display.cursor());
     }

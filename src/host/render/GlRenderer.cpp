@@ -11,8 +11,7 @@ GlTarget wholeOf(GlSurface& surface) {
 
 } // namespace
 
-GlRenderer::GlRenderer()
-    : pass_([this](const TextureSlot& slot) -> const GlSurface& { return surfaceOf(slot); }) {}
+GlRenderer::GlRenderer() : pass_([this](const TextureSlot& slot) -> const GlSurface& { return surfaceOf(slot); }) {}
 
 void GlRenderer::drawToWindow(const DrawList& list, const Rect& viewport, int windowHeight) {
     freeUnusedPictures();
@@ -56,8 +55,8 @@ void GlRenderer::preparePictures(const DrawList& list) {
         if (const auto* call = std::get_if<DrawCall>(&command)) {
             for (const TextureSlot& slot : std::span(call->textures).first(call->textureCount)) {
                 if (!PatchSheet::serves(*slot.picture)) {
- prepare(slot.picture);
-}
+                    prepare(slot.picture);
+                }
             }
         }
     }
@@ -84,8 +83,8 @@ void GlRenderer::prepare(const std::shared_ptr<const Picture>& picture) {
         run(*paintings[resident.paintingsDone++], wholeOf(resident.surface));
     }
     if (!isNextFrame) {
- resident.surface.updateMipmaps();
-}
+        resident.surface.updateMipmaps();
+    }
 }
 
 void GlRenderer::freeUnusedPictures() {

@@ -10,7 +10,8 @@
 namespace rollgrave::host {
 
 /// Draws draw lists with OpenGL ES 3. Picture files are drawn through a `PatchSheet`; any other picture gets a texture
-/// when a list first shows it, until nothing refers to it. The context must be current from construction to destruction.
+/// when a list first shows it, until nothing refers to it. The context must be current from construction to
+/// destruction.
 class GlRenderer final : public Rasterizer {
 public:
     GlRenderer();

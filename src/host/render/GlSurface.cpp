@@ -64,7 +64,8 @@ void GlSurface::upload(Bitmap bitmap) {
 
 void GlSurface::uploadPremultiplied(const PixelBox& box, ByteView pixels) {
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, box.left, box.top, box.width(), box.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, box.left, box.top, box.width(), box.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
     hasMipmaps_ = false;
 }
 

@@ -9,7 +9,10 @@
 namespace rollgrave::host {
 namespace {
 
-constexpr int FIRST_SHEET_SIDE = 2048;
+/// Enough for a first picture, which so appears sooner; the sheet has its usual size from when that is full.
+constexpr int FIRST_SHEET_SIDE = 1024;
+constexpr int USUAL_SHEET_SIDE = 2048;
+constexpr int SHEET_GROWTH = 512;
 constexpr int LARGEST_SHEET_SIDE = 8192;
 /// A sheet that one list fills further than this would have to start afresh too often.
 constexpr double CROWDED_SHARE = 0.7;
@@ -124,6 +127,9 @@ void PatchSheet::placeUses(Point pixelsPerUnit) {
     if (addMissingPatches(pixelsPerUnit)) {
         return;
     }
+    if (surface_->width() < USUAL_SHEET_SIDE) {
+        grow();
+    }
     // Only a list that would not fit into the largest sheet loses resolution.
     for (double sharpness = 1; sharpness * LARGEST_STEP >= 1;) {
         empty();
@@ -168,7 +174,8 @@ bool PatchSheet::addMissingPatches(Point pixelsPerUnit) {
 bool PatchSheet::grow() {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    const int side = std::min({surface_->width() + FIRST_SHEET_SIDE / 4, LARGEST_SHEET_SIDE, largest});
+    const int wanted = std::max(surface_->width() + SHEET_GROWTH, USUAL_SHEET_SIDE);
+    const int side = std::min({wanted, LARGEST_SHEET_SIDE, largest});
     if (side <= surface_->width()) {
         return false;
     }

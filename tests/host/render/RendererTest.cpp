@@ -103,7 +103,7 @@ TEST_F(Renderer, RegionsOfAFileAreReducedOnlyAlongTheAxisThatShrinks) {
 }
 
 TEST_F(Renderer, ShowsMorePixelsOfFilesThanItsSheetHoldsInTurnOrAtOnce) {
-    constexpr int SIDE = 1100; // The first sheet has room for one.
+    constexpr int SIDE = 1100; // The usual sheet has room for one.
     std::vector<std::shared_ptr<Image>> images;
     for (const Color color : {RED, GREEN, BLUE}) {
         const auto file = port<PictureCodec>()->encodePng(Bitmap::filled(SIDE, SIDE, color));
