@@ -76,5 +76,5 @@ void AimUpdate(benchmark::State& state) {
 }
 BENCHMARK(AimUpdate)->Unit(benchmark::kMicrosecond);
 
-}
-}
+} // namespace
+} // namespace rollgrave::test

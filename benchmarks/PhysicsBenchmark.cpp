@@ -49,5 +49,5 @@ void Physics(benchmark::State& state) {
 }
 BENCHMARK(Physics)->Args({200, 3000})->Args({200, 9720})->Unit(benchmark::kMicrosecond);
 
-}
-}
+} // namespace
+} // namespace rollgrave

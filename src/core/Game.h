@@ -10,7 +10,7 @@
 
 namespace rollgrave::inline engine {
 class Stage;
-}
+} // namespace rollgrave::inline engine
 
 namespace rollgrave::core {
 

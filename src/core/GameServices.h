@@ -4,7 +4,7 @@
 
 namespace rollgrave::social {
 class ExternalInterfaceController;
-}
+} // namespace rollgrave::social
 
 namespace rollgrave::model {
 class BankController;
@@ -17,11 +17,11 @@ class UserData;
 
 namespace rollgrave::gui {
 class MainContainer;
-}
+} // namespace rollgrave::gui
 
 namespace rollgrave::editor {
 class Cheats;
-}
+} // namespace rollgrave::editor
 
 namespace rollgrave::core {
 

@@ -2,7 +2,7 @@
 
 namespace rollgrave::social {
 class Profile;
-}
+} // namespace rollgrave::social
 
 namespace rollgrave::mobile {
 

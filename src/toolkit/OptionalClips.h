@@ -4,7 +4,7 @@
 
 namespace rollgrave::core {
 class ResourcePack;
-}
+} // namespace rollgrave::core
 
 /// Clips for artwork that may not be there, or not yet.
 namespace rollgrave::toolkit {

@@ -16,7 +16,7 @@ class NoPanels final : public gameplay::LevelPanels {
     void dispose() override {}
 };
 
-}
+} // namespace
 
 void FieldSurroundings::open(std::string window, Callback onClose) {
     asked.push_back(std::move(window));
@@ -155,4 +155,4 @@ const model::Item* FieldTest::item(std::string_view modelId) {
     return core::Game::getStaticData().getItems().getByModelId(modelId);
 }
 
-}
+} // namespace rollgrave::test

@@ -105,4 +105,4 @@ private:
     Point stagePointAt(double degrees) const;
 };
 
-}
+} // namespace rollgrave::test

@@ -4,7 +4,7 @@
 
 namespace rollgrave::model {
 class Item;
-}
+} // namespace rollgrave::model
 
 /// Short cuts for journeys and the gallery. Each edits the saved game between two runs, as if it had been played that
 /// way, accepts the consent question, and returns once the game has loaded again.

@@ -4,7 +4,7 @@
 
 namespace rollgrave::server {
 class MobileServiceProvider;
-}
+} // namespace rollgrave::server
 
 namespace rollgrave::app {
 

@@ -4,7 +4,7 @@
 
 namespace rollgrave::social {
 class Profile;
-}
+} // namespace rollgrave::social
 
 namespace rollgrave::core {
 

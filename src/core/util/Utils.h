@@ -7,7 +7,7 @@
 
 namespace rollgrave::inline engine {
 class ScrollContainer;
-}
+} // namespace rollgrave::inline engine
 
 /// The storage files, and small helpers that every layer uses.
 namespace rollgrave::core::Utils {

@@ -5,7 +5,7 @@
 
 namespace rollgrave::gameplay {
 class CountLabel;
-}
+} // namespace rollgrave::gameplay
 
 namespace rollgrave::editor {
 

@@ -130,7 +130,7 @@ private:
     bool traitsWritten_ = false;
 };
 
-}
+} // namespace amf3
 
 Bytes encodeAmf3(const Value& value) {
     amf3::Encoder encoder;

@@ -74,4 +74,4 @@ void Body::onPlaced() {
     }
 }
 
-}
+} // namespace rollgrave::inline engine

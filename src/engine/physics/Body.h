@@ -84,4 +84,4 @@ private:
     std::uint64_t clearAt_ = 0;
 };
 
-}
+} // namespace rollgrave::inline engine

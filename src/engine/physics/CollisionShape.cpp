@@ -37,7 +37,7 @@ std::optional<CollisionShape::Touch> sweepToCircle(Point centre, double radius, 
     return CollisionShape::Touch{travel, separationFromCircle(centre, radius, from + direction * travel).normal};
 }
 
-}
+} // namespace
 
 CollisionShape CollisionShape::circle(double radius, Point centre) {
     CollisionShape shape;
@@ -154,4 +154,4 @@ std::optional<CollisionShape::Touch> CollisionShape::sweep(Point from, Point dir
     return first;
 }
 
-}
+} // namespace rollgrave::inline engine

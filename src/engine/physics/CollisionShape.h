@@ -70,4 +70,4 @@ private:
     int tag_ = 0;
 };
 
-}
+} // namespace rollgrave::inline engine

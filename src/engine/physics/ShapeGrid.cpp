@@ -22,4 +22,4 @@ void ShapeGrid::rebuild(std::span<Body* const> bodies) {
     }
 }
 
-}
+} // namespace rollgrave::inline engine

@@ -65,4 +65,4 @@ private:
     std::vector<std::vector<Entry>> cells_;
 };
 
-}
+} // namespace rollgrave::inline engine

@@ -35,7 +35,7 @@ bool touches(const Body& ball, const Body& obstacle) {
     });
 }
 
-}
+} // namespace
 
 Space::Space(const Rect& area) : grid_(area) {}
 
@@ -244,4 +244,4 @@ std::optional<Space::Bounce> Space::probe(Point from, Point direction, double ra
     return std::nullopt;
 }
 
-}
+} // namespace rollgrave::inline engine

@@ -85,4 +85,4 @@ private:
     bool stepping_ = false;
 };
 
-}
+} // namespace rollgrave::inline engine

@@ -10,7 +10,7 @@ constexpr std::string_view LOG_TAG = "AdVostrel";
 
 namespace AdOwnInitEvent {
 constexpr std::string_view ON_AD_INITED = "OnAdInited";
-}
+} // namespace AdOwnInitEvent
 
 /// The types of an advert's `AdEvent`s, and of its `ErrorAdEvent`.
 namespace AdOwnEvent {

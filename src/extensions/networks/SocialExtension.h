@@ -6,7 +6,7 @@ namespace rollgrave::extensions {
 
 namespace TokenExpiredEvent {
 constexpr std::string_view TOKEN_EXPIRED = "tokenExpired";
-}
+} // namespace TokenExpiredEvent
 
 /// What the Facebook and VK wrappers share. An operation that takes callbacks and cannot be served fails with the
 /// status info "Platform not supported".

@@ -46,4 +46,4 @@ void GameTouchController::dropAim() {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

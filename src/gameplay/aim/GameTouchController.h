@@ -31,4 +31,4 @@ private:
     bool aimed_ = false; ///< a release would launch
 };
 
-}
+} // namespace rollgrave::gameplay

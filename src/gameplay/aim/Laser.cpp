@@ -17,7 +17,7 @@ constexpr double WHOLE_LEG = ARENA.width + ARENA.height;
 constexpr double BEAM_PIECE_LENGTH = 4; // px, as drawn
 constexpr double DOT_SPACING = 34;      // px
 
-}
+} // namespace
 
 void Laser::init() {
     Clip::init();
@@ -104,4 +104,4 @@ void Laser::drawDots() {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

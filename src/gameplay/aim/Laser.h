@@ -49,4 +49,4 @@ private:
     std::vector<DisplayObjectPtr> dots_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -43,4 +43,4 @@ void Player::incMaxBallsCount(int count, bool alsoCurrent) {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -32,4 +32,4 @@ private:
     int maxBallsCount_;
 };
 
-}
+} // namespace rollgrave::gameplay

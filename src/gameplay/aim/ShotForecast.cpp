@@ -21,7 +21,7 @@ Rect cellRect(int x, int y, int width, int height) {
     return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(width), static_cast<double>(height)};
 }
 
-}
+} // namespace
 
 ShotForecast::ShotForecast(const GameContainer& field)
     : walls_(ArenaWalls::makeBody()), launcher_(field.getPlayer().position()), rows_(field.getGrid().rows()) {
@@ -224,4 +224,4 @@ ShotForecast::Pieces ShotForecast::lineThrough(const Piece& piece, bool horizont
     return row;
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -82,4 +82,4 @@ private:
     bool landed_ = false;
 };
 
-}
+} // namespace rollgrave::gameplay

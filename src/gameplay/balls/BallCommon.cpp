@@ -12,7 +12,7 @@ constexpr double MAX_SPIN = 25 * DEGREE;
 constexpr double AXIS_TOLERANCE = 0.02;
 constexpr double MAX_NUDGE = 0.5 * DEGREE;
 
-}
+} // namespace
 
 BallCommon::BallCommon(GameContainer& field, const model::Item& item)
     : field_(field), item_(item), rotateSpeed_(runtime().cosmeticRandom().between(-MAX_SPIN, MAX_SPIN)) {
@@ -48,4 +48,4 @@ void BallCommon::turn(double angle) {
     getBody()->setVelocity(getBody()->velocity().rotated(angle));
 }
 
-}
+} // namespace rollgrave::gameplay

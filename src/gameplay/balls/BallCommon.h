@@ -39,4 +39,4 @@ private:
 
 using BallPtr = std::shared_ptr<BallCommon>;
 
-}
+} // namespace rollgrave::gameplay

@@ -23,4 +23,4 @@ BallPtr getBall(GameContainer& field, const model::Item& item, bool leading) {
     return create<BallCommon>(field, item);
 }
 
-}
+} // namespace rollgrave::gameplay::BallsFactory

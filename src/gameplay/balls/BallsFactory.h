@@ -18,4 +18,4 @@ inline constexpr std::string_view SONIC = "ball_27";
 /// Only a leading ball, one launched while no other is in flight, has its item's effect.
 BallPtr getBall(GameContainer& field, const model::Item& item, bool leading);
 
-}
+} // namespace rollgrave::gameplay::BallsFactory

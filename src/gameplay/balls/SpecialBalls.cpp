@@ -12,7 +12,7 @@ void strikeRepeatedly(GameObjectBase& target, int times, const Strike& strike) {
     }
 }
 
-}
+} // namespace
 
 void BallAddAttack::onCollide(GameObjectBase& struck) {
     field().getEffects().play("ninja", "idle", getBody()->position());
@@ -42,4 +42,4 @@ void BallStun::onCollide(GameObjectBase& struck) {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -48,4 +48,4 @@ private:
     std::string_view freezeType_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -16,4 +16,4 @@ inline bool canClaimReward(const model::UserAdType& kind) {
     return isAdvertReady(kind) || (kind.getAdvert() && kind.getAdvert()->getPrice());
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -40,7 +40,7 @@ void poison(GameContainer& field, GameObjectLocker& zombie, int percent) {
     }
 }
 
-}
+} // namespace
 
 bool BoostsController::isBoostAvailableToUse(const model::Item* item) const {
     if (!item) {
@@ -279,4 +279,4 @@ void BoostsController::checkPrize() {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -55,4 +55,4 @@ private:
     DisplayObjectPtr prizeClip_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -30,7 +30,7 @@ void changeZombies(GameContainer& field, const model::Ability& ability, GameObje
     field.getFlow().checkWin();
 }
 
-}
+} // namespace
 
 void onLose() {
     ++runState<PlayHistory>().loseCount;
@@ -67,4 +67,4 @@ void applyAbility(GameContainer& field, const model::Ability& ability) {
     }
 }
 
-}
+} // namespace rollgrave::gameplay::GameAbilitiesController

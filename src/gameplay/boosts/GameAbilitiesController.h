@@ -2,11 +2,11 @@
 
 namespace rollgrave::model {
 class Ability;
-}
+} // namespace rollgrave::model
 
 namespace rollgrave::gameplay {
 class GameContainer;
-}
+} // namespace rollgrave::gameplay
 
 /// Offers the ability roulette to a player who keeps losing, and applies the head start that it gives.
 namespace rollgrave::gameplay::GameAbilitiesController {
@@ -19,4 +19,4 @@ bool isAvailableRoulette(const GameContainer& field);
 void onGameStart(GameContainer& field);
 void applyAbility(GameContainer& field, const model::Ability& ability);
 
-}
+} // namespace rollgrave::gameplay::GameAbilitiesController

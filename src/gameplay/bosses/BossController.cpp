@@ -17,7 +17,7 @@ constexpr Point ENTRANCE_START{FIELD_CENTRE.x - TILE, 0};
 constexpr Point ENTRANCE_END{FIELD_CENTRE.x, TILE};
 constexpr double WALK_SECONDS = 1;
 
-}
+} // namespace
 
 std::unique_ptr<BossController> BossController::of(GameContainer& field) {
     const model::Boss* row = field.getStats().getBoss();
@@ -142,4 +142,4 @@ void BossController::playSpellEffect(Point place) const {
     field_.getEffects().play(row_.getBossAnimName() + "_ef_1", "cur", place);
 }
 
-}
+} // namespace rollgrave::gameplay

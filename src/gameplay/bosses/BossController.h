@@ -64,4 +64,4 @@ private:
     Scope scope_; ///< of the move under way
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -22,7 +22,7 @@ constexpr double JUMP_SECONDS = 1;
 constexpr double JUMP_HEIGHT = 100; // px
 constexpr double MINION_GROWTH_SECONDS = 0.3;
 
-}
+} // namespace
 
 Promise BossControllerTypeOne::act() {
     callMinions(field().getGrid().deltaY() + 1);
@@ -115,4 +115,4 @@ void BossControllerTypeThree::swallow() {
     field().removeNeedToRemove();
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -36,4 +36,4 @@ private:
     void swallow();
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -15,4 +15,4 @@ std::unique_ptr<Body> ArenaWalls::makeBody() {
     });
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -17,4 +17,4 @@ private:
     toolkit::ClipPtr createContent() override { return nullptr; }
 };
 
-}
+} // namespace rollgrave::gameplay

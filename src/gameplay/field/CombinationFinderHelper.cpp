@@ -22,7 +22,7 @@ GameObjects shownObjectsIn(const GameContainer& field, const std::vector<Cell>& 
     return found;
 }
 
-}
+} // namespace
 
 std::optional<int> getBottomY(const GameContainer& field) {
     for (int row = field.getGrid().getMaxY(); row >= 0; --row) {
@@ -84,4 +84,4 @@ GameObjects getLineObjects(const GameContainer& field, Axis axis, Cell through) 
     return axis == Axis::Horizontal ? getHorizontalObjects(field, through.y) : getVerticalObjects(field, through.x);
 }
 
-}
+} // namespace rollgrave::gameplay::CombinationFinderHelper

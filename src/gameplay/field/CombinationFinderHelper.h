@@ -25,4 +25,4 @@ GameObjects getHorizontalObjects(const GameContainer& field, int row);
 /// One of the two, through a cell.
 GameObjects getLineObjects(const GameContainer& field, Axis axis, Cell through);
 
-}
+} // namespace rollgrave::gameplay::CombinationFinderHelper

@@ -28,4 +28,4 @@ void DangerLine::setWarning(bool warning) {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

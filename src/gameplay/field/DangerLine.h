@@ -16,4 +16,4 @@ private:
     toolkit::ClipAnimPtr line_;
 };
 
-}
+} // namespace rollgrave::gameplay

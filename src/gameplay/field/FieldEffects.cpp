@@ -11,7 +11,7 @@ namespace {
 /// px by which the middle of a lob's path may lie to the side.
 constexpr double MAX_LOB_BEND = 100;
 
-}
+} // namespace
 
 void FieldEffects::init() {
     Clip::init();
@@ -55,4 +55,4 @@ void FieldEffects::lob(std::string_view armature, Point from, Point to, Callback
         });
 }
 
-}
+} // namespace rollgrave::gameplay

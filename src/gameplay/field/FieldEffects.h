@@ -20,4 +20,4 @@ private:
     void init() override;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -6,7 +6,7 @@ namespace {
 /// Rows at the bottom into which nothing is dropped.
 constexpr int LAUNCHER_CLEARANCE = 5;
 
-}
+} // namespace
 
 LockerPtr FieldGrid::lockerAt(Cell cell) const {
     const GameObjectPtr object = at(cell);
@@ -66,4 +66,4 @@ void FieldGrid::take(const GameObjectBase& object) {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

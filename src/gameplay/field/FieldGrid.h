@@ -51,4 +51,4 @@ private:
     GameObjects cells_;
 };
 
-}
+} // namespace rollgrave::gameplay

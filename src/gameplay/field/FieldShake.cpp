@@ -11,7 +11,7 @@ constexpr int SHAKE_FRAMES = 30;
 constexpr double SHAKE_REACH = 5; // stage px
 constexpr int VIBRATION_MILLISECONDS = 50;
 
-}
+} // namespace
 
 void FieldShake::start(bool needVibrate) {
     if (framesLeft_ > 0) {
@@ -36,4 +36,4 @@ void FieldShake::advance() {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

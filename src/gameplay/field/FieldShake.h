@@ -21,4 +21,4 @@ private:
     int framesLeft_ = 0;
 };
 
-}
+} // namespace rollgrave::gameplay

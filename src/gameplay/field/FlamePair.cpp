@@ -18,4 +18,4 @@ void FlamePair::ignite(FieldEffects& effects, Point place, int times) {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

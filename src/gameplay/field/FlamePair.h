@@ -20,4 +20,4 @@ private:
     std::shared_ptr<bool> burning_ = std::make_shared<bool>(false); ///< shared with the flames, which may outlive us
 };
 
-}
+} // namespace rollgrave::gameplay

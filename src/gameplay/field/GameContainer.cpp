@@ -30,7 +30,7 @@ namespace {
 /// Field px that are kept free above and below the field together, for the HUD and the panels.
 constexpr double PANEL_BANDS_HEIGHT = 500;
 
-}
+} // namespace
 
 GameContainer::GameContainer(GameStatsPtr stats) : stats_(std::move(stats)) {}
 
@@ -245,4 +245,4 @@ Handle GameContainer::lockTouches() {
     return scope().hold(core::Game::touchLock());
 }
 
-}
+} // namespace rollgrave::gameplay

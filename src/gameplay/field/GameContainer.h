@@ -150,4 +150,4 @@ private:
     std::unique_ptr<LevelPanels> panels_;
 };
 
-}
+} // namespace rollgrave::gameplay

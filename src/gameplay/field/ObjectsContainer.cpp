@@ -12,7 +12,7 @@ constexpr double FLIGHT_SPACING_SECONDS = 0.03;
 constexpr double GROWTH_SECONDS = 0.5;
 constexpr double ARRIVAL_SPREAD_SECONDS = 0.5;
 
-}
+} // namespace
 
 void ObjectsContainer::init() {
     Clip::init();
@@ -63,4 +63,4 @@ void ObjectsContainer::growIn(Timeline& arrivals, GameObjectBase& object, double
         .ease(Ease::BackOut);
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -5,7 +5,7 @@
 
 namespace rollgrave::inline engine {
 class Timeline;
-}
+} // namespace rollgrave::inline engine
 
 namespace rollgrave::gameplay {
 
@@ -23,4 +23,4 @@ private:
     static void growIn(Timeline& arrivals, GameObjectBase& object, double delay);
 };
 
-}
+} // namespace rollgrave::gameplay

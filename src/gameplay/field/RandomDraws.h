@@ -12,4 +12,4 @@ std::vector<T> drawRandom(std::vector<T> pool, int count) {
     return pool;
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -10,4 +10,4 @@ inline core::SoundController& sounds() {
     return core::Game::getSoundController();
 }
 
-}
+} // namespace rollgrave::gameplay

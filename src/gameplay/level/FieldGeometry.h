@@ -48,4 +48,4 @@ inline std::vector<Cell> cellsOf(Cell topLeft, int width, int height) {
     return cells;
 }
 
-}
+} // namespace rollgrave::gameplay

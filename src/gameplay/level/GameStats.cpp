@@ -20,7 +20,7 @@ Value countsToValue(const std::map<int, int>& counts) {
     return object;
 }
 
-}
+} // namespace
 
 GameStats::GameStats(model::UserLevel level)
     : level_(std::move(level)), area_(core::Game::getUser().getAreas().getCurrent()) {}
@@ -155,4 +155,4 @@ model::PlayReport GameStats::getReport() const {
     };
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -14,7 +14,7 @@ class Item;
 class UserAdType;
 class UserArea;
 class UserOfferLT;
-}
+} // namespace rollgrave::model
 
 namespace rollgrave::gameplay {
 
@@ -129,4 +129,4 @@ private:
 
 using GameStatsPtr = std::shared_ptr<GameStats>;
 
-}
+} // namespace rollgrave::gameplay

@@ -46,4 +46,4 @@ std::vector<Cell> LevelRecord::anchors() const {
     return cells;
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -43,4 +43,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-}
+} // namespace rollgrave::gameplay

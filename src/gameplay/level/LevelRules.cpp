@@ -52,7 +52,7 @@ void checkZombieRows(const LevelRecord& level, LevelUse use, Problems& problems)
     }
 }
 
-}
+} // namespace
 
 Problems findMisfits(const LevelRecord& level) {
     Problems problems;
@@ -93,4 +93,4 @@ Problems findLevelProblems(const LevelRecord& level, LevelUse use) {
     return problems;
 }
 
-}
+} // namespace rollgrave::gameplay

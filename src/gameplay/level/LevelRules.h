@@ -25,4 +25,4 @@ std::vector<LevelProblem> findLevelProblems(const LevelRecord& level, LevelUse u
 /// Only the objects that reach outside the level or into each other.
 std::vector<LevelProblem> findMisfits(const LevelRecord& level);
 
-}
+} // namespace rollgrave::gameplay

@@ -35,4 +35,4 @@ Value LevelSnapshot::toValue() const {
     return saved;
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -22,4 +22,4 @@ struct LevelSnapshot {
     Value toValue() const;
 };
 
-}
+} // namespace rollgrave::gameplay

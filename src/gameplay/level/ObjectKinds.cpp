@@ -93,4 +93,4 @@ std::optional<GameObjectType> getLockerTypeBySize(int width, int height) {
     return std::nullopt;
 }
 
-}
+} // namespace rollgrave::gameplay::ObjectKinds

@@ -45,5 +45,5 @@ const ObjectKind* getByType(int legacyCode);
 /// The large zombie that fills a trap of this size.
 std::optional<GameObjectType> getLockerTypeBySize(int width, int height);
 
-}
-}
+} // namespace ObjectKinds
+} // namespace rollgrave::gameplay

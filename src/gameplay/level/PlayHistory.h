@@ -12,4 +12,4 @@ struct PlayHistory {
     bool ballsShopShown = false;
 };
 
-}
+} // namespace rollgrave::gameplay

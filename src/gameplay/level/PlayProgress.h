@@ -10,4 +10,4 @@ struct PlayProgress {
     int tickets = 0;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -69,4 +69,4 @@ void BodyClip::onAddedToStage() {
     body_->setSpace(space_);
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -40,4 +40,4 @@ private:
     toolkit::ClipPtr content_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -42,4 +42,4 @@ Shapes getBoss(int size) {
     return {CollisionShape::box({0, -TILE * size, TILE * size, TILE * size})};
 }
 
-}
+} // namespace rollgrave::gameplay::BodyCreatorHelper

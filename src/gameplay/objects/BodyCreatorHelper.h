@@ -19,4 +19,4 @@ Shapes getTurnstile(int blades, int size);
 /// A square whose bottom-left corner is the origin.
 Shapes getBoss(int size);
 
-}
+} // namespace rollgrave::gameplay::BodyCreatorHelper

@@ -27,4 +27,4 @@ void CountLabel::attachTo(toolkit::Clip& content) {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

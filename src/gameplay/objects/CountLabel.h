@@ -28,4 +28,4 @@ private:
     std::shared_ptr<TextField> field_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -106,4 +106,4 @@ void GameObjectBase::playDeath() {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

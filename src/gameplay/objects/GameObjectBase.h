@@ -128,4 +128,4 @@ private:
     bool removed_ = false;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -106,4 +106,4 @@ GameObjectFactory::Picture GameObjectFactory::getPicture(int id, int count) cons
     return picture;
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -37,4 +37,4 @@ private:
     GameContainer& field_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int DEFAULT_TRAP_PERCENT = 150;
 
-}
+} // namespace
 
 GameObjectTrap::GameObjectTrap(int width, int height, int percent)
     : width_(width), height_(height), percent_(percent == 0 ? DEFAULT_TRAP_PERCENT : percent) {}
@@ -63,4 +63,4 @@ bool GameObjectTrap::spring(GameContainer& field) {
     return true;
 }
 
-}
+} // namespace rollgrave::gameplay

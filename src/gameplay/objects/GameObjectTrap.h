@@ -34,4 +34,4 @@ private:
     toolkit::ClipAnimPtr content_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -41,4 +41,4 @@ toolkit::ClipPtr GameObjectTurnstile::createContent() {
     return holder;
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -45,4 +45,4 @@ private:
     bool turnsNextFrame_ = true;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -4,13 +4,13 @@
 
 namespace rollgrave::model {
 class Item;
-}
+} // namespace rollgrave::model
 namespace rollgrave::toolkit {
 class Clip;
-}
+} // namespace rollgrave::toolkit
 namespace rollgrave::inline engine {
 class Container;
-}
+} // namespace rollgrave::inline engine
 
 namespace rollgrave::gameplay {
 
@@ -46,4 +46,4 @@ public:
     virtual void vibrate(int milliseconds) = 0;
 };
 
-}
+} // namespace rollgrave::gameplay

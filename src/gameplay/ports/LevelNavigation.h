@@ -15,4 +15,4 @@ public:
     virtual void toOfferArea(const std::shared_ptr<model::UserOfferLT>& offer) = 0;
 };
 
-}
+} // namespace rollgrave::gameplay

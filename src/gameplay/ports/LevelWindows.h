@@ -44,4 +44,4 @@ public:
     virtual void showBallsShop() = 0;
 };
 
-}
+} // namespace rollgrave::gameplay

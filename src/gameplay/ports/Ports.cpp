@@ -13,7 +13,7 @@ Port& providedPort(const std::string& name) {
     throw std::logic_error("nothing provides the port " + name);
 }
 
-}
+} // namespace
 
 LevelHud& hud() {
     return providedPort<LevelHud>("LevelHud");
@@ -27,4 +27,4 @@ LevelWindows& windows() {
     return providedPort<LevelWindows>("LevelWindows");
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -11,4 +11,4 @@ LevelHud& hud();
 LevelNavigation& navigation();
 LevelWindows& windows();
 
-}
+} // namespace rollgrave::gameplay

@@ -112,4 +112,4 @@ void GameSaveController::revert() {
     field_.getTurn().finishReverted();
 }
 
-}
+} // namespace rollgrave::gameplay

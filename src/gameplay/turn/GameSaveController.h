@@ -46,4 +46,4 @@ private:
     Scope scope_;
 };
 
-}
+} // namespace rollgrave::gameplay

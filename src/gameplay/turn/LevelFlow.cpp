@@ -22,7 +22,7 @@ constexpr double START_DELAY = 0.2;
 constexpr double WIN_DELAY = 1;
 constexpr int BONUS_LEVEL_MOVES = 3;
 
-}
+} // namespace
 
 void LevelFlow::start() {
     field_.scope().delayedCall(START_DELAY, [this, lock = field_.lockTouches()] {
@@ -192,4 +192,4 @@ void LevelFlow::leave(GameStats::Result result, LevelOutcome::Next next) {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

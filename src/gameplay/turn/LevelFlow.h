@@ -49,4 +49,4 @@ private:
     bool paused_ = false;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -65,7 +65,7 @@ void followCommonWin(const GameStatsPtr& stats) {
     });
 }
 
-}
+} // namespace
 
 void reportWin(const GameStatsPtr& stats) {
     core::Game::getUser().getLevels().gameEnd(stats->getReport(), [stats](const Value&) {
@@ -91,4 +91,4 @@ void reportLeave(const GameStatsPtr& stats, Next next) {
     });
 }
 
-}
+} // namespace rollgrave::gameplay::LevelOutcome

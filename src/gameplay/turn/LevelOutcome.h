@@ -16,4 +16,4 @@ void reportWin(const GameStatsPtr& stats);
 /// For a play that was lost or left.
 void reportLeave(const GameStatsPtr& stats, Next next);
 
-}
+} // namespace rollgrave::gameplay::LevelOutcome

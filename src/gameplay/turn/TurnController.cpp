@@ -20,7 +20,7 @@ namespace {
 constexpr double MOVE_DOWN_TIME = 0.5;
 constexpr double MOVE_DOWN_SPREAD = 0.3; // seconds by which an object's step may start late
 
-}
+} // namespace
 
 void TurnController::start(Point direction) {
     if (moving_ || !field_.getFlow().isPlaying()) {
@@ -145,4 +145,4 @@ void TurnController::finishReverted() {
     field_.getSaveController().save();
 }
 
-}
+} // namespace rollgrave::gameplay

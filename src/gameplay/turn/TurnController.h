@@ -35,4 +35,4 @@ private:
     Scope scope_; ///< of the running turn
 };
 
-}
+} // namespace rollgrave::gameplay

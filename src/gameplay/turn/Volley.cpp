@@ -21,7 +21,7 @@ constexpr int FIRST_JOLT_FRAME = 12 * Runtime::TICKS_PER_SECOND;
 constexpr int FRAMES_BETWEEN_JOLTS = 2 * Runtime::TICKS_PER_SECOND;
 constexpr double MAX_JOLT = 10 * DEGREE;
 
-}
+} // namespace
 
 void Volley::start(Point direction, Callback onLanded) {
     direction_ = direction;
@@ -161,4 +161,4 @@ void Volley::stop() {
     field_.getShake().rest();
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -57,4 +57,4 @@ private:
     Scope scope_; ///< of the running volley
 };
 
-}
+} // namespace rollgrave::gameplay

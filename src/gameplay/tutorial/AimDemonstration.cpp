@@ -16,7 +16,7 @@ constexpr double HAND_SCALE = 1.5;
 constexpr double HAND_DISTANCE = 900; // px from the launcher
 constexpr double HAND_TILT = 63 * DEGREE;
 
-}
+} // namespace
 
 void AimDemonstration::init() {
     Clip::init();
@@ -48,4 +48,4 @@ void AimDemonstration::aim(double angle) {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -19,4 +19,4 @@ private:
     toolkit::ClipAnimPtr hand_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -57,4 +57,4 @@ void TutorController::removeFakeLaser() {
     toolkit::SpriteUtils::removeFromParent(std::exchange(demonstration_, nullptr));
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -34,4 +34,4 @@ private:
     toolkit::ClipPtr demonstration_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -5,7 +5,7 @@
 
 namespace rollgrave::model {
 class Item;
-}
+} // namespace rollgrave::model
 
 namespace rollgrave::gameplay {
 
@@ -18,4 +18,4 @@ struct TutorStep {
     std::optional<std::string> img;   ///< the address of its picture
 };
 
-}
+} // namespace rollgrave::gameplay

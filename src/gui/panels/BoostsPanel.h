@@ -4,10 +4,10 @@
 
 namespace rollgrave::model {
 class Item;
-}
+} // namespace rollgrave::model
 namespace rollgrave::gameplay {
 class BoostsController;
-}
+} // namespace rollgrave::gameplay
 
 namespace rollgrave::gui {
 

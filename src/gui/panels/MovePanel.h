@@ -4,7 +4,7 @@
 
 namespace rollgrave::gameplay {
 class GameContainer;
-}
+} // namespace rollgrave::gameplay
 
 namespace rollgrave::gui {
 

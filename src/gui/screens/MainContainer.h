@@ -6,11 +6,11 @@
 
 namespace rollgrave::core {
 class IPreloader;
-}
+} // namespace rollgrave::core
 
 namespace rollgrave::gameplay {
 class GameContainer;
-}
+} // namespace rollgrave::gameplay
 
 namespace rollgrave::gui {
 

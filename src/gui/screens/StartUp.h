@@ -4,7 +4,7 @@
 
 namespace rollgrave::core {
 class IPreloader;
-}
+} // namespace rollgrave::core
 
 namespace rollgrave::gui {
 

@@ -4,7 +4,7 @@
 
 namespace rollgrave::model {
 class UserAdType;
-}
+} // namespace rollgrave::model
 
 namespace rollgrave::gui {
 

@@ -4,7 +4,7 @@
 
 namespace rollgrave::model {
 class Item;
-}
+} // namespace rollgrave::model
 
 namespace rollgrave::gui {
 

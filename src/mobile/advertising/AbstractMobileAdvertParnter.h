@@ -6,10 +6,10 @@
 
 namespace rollgrave::model {
 class UserAdType;
-}
+} // namespace rollgrave::model
 namespace rollgrave::social {
 class Profile;
-}
+} // namespace rollgrave::social
 
 namespace rollgrave::mobile {
 

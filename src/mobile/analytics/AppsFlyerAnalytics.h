@@ -4,7 +4,7 @@
 
 namespace rollgrave::extensions {
 class AttributionExtension;
-}
+} // namespace rollgrave::extensions
 
 namespace rollgrave::mobile {
 

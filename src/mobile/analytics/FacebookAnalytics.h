@@ -4,7 +4,7 @@
 
 namespace rollgrave::extensions {
 class Facebook;
-}
+} // namespace rollgrave::extensions
 
 namespace rollgrave::mobile {
 

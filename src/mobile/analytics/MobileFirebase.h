@@ -6,7 +6,7 @@
 
 namespace rollgrave::extensions {
 class Firebase;
-}
+} // namespace rollgrave::extensions
 
 namespace rollgrave::mobile {
 

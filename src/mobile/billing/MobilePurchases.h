@@ -10,7 +10,7 @@
 
 namespace rollgrave::extensions {
 class StoreExtension;
-}
+} // namespace rollgrave::extensions
 
 namespace rollgrave::mobile {
 

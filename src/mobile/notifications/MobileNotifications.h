@@ -6,7 +6,7 @@
 
 namespace rollgrave::extensions {
 class PushNotification;
-}
+} // namespace rollgrave::extensions
 
 namespace rollgrave::mobile {
 

@@ -5,7 +5,7 @@
 
 namespace rollgrave::extensions {
 class GooglePlayGames;
-}
+} // namespace rollgrave::extensions
 
 namespace rollgrave::mobile {
 

@@ -5,7 +5,7 @@
 
 namespace rollgrave::extensions {
 class GameCenterExtension;
-}
+} // namespace rollgrave::extensions
 
 namespace rollgrave::mobile {
 

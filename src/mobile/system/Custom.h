@@ -6,7 +6,7 @@
 
 namespace rollgrave::extensions {
 class CustomHelper;
-}
+} // namespace rollgrave::extensions
 
 namespace rollgrave::mobile {
 

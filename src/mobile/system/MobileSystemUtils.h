@@ -7,7 +7,7 @@
 
 namespace rollgrave::extensions {
 class PushNotification;
-}
+} // namespace rollgrave::extensions
 
 namespace rollgrave::mobile {
 

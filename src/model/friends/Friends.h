@@ -8,7 +8,7 @@ namespace rollgrave::model {
 /// Dispatched on the root container after every loading of the friends.
 namespace FriendUpdateEvent {
 inline constexpr std::string_view UPDATE = "friends data updated";
-}
+} // namespace FriendUpdateEvent
 
 /// The player's friends: who plays, who sleeps, who could be invited. Lookups and picks give null for none.
 class Friends {

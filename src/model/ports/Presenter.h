@@ -7,7 +7,7 @@
 
 namespace rollgrave::gameplay {
 class GameContainer;
-}
+} // namespace rollgrave::gameplay
 
 namespace rollgrave::model {
 

@@ -10,7 +10,7 @@
 
 namespace rollgrave::inline engine {
 class DisplayObject;
-}
+} // namespace rollgrave::inline engine
 
 namespace rollgrave::toolkit {
 

@@ -232,5 +232,5 @@ TEST(CollisionShapeTest, RefusesOutlinesThatAreNotConvex) {
     EXPECT_THROW(CollisionShape::polygon({{0, 0}, {9, 0}, {2, 2}, {0, 9}}), std::invalid_argument);
 }
 
-}
-}
+} // namespace
+} // namespace rollgrave::test

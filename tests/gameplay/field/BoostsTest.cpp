@@ -162,5 +162,5 @@ TEST_F(BoostsTest, AbilitiesAddObjectsChangeZombiesOrBoostForFree) {
     EXPECT_THAT(around.asked, testing::IsEmpty());
 }
 
-}
-}
+} // namespace
+} // namespace rollgrave::test

@@ -83,5 +83,5 @@ TEST_F(BossesTest, EveryBossActsAndDiesWithItsOwnArt) {
     }
 }
 
-}
-}
+} // namespace
+} // namespace rollgrave::test

@@ -265,5 +265,5 @@ TEST_F(FieldObjectsTest, AnObjectIsRefusedWhenAnyOfItsCellsIsTakenOrOutside) {
     EXPECT_THAT(host.console(), testing::HasSubstr("Undefined object 204"));
 }
 
-}
-}
+} // namespace
+} // namespace rollgrave::test

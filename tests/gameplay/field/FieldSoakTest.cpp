@@ -80,5 +80,5 @@ TEST_F(SlowFieldSoakTest, TheGridTheDisplayAndThePhysicsStayInStep) {
     }
 }
 
-}
-}
+} // namespace
+} // namespace rollgrave::test

@@ -231,5 +231,5 @@ TEST_F(LevelFlowTest, SomeRewardedAdvertsSpareThePlayerTheInterstitial) {
     EXPECT_FALSE(stats().isInterstitialAvailable());
 }
 
-}
-}
+} // namespace
+} // namespace rollgrave::test

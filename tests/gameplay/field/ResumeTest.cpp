@@ -119,5 +119,5 @@ TEST_F(ResumeTest, ABossComesBackAfterARevertAndAfterARestartInItsColumn) {
     }
 }
 
-}
-}
+} // namespace
+} // namespace rollgrave::test

@@ -177,5 +177,5 @@ TEST_F(VolleyTest, AnExactForecastIsWhatTheVolleyThenDoes) {
     }
 }
 
-}
-}
+} // namespace
+} // namespace rollgrave::test

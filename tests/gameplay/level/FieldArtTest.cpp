@@ -56,5 +56,5 @@ TEST_F(FieldArtTest, FiguresHaveTheirLabelsAndBones) {
     }
 }
 
-}
-}
+} // namespace
+} // namespace rollgrave::test

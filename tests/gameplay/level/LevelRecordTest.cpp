@@ -90,5 +90,5 @@ TEST(ObjectKindsTest, FindsKindsByLegacyCodeAndSize) {
     EXPECT_EQ(ObjectKinds::getLockerTypeBySize(1, 1), std::nullopt);
 }
 
-}
-}
+} // namespace
+} // namespace rollgrave::test

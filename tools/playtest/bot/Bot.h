@@ -6,7 +6,7 @@
 
 namespace rollgrave::gameplay {
 class GameContainer;
-}
+} // namespace rollgrave::gameplay
 
 namespace rollgrave::playtest {
 

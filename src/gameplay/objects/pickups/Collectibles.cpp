@@ -44,4 +44,4 @@ void GameObjectBallBonus::playRemoveSound() const {
     sounds().playBallAdd();
 }
 
-}
+} // namespace rollgrave::gameplay

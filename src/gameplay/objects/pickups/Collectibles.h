@@ -56,4 +56,4 @@ private:
     int count_;
 };
 
-}
+} // namespace rollgrave::gameplay

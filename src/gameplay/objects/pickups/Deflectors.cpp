@@ -34,4 +34,4 @@ void GameObjectPortal::onMoveFinish() {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

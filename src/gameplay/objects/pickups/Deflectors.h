@@ -35,4 +35,4 @@ private:
     Type portalType_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -32,4 +32,4 @@ void GameObjectBomb::onCollideBall(const Strike& strike) {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

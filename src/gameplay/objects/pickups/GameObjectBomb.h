@@ -21,4 +21,4 @@ private:
     FlamePair flames_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -10,4 +10,4 @@ void GameObjectPickup::onMoveFinish() {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

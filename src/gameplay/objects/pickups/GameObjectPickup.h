@@ -26,4 +26,4 @@ private:
     bool used_ = false;
 };
 
-}
+} // namespace rollgrave::gameplay

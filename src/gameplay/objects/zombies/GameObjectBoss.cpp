@@ -9,7 +9,7 @@ namespace {
 
 constexpr double BOSS_ART_SCALE = 0.66;
 
-}
+} // namespace
 
 toolkit::ClipPtr GameObjectBoss::createContent() {
     const auto art = standingArt(boss_.getBossAnimName());
@@ -38,4 +38,4 @@ void GameObjectBoss::die() {
     field().getBossController()->onRemoveBoss();
 }
 
-}
+} // namespace rollgrave::gameplay

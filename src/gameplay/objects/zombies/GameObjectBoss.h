@@ -31,4 +31,4 @@ private:
     const model::Boss& boss_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -11,7 +11,7 @@ namespace {
 constexpr double FIDGET_CHANCE_PER_SECOND = 0.07;
 constexpr int TURN_ENDS_TO_THAW = 2;
 
-}
+} // namespace
 
 int toHitPoints(double amount) {
     return static_cast<int>(std::clamp<double>(amount, 0, std::numeric_limits<int>::max()));
@@ -108,4 +108,4 @@ void GameObjectLocker::playDeath() {
     GameObjectBase::playDeath();
 }
 
-}
+} // namespace rollgrave::gameplay

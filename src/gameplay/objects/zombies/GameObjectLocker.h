@@ -72,4 +72,4 @@ private:
 
 using LockerPtr = std::shared_ptr<GameObjectLocker>;
 
-}
+} // namespace rollgrave::gameplay

@@ -42,4 +42,4 @@ GameObjectType GameObjectLockerRectProtected::getSaveType() const {
     return open_ ? GameObjectType::MOVABLE_PROTECTED_OPEN : GameObjectType::MOVABLE_PROTECTED_CLOSE;
 }
 
-}
+} // namespace rollgrave::gameplay

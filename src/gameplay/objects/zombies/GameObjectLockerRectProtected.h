@@ -25,4 +25,4 @@ private:
     toolkit::ClipAnim* animClose_ = nullptr;
 };
 
-}
+} // namespace rollgrave::gameplay

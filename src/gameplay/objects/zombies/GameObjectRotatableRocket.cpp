@@ -14,7 +14,7 @@ constexpr std::array<Cell, 4> ROCKET_HEADINGS{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}
 /// Coordinates that are well off the screen, to either side.
 constexpr Point ROCKET_RANGE{FIELD_WIDTH + 500, FIELD_HEIGHT + 500};
 
-}
+} // namespace
 
 GameObjectRotatableRocket::GameObjectRotatableRocket(int count)
     : GameObjectLockerBombRect(count), quarterTurns_(runtime().random().integer(0, 3)) {}
@@ -71,4 +71,4 @@ void GameObjectRotatableRocket::showBlast(const GameObjects&) {
     });
 }
 
-}
+} // namespace rollgrave::gameplay

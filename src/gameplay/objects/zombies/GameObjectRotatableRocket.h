@@ -24,4 +24,4 @@ private:
     toolkit::ClipAnimPtr rocket_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -11,7 +11,7 @@ int drawTargetCount() {
     return runtime().random().integer(3, 5);
 }
 
-}
+} // namespace
 
 GameObjects GameObjectRocketGenerator::getAffected() const {
     const auto zombies = CombinationFinderHelper::getRandomLockers(field(), drawTargetCount());
@@ -41,4 +41,4 @@ void GameObjectFreezeGenerator::die() {
     }
 }
 
-}
+} // namespace rollgrave::gameplay

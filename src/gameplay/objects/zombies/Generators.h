@@ -26,4 +26,4 @@ private:
     void die() override;
 };
 
-}
+} // namespace rollgrave::gameplay

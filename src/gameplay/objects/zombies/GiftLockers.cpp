@@ -27,4 +27,4 @@ void GameObjectPrizeIngame::die() {
     field().getBoostsController().setPrizeForAd(shared_from_this());
 }
 
-}
+} // namespace rollgrave::gameplay

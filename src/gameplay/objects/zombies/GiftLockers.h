@@ -32,4 +32,4 @@ private:
     void die() override;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -23,7 +23,7 @@ std::string areaVariantOf(const std::string& name, const GameStats& stats) {
     return stats.getArea() ? variantOf(name, stats.getArea()->getId()) : name;
 }
 
-}
+} // namespace
 
 toolkit::ClipPtr GameObjectLockerRect::createContent() {
     const std::string name = getSquare() == 1
@@ -40,4 +40,4 @@ toolkit::ClipPtr GameObjectLockerTriangle::createContent() {
     return standingArt(areaVariantOf(fmt::format("go_triangle_{}", corner_), field().getStats()));
 }
 
-}
+} // namespace rollgrave::gameplay

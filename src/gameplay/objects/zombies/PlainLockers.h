@@ -67,4 +67,4 @@ private:
     bool crate_;
 };
 
-}
+} // namespace rollgrave::gameplay

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int TNT_FLAME_PLAYS = 3;
 
-}
+} // namespace
 
 void GameObjectLockerBombRect::playRemoveSound() const {
     sounds().playBigBombDynamite();
@@ -49,4 +49,4 @@ void GameObjectLockerLineBomb::showBlast(const GameObjects&) {
     FlamePair("fire", axis_).ignite(field().getEffects(), position(), TNT_FLAME_PLAYS);
 }
 
-}
+} // namespace rollgrave::gameplay

@@ -45,4 +45,4 @@ private:
     Axis axis_;
 };
 
-}
+} // namespace rollgrave::gameplay

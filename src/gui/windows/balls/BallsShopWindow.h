@@ -5,7 +5,7 @@
 
 namespace rollgrave::model {
 class BallGroup;
-}
+} // namespace rollgrave::model
 
 namespace rollgrave::gui {
 

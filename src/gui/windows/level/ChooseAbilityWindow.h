@@ -6,10 +6,10 @@
 
 namespace rollgrave::model {
 class Ability;
-}
+} // namespace rollgrave::model
 namespace rollgrave::gameplay {
 class GameContainer;
-}
+} // namespace rollgrave::gameplay
 
 namespace rollgrave::gui {
 

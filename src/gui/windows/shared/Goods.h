@@ -6,7 +6,7 @@
 
 namespace rollgrave::model {
 class UserAdType;
-}
+} // namespace rollgrave::model
 
 /// How windows show what they sell or hand out.
 namespace rollgrave::gui {

@@ -9,7 +9,7 @@
 
 namespace rollgrave::core {
 class ResourcePack;
-}
+} // namespace rollgrave::core
 
 namespace rollgrave::model {
 

@@ -5,7 +5,7 @@
 
 namespace rollgrave::inline engine {
 struct Bitmap;
-}
+} // namespace rollgrave::inline engine
 
 /// The commands that most networks understand.
 namespace rollgrave::social {
