@@ -69,6 +69,27 @@ TEST_F(ClipAnimTest, CompletionCountsWholePlaysOnce) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(ClipAnimTest, ChainsHandOverToTheirNextLabelAndAPoseCanBeHeld) {
+    const ClipAnimPtr trap = stage().addChild(makeAnim("trap"));
+    std::vector<std::string> started;
+    trap->addEventListener(ClipAnim::EVENT_START_PLAY, [&](Event& event) { started.push_back(event.data().toText()); });
+    trap->gotoAndPlay("open", 1);
+    trap->playNext("close");
+    host.run(3.5);
+    EXPECT_THAT(started, testing::ElementsAre("open", "close"));
+    EXPECT_TRUE(trap->isPlaying());
+
+    started.clear();
+    trap->playRandom({"open", "idle"});
+    host.run(4.5);
+    EXPECT_THAT(started, testing::AllOf(testing::SizeIs(5), testing::Each(testing::AnyOf("open", "idle"))));
+
+    trap->stopOnTime(0.25);
+    host.run(1);
+    EXPECT_FALSE(trap->isPlaying());
+    EXPECT_EQ(trap->getTime(), 0.25 * trap->getTotalTime());
+}
+
 TEST_F(ClipAnimTest, TimeStandsStillOutOfSight) {
     const auto holder = create<Sprite>();
     const ClipAnimPtr trap = holder->addChild(makeAnim("trap"));

@@ -1,7 +1,9 @@
 #include "toolkit/text/TextFormating.h"
 
+#include "core/resources/Resources.h"
 #include "core/text/Localization.h"
-#include "support/RuntimeTest.h"
+#include "engine/display/Image.h"
+#include "support/ToolkitTest.h"
 
 namespace rollgrave::test {
 namespace {
@@ -95,6 +97,30 @@ TEST_F(TextFormatingTest, LettersAreCharactersNotBytes) {
     EXPECT_EQ(getSplitedNumber(123), "123");
     EXPECT_EQ(TextFormating::trim("  a\t "), "a\t");
     EXPECT_EQ(TextFormating::trim("  "), "");
+}
+
+using TextLinesTest = ToolkitTest;
+
+TEST_F(TextLinesTest, AnImageSitsBesideItsTextAndAStrikeSpansIt) {
+    addSymbol("price", symbol({textItem("text")}));
+    addSymbol("button_cross_text", symbol({textItem("text"), box("cross")}));
+    const auto picture = [] { return create<Image>(core::Resources::require().getAssetManager().getTexture("box")); };
+
+    const toolkit::ClipPtr right = getTextWithImageRight("99", *toolkit::makeClip("price"), picture(), 20, 3);
+    const TextField& text = right->text("text");
+    const DisplayObject& image = *right->getChildAt(1);
+    ASSERT_LT(text.height(), image.height());
+    EXPECT_EQ(text.text(), "99 ");
+    EXPECT_EQ(image.position(), (Point{std::floor(text.width()) + 20, 3}));
+    EXPECT_EQ(text.y(), std::floor((image.height() - text.height()) / 2 + 0.5));
+
+    const toolkit::ClipPtr left = getTextWithImageLeft("99", *toolkit::makeClip("price"), picture(), 5, 0);
+    EXPECT_EQ(left->getChildAt(1)->x(), 0);
+    EXPECT_EQ(left->text("text").x(), 105);
+
+    const toolkit::ClipPtr struck = getStrokeOutText("120");
+    EXPECT_EQ(struck->text("text").text(), "120");
+    EXPECT_EQ(struck->part("cross").width(), struck->text("text").textBounds().width);
 }
 
 } // namespace

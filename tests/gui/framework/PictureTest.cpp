@@ -52,6 +52,28 @@ TEST_F(PictureTest, PathsCannotLeaveTheResourceFolder) {
     EXPECT_TRUE(rooted->isLoaded());
 }
 
+TEST_F(PictureTest, PlaceholdersNamedAfterPicturesAreFilled) {
+    const auto panel = create<toolkit::Clip>();
+    const auto holder = [](toolkit::Clip& parent, const char* name) {
+        const auto part = parent.addChild(create<toolkit::Clip>());
+        part->setName(name);
+        return part;
+    };
+    const auto tickets = holder(*panel, "png_img$shop$tickets_small");
+    const auto nested = holder(*holder(*panel, "group"), "png_img$shop$tickets_large");
+    ClipLoader::loadAllImages(*panel, 0.5);
+    ASSERT_EQ(tickets->numChildren(), 1);
+    const auto loader = tickets->getChildAt(0)->as<ClipLoader>();
+    EXPECT_EQ(loader->getUrl(), "img/shop/tickets_small.png");
+    EXPECT_EQ(loader->scale(), 0.5);
+    EXPECT_EQ(nested->numChildren(), 0);
+
+    ClipLoader::loadAllImages(*panel, 1, true);
+    EXPECT_EQ(nested->numChildren(), 1);
+    host.run(0.1);
+    EXPECT_TRUE(loader->isLoaded());
+}
+
 TEST_F(PictureTest, TheCacheServesUntilTexturesAreRestored) {
     const PictureOptions cached{.textureCache = FixedTextureCache::ofBalls()};
     const auto first = ClipLoader::of(SHIPPED_PICTURE, cached);

@@ -78,6 +78,29 @@ TEST_F(Hud, MoneyCountsOnlyAsItsIconsLandAfterTheLastWindow) {
     EXPECT_EQ(root().getDropContainer()->numChildren(), 0);
 }
 
+TEST_F(Hud, AServerAnswerFliesItsKnownItemsAndStrayIconsCanBeCalledIn) {
+    bootOnMap(3);
+    const model::Item* money = core::Game::getStaticData().getItems().getMoneyItem();
+    const int stored = user().getMoney();
+    gui::DropContainer& drops = *root().getDropContainer();
+
+    const Value items = Value::array().set(money->getId(), 12).set(99999, 3);
+    drops.dropFromServer(Value::object({{"drop", Value::object({{"item", items}})}}), false);
+    EXPECT_EQ(user().getMoney(), stored - 12);
+    host.run(2.1);
+    EXPECT_EQ(user().getMoney(), stored);
+
+    drops.dropItem({money, 5}, {}, false);
+    int allLanded = 0;
+    drops.addEventListener(gui::DropContainer::NO_DROP, [&](Event&) { ++allLanded; });
+    drops.collectAllDrops();
+    EXPECT_EQ(allLanded, 1);
+    EXPECT_EQ(user().getMoney(), stored - 5);
+    host.run(2.1);
+    EXPECT_EQ(user().getMoney(), stored);
+    EXPECT_EQ(drops.numChildren(), 0);
+}
+
 TEST_F(Hud, ARewardIsSplitIntoFewIconsWithoutLoss) {
     launch();
     EXPECT_THAT(gui::DropContainer::getRandomCounts(0), testing::IsEmpty());
