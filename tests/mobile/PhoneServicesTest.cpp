@@ -107,17 +107,52 @@ TEST_F(PhoneServicesTest, OldAndroidDevicesGetNoVideo) {
     struct Case {
         int level;
         const char* model;
-        bool video, lowMemory;
+        bool video, lowMemory, preLowMemory;
     };
     bridge.install(host, ScriptedBridge::ANDROID);
-    for (const Case& device : {Case{17, "Other", false, true}, Case{19, "GT-P5110", false, false},
-                               Case{19, "Other", true, false}, Case{-1, "GT-P5110", true, false}}) {
+    for (const Case& device : {Case{17, "Other", false, true, false}, Case{19, "GT-P5110", false, false, true},
+                               Case{19, "Other", true, false, true}, Case{-1, "GT-P5110", true, false, false}}) {
         bridge.results["getAndroidSDKVersion"] = device.level;
         bridge.results["getDeviceInfo"] = fmt::format(R"({{"brand":"Samsung","model":"{}"}})", device.model);
         launch();
         EXPECT_EQ(Mobile::getSystemUtils().isAvailableVideoPlayer(), device.video) << device.level << device.model;
         EXPECT_EQ(Mobile::getDeviceInfo().isLowMemory(), device.lowMemory) << device.level;
+        EXPECT_EQ(Mobile::getDeviceInfo().isPreLowMemory(), device.preLowMemory) << device.level;
     }
+}
+
+TEST_F(PhoneServicesTest, SafeAreasFollowTheScreensSizeAndTurn) {
+    using mobile::MobileUtils;
+    struct Case {
+        DeviceFacts device;
+        bool notch;
+        int portraitTop, portraitBottom, landscapeBottom;
+    };
+    const std::vector<Case> cases{
+        {{.manufacturer = "iOS", .screenWidth = 1125, .screenHeight = 2436, .dpi = 480}, true, 132, 102, 63},
+        {{.manufacturer = "iOS", .screenWidth = 828, .screenHeight = 1792, .dpi = 326}, true, 88, 68, 42},
+        {{.manufacturer = "iOS", .screenWidth = 750, .screenHeight = 1334, .dpi = 326}, false, 132, 102, 63},
+        {{}, false, 132, 102, 63}};
+    for (const auto& [device, notch, portraitTop, portraitBottom, landscapeBottom] : cases) {
+        host.setup().device = device;
+        launch();
+        EXPECT_EQ(MobileUtils::isIPhoneXVariant(), notch) << device.screenHeight;
+        EXPECT_EQ(MobileUtils::getIphoneSafeAreaTop(), portraitTop) << device.screenHeight;
+        EXPECT_EQ(MobileUtils::getIphoneSafeAreaBottom(), portraitBottom) << device.screenHeight;
+        EXPECT_EQ(MobileUtils::getDP(device.dpi), 160) << device.dpi;
+        Display::current().resize(device.screenHeight, device.screenWidth);
+        EXPECT_EQ(MobileUtils::getIphoneSafeAreaTop(), 0);
+        EXPECT_EQ(MobileUtils::getIphoneSafeAreaBottom(), landscapeBottom) << device.screenHeight;
+    }
+}
+
+TEST_F(PhoneServicesTest, TheServerMayHideTheNewGameButton) {
+    mobile::MobileServerSettings settings;
+    settings.update(Value());
+    settings.update(Value::object({{"other", 1}}));
+    EXPECT_TRUE(settings.getShowPlusNewGame());
+    settings.update(Value::object({{"ipng", Value::object({{"val", "0"}})}}));
+    EXPECT_FALSE(settings.getShowPlusNewGame());
 }
 
 TEST_F(PhoneServicesTest, GameCenterRunsOneSignInAtATime) {
