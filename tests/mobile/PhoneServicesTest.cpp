@@ -35,6 +35,47 @@ TEST_F(PhoneServicesTest, StartsAreCountedInAllAndByDay) {
     EXPECT_EQ(setting("userId"), analyticsId);
 }
 
+TEST_F(PhoneServicesTest, TheInstallReferrerReachesTheServerAtEveryStart) {
+    bridge.install(host, ScriptedBridge::ANDROID);
+    bridge.results["getReferrer"] = "utm_source=crypt";
+    boot();
+    boot();
+    // The game's own server keeps no referrer, so the trace of the query is all there is to see.
+    EXPECT_THAT(host.console(), testing::ContainsRegex("ref=utm_source%3Dcrypt(.|\n)*ref=utm_source%3Dcrypt"));
+}
+
+TEST_F(PhoneServicesTest, RemoteNotificationsAreAskedForAndTheAnswerKept) {
+    const auto setting = [](const char* key) { return Mobile::getSystemUtils().getSettings(key); };
+    Value device = Value::object();
+    bridge.handlers["saveSettings"] = [&](const ScriptedBridge::Arguments& key) {
+        device.set(key.at(0).toText(), key.at(1));
+        return Value();
+    };
+    bridge.handlers["getSettings"] = [&](const ScriptedBridge::Arguments& key) { return device[key.at(0).toText()]; };
+    bridge.install(host, ScriptedBridge::ANDROID);
+    boot();
+    mobile::MobileNotifications& notifications = Mobile::getNotifications();
+    notifications.registerForRemoteNotification([] { FAIL(); }, [] { FAIL(); });
+    EXPECT_TRUE(notifications.isEnableRemoteNotification());
+    EXPECT_EQ(setting("registredForRemoteNotifiaction"), std::nullopt);
+    EXPECT_TRUE(notifications.isRegistredForRemoteNotifications());
+
+    device = Value::object();
+    config.set("buildType", "4");
+    bridge.install(host, ScriptedBridge::IOS);
+    boot();
+    mobile::MobileNotifications& onIos = Mobile::getNotifications();
+    EXPECT_FALSE(onIos.isRegistredForRemoteNotifications());
+    std::vector<std::string> heard;
+    for (const char* answer : {R"({"error":"denied"})", "{}"}) {
+        onIos.registerForRemoteNotification([&] { heard.emplace_back("yes"); }, [&] { heard.emplace_back("no"); });
+        bridge.answer("registerPushNotif", answer);
+        heard.push_back(setting("registredForRemoteNotifiaction").value_or("none"));
+    }
+    EXPECT_THAT(heard, ElementsAre("no", "0", "yes", "1"));
+    EXPECT_TRUE(onIos.isRegistredForRemoteNotifications());
+}
+
 TEST_F(PhoneServicesTest, NotificationsAreThinnedAndKeptOutOfTheNight) {
     launch();
     const std::int64_t now = mobile::MobileNotification::getTimeNow();
