@@ -1,6 +1,9 @@
 #include "ResultsTest.h"
+#include "core/settings/Settings.h"
 #include "gui/windows/win/GameWinBonusWindow.h"
 #include "gui/windows/win/GameWinWindow.h"
+#include "mobile/Mobile.h"
+#include "mobile/notifications/MobileNotifications.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
 #include "toolkit/anim/ClipAnim.h"
@@ -82,6 +85,21 @@ TEST_F(WinWindowsTest, TicketsAreMultipliedOnlyWhenThereAreAny) {
     ASSERT_TRUE(host.runUntil([&] { return closed; }));
     EXPECT_EQ(window->content().text("money").text(), "3");
     EXPECT_EQ(core::Game::touchLockCount(), 0);
+}
+
+TEST_F(WinWindowsTest, AnIosPlayerIsAskedForNotificationsOnceAfterTheChosenLevel) {
+    config.set("buildType", "4");
+    boot();
+    host.run(1.5);
+    core::Settings::get().IOS_ASK_NOTIFY = LEVEL;
+    for (int win = 0; win < 2; ++win) {
+        opened(gui::GameWinWindow::of(newPlay(), {}));
+        press("btn_ok");
+        host.run(1);
+    }
+    EXPECT_TRUE(mobile::Mobile::getNotifications().isEnableRemoteNotification());
+    EXPECT_THAT(host.console(), testing::ContainsRegex("Ask for server notifications"));
+    EXPECT_THAT(host.console(), Not(testing::ContainsRegex("Ask for server notifications(.|\n)*Ask for server")));
 }
 
 } // namespace
