@@ -1,6 +1,7 @@
 #include "MobileTest.h"
 #include "extensions/published/GameCenterExtension.h"
 #include "extensions/services/Firebase.h"
+#include "mobile/analytics/MobileAnalytics.h"
 #include "mobile/notifications/MobileNotifications.h"
 #include "mobile/services/AbstractGamePlayService.h"
 #include "mobile/system/Custom.h"
@@ -194,6 +195,20 @@ TEST_F(PhoneServicesTest, TheServerMayHideTheNewGameButton) {
     EXPECT_TRUE(settings.getShowPlusNewGame());
     settings.update(Value::object({{"ipng", Value::object({{"val", "0"}})}}));
     EXPECT_FALSE(settings.getShowPlusNewGame());
+}
+
+TEST_F(PhoneServicesTest, ServicesThatNoScreenUsesStillReachTheDevice) {
+    bridge.install(host, ScriptedBridge::ANDROID);
+    bridge.results["getIDFA"] = "38400000-8cf0";
+    boot();
+    bridge.takeCalls();
+    Mobile::getAnalytics().onLevelup(5);
+    Mobile::getSystemUtils().showRateApp();
+    Mobile::getCustom()->toast("Boo");
+    EXPECT_THAT(bridge.takeCalls(),
+                ElementsAre(R"(fbLogEvent("fb_mobile_level_achieved",0,["level"],["5"]))",
+                            HasSubstr(R"(rateApp("org.rollgrave.game","Enjoying Rollgrave?")"), R"(toast("Boo"))"));
+    EXPECT_EQ(Mobile::getSystemUtils().getIDFAorMAC(), "38400000-8cf0");
 }
 
 TEST_F(PhoneServicesTest, GameCenterRunsOneSignInAtATime) {
