@@ -1,5 +1,6 @@
 #include "MobileTest.h"
 #include "core/settings/Settings.h"
+#include "engine/animation/armature/WorldClock.h"
 #include "mobile/system/MobileSystemUtils.h"
 
 namespace rollgrave::test {
@@ -120,6 +121,24 @@ TEST_F(LifecycleTest, DatesAreLocalAndDayNumbersCountMonthsFromZero) {
     host.shiftClock(1);
     EXPECT_EQ(mobile::MobileUtils::getDayNumber(), 20260001);
     EXPECT_EQ(mobile::MobileUtils::getDateFormat(1'738'573'507), "2025-02-03 09:05:07");
+}
+
+TEST_F(LifecycleTest, TheBuildCanSpeedTheGameUpAndFindItsFiles) {
+    using mobile::MobileUtils;
+    launch();
+    MobileUtils& utils = Mobile::getUtils();
+    utils.normalTimeScale = 0.5;
+    utils.applyTimeScale();
+    EXPECT_EQ(runtime().gameClock().timeScale(), 0.5);
+    Mobile::getParams().set(mobile::MobileParamsType::GAME_TIME_SCALE, 4);
+    utils.applyTimeScale();
+    EXPECT_EQ(runtime().gameClock().timeScale(), 2);
+    EXPECT_EQ(WorldClock::get().timeScale(), 2);
+    utils.resetTimeScale();
+    EXPECT_EQ(WorldClock::get().timeScale(), 0.5);
+
+    EXPECT_TRUE(MobileUtils::checkFiles({"SplashScreen.png"}));
+    EXPECT_FALSE(MobileUtils::checkFiles({"SplashScreen.png", "Tombstone.png"}));
 }
 
 } // namespace
