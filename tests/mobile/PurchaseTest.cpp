@@ -223,7 +223,7 @@ TEST_F(PurchaseTest, CatalogueComesInChunksAndKeepsWhatItGotBeforeAFailure) {
     launch();
     Value positions;
     for (int id = 1; id <= 45; ++id) {
-        positions.set(id, Value::object({{"tier", 1}}));
+        positions.set(id, Value::object({{"tier", id % 3}}));
     }
     model::UserBank::updatePositions(positions);
     ASSERT_TRUE(host.runUntil(core::Game::isLoaded));
@@ -241,6 +241,10 @@ TEST_F(PurchaseTest, CatalogueComesInChunksAndKeepsWhatItGotBeforeAFailure) {
     EXPECT_EQ(products.getAllProducts().size(), 40U);
     EXPECT_EQ(products.getProductByBankId("7")->getFormattedPrice(), "99,00 RUB");
     EXPECT_EQ(products.getProductByBankId("7")->value(), 99);
+    const std::string prefix = mobile::MobileInAppProducts::BANK_ITEM_ID_PREFIX();
+    EXPECT_EQ(products.getTier(prefix + "44"), "2");
+    EXPECT_EQ(products.getTier(prefix + "45"), std::nullopt) << "tier 0 is none";
+    EXPECT_EQ(products.getTier(prefix + "46"), std::nullopt);
 }
 
 TEST_F(PurchaseTest, AStoreThatFailsWithoutAScreenGivesSoundAndSelfExitBack) {
