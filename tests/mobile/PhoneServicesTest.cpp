@@ -1,9 +1,11 @@
 #include "MobileTest.h"
+#include "engine/runtime/NativeStage.h"
 #include "extensions/published/GameCenterExtension.h"
 #include "extensions/services/Firebase.h"
 #include "mobile/analytics/MobileAnalytics.h"
 #include "mobile/notifications/MobileNotifications.h"
 #include "mobile/services/AbstractGamePlayService.h"
+#include "mobile/services/MobileSocialConnector.h"
 #include "mobile/system/Custom.h"
 #include "mobile/system/MobileSystemUtils.h"
 #include "model/protocol/AMF.h"
@@ -209,6 +211,17 @@ TEST_F(PhoneServicesTest, ServicesThatNoScreenUsesStillReachTheDevice) {
                 ElementsAre(R"(fbLogEvent("fb_mobile_level_achieved",0,["level"],["5"]))",
                             HasSubstr(R"(rateApp("org.rollgrave.game","Enjoying Rollgrave?")"), R"(toast("Boo"))"));
     EXPECT_EQ(Mobile::getSystemUtils().getIDFAorMAC(), "38400000-8cf0");
+
+    bridge.results["isImmersiveModeSupported"] = true;
+    bridge.results["immersiveMode"] = true;
+    runState<NativeStage>().displayState = NativeStage::DisplayState::Normal;
+    Mobile::getSystemUtils().nativeFullScreen();
+    EXPECT_EQ(runState<NativeStage>().displayState, NativeStage::DisplayState::FullScreenInteractive);
+
+    std::string loggedOut;
+    Mobile::getSocialConnector().onExit().then([&] { loggedOut = "yes"; }, [&] { loggedOut = "refused"; });
+    host.run(1);
+    EXPECT_EQ(loggedOut, "yes");
 }
 
 TEST_F(PhoneServicesTest, GameCenterRunsOneSignInAtATime) {
