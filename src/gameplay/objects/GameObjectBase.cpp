@@ -19,6 +19,10 @@ LevelRecord::Entry GameObjectBase::getSaveEntry() const {
     return type_ ? LevelRecord::Entry{static_cast<int>(getSaveType()), getSaveData()} : LevelRecord::Entry{};
 }
 
+Point GameObjectBase::middle() const {
+    return position() - originOffset() + Point{HALF_TILE * (getWidth() - 1), HALF_TILE * (getHeight() - 1)};
+}
+
 toolkit::ClipAnimPtr GameObjectBase::standingArt(const std::string& name) {
     return toolkit::makeAnimCached(name, {}, "idle");
 }
@@ -87,7 +91,7 @@ void GameObjectBase::onRemove() {
 void GameObjectBase::die() {
     if (const int score = getScore(); score > 0 && scoreAvailable_) {
         field().getStats().addScore(score);
-        field().getEffects().play("star_chips", "idle", position());
+        field().getEffects().play("star_chips", "idle", middle());
     }
     playRemoveSound();
     if (destroyAnimationDelay_ > 0) {

@@ -57,6 +57,8 @@ public:
     int getSquare() const { return traits_.width * traits_.height; }
     /// From the centre of the anchor cell to the object's position.
     virtual Point originOffset() const { return {}; }
+    /// The middle of its cells, in the field's px; its score bursts from there.
+    virtual Point middle() const;
 
     bool isSolid() const { return traits_.solid; }
     bool needMoveOnStart() const { return traits_.fliesIn; }

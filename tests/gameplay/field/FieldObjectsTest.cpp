@@ -110,6 +110,26 @@ TEST_F(FieldObjectsTest, TntTakesItsAreaOutrightAndSetsOffOtherTnt) {
     }
 }
 
+TEST_F(FieldObjectsTest, TheScoreOfWhatDiesBurstsFromTheMiddleOfItsCells) {
+    const struct {
+        Kind kind;
+        Point fromAnchor; ///< from the centre of the anchor cell
+    } cases[] = {
+        {LOCKER_MOVABLE, {0, 0}},
+        {LOCKER_MOVABLE_21, {HALF_TILE, 0}},
+        {LOCKER_MOVABLE_12, {0, HALF_TILE}},
+        {LOCKER_MOVABLE_22, {HALF_TILE, HALF_TILE}},
+    };
+    for (const auto& [kind, fromAnchor] : cases) {
+        play({{{kind, {4, 4}, 1}}});
+        hit({4, 4});
+        host.run(0.1);
+        ASSERT_EQ(field->getEffects().numChildren(), 1) << static_cast<int>(kind);
+        EXPECT_EQ(field->getEffects().getChildAt(0)->position(), field->getGrid().centreOf({4, 4}) + fromAnchor)
+            << static_cast<int>(kind);
+    }
+}
+
 TEST_F(FieldObjectsTest, ABombHitsItsLineAtEveryPassAndEachBombOfAChainGoesOffOnce) {
     play({{{HORIZONTAL_BOMB, {5, 5}},
            {HORIZONTAL_BOMB, {7, 5}},

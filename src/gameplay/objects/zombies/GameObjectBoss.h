@@ -18,6 +18,7 @@ public:
     bool canBeFrozen() const override { return false; }
     bool coversColumn(int column) const { return column >= anchor().x && column < anchor().x + SIZE; }
     bool coversRow(int row) const { return row > anchor().y - SIZE && row <= anchor().y; }
+    Point middle() const override { return position() + Point{HALF_TILE, -HALF_TILE} * SIZE; }
 
     /// The animation with which it acts.
     void spell();
