@@ -83,5 +83,21 @@ TEST_F(BossesTest, EveryBossActsAndDiesWithItsOwnArt) {
     }
 }
 
+TEST_F(BossesTest, ADyingBossBurstsFromItsMiddleAndItsFireGoesOutWithIt) {
+    play({.pieces = {{LOCKER_NOT_MOVABLE, {0, 10}, 9}}, .id = 10002});
+    const auto boss = field->getBoss();
+    const DisplayObjectPtr fire = boss->getChildAt(0);
+    ASSERT_EQ(fire->alpha(), 1);
+    const Point middle = boss->position() + Point{TILE, -TILE};
+    ASSERT_TRUE(host.runUntil([&] { return field->getEffects().numChildren() == 0; }, 5));
+    boss->setCount(1);
+    boss->onCollideBall({});
+    host.run(0.5);
+    ASSERT_FALSE(boss->isDisposed()); // still bursting
+    EXPECT_EQ(fire->alpha(), 0);
+    ASSERT_EQ(field->getEffects().numChildren(), 1);
+    EXPECT_EQ(field->getEffects().getChildAt(0)->position(), middle);
+}
+
 } // namespace
 } // namespace rollgrave::test

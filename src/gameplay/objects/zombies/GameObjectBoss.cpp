@@ -1,5 +1,6 @@
 #include "gameplay/objects/zombies/GameObjectBoss.h"
 
+#include "engine/animation/tween/Tween.h"
 #include "gameplay/bosses/BossController.h"
 #include "gameplay/field/GameContainer.h"
 #include "toolkit/Lookups.h"
@@ -8,6 +9,8 @@ namespace rollgrave::gameplay {
 namespace {
 
 constexpr double BOSS_ART_SCALE = 0.66;
+/// The fire goes out as the boss bursts, a little before the end of its label "death".
+constexpr double FIRE_FADE_SECONDS = 0.4;
 
 } // namespace
 
@@ -23,7 +26,7 @@ void GameObjectBoss::build() {
     GameObjectLocker::build();
     // Beside the art rather than in it, because the art goes back to a pool.
     if (const auto fire = toolkit::makeAnimNoCache("boss_fire", BOSS_ART_SCALE, "idle")) {
-        addChildAt(fire, 0);
+        fire_ = addChildAt(fire, 0).get();
     }
 }
 
@@ -34,6 +37,9 @@ void GameObjectBoss::spell() {
 }
 
 void GameObjectBoss::die() {
+    if (fire_) {
+        tween(fire_, FIRE_FADE_SECONDS).alpha(0);
+    }
     GameObjectLocker::die();
     field().getBossController()->onRemoveBoss();
 }

@@ -30,6 +30,7 @@ private:
     void die() override;
 
     const model::Boss& boss_;
+    DisplayObject* fire_ = nullptr; ///< a child, behind the art
 };
 
 } // namespace rollgrave::gameplay
