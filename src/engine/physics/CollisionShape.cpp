@@ -21,9 +21,11 @@ CollisionShape::Separation separationFromCircle(Point centre, double radius, Poi
     return {distance - radius, distance > 0 ? offset / distance : Point{0, -1}};
 }
 
+} // namespace
+
 /// Where a travelling point first comes within `radius` of `centre`.
-std::optional<CollisionShape::Touch> sweepToCircle(Point centre, double radius, Point from, Point direction,
-                                                   double reach) {
+std::optional<CollisionShape::Touch> CollisionShape::sweepToCircle(Point centre, double radius, Point from,
+                                                                   Point direction, double reach) {
     const Point offset = from - centre;
     const double closing = -offset.dot(direction);
     const double discriminant = closing * closing - offset.lengthSquared() + radius * radius;
@@ -34,10 +36,12 @@ std::optional<CollisionShape::Touch> sweepToCircle(Point centre, double radius, 
     if (travel > reach) {
         return std::nullopt;
     }
-    return CollisionShape::Touch{travel, separationFromCircle(centre, radius, from + direction * travel).normal};
+    return Touch{travel, normalFrom(centre, from + direction * travel)};
 }
 
-} // namespace
+Point CollisionShape::normalFrom(Point centre, Point point) {
+    return separationFromCircle(centre, 0, point).normal;
+}
 
 CollisionShape CollisionShape::circle(double radius, Point centre) {
     CollisionShape shape;
@@ -123,35 +127,6 @@ CollisionShape::Separation CollisionShape::separation(Point point) const {
         return {height, facing->normal};
     }
     return separationFromCircle(facing->start + facing->along * std::clamp(offset, 0.0, facing->length), 0, point);
-}
-
-std::optional<CollisionShape::Touch> CollisionShape::sweep(Point from, Point direction, double radius,
-                                                           double reach) const {
-    if (edges_.empty()) {
-        return sweepToCircle(centre_, radius_ + radius, from, direction, reach);
-    }
-    for (const Edge& edge : edges_) {
-        const double height = (from - edge.start).dot(edge.normal);
-        const double closing = -direction.dot(edge.normal);
-        const double gap = height - radius;
-        if (gap > 0 && gap > closing * reach) {
-            return std::nullopt; // the whole path stays clear of this edge's line
-        }
-        if (closing > 0 && height > 0) {
-            const double travel = std::max(0.0, gap / closing);
-            const double offset = (from + direction * travel - edge.start).dot(edge.along);
-            if (offset >= 0 && offset <= edge.length) {
-                return Touch{travel, edge.normal};
-            }
-        }
-    }
-    std::optional<Touch> first;
-    for (const Edge& edge : edges_) {
-        if (const auto touch = sweepToCircle(edge.start, radius, from, direction, first ? first->travel : reach)) {
-            first = touch;
-        }
-    }
-    return first;
 }
 
 } // namespace rollgrave::inline engine

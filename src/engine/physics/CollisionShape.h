@@ -52,6 +52,12 @@ public:
     std::optional<Touch> sweep(Point from, Point direction, double radius, double reach) const;
 
 private:
+    /// `std::max(0.0, value)`, spelt so that it compiles to one instruction.
+    static double atLeastZero(double value) { return value > 0 ? value : 0.0; }
+    static std::optional<Touch> sweepToCircle(Point centre, double radius, Point from, Point direction, double reach);
+    /// The unit vector from `centre` towards `point`.
+    static Point normalFrom(Point centre, Point point);
+
     /// The side of a polygon that leaves `start`. Its normal points outwards.
     struct Edge {
         Point start;
@@ -69,5 +75,47 @@ private:
     Extent extent_;
     int tag_ = 0;
 };
+
+// Inline, because a flying ball asks this of every shape near its path.
+inline std::optional<CollisionShape::Touch> CollisionShape::sweep(Point from, Point direction, double radius,
+                                                                  double reach) const {
+    if (edges_.empty()) {
+        return sweepToCircle(centre_, radius_ + radius, from, direction, reach);
+    }
+    for (const Edge& edge : edges_) {
+        const double height = (from - edge.start).dot(edge.normal);
+        const double closing = -direction.dot(edge.normal);
+        const double gap = height - radius;
+        // The tests are combined without short cuts, as they cost less than mispredicted branches.
+        if ((gap > 0) & (gap > closing * reach)) {
+            return std::nullopt; // the whole path stays clear of this edge's line
+        }
+        if ((closing > 0) & (height > 0)) {
+            const double travel = atLeastZero(gap / closing);
+            const double offset = (from + direction * travel - edge.start).dot(edge.along);
+            if ((offset >= 0) & (offset <= edge.length)) {
+                return Touch{travel, edge.normal};
+            }
+        }
+    }
+    // Then the corners: each one that is touched no later than those before it becomes the first. All are measured
+    // in full, which costs less than a guess at which to skip.
+    const Edge* touched = nullptr;
+    double first = reach;
+    for (const Edge& edge : edges_) {
+        const Point offset = from - edge.start;
+        const double closing = -offset.dot(direction);
+        const double discriminant = closing * closing - offset.lengthSquared() + radius * radius;
+        const double travel = atLeastZero(closing - std::sqrt(atLeastZero(discriminant)));
+        if ((closing > 0) & (discriminant > 0) & (travel <= first)) {
+            first = travel;
+            touched = &edge;
+        }
+    }
+    if (!touched) {
+        return std::nullopt;
+    }
+    return Touch{first, normalFrom(touched->start, from + direction * first)};
+}
 
 } // namespace rollgrave::inline engine

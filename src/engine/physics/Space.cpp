@@ -138,7 +138,7 @@ std::optional<Space::Hit> Space::firstHit(Point from, Point direction, double ra
     std::optional<Hit> first;
     grid().forEachNear(extentOfPath(from, from + direction * reach, radius), [&](const ShapeGrid::Entry& near) {
         std::optional<CollisionShape::Touch> touch;
-        if (near.body->type() == BodyType::Sensor) {
+        if (near.sensor) {
             if (!ball || std::ranges::find(ball->passing_, near.body) != ball->passing_.end()) {
                 return;
             }
@@ -166,8 +166,7 @@ void Space::bounce(Body& ball, const Hit& hit) {
     // One that the ball still heads for, as in a corner, gets a bounce of its own.
     const double range = ball.radius_ + SEAM_TOLERANCE;
     grid().forEachNear(extentOfPath(ball.position_, ball.position_, range), [&](const ShapeGrid::Entry& near) {
-        if (near.body->type() != BodyType::Solid ||
-            std::ranges::find(struck_, near.body, &Hit::obstacle) != struck_.end()) {
+        if (near.sensor || std::ranges::find(struck_, near.body, &Hit::obstacle) != struck_.end()) {
             return;
         }
         const auto [distance, normal] = near.shape->separation(ball.position_);
@@ -189,7 +188,7 @@ void Space::reportStruck(std::size_t slot) {
 std::optional<Space::Hit> Space::deepestOverlap(Point position, double radius) {
     std::optional<Hit> deepest;
     grid().forEachNear(extentOfPath(position, position, radius), [&](const ShapeGrid::Entry& near) {
-        if (near.body->type() == BodyType::Solid) {
+        if (!near.sensor) {
             const auto [distance, normal] = near.shape->separation(position);
             if (radius - distance > (deepest ? deepest->travel : TOUCH_TOLERANCE)) {
                 deepest = Hit{near.body, near.shape->tag(), radius - distance, normal};
