@@ -2,6 +2,8 @@
 
 #include "engine/base/Geometry.h"
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -52,8 +54,11 @@ public:
     std::optional<Touch> sweep(Point from, Point direction, double radius, double reach) const;
 
 private:
-    /// `std::max(0.0, value)`, spelt so that it compiles to one instruction.
-    static double atLeastZero(double value) { return value > 0 ? value : 0.0; }
+    /// `std::max(0.0, value)`, spelt with a mask so that it compiles to no branch.
+    static double atLeastZero(double value) {
+        const auto keep = -static_cast<std::uint64_t>(value > 0);
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) & keep);
+    }
     static std::optional<Touch> sweepToCircle(Point centre, double radius, Point from, Point direction, double reach);
     /// The unit vector from `centre` towards `point`.
     static Point normalFrom(Point centre, Point point);
@@ -76,9 +81,9 @@ private:
     int tag_ = 0;
 };
 
-// Inline, because a flying ball asks this of every shape near its path.
-inline std::optional<CollisionShape::Touch> CollisionShape::sweep(Point from, Point direction, double radius,
-                                                                  double reach) const {
+// Always inline: a flying ball asks this of every shape near its path, and a call costs a tenth of the step.
+[[gnu::always_inline]] inline std::optional<CollisionShape::Touch>
+CollisionShape::sweep(Point from, Point direction, double radius, double reach) const {
     if (edges_.empty()) {
         return sweepToCircle(centre_, radius_ + radius, from, direction, reach);
     }
