@@ -91,30 +91,34 @@ CollisionShape::sweep(Point from, Point direction, double radius, double reach) 
         const double height = (from - edge.start).dot(edge.normal);
         const double closing = -direction.dot(edge.normal);
         const double gap = height - radius;
-        // The tests are combined without short cuts, as they cost less than mispredicted branches.
-        if ((gap > 0) & (gap > closing * reach)) {
-            return std::nullopt; // the whole path stays clear of this edge's line
+        // The tests are combined without short cuts, and most edges take one branch: fewer guesses go wrong.
+        const bool clear = (gap > 0) & (gap > closing * reach); // the whole path stays clear of this edge's line
+        const bool closes = (closing > 0) & (height > 0);
+        if (!(clear | closes)) {
+            continue;
         }
-        if ((closing > 0) & (height > 0)) {
-            const double travel = atLeastZero(gap / closing);
-            const double offset = (from + direction * travel - edge.start).dot(edge.along);
-            if ((offset >= 0) & (offset <= edge.length)) {
-                return Touch{travel, edge.normal};
-            }
+        if (clear) {
+            return std::nullopt;
+        }
+        const double travel = atLeastZero(gap / closing);
+        const double offset = (from + direction * travel - edge.start).dot(edge.along);
+        if ((offset >= 0) & (offset <= edge.length)) {
+            return Touch{travel, edge.normal};
         }
     }
-    // Then the corners: each one that is touched no later than those before it becomes the first. All are measured
-    // in full, which costs less than a guess at which to skip.
+    // Then the corners: each one that is touched no later than those before it becomes the first.
     const Edge* touched = nullptr;
     double first = reach;
     for (const Edge& edge : edges_) {
         const Point offset = from - edge.start;
         const double closing = -offset.dot(direction);
         const double discriminant = closing * closing - offset.lengthSquared() + radius * radius;
-        const double travel = atLeastZero(closing - std::sqrt(atLeastZero(discriminant)));
-        if ((closing > 0) & (discriminant > 0) & (travel <= first)) {
-            first = travel;
-            touched = &edge;
+        if ((closing > 0) & (discriminant > 0)) {
+            const double travel = atLeastZero(closing - std::sqrt(discriminant));
+            if (travel <= first) {
+                first = travel;
+                touched = &edge;
+            }
         }
     }
     if (!touched) {
