@@ -3,11 +3,13 @@
 #include "engine/base/Numbers.h"
 #include "engine/runtime/Runtime.h"
 #include "host/QuietStderr.h"
+#include "host/audio/QuietLeadIn.h"
 #include "host/audio/SilentAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cstring>
 #include <fmt/format.h>
 
 namespace rollgrave::host {
@@ -33,6 +35,19 @@ bool openDevice(int channelCount) {
     }
     Mix_AllocateChannels(channelCount);
     return true;
+}
+
+/// Drops what a decoder put before the sound's first audible sample, so that a hit is heard as it is seen.
+void trimQuietLeadIn(Mix_Chunk& chunk) {
+    int channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(nullptr, &format, &channels) == 0 || format != AUDIO_S16SYS || channels <= 0) {
+        return;
+    }
+    const std::span samples(reinterpret_cast<const std::int16_t*>(chunk.abuf), chunk.alen / sizeof(std::int16_t));
+    const auto bytes = static_cast<Uint32>(quietLeadInFrames(samples, channels) * channels * sizeof(std::int16_t));
+    std::memmove(chunk.abuf, chunk.abuf + bytes, chunk.alen - bytes);
+    chunk.alen -= bytes;
 }
 
 void closeDevice() {
@@ -100,7 +115,11 @@ SoundPtr SdlAudio::decode(std::string_view /*name*/, ByteView file) {
         return nullptr;
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE);
-    return chunk ? std::make_shared<Clip>(chunk) : nullptr;
+    if (!chunk) {
+        return nullptr;
+    }
+    trimQuietLeadIn(*chunk);
+    return std::make_shared<Clip>(chunk);
 }
 
 SoundChannel SdlAudio::play(const SoundPtr& sound, Playback playback) {

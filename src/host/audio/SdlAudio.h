@@ -7,8 +7,9 @@
 
 namespace rollgrave::host {
 
-/// Plays through SDL2_mixer. It belongs to one run, on whose ticks it learns which sounds have ended. While
-/// the run is silent in the background it lets go of the device, whose thread would else keep waking up.
+/// Plays through SDL2_mixer; a decoded sound starts at its first audible sample. It belongs to one run, on whose ticks
+/// it learns which sounds have ended. While the run is silent in the background it lets go of the device, whose thread
+/// would else keep waking up.
 class SdlAudio final : public Audio {
 public:
     /// Where no audio device can be opened, this gives a `SilentAudio` instead.
