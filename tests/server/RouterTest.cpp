@@ -124,22 +124,27 @@ TEST_F(ActionLogTest, KeepsEachQueryWithTheDevicesAnswerAndWithoutCredentials) {
     Social::setAdditionalArguments({{"ssk", [] { return Value(router().getLocalProvider().ssk()); }}});
     call("uname", args({{"auth_token", "hush-1"}, {"ssk", "stale"}}), args({{"un", "Ada"}}));
     call("getdata", args({{"data", "data.amf"}}));
-    Social::request(social::Query{Action::ofSubUrl("auth.php"),
-                                  social::Arguments(args({{"mauth_key", "hush-2"}, {"sig", "hush-3"}, {"muid", 8}}),
-                                                    encodeAmf3(args({{"in", args({{"auth_key", "hush-4"}})}})))});
+    Social::request(social::Query{
+        Action::ofSubUrl("auth.php"),
+        social::Arguments(args({{"mauth_key", "hush-2"}, {"sig", "hush-3"}, {"muid", 8}, {"oauth_token", "hush-5"}}),
+                          encodeAmf3(args({{"in", args({{"auth_key", "hush-4"}, {"authkey", "hush-6"}})},
+                                           {"akey", "hush-7"},
+                                           {"access_token", "hush-8"},
+                                           {"session_key", "hush-9"}})))});
 
     const std::string ssk = router().getLocalProvider().ssk();
     const Value none = Value::object();
     EXPECT_EQ(core::Utils::readAmf("logs.amf"),
-              Value::array(
-                  {args({{"a", "uname"},
-                         {"g", args({{"ssk", ssk}, {"seq", 1}})},
-                         {"p", args({{"un", "Ada"}})},
-                         {"r", args({{"tm", now()}})}}),
-                   args({{"a", "getdata"}, {"g", args({{"data", "data.amf"}, {"ssk", ssk}, {"seq", 2}})}, {"p", none}}),
-                   args({{"a", "auth.php"}, {"g", args({{"muid", 8}})}, {"p", args({{"in", none}})}})}));
-    EXPECT_THAT(host.console(), testing::Not(testing::AnyOf(testing::HasSubstr("hush"),
-                                                            testing::HasSubstr("ssk=" + ssk.substr(0, 2)))));
+              Value::array({args({{"a", "uname"},
+                                  {"g", args({{"seq", 1}})},
+                                  {"p", args({{"un", "Ada"}})},
+                                  {"r", args({{"tm", now()}})}}),
+                            args({{"a", "getdata"}, {"g", args({{"data", "data.amf"}, {"seq", 2}})}, {"p", none}}),
+                            args({{"a", "auth.php"}, {"g", args({{"muid", 8}})}, {"p", args({{"in", none}})}})}));
+    const std::string stored(asText(*runtime().storage().read("logs.amf")));
+    for (const std::string& trace : {stored, host.console()}) {
+        EXPECT_THAT(trace, testing::Not(testing::AnyOf(testing::HasSubstr("hush"), testing::HasSubstr(ssk))));
+    }
 }
 
 TEST_F(ActionLogTest, UploadsABurstOnceFiveSecondsAfterItsEnd) {

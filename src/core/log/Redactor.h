@@ -8,7 +8,8 @@ namespace rollgrave::core {
 /// What a log shows in place of a secret.
 constexpr std::string_view REDACTED = "***";
 
-/// Whether a field of this name holds a key, token, signature, session value or e-mail address.
+/// Whether a field of this name holds a key, token, signature, session value or e-mail address. The action log
+/// leaves such fields out as well, so that what is uploaded carries no credential either.
 bool isSecretName(std::string_view name);
 
 /// Has `redact` hide this value wherever it appears, also without its name. Values too short to tell from ordinary

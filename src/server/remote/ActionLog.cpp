@@ -1,19 +1,16 @@
 #include "server/remote/ActionLog.h"
 
 #include "core/log/Log.h"
+#include "core/log/Redactor.h"
 #include "core/util/Utils.h"
 #include "engine/runtime/Runtime.h"
-
-#include <algorithm>
 
 namespace rollgrave::server {
 namespace {
 
-constexpr std::string_view CREDENTIALS[] = {"auth_key", "mauth_key", "auth_token", "sig"};
-
 Value withoutCredentials(Value value) {
     for (const std::string& key : value.keys()) {
-        if (std::ranges::count(CREDENTIALS, key) > 0) {
+        if (core::isSecretName(key)) {
             value.erase(key);
         } else if (Value& member = value.edit(key); member.isContainer()) {
             member = withoutCredentials(std::move(member));
