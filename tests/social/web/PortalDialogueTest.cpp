@@ -84,7 +84,7 @@ std::pair<std::string, std::string> cutWord(std::string_view text) {
 
 std::string listed(std::string heading, const std::vector<Profile>& profiles) {
     for (const Profile& profile : profiles) {
-        heading += " " + profile.uid();
+        heading += " " + (profile.uid().empty() ? std::string(R"("")") : profile.uid());
     }
     return heading;
 }

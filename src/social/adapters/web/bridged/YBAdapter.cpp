@@ -1,6 +1,7 @@
 #include "social/adapters/web/bridged/YBAdapter.h"
 
 #include "core/settings/BuildConfig.h"
+#include "engine/base/Text.h"
 
 #include <algorithm>
 
@@ -50,7 +51,8 @@ void YBAdapter::ybGetBlackList(const SocialActionWrapper& wrapper) {
             } else {
                 requireOfAnswer(list.isText());
                 const std::string& prefix = core::BuildConfig::current().get("portals.mobageUserPrefix");
-                std::ranges::move(splitIds(list.toText(), prefix), std::back_inserter(blockedUsersList_));
+                // Each id follows the prefix, so the first piece is usually empty; it is kept, as the page sent it.
+                std::ranges::move(split(list.toText(), prefix), std::back_inserter(blockedUsersList_));
             }
             return Value::arrayOf(blockedUsersList_);
         });

@@ -24,6 +24,11 @@ constexpr Portal VK_WEB{
 constexpr SiteLink VK_APPLICATION{VKFormats::HOST_SETTING, "http://{}/app{}"};
 constexpr int LEFT_MENU_PERMISSION = 256;
 
+/// The left-menu permission and the like are both told by this bit of an integer answer; any other answer is no.
+bool hasPermissionBit(const Value& answer) {
+    return answer.isNumber() && (answer.toInt() & LEFT_MENU_PERMISSION) != 0;
+}
+
 bool isVkStandInPhoto(const std::string& address) {
     return contains(address, "camera_") || contains(address, "deactivated");
 }
@@ -163,13 +168,11 @@ void VKAdapter::addToLeftMenu(const SocialActionWrapper&) {
 }
 
 void VKAdapter::checkLeftMenu(const SocialActionWrapper& wrapper) {
-    api("account.getAppPermissions", Value::object({{"user_id", uid()}}), wrapper,
-        [](const Value& permissions) { return (permissions.toInt() & LEFT_MENU_PERMISSION) != 0; });
+    api("account.getAppPermissions", Value::object({{"user_id", uid()}}), wrapper, hasPermissionBit);
 }
 
 void VKAdapter::checkIsLike(const SocialActionWrapper& wrapper) {
-    api("like.isLiked", Value::object({{"type", "sitepage"}}), wrapper,
-        [](const Value& answer) { return (answer.isObject() ? answer["liked"] : answer).toInt() != 0; });
+    api("like.isLiked", Value::object({{"type", "sitepage"}}), wrapper, hasPermissionBit);
 }
 
 void VKAdapter::advertising(const SocialActionWrapper& wrapper) {

@@ -143,7 +143,7 @@ void OKAdapter::wallPost(const SocialActionWrapper& wrapper) {
 }
 
 void OKAdapter::confirmStreamPublish(const Value& result) {
-    if (!streamPost_ || !result.truthy()) {
+    if (!streamPost_ || result.isNone()) {
         post_.complete(result.truthy());
     } else if (const auto wrapper = post_.take()) {
         rest("stream/publish", streamPost_->set("resig", result), *wrapper, AnswerHandler::asFlag());

@@ -1,11 +1,16 @@
 #include "social/adapters/web/parameters/ParameterAdapter.h"
 
+#include "engine/base/Text.h"
+
 namespace rollgrave::social {
 
 void ParameterAdapter::friendsInfo(const SocialActionWrapper& wrapper) {
+    // Every piece is a friend, empty ones too, as the page wrote them.
     Profiles friends;
-    for (std::string& id : splitIds(parameter("friends"))) {
-        friends.page.push_back(friendOf(std::move(id)));
+    if (flashVars_.has("friends")) {
+        for (std::string& id : split(parameter("friends"), ",")) {
+            friends.page.push_back(friendOf(std::move(id)));
+        }
     }
     wrapper.onComplete(std::move(friends));
 }
