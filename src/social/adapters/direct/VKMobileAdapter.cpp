@@ -102,12 +102,12 @@ void VKMobileAdapter::answerProfile(const SocialActionWrapper& wrapper) {
     if (session_.isUsable()) {
         return fetchProfile(wrapper.completion(), wrapper.failure());
     }
+    if (!hasProfile() && isLogged()) {
+        // Offline the SDK may take any time: the guest answers at once, and what the SDK finds answers again later.
+        fetchProfile(wrapper.completion(), wrapper.failure());
+    }
     if (!hasProfile()) {
         userProfile_ = guestProfile();
-        if (isLogged()) {
-            // Offline the SDK may take any time, so what it finds serves the next command.
-            fetchProfile([](const SocialResult&) {}, [](const SocialError& error) { core::logE(error.toString()); });
-        }
     }
     wrapper.onComplete(userProfile_);
 }
