@@ -1,5 +1,7 @@
 #include "social/sdk/SdkAdapterTest.h"
 
+#include <fmt/format.h>
+
 namespace rollgrave::test {
 
 using namespace social;
@@ -103,14 +105,46 @@ TEST_F(DirectAdapters, ACaptchaHoldsTheTimeOutButNotTheAnswer) {
     EXPECT_EQ(unanswered.errors.size() + refused.errors.size(), 2);
 }
 
-TEST_F(DirectAdapters, VKAnswersAnOfflineProfileOnce) {
+TEST_F(DirectAdapters, VKAnswersAnOfflineProfileAsTheGuestAndAgainWithWhatItsSdkFinds) {
     isConnected = true;
     host.setup().hasNetwork = false;
     start("and_ru", Value(GUEST).set("locale", "ru"));
-    const Outcome& first = sendUserInfo();
-    ASSERT_EQ(first.results.size(), 1);
-    EXPECT_EQ(first.result().profile().value().uid(), "1");
+    const Outcome& found = sendUserInfo();
+    ASSERT_TRUE(host.runUntil([&] { return found.results.size() == 2; }, 1));
+    EXPECT_EQ(found.results[0].profile().value().uid(), "1");
+    EXPECT_EQ(found.results[1].profile().value().uid(), "77");
     EXPECT_EQ(ask(UserInfo()).result().profile().value().uid(), "77");
+
+    ada = R"({"status":"error"})";
+    restart();
+    start("and_ru", Value(GUEST).set("locale", "ru"));
+    const Outcome& failed = sendUserInfo();
+    ASSERT_TRUE(host.runUntil([&] { return !failed.errors.empty(); }, 1));
+    EXPECT_EQ(failed.result().profile().value().uid(), "1");
+    EXPECT_EQ(failed.errorType(), "socialnetwork_error");
+}
+
+TEST_F(DirectAdapters, FacebookRemembersItsLoginOnlyAfterAnsweringAndAnnouncingIt) {
+    start("mfb_dual");
+    std::vector<std::string> steps;
+    const auto note = [&](std::string_view step) {
+        steps.push_back(fmt::format("{}: {}", step, core::Utils::isFileExists("adapter.amf") ? "kept" : "not kept"));
+    };
+    root.addEventListener(Social::LOGGED_EVENT, [&] { note("announced"); });
+    Social::request(Login(), [&](const SocialResult&) { note("answered"); });
+    ASSERT_TRUE(host.runUntil([&] { return steps.size() == 2; }, 1));
+    EXPECT_THAT(steps, testing::ElementsAre("answered: not kept", "announced: not kept"));
+    EXPECT_TRUE(core::Utils::isFileExists("adapter.amf"));
+}
+
+TEST_F(DirectAdapters, FacebookWhoseSdkCannotStartFailsTheLoginWithoutDetails) {
+    sdk.results["isInitedFB"] = false;
+    start("mfb_dual");
+    initAnswer = R"({"status":"error","statusInfo":"no app id"})";
+    const Outcome& login = ask(Login());
+    EXPECT_EQ(login.errorType(), "unknown_error");
+    EXPECT_TRUE(login.errors.at(0).object.isNone());
+    EXPECT_FALSE(core::Utils::isFileExists("adapter.amf"));
 }
 
 TEST_F(DirectAdapters, FacebookGetsEncodedPathsAndGivesProfiles) {

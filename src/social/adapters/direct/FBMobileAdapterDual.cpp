@@ -34,7 +34,7 @@ void FBMobileAdapterDual::login(const SocialActionWrapper& wrapper) {
         return SdkAdapter::login(wrapper);
     }
     initSdk(session_.expect([this, wrapper](const Value&) { SdkAdapter::login(wrapper); },
-                            [wrapper](const Value& answer) { wrapper.onError(SocialError::UnknownError(answer)); }));
+                            [wrapper](const Value&) { wrapper.onError(SocialError::UnknownError(Value())); }));
 }
 
 void FBMobileAdapterDual::invite(const SocialActionWrapper& wrapper) {

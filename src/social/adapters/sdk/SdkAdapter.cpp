@@ -75,12 +75,15 @@ void SdkAdapter::login(const SocialActionWrapper& wrapper) {
         session_.logInfo("login : ");
         session_.onLoggedIn();
         heedsTokenExpiry_ = true;
-        if (!rules_.rememberedAs.empty()) {
-            core::Utils::writeAmf(CHOICE_FILE, Value::object({{"sn_adapter", rules_.rememberedAs}}));
-        }
+        // Copied, because a listener of the login may replace this adapter.
+        const std::string rememberedAs(rules_.rememberedAs);
         onLoggedIn();
         wrapper.onComplete(answer);
         announceLogin();
+        // Last: the choice is remembered only for a login that its listeners have already heard of.
+        if (!rememberedAs.empty()) {
+            core::Utils::writeAmf(CHOICE_FILE, Value::object({{"sn_adapter", rememberedAs}}));
+        }
     };
     const auto onFailure = [this, wrapper](const Value& answer) {
         session_.logError(describeFailedLogin(answer));
