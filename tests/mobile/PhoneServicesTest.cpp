@@ -9,6 +9,7 @@
 #include "mobile/system/Custom.h"
 #include "mobile/system/MobileSystemUtils.h"
 #include "model/protocol/AMF.h"
+#include "social/Social.h"
 #include "support/MockPlayGames.h"
 
 namespace rollgrave::test {
@@ -77,6 +78,23 @@ TEST_F(PhoneServicesTest, RemoteNotificationsAreAskedForAndTheAnswerKept) {
     }
     EXPECT_THAT(heard, ElementsAre("no", "0", "yes", "1"));
     EXPECT_TRUE(onIos.isRegistredForRemoteNotifications());
+}
+
+TEST_F(PhoneServicesTest, TheDeviceKeepsThePlayersServerUidFromTheLoadedGameOn) {
+    std::vector<std::string> saved;
+    bridge.handlers["saveSettings"] = [&](const ScriptedBridge::Arguments& key) {
+        if (key.at(0).toText() == "userUid") {
+            saved.push_back(fmt::format("{} {}", core::Game::isLoaded() ? "loaded" : "loading", key.at(1).toText()));
+        }
+        return Value();
+    };
+    bridge.install(host, ScriptedBridge::ANDROID);
+    boot();
+    const std::string uid = social::Social::serverUid();
+    ASSERT_FALSE(uid.empty());
+    runtime().setActive(false);
+    runtime().setActive(true);
+    EXPECT_THAT(saved, ElementsAre("loaded " + uid, "loaded " + uid));
 }
 
 TEST_F(PhoneServicesTest, NotificationsAreThinnedAndKeptOutOfTheNight) {
