@@ -6,6 +6,8 @@
 #include "model/user/UserData.h"
 #include "toolkit/Lookups.h"
 
+#include <algorithm>
+
 namespace rollgrave::gameplay {
 
 const model::Item& Player::activeBall() {
@@ -22,6 +24,12 @@ void Player::init() {
     content_ = addChild(toolkit::makeClip("player"));
     setBallsCount(ballsCount_);
     showBall();
+    // The cauldron breathes by a few per cent.
+    constexpr double BREATH = 1.04;
+    const Rect drawing = content_->bounds();
+    drawingLeft_ = drawing.x * BREATH;
+    drawingRight_ = drawing.right() * BREATH;
+    keepDrawingOnField();
     scope().listen(core::Game::getInstance(), core::UserDataEvent::CHANGE_ACTIVE_BALL, [this] { showBall(); });
 }
 
@@ -29,6 +37,17 @@ void Player::showBall() {
     toolkit::Clip& icon = content_->clip("icon");
     icon.removeChildren(true);
     icon.addChild(toolkit::makeClip(activeBall().getModelId()));
+}
+
+void Player::setX(double x) {
+    Clip::setX(x);
+    keepDrawingOnField();
+}
+
+void Player::keepDrawingOnField() {
+    if (content_) {
+        content_->setX(std::clamp(0.0, -x() - drawingLeft_, FIELD_WIDTH - x() - drawingRight_));
+    }
 }
 
 void Player::setBallsCount(int count) {

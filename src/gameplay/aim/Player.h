@@ -5,7 +5,8 @@
 
 namespace rollgrave::gameplay {
 
-/// The launcher: it shows the player's ball and how many of them it holds.
+/// The launcher: it shows the player's ball and how many of them it holds. Its position is where the balls leave
+/// from; near a wall its drawing moves inwards, so that the cauldron and the count stay whole on the field.
 class Player final : public toolkit::Clip {
 public:
     explicit Player(int maxBallsCount) : ballsCount_(maxBallsCount), maxBallsCount_(maxBallsCount) {}
@@ -23,11 +24,17 @@ public:
     void incMaxBallsCount(int count, bool alsoCurrent = true);
     void onMoveFinish() { setBallsCount(maxBallsCount_); }
 
+    void setX(double x) override;
+
 private:
     void init() override;
     void showBall();
+    void keepDrawingOnField();
 
     toolkit::ClipPtr content_;
+    /// Of the drawing, in the launcher's coordinates while it is not moved inwards.
+    double drawingLeft_ = 0;
+    double drawingRight_ = 0;
     int ballsCount_;
     int maxBallsCount_;
 };

@@ -91,7 +91,7 @@ Promise BossControllerTypeThree::act() {
     swallow();
     for (const GameObjectPtr& minion : callMinions(getBoss()->anchor().y + 1)) {
         if (field().getGrid().isRowInView(minion->anchor().y)) {
-            field().getObjects().addChild(minion);
+            field().getObjects().show(minion);
             minion->setAlpha(0);
             minion->setScale(0);
             tween(minion, MINION_GROWTH_SECONDS).alpha(1).scale(1);

@@ -29,6 +29,11 @@ namespace {
 
 /// Field px that are kept free above and below the field together, for the HUD and the panels.
 constexpr double PANEL_BANDS_HEIGHT = 500;
+/// Field px more above the field of a boss level: a boss walks along its top edge, and its art stands higher than the
+/// HUD's top bar leaves room for.
+constexpr double BOSS_HEADROOM = 210;
+/// Field px under the bands that the boosts panel's counts reach into; a bare portrait screen has them to spare.
+constexpr double PANEL_FOOT = 70;
 
 } // namespace
 
@@ -84,9 +89,17 @@ void GameContainer::addLayers(const toolkit::ClipPtr& back, const toolkit::ClipA
 }
 
 void GameContainer::fitToStage() {
-    const Point stageSize{static_cast<double>(core::Game::width()), static_cast<double>(core::Game::height())};
-    setScale(std::min(stageSize.x / FIELD_WIDTH, stageSize.y / (FIELD_HEIGHT + PANEL_BANDS_HEIGHT)));
-    setPosition(stageSize / 2 - FIELD_CENTRE * scale());
+    const auto width = static_cast<double>(core::Game::width());
+    const auto height = static_cast<double>(core::Game::height());
+    const double headroom = stats_->getBoss() ? BOSS_HEADROOM : 0;
+    const double tall = FIELD_HEIGHT + PANEL_BANDS_HEIGHT + headroom;
+    // Centred on a bare screen. A banner pushes the HUD down by its height, so the field goes down as far, and
+    // shrinks if it must, keeping its foot on the screen.
+    const double bareScale = std::min(width / FIELD_WIDTH, height / tall);
+    const double margin = (height - tall * bareScale) / 2;
+    const double banner = hud().getTopBannerHeight();
+    setScale(std::min(bareScale, (height - banner - margin) / (tall + PANEL_FOOT)));
+    setPosition(width / 2 - FIELD_CENTRE.x * scale(), banner + margin + (PANEL_BANDS_HEIGHT / 2 + headroom) * scale());
 }
 
 void GameContainer::dispose() {
@@ -190,7 +203,7 @@ bool GameContainer::addObject(const GameObjectPtr& object, Cell anchor, bool sho
     }
     object->setPosition(grid_.placeOf(*object));
     if (show && grid_.isRowInView(anchor.y)) {
-        objects_->addChild(object);
+        objects_->show(object);
     }
     return true;
 }

@@ -40,7 +40,24 @@ Promise ObjectsContainer::updateVisible(const FieldGrid& grid, bool animation, d
             }
         }
     }
+    raiseFront();
     return arrivals.finished();
+}
+
+void ObjectsContainer::show(const GameObjectPtr& object) {
+    addChild(object);
+    raiseFront();
+}
+
+void ObjectsContainer::keepInFront(const DisplayObjectPtr& node) {
+    front_ = node;
+    raiseFront();
+}
+
+void ObjectsContainer::raiseFront() {
+    if (const DisplayObjectPtr front = front_.lock(); front && front->parent() == this) {
+        addChild(front);
+    }
 }
 
 void ObjectsContainer::flyIn(Timeline& arrivals, GameObjectBase& object, int placeInQueue) {

@@ -17,10 +17,19 @@ public:
     /// settles when they have.
     Promise updateVisible(const FieldGrid& grid, bool animation, double staticObjectsDelay);
 
+    /// Adds an object, or brings it to the front of the objects, yet behind the one kept in front.
+    void show(const GameObjectPtr& object);
+    /// Keeps a node in front of every object shown after it: the boss, which is larger than a cell. Balls are
+    /// added in front of it.
+    void keepInFront(const DisplayObjectPtr& node);
+
 private:
     void init() override;
     static void flyIn(Timeline& arrivals, GameObjectBase& object, int placeInQueue);
     static void growIn(Timeline& arrivals, GameObjectBase& object, double delay);
+    void raiseFront();
+
+    std::weak_ptr<DisplayObject> front_;
 };
 
 } // namespace rollgrave::gameplay

@@ -72,6 +72,12 @@ void dragOutVolley(Session& session) {
     session.wait(gameplay::Volley::INCREASE_SPEED_TIME + 0.5);
 }
 
+/// Where the first ball of a volley lands against the left wall, the next volley leaves from.
+void landAtTheWall(Session& session) {
+    constexpr double BALL_AGAINST_THE_WALL = 14;
+    playableField(session, CROWDED_LEVEL).getPlayer().setX(BALL_AGAINST_THE_WALL);
+}
+
 void playOfferLevel(Session& session) {
     enterOffer(session);
     session.tap("btn_play");
@@ -90,11 +96,21 @@ void addFieldSights(Gallery& gallery) {
     gallery.addScreen("field-frozen", freezeEverybody);
     gallery.addScreen("field-golden-aim", holdGoldenAim);
     gallery.addMoment("field-speed-up", dragOutVolley);
+    gallery.addScreen("field-launcher-at-wall", landAtTheWall);
     gallery.addScreen("field-offer", playOfferLevel, LEVEL_WITH_AN_OFFER);
     for (int boss = 1; boss <= BOSSES; ++boss) {
         gallery.addScreen(
             fmt::format("field-boss-{}", boss),
             [boss](Session& session) { playableField(session, FIRST_AREA_BOSS_LEVEL + boss - 1); },
+            boss * LEVELS_BEFORE_A_BOSS);
+        // After a turn, wherever it walked or jumped to: a wall, under the HUD's buttons, among the zombies.
+        gallery.addScreen(
+            fmt::format("field-boss-{}-moved", boss),
+            [boss](Session& session) {
+                playableField(session, FIRST_AREA_BOSS_LEVEL + boss - 1);
+                playVolley(session, SIGHT_DEGREES);
+                reachAim(session);
+            },
             boss * LEVELS_BEFORE_A_BOSS);
     }
 }

@@ -5,6 +5,8 @@
 #include "gameplay/field/GameContainer.h"
 #include "toolkit/Lookups.h"
 
+#include <algorithm>
+
 namespace rollgrave::gameplay {
 namespace {
 
@@ -27,6 +29,31 @@ void GameObjectBoss::build() {
     // Beside the art rather than in it, because the art goes back to a pool.
     if (const auto fire = toolkit::makeAnimNoCache("boss_fire", BOSS_ART_SCALE, "idle")) {
         fire_ = addChildAt(fire, 0).get();
+    }
+    // The art sways a little as it idles.
+    constexpr double SWAY = 8;
+    const Rect art = getContent()->getBounds(this);
+    artLeft_ = art.x - SWAY;
+    artRight_ = art.right() + SWAY;
+    artX_ = getContent()->x();
+    fireX_ = fire_ ? fire_->x() : 0;
+    keepArtOnField();
+}
+
+void GameObjectBoss::setX(double x) {
+    GameObjectLocker::setX(x);
+    keepArtOnField();
+}
+
+void GameObjectBoss::keepArtOnField() {
+    const toolkit::ClipPtr& art = getContent();
+    if (!art || artRight_ <= artLeft_) {
+        return;
+    }
+    const double inwards = std::clamp(0.0, -x() - artLeft_, FIELD_WIDTH - x() - artRight_);
+    art->setX(artX_ + inwards);
+    if (fire_) {
+        fire_->setX(fireX_ + inwards);
     }
 }
 

@@ -1,0 +1,151 @@
+#include "ScreensTest.h"
+#include "core/settings/Settings.h"
+#include "engine/display/Stage.h"
+#include "gameplay/aim/Player.h"
+#include "gameplay/field/FieldEffects.h"
+#include "gameplay/field/GameContainer.h"
+#include "gameplay/field/ObjectsContainer.h"
+#include "gameplay/level/FieldGeometry.h"
+#include "gameplay/objects/zombies/GameObjectBoss.h"
+#include "gui/hud/HudContainer.h"
+#include "gui/hud/Layout.h"
+#include "gui/ports/RootPorts.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::test {
+namespace {
+
+using namespace gameplay;
+
+/// The game's own, but with an advert banner of a height that the test sets.
+class BannerSurroundings final : public gui::WindowSurroundings {
+public:
+    void showHud() override { game_.showHud(); }
+    void hideHud() override { game_.hideHud(); }
+    int getTopBannerHeight() const override { return banner; }
+    void showTicketsWindow() override { game_.showTicketsWindow(); }
+
+    int banner = 0; ///< stage px
+
+private:
+    gui::RootSurroundings game_;
+};
+
+/// What stands on the field, seen on the stage of the whole game: it keeps within the field and off the HUD.
+class FieldLayoutTest : public ScreensTest {
+protected:
+    /// Stage px: the banner of a phone of 1080 px across.
+    static constexpr int BANNER = 131;
+
+    static constexpr int BOSSES = 6;
+    static constexpr int FIRST_BOSS_LEVEL = 10001;
+    static constexpr int LEVELS_BEFORE_A_BOSS = 25;
+
+    FieldLayoutTest() {
+        for (int id = FIRST_BOSS_LEVEL; id < FIRST_BOSS_LEVEL + BOSSES; ++id) {
+            levels.set(id, Value(levels[1]));
+        }
+        providePorts = [this, others = providePorts] {
+            others();
+            providePort<gui::WindowSurroundings>(surroundings);
+        };
+    }
+
+    /// As an advert does when its banner comes or goes.
+    void showBanner(int height) {
+        surroundings.banner = height;
+        core::Game::getStage().dispatchEventWith(Stage::RESIZE);
+        host.run(0.1);
+    }
+
+    BannerSurroundings surroundings;
+
+    static GameContainer& field() { return *root().getGameContainer(); }
+
+    /// As a player who has won everything before `reached`.
+    void startLevel(int level, int reached) {
+        bootOnMap(reached);
+        root().getWindowContainer()->closeAll();
+        core::Settings::get().RIBBON_TIME = 0;
+        root().play(std::make_shared<GameStats>(model::UserLevel(level)));
+        ASSERT_TRUE(host.runUntil([] { return root().getGameContainer() && field().isAwaitingShot(); }));
+        host.run(0.5);
+    }
+
+    /// Stage px: the columns of the field, from the top of the screen to its foot.
+    static Rect fieldOnStage() {
+        const Rect plate = field().getTransformationMatrix(nullptr).apply(Rect{0, 0, FIELD_WIDTH, FIELD_HEIGHT});
+        return Rect::fromEdges(std::max(plate.x, 0.0), 0, std::min(plate.right(), double(core::Game::width())),
+                               core::Game::height());
+    }
+
+    /// Stage px, of every button of the HUD that can be seen.
+    static std::vector<std::pair<std::string, Rect>> hudButtons() {
+        std::vector<std::pair<std::string, Rect>> buttons;
+        const std::function<void(const Container&)> visit = [&](const Container& node) {
+            for (const DisplayObjectPtr& child : node.children()) {
+                if (!child->isVisibleInTree()) {
+                    continue;
+                }
+                if (child->name().starts_with("btn_")) {
+                    buttons.emplace_back(child->name(), child->getBounds(nullptr));
+                } else if (const auto inner = child->as<Container>()) {
+                    visit(*inner);
+                }
+            }
+        };
+        visit(*root().getHudContainer());
+        return buttons;
+    }
+
+    /// Whether a drawing is whole on the field and under no button of the HUD; else what is wrong.
+    static std::string misplacement(const DisplayObject& drawing) {
+        const Rect bounds = drawing.getBounds(nullptr);
+        const Rect room = fieldOnStage();
+        if (bounds.intersection(room) != bounds) {
+            return fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}] leaves the field [{:.0f} .. {:.0f}]", bounds.x, bounds.y,
+                               bounds.right(), bounds.bottom(), room.x, room.right());
+        }
+        for (const auto& [name, button] : hudButtons()) {
+            if (bounds.intersects(button)) {
+                return fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}] lies under {} [{:.0f} {:.0f} {:.0f} {:.0f}]",
+                                   bounds.x, bounds.y, bounds.right(), bounds.bottom(), name, button.x, button.y,
+                                   button.right(), button.bottom());
+            }
+        }
+        return "";
+    }
+};
+
+TEST_F(FieldLayoutTest, TheLauncherStaysWholeOnTheFieldWhereverTheBallsLand) {
+    startLevel(LEVELS_BEFORE_A_BOSS - 1, LEVELS_BEFORE_A_BOSS - 1);
+    Player& launcher = field().getPlayer();
+    const DisplayObject& drawing = *launcher.getChildAt(0);
+    for (const int banner : {0, BANNER}) {
+        showBanner(banner);
+        for (const double landing : {14.0, FIELD_WIDTH - 14, FIELD_CENTRE.x}) {
+            launcher.setX(landing);
+            EXPECT_EQ(misplacement(drawing), "") << landing << " under a banner of " << banner;
+            EXPECT_EQ(launcher.x(), landing) << "the balls leave from where the first one landed";
+        }
+    }
+    EXPECT_EQ(drawing.x(), 0) << "away from the walls the drawing stands on the launcher";
+}
+
+TEST_F(FieldLayoutTest, EveryBossStaysWholeOnTheFieldOffTheHudAndAboveTheZombies) {
+    for (int boss = 1; boss <= BOSSES; ++boss) {
+        startLevel(FIRST_BOSS_LEVEL + boss - 1, boss * LEVELS_BEFORE_A_BOSS);
+        const auto walker = field().getBoss();
+        ASSERT_TRUE(walker) << boss;
+        for (const int column : {0, GAME_WIDTH / 2 - 1, GAME_WIDTH - GameObjectBoss::SIZE}) {
+            walker->setAnchor({column, walker->anchor().y});
+            walker->setX(column * TILE);
+            EXPECT_EQ(misplacement(*walker->getContent()), "")
+                << "boss " << boss << " in column " << column << ", banner " << gui::Layout::bannerHeight();
+        }
+    }
+}
+
+} // namespace
+} // namespace rollgrave::test
