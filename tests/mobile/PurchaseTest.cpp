@@ -3,9 +3,12 @@
 #include "engine/base/Amf3.h"
 #include "engine/base/Json.h"
 #include "extensions/published/AttributionExtension.h"
+#include "host/net/CurlHttpClient.h"
+#include "host/sandbox/SandboxReceipt.h"
 #include "host/sandbox/store/SandboxStore.h"
 #include "mobile/billing/MobileInAppProducts.h"
 #include "model/controllers/BankController.h"
+#include "support/LoopbackGameServer.h"
 
 #include <filesystem>
 
@@ -184,6 +187,56 @@ TEST_F(PurchaseTest, OneReceiptIsCreditedOnceAndTwoPurchasesTwice) {
     buy();
     EXPECT_EQ(packsCredited(), 1);
     EXPECT_EQ(callsOf("check_payment").size(), 2U);
+}
+
+/// The purchase as a store that writes its data anew gives it: the same order, its fields in another order and spaced.
+Value rewritten(const Value& record) {
+    const Value data = parseJson(record["receipt"]["signedData"].textOr());
+    std::string text = "{ ";
+    for (const char* name : {"developerPayload", "purchaseTime", "productId", "orderId"}) {
+        text += fmt::format("{} : {}{}", toJson(Value(name)), toJson(data[name]), *name == 'o' ? " }" : ",\n  ");
+    }
+    return Value(record).set("receipt", host::SandboxReceipt::signing(text).toValue());
+}
+
+/// The game against the sandbox game server behind a real HTTP server.
+class LoopbackPurchaseTest : public PurchaseTest {
+protected:
+    static constexpr const char* SIGNING_CONSTANT = "a-secret-of-this-test";
+
+    LoopbackPurchaseTest() {
+        config.set("secretKey", SIGNING_CONSTANT);
+        config.set("serverUrl", server.url());
+        provideMore = [] { providePort<HttpClient>(std::make_shared<host::CurlHttpClient>()); };
+    }
+
+    /// Each answer takes real time, so the start is given more of it.
+    void enterOnline() {
+        boot();
+        host.run(6);
+    }
+
+    LoopbackGameServer server{{.secret = SIGNING_CONSTANT}};
+};
+
+TEST_F(LoopbackPurchaseTest, AnOrderThatTheStoreWritesAnewIsNotCreditedAgain) {
+    enterOnline();
+    Scope watch;
+    Value record;
+    watch.listenOnce(store(), StoreExtension::PURCHASE_SUCCESSFULL,
+                     [&](Event& event) { record = parseJson(event.data().toText()); });
+    buy();
+    ASSERT_TRUE(host.runUntil([&] { return packsCredited() == 1; }, 5));
+    ASSERT_TRUE(unconsumed().empty());
+    watch.end();
+
+    // As after a start that ended between crediting the order and consuming it.
+    core::Utils::writeAmf(host::SandboxStore::FILE_NAME,
+                          Value::object({{"orders", 1}, {"purchases", Value::array({rewritten(record)})}}));
+    enterOnline();
+    ASSERT_TRUE(host.runUntil([&] { return unconsumed().empty(); }, 5));
+    EXPECT_EQ(packsCredited(), 1);
+    EXPECT_EQ(server.calls("check_payment").size(), 2U);
 }
 
 TEST_F(PurchaseTest, TheBackKeyCancelsTheSheetAndNeverReachesTheGame) {

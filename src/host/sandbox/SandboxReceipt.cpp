@@ -19,7 +19,12 @@ SandboxReceipt SandboxReceipt::issue(std::string_view orderId, std::string_view 
                                                    {"productId", productId},
                                                    {"purchaseTime", purchaseTime},
                                                    {"developerPayload", developerPayload}}));
-    return {data, receiptSignatureOf(data)};
+    return signing(data);
+}
+
+SandboxReceipt SandboxReceipt::signing(std::string signedData) {
+    std::string signature = receiptSignatureOf(signedData);
+    return {std::move(signedData), std::move(signature)};
 }
 
 bool SandboxReceipt::isGenuine() const {

@@ -10,6 +10,8 @@ struct SandboxReceipt {
     /// `purchaseTime` is in Unix milliseconds.
     static SandboxReceipt issue(std::string_view orderId, std::string_view productId, std::int64_t purchaseTime,
                                 std::string_view developerPayload = {});
+    /// The receipt of the sandbox store for this text, as a store that writes its data anew would give it.
+    static SandboxReceipt signing(std::string signedData);
 
     bool isGenuine() const;
     /// {"signedData", "signature"}: the "receipt" of a purchase record.

@@ -19,13 +19,30 @@ namespace {
 /// More than the store can hold unconsumed: it sells no product again while its last purchase is open.
 constexpr std::size_t REMEMBERED_ORDERS = 50;
 
+/// The store's own name of the order, which stays the same however the store spaces or orders the purchase's text.
+/// An Android purchase names it in its signed data; an iOS one, which is the whole record, in its receipt's. A purchase
+/// that names none is told by its receipt, or else by its text.
+std::string orderKeyOf(const Value& purchase, const std::string& purchaseData) {
+    if (const Value& id = purchase["orderId"]; id.isText() && !id.toText().empty()) {
+        return "order " + id.toText();
+    }
+    const Value& receipt = purchase["receipt"];
+    const Value signedData =
+        receipt.isObject() ? tryParseJson(receipt["signedData"].textOr()).value_or(Value()) : Value();
+    if (const Value& id = signedData["orderId"]; id.isText() && !id.toText().empty()) {
+        return "order " + id.toText();
+    }
+    return receipt.isText() ? "receipt " + receipt.toText() : "text " + purchaseData;
+}
+
 /// False when the order was noted before. The game may end between crediting an order and consuming it, and then the
-/// store presents it again; the note is stored in the same write as the goods.
-bool noteOrder(Transaction& action, const std::string& purchaseData) {
+/// store presents it again; the note is stored in the same write as the goods. Notes of earlier versions are digests
+/// of the purchase's text, and still count.
+bool noteOrder(Transaction& action, const Value& purchase, const std::string& purchaseData) {
     Value& stored = action.state().getClientData().edit("paid_orders");
     std::vector<std::string> orders = stored.truthy() ? split(stored.toText(), "|") : std::vector<std::string>();
-    const std::string order = md5Hex(purchaseData);
-    if (std::ranges::count(orders, order) > 0) {
+    const std::string order = md5Hex(orderKeyOf(purchase, purchaseData));
+    if (std::ranges::count(orders, order) > 0 || std::ranges::count(orders, md5Hex(purchaseData)) > 0) {
         return false;
     }
     orders.insert(orders.begin(), order);
@@ -96,7 +113,7 @@ Value Payment::request(Transaction& action) {
 
     // Test purchases name no order, and may look alike.
     if (const bool isOrder = purchase->has("orderId") || purchase->has("receipt");
-        isOrder && !noteOrder(action, data)) {
+        isOrder && !noteOrder(action, *purchase, data)) {
         return action.commit();
     }
 
