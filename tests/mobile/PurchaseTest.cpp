@@ -239,6 +239,64 @@ TEST_F(LoopbackPurchaseTest, AnOrderThatTheStoreWritesAnewIsNotCreditedAgain) {
     EXPECT_EQ(server.calls("check_payment").size(), 2U);
 }
 
+TEST_F(PurchaseTest, EveryWaitingPurchaseIsCreditedAtOneStartInTheOrderOfBuying) {
+    enter();
+    // Three products, forty open purchases of each, as a store that holds several of a product may have them.
+    const std::string prefix = mobile::MobileInAppProducts::BANK_ITEM_ID_PREFIX();
+    Value purchases = Value::array();
+    std::vector<std::string> bought, verified;
+    int price = 0;
+    for (int n = 0; n < 120; ++n) {
+        const std::string id = std::to_string(1 + n % 3);
+        const host::SandboxReceipt receipt = host::SandboxReceipt::issue(fmt::format("SANDBOX.{}", n), prefix + id, n);
+        purchases.push(Value::object({{"productId", prefix + id}, {"receipt", receipt.toValue()}, {"extra", ""}}));
+        bought.push_back(fmt::format("{} with {} open", n, 120 - n));
+        price += user().getBank().getById(id)->getCount();
+    }
+    core::Utils::writeAmf(host::SandboxStore::FILE_NAME, Value::object({{"orders", 120}, {"purchases", purchases}}));
+    // Each is verified once all before it are credited and consumed.
+    overrule = [&](const host::ServerCall& call) -> std::optional<HttpResponse> {
+        if (call.name() == "check_payment") {
+            const Value data = parseJson(call.amfBody()["data"].textOr());
+            verified.push_back(fmt::format("{} with {} open", data["purchaseTime"].toInt(), unconsumed().size()));
+        }
+        return std::nullopt;
+    };
+    const int money = user().getMoney();
+    boot();
+    host.run(3);
+
+    EXPECT_EQ(verified, bought);
+    EXPECT_EQ(user().getMoney() - money, price);
+    EXPECT_TRUE(unconsumed().empty());
+}
+
+TEST_F(PurchaseTest, TheStoreSellsNoProductAgainWhileItsPurchaseIsOpen) {
+    overrule = [](const host::ServerCall& call) -> std::optional<HttpResponse> {
+        const HttpResponse refusal{.status = 200, .body = encodeAmf3(Value::object({{"rs", 0}}))};
+        return call.name() == "check_payment" ? std::optional(refusal) : std::nullopt;
+    };
+    enter();
+    const int money = user().getMoney();
+    buy([] { ADD_FAILURE() << "completed"; });
+    ASSERT_EQ(unconsumed().size(), 1U);
+
+    openSheet([] { ADD_FAILURE() << "completed"; });
+    host.run(1);
+    EXPECT_FALSE(onOverlay("sandbox_store"));
+    EXPECT_FALSE(screens.busy);
+    EXPECT_EQ(unconsumed().size(), 1U);
+    EXPECT_EQ(callsOf("check_payment").size(), 1U);
+
+    overrule = nullptr;
+    boot();
+    host.run(1);
+    EXPECT_EQ(user().getMoney() - money, pack()->getCount());
+    EXPECT_TRUE(unconsumed().empty());
+    buy();
+    EXPECT_EQ(user().getMoney() - money, 2 * pack()->getCount());
+}
+
 TEST_F(PurchaseTest, TheBackKeyCancelsTheSheetAndNeverReachesTheGame) {
     enter();
     openSheet([] { ADD_FAILURE() << "completed"; });

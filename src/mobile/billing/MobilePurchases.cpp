@@ -109,10 +109,10 @@ void MobilePurchases::onProductInfo(const std::string& payload) {
         return;
     }
     const Value answer = tryParseJson(replaceAll(payload, "₽", "RUB")).value_or(Value());
+    // Every one, in the store's order: a store may hold several of one product.
     for (const auto& [index, data] : answer["purchases"]) {
-        PurchaseRecord record(data);
-        if (!data.empty() && std::ranges::count(queue_, record.productId(), &PurchaseRecord::productId) == 0) {
-            enqueue(std::move(record));
+        if (!data.empty()) {
+            enqueue(PurchaseRecord(data));
         }
     }
     if (const Value& price = answer["details"][MobileInAppProducts::BANK_ITEM_ID_PREFIX() + "price"]; price.truthy()) {
@@ -176,16 +176,29 @@ void MobilePurchases::enqueue(PurchaseRecord record) {
 }
 
 void MobilePurchases::processQueue() {
-    if (!Mobile::getInAppProducts().checkInited() || !isGameEntered()) {
+    if (inFlight_ || !Mobile::getInAppProducts().checkInited() || !isGameEntered()) {
         return;
     }
-    for (const PurchaseRecord& record : std::exchange(queue_, {})) {
+    // One at a time, so that the purchases are credited in the order in which they were made.
+    while (!inFlight_ && !queue_.empty()) {
+        const PurchaseRecord record = std::move(queue_.front());
+        queue_.erase(queue_.begin());
+        inFlight_ = true;
         try {
             verify(record);
         } catch (const FormatError& error) {
+            inFlight_ = false;
             logUnreadableRecord(error);
         }
     }
+}
+
+void MobilePurchases::finish(const PurchaseRecord& record, bool credited) {
+    if (!credited) {
+        forget(record);
+    }
+    inFlight_ = false;
+    processQueue();
 }
 
 void MobilePurchases::verify(const PurchaseRecord& record) {
@@ -197,9 +210,11 @@ void MobilePurchases::verify(const PurchaseRecord& record) {
     }
     reportOrder(core::ServerLogs::paymentBefore, record);
     core::log("paymentBefore");
-    const auto onAnswer = [this, record](const Value& data) { isApproval(data) ? credit(record) : forget(record); };
+    const auto onAnswer = [this, record](const Value& data) {
+        isApproval(data) ? credit(record) : finish(record, false);
+    };
     model::Queries::checkPayment(record.sign(), record.data(), refData_, scope_.guard(onAnswer),
-                                 scope_.guard([this, record] { forget(record); }));
+                                 scope_.guard([this, record] { finish(record, false); }));
 }
 
 void MobilePurchases::credit(const PurchaseRecord& record) {
@@ -208,15 +223,17 @@ void MobilePurchases::credit(const PurchaseRecord& record) {
         if (error.isNone()) {
             reportOrder(core::ServerLogs::paymentGotGoodAnswerFromServer, record);
             complete(record);
+            finish(record, true);
         } else {
             reportOrder(core::ServerLogs::paymentGotBadAnswerFromServer, record);
             core::log("Purchase server sended error: " + error.toText());
-            forget(record);
+            finish(record, false);
         }
     };
     const MobileInAppProductPtr product = Mobile::getInAppProducts().getProduct(record.productId());
     const Value productData = product ? Value(toJson(product->source())) : nullptr;
-    model::Queries::paymentMobile(record.sign(), record.data(), refData_, productData, scope_.guard(onAnswer));
+    model::Queries::paymentMobile(record.sign(), record.data(), refData_, productData, scope_.guard(onAnswer),
+                                  scope_.guard([this, record] { finish(record, false); }));
 }
 
 void MobilePurchases::complete(const PurchaseRecord& record) {

@@ -47,11 +47,14 @@ private:
     void verify(const PurchaseRecord& record);
     void credit(const PurchaseRecord& record);
     void complete(const PurchaseRecord& record);
+    /// Ends the record's way, and sends the next one on its way. One that was not credited may come again.
+    void finish(const PurchaseRecord& record, bool credited);
     void forget(const PurchaseRecord& record) { known_.erase(record.identity()); }
 
     extensions::StoreExtension* store_ = nullptr;
     ProductRequest productRequest_;
     std::vector<PurchaseRecord> queue_;
+    bool inFlight_ = false; ///< A record is being verified or credited.
     /// The identities of the records that are queued, on their way or credited.
     std::set<std::string> known_;
     std::map<std::string, Callback> successCallbacks_; ///< By product id.

@@ -8,6 +8,7 @@
 #include "model/ports/Store.h"
 #include "model/user/UserData.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace rollgrave::host {
@@ -58,8 +59,10 @@ void SandboxStore::getProductsInfo(const std::vector<std::string>& productIds,
 
 void SandboxStore::makePurchase(const std::string& productId, const std::string& developerPayload) {
     const model::BankItem* position = positionOf(productId);
-    if (!position || sheetOpen_) {
-        report(PURCHASE_ERROR, position ? "Another purchase is in progress" : "Unknown product");
+    if (!position || sheetOpen_ || isOwned(productId)) {
+        report(PURCHASE_ERROR, !position    ? "Unknown product"
+                               : sheetOpen_ ? "Another purchase is in progress"
+                                            : "The item is already owned");
         return;
     }
     const auto onDecided = [=, this](bool confirmed) {
@@ -96,6 +99,11 @@ void SandboxStore::removePurchaseFromQueue(const std::string& /*productId*/, con
     if (std::erase_if(purchases, [&](const Value& record) { return record["receipt"] == consumed; }) > 0) {
         core::Utils::writeAmf(FILE_NAME, ledger.set("purchases", Value::arrayOf(purchases)));
     }
+}
+
+bool SandboxStore::isOwned(const std::string& productId) {
+    return std::ranges::any_of(core::Utils::values(core::Utils::readAmf(FILE_NAME)["purchases"]),
+                               [&](const Value& record) { return record["productId"].textOr() == productId; });
 }
 
 void SandboxStore::report(std::string_view type, std::string payload) {

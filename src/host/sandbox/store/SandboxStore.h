@@ -6,7 +6,7 @@
 namespace rollgrave::host {
 
 /// A store that sells every bank position and charges nothing. As a real one does, it keeps a purchase across runs
-/// until the game has consumed it.
+/// until the game has consumed it, and sells no product again while a purchase of it is open.
 class SandboxStore final : public extensions::StoreExtension {
 public:
     /// In the storage folder: the count of "orders" so far, and the unconsumed "purchases".
@@ -20,6 +20,8 @@ public:
 
 private:
     void sell(const std::string& productId, const std::string& developerPayload);
+    /// Bought and not yet consumed.
+    static bool isOwned(const std::string& productId);
     void report(std::string_view type, std::string payload);
 
     bool sheetOpen_ = false;
