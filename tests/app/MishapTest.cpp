@@ -5,9 +5,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -55,11 +57,15 @@ Files livedInStorage() {
 /// A game that starts on these files.
 class Household {
 public:
-    explicit Household(const Files& files) {
+    /// `arrange` may then put in what a write cannot.
+    explicit Household(const Files& files, const std::function<void(const std::filesystem::path&)>& arrange = {}) {
         Folder storage(folder_.path());
         storage.setFlushing(false);
         for (const auto& [name, content] : files) {
             EXPECT_TRUE(storage.write(name, content));
+        }
+        if (arrange) {
+            arrange(folder_.path());
         }
         session.emplace(playtest::Session::Options{.host = {.storageFolder = folder_.path()}, .quiet = true});
         runtime().storage().setFlushing(false);
@@ -125,6 +131,30 @@ TEST(SlowMishap, TheGameStartsWithAnyOneFileEmptyOrGarbageOrOfTheWrongShape) {
     checkEveryFileWhen([](const Bytes&) { return Bytes(); });
     checkEveryFileWhen([](const Bytes& content) { return garbage(content.size()); });
     checkEveryFileWhen([](const Bytes&) { return encodeAmf3("a text"); });
+}
+
+TEST(Mishap, TheGameStartsWithAnyOneFileAPipeOrALinkToAnEndlessDevice) {
+    const Files intact = livedInStorage();
+    for (const bool pipe : {true, false}) {
+        for (const auto& [name, content] : intact) {
+            SCOPED_TRACE(fmt::format("{} as {}", name, pipe ? "a pipe" : "a link"));
+            Files files = intact;
+            files.erase(name);
+            Household game(files, [&, name = name](const std::filesystem::path& folder) {
+                if (pipe) {
+                    EXPECT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
+                } else {
+                    std::filesystem::create_symlink("/dev/zero", folder / name);
+                }
+            });
+            playScript(*game.session, "play");
+            if (name == "user_data.amf") {
+                EXPECT_THAT(game.session->host().console(), testing::HasSubstr("user_data.amf"));
+            } else {
+                EXPECT_EQ(playerLevel(), 5);
+            }
+        }
+    }
 }
 
 TEST(Mishap, AFolderThatRefusesWritesIsPlayedOnAndKeepsThePlayer) {

@@ -39,9 +39,16 @@ public:
         return true;
     }
 
-    bool readAll(Bytes& bytes) const {
+    /// The file type bits of `st_mode`; 0 when they cannot be learnt.
+    mode_t kind() const {
+        struct stat facts {};
+        return ::fstat(descriptor_, &facts) == 0 ? facts.st_mode & S_IFMT : 0;
+    }
+
+    /// Fails, having read a little more, once the file holds more than `limit` bytes.
+    bool readAll(Bytes& bytes, std::size_t limit) const {
         std::uint8_t buffer[1 << 16];
-        for (;;) {
+        while (bytes.size() <= limit) {
             const ssize_t count = ::read(descriptor_, buffer, sizeof buffer);
             if (count > 0) {
                 bytes.insert(bytes.end(), buffer, buffer + count);
@@ -49,6 +56,7 @@ public:
                 return count == 0;
             }
         }
+        return false;
     }
 
 private:
@@ -88,13 +96,27 @@ bool Folder::exists(std::string_view name) const {
 }
 
 std::optional<Bytes> Folder::read(std::string_view name) const {
-    if (!exists(name)) {
+    const auto path = pathOf(name);
+    if (!path) {
         return std::nullopt;
     }
-    const OpenFile file(*pathOf(name), O_RDONLY);
+    // Not blocking keeps a pipe from holding the open; a link is refused rather than followed.
+    const OpenFile file(*path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (!file.isOpen()) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        throw StorageError(errno == ELOOP ? fmt::format("cannot read \"{}\": it is a link", name)
+                                          : describeErrno("read", name));
+    }
+    if (const auto kind = file.kind(); kind != S_IFREG) {
+        throw StorageError(fmt::format("cannot read \"{}\": it is no plain file", name));
+    }
     Bytes bytes;
-    if (!file.isOpen() || !file.readAll(bytes)) {
-        throw StorageError(describeErrno("read", name));
+    if (!file.readAll(bytes, MAX_READ_BYTES)) {
+        throw StorageError(bytes.size() > MAX_READ_BYTES
+                               ? fmt::format("cannot read \"{}\": it is larger than {} bytes", name, MAX_READ_BYTES)
+                               : describeErrno("read", name));
     }
     return bytes;
 }

@@ -37,8 +37,13 @@ public:
     /// None for a name that is not confined.
     std::optional<std::string> pathOf(std::string_view name) const;
 
+    /// Bytes. A file is read whole into memory, so a larger one counts as damaged: it is far beyond anything that
+    /// the game ships or keeps.
+    static constexpr std::size_t MAX_READ_BYTES = std::size_t{64} << 20;
+
     bool exists(std::string_view name) const;
-    /// None when there is no such file. Throws `StorageError` when it cannot be read.
+    /// None when there is no such file. Throws `StorageError` when it cannot be read, is larger than `MAX_READ_BYTES`,
+    /// or is anything but a plain file: a link, however harmless, is not followed.
     std::optional<Bytes> read(std::string_view name) const;
 
     WriteResult write(std::string_view name, ByteView content);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace rollgrave::test {
 
@@ -42,6 +43,26 @@ TEST_F(FolderTest, KeepsFilesPrivateAndInside) {
         EXPECT_FALSE(folder.rename("sub/file", name)) << name;
     }
     EXPECT_THROW(folder.read("sub"), StorageError);
+}
+
+TEST_F(FolderTest, ReadsOnlyPlainFilesOfABearableSize) {
+    ASSERT_TRUE(folder.write("plain", asBytes("kept")));
+    ASSERT_TRUE(Folder(parent.path()).write("outside", asBytes("secret")));
+    const std::filesystem::path inside = folder.path();
+    ASSERT_EQ(::mkfifo((inside / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", inside / "endless");
+    std::filesystem::create_symlink(parent.path() + "/outside", inside / "linked");
+    std::filesystem::create_symlink("plain", inside / "alias");
+    ASSERT_TRUE(folder.write("huge", {}));
+    std::filesystem::resize_file(*folder.pathOf("huge"), Folder::MAX_READ_BYTES + 1); // sparse: takes no room
+
+    for (const char* name : {"pipe", "endless", "linked", "alias", "huge"}) {
+        EXPECT_THROW(folder.read(name), StorageError) << name;
+    }
+    std::filesystem::resize_file(*folder.pathOf("huge"), Folder::MAX_READ_BYTES);
+    EXPECT_EQ(folder.read("huge")->size(), Folder::MAX_READ_BYTES);
+    EXPECT_EQ(folder.read("plain"), toBytes("kept"));
+    EXPECT_EQ(folder.read("missing"), std::nullopt);
 }
 
 } // namespace rollgrave::test
