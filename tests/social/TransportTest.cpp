@@ -84,6 +84,11 @@ TEST_F(Transport, BodyTypeAndTimeOutFollowTheQuery) {
     EXPECT_EQ(network.requests[1].contentType, "application/octet-stream");
     EXPECT_EQ(network.requests[1].idleTimeout, 12);
     EXPECT_EQ(network.requests[2].contentType, "application/x-www-form-urlencoded");
+
+    // However steadily an answer drips, it ends within a minute, or three idle periods when those are long.
+    request({unqueued("purchase"), Arguments(), 30000});
+    EXPECT_THAT((std::vector{network.requests[0].deadline, network.requests[1].deadline, network.requests[3].deadline}),
+                ElementsAre(60, 60, 90));
 }
 
 TEST_F(Transport, QueuedQueriesGoOneAtATimeWhateverTheirOutcome) {

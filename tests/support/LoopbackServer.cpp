@@ -18,15 +18,37 @@ struct LoopbackServer::Implementation {
             stopSignal.wait(lock, [this] { return stopping; });
         } else if (response.status / 100 == 3) {
             sent.set_redirect(std::string(asText(response.body)), response.status);
+        } else if (pace.count() > 0) {
+            sent.status = response.status;
+            drip(std::string(asText(response.body)), sent);
         } else {
             sent.status = response.status;
             sent.set_content(std::string(asText(response.body)), "application/octet-stream");
         }
     }
 
+    /// Sends one byte a `pace`, until the body is out or the server stops.
+    void drip(std::string body, httplib::Response& sent) {
+        sent.set_chunked_content_provider("application/octet-stream",
+                                          [this, body = std::move(body), next = std::size_t{0},
+                                           wait = pace](std::size_t, httplib::DataSink& sink) mutable {
+                                              if (next == body.size()) {
+                                                  sink.done();
+                                                  return true;
+                                              }
+                                              std::unique_lock lock(mutex);
+                                              if (stopSignal.wait_for(lock, wait, [this] { return stopping; })) {
+                                                  return false;
+                                              }
+                                              lock.unlock();
+                                              return sink.write(&body[next++], 1);
+                                          });
+    }
+
     host::HttpHandler handler;
     std::string url;
     std::vector<HttpRequest> requests;
+    std::chrono::duration<double> pace{0};
     bool stopping = false;
     std::mutex mutex;
     std::condition_variable stopSignal;
@@ -84,6 +106,11 @@ const std::string& LoopbackServer::url() const {
 void LoopbackServer::setHandler(host::HttpHandler handler) {
     const std::lock_guard lock(implementation_->mutex);
     implementation_->handler = std::move(handler);
+}
+
+void LoopbackServer::setPace(double secondsPerByte) {
+    const std::lock_guard lock(implementation_->mutex);
+    implementation_->pace = std::chrono::duration<double>(secondsPerByte);
 }
 
 std::vector<HttpRequest> LoopbackServer::requests() const {

@@ -15,6 +15,8 @@ public:
     /// The base address, ending in "/".
     const std::string& url() const;
     void setHandler(host::HttpHandler handler);
+    /// From now on each answer's body goes out one byte at a time, a byte every `secondsPerByte`; 0 sends it at once.
+    void setPace(double secondsPerByte);
     /// Oldest first, with the addresses as they were on the wire.
     std::vector<HttpRequest> requests() const;
 

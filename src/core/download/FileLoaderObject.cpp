@@ -12,6 +12,8 @@ namespace {
 /// A file is uploaded a little after it is built, so its two timestamps differ.
 constexpr double VERSION_TOLERANCE = 60;
 constexpr double DOWNLOAD_IDLE_SECONDS = 7;
+/// Time enough for the largest part, of a few megabytes, on a poor mobile line.
+constexpr double DOWNLOAD_DEADLINE_SECONDS = 600;
 constexpr double RETRY_SECONDS = 1;
 
 } // namespace
@@ -53,7 +55,8 @@ void FileLoaderObject::request() {
     }
     const auto self = shared_from_this();
     HttpRequest request{.url = facts_.externalPath + "?v=" + formatNumber(serverVersion()),
-                        .idleTimeout = DOWNLOAD_IDLE_SECONDS};
+                        .idleTimeout = DOWNLOAD_IDLE_SECONDS,
+                        .deadline = DOWNLOAD_DEADLINE_SECONDS};
     request.onProgress = [self](std::int64_t loaded, std::int64_t total) {
         self->bytesLoaded_ = loaded;
         self->bytesTotal_ = total;

@@ -17,6 +17,8 @@ struct HttpRequest {
     Bytes body;
     std::vector<std::pair<std::string, std::string>> headers;
     double idleTimeout = 30; ///< Seconds without a byte, after which the request fails.
+    /// Seconds for the whole request, however steadily its bytes come; after them it fails as a silent one does.
+    double deadline = 120;
     /// Hears the body arrive over a real network; `total` is 0 while unknown.
     std::function<void(std::int64_t loaded, std::int64_t total)> onProgress;
 };

@@ -69,12 +69,16 @@ public:
         end({.status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)), .body = std::move(received_)});
     }
 
-    void failWhenIdle() {
+    void failWhenIdleOrLate() {
         const curl_off_t moved = info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) + info<long>(CURLINFO_HEADER_SIZE) +
                                  info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
+        const Clock::time_point now = Clock::now();
         if (std::exchange(bytesMoved_, moved) != moved) {
-            lastActivity_ = Clock::now();
-        } else if (Clock::now() - lastActivity_ > std::chrono::duration<double>(request_.idleTimeout)) {
+            lastActivity_ = now;
+        }
+        // A server that sends a byte now and then is no better than a silent one.
+        if (now - lastActivity_ > std::chrono::duration<double>(request_.idleTimeout) ||
+            now - started_ > std::chrono::duration<double>(request_.deadline)) {
             fail("the server does not answer");
         }
     }
@@ -154,7 +158,8 @@ private:
     Bytes received_;
     curl_off_t bytesMoved_ = 0;
     std::int64_t bytesReported_ = 0;
-    Clock::time_point lastActivity_ = Clock::now();
+    Clock::time_point started_ = Clock::now();
+    Clock::time_point lastActivity_ = started_;
     bool ended_ = false;
 };
 
@@ -195,7 +200,7 @@ void CurlHttpClient::poll() {
         Transfer::of(message->easy_handle).onDone(message->data.result);
     }
     for (const auto& transfer : transfers_) {
-        transfer->failWhenIdle();
+        transfer->failWhenIdleOrLate();
     }
     std::erase_if(transfers_, [](const auto& transfer) { return transfer->isOver(); });
 }

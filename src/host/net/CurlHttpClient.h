@@ -7,7 +7,7 @@
 namespace rollgrave::host {
 
 /// The real network, through libcurl, polled by the loop. It speaks http and https only, also after a redirect, and
-/// verifies certificates. Idle time-outs go by the real clock.
+/// verifies certificates. Idle time-outs and deadlines go by the real clock.
 class CurlHttpClient final : public HttpClient {
 public:
     /// Throws `std::runtime_error` when the library does not start.

@@ -7,11 +7,17 @@
 #include "social/SocialEvent.h"
 #include "social/Utils.h"
 
+#include <algorithm>
+
 namespace rollgrave::social {
 
 namespace {
 
 constexpr int HTTP_OK = 200;
+/// An honest answer on a poor line still comes within a minute, or within three of its query's idle periods when those
+/// are long, as they are for a purchase that the server checks with the store.
+constexpr double LEAST_DEADLINE_SECONDS = 60;
+constexpr double IDLE_PERIODS_PER_DEADLINE = 3;
 
 double secondsOf(int milliseconds) {
     return milliseconds / 1000.0;
@@ -115,6 +121,7 @@ HttpRequest AbstractServiceProvider::httpRequestOf(const QueryWrapper& query) co
     const std::string& script = action.sub.empty() ? mainEntryPoint_ : action.sub;
     const int ownTimeout = query.getQuery()->idleTimeout;
     const int idleTimeout = ownTimeout > 0 ? ownTimeout : idleTimeout_;
+    const double idleSeconds = secondsOf(idleTimeout > 0 ? idleTimeout : settings().DEFAULT_IDLE_TIMEOUT);
     const Value& body = query.postArgs();
     const bool isOctetStream = body.isBytes() && idleTimeout > 0 && settings().NEED_OCTET_STREAM_CONTENT_TYPE;
     return {
@@ -122,7 +129,8 @@ HttpRequest AbstractServiceProvider::httpRequestOf(const QueryWrapper& query) co
         .method = HttpRequest::Method::Post,
         .contentType = isOctetStream ? "application/octet-stream" : "application/x-www-form-urlencoded",
         .body = body.isBytes() ? body.bytes() : toBytes(Utils::encodeForm(body)),
-        .idleTimeout = secondsOf(idleTimeout > 0 ? idleTimeout : settings().DEFAULT_IDLE_TIMEOUT),
+        .idleTimeout = idleSeconds,
+        .deadline = std::max(LEAST_DEADLINE_SECONDS, IDLE_PERIODS_PER_DEADLINE * idleSeconds),
     };
 }
 

@@ -3,6 +3,7 @@
 #include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
 
+#include <chrono>
 #include <list>
 
 namespace rollgrave::test {
@@ -87,6 +88,27 @@ TEST_F(CurlClient, FailsWithAReasonThatHidesTheAddress) {
         EXPECT_EQ(response.status, 0) << request.url;
         EXPECT_THAT(response.error, testing::Not(testing::AnyOf(testing::IsEmpty(), testing::HasSubstr("secret"))));
     }
+}
+
+TEST_F(CurlClient, AnAnswerThatDripsFailsAtItsDeadlineAsASilentOneDoes) {
+    server.setPace(0.02);
+    const auto started = std::chrono::steady_clock::now();
+    const HttpResponse late = fetch({.url = server.url(),
+                                     .method = HttpRequest::Method::Post,
+                                     .body = Bytes(500),
+                                     .idleTimeout = 0.5,
+                                     .deadline = 0.3});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_EQ(late.status, 0);
+    EXPECT_EQ(late.error, "the server does not answer");
+
+    const HttpResponse slow = fetch({.url = server.url(),
+                                     .method = HttpRequest::Method::Post,
+                                     .body = Bytes(5),
+                                     .idleTimeout = 0.5,
+                                     .deadline = 3});
+    EXPECT_TRUE(slow.ok()) << slow.error;
+    EXPECT_EQ(slow.body, Bytes(5));
 }
 
 TEST_F(CurlClient, ASilentRequestHoldsUpNoOtherAndCanBeCancelled) {
