@@ -8,6 +8,8 @@
 #include "host/net/SplitHttpClient.h"
 #include "host/sandbox/SandboxServices.h"
 #include "host/sandbox/server/SandboxGameServer.h"
+#include "social/Networks.h"
+#include "social/adapter/AdapterBuilder.h"
 #include "social/adapters/web/WebAdapters.h"
 
 #include <CLI/CLI.hpp>
@@ -39,8 +41,16 @@ core::BuildConfig HostOptions::buildConfig() const {
     if (!serverUrl.empty()) {
         config.set("serverUrl", serverUrl);
     }
-    if (const std::string& network = config.get("network"); social::isWebNetwork(network)) {
+    const std::string& network = config.get("network");
+    if (social::isWebNetwork(network)) {
         throw core::ConfigError(fmt::format("the network \"{}\" needs a web page, and this program has none", network));
+    }
+    if (network == social::Networks::STEAM) {
+        throw core::ConfigError(
+            fmt::format("the network \"{}\" needs the Steam client, and this program has none", network));
+    }
+    if (!network.empty() && !social::AdapterBuilder::knows(network)) {
+        throw core::ConfigError(fmt::format("the network \"{}\" is unknown", network));
     }
     return config;
 }

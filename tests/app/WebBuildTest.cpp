@@ -14,6 +14,10 @@
 #include "support/GameTest.h"
 #include "support/ScriptedPage.h"
 
+#include <CLI/CLI.hpp>
+#include <array>
+#include <fmt/format.h>
+
 namespace rollgrave::test {
 namespace {
 
@@ -96,13 +100,32 @@ TEST_F(WebBuild, ThePageFetchesAvatarsOnceThatIsSwitchedOn) {
     EXPECT_THAT(widths, testing::ElementsAre(0, 0, 3, 0));
 }
 
-TEST_F(WebBuild, AHostWithoutAPageRefusesAPortal) {
+TEST_F(WebBuild, AHostRefusesInOneLineANetworkThatItCannotStart) {
     launch();
-    ASSERT_TRUE(runtime().storage().write("config.json", asBytes(R"({"network": "vk"})")));
-    host::HostOptions options;
-    options.configFile = host.storageFolder() + "/config.json";
-    EXPECT_THAT([&] { options.buildConfig(); },
-                testing::ThrowsMessage<core::ConfigError>(testing::HasSubstr("\"vk\" needs a web page")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"vk", "the network \"vk\" needs a web page, and this program has none"},
+        {"xyz", "the network \"xyz\" is unknown"},
+        {"steam", "the network \"steam\" needs the Steam client, and this program has none"},
+        {"msrv", ""},
+        {"", ""},
+    };
+    for (const auto& [network, refusal] : cases) {
+        SCOPED_TRACE(network);
+        ASSERT_TRUE(runtime().storage().write("config.json", asBytes(fmt::format(R"({{"network": "{}"}})", network))));
+        const std::string configFile = host.storageFolder() + "/config.json";
+        CLI::App commandLine("", "rollgrave");
+        host::HostOptions options;
+        options.addTo(commandLine);
+        std::array arguments{std::string("rollgrave"), std::string("--config"), configFile};
+        std::array argv{arguments[0].data(), arguments[1].data(), arguments[2].data()};
+
+        testing::internal::CaptureStderr();
+        const int status =
+            host::runProgram(commandLine, static_cast<int>(argv.size()), argv.data(), [&] { options.buildConfig(); });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, *refusal ? EXIT_FAILURE : EXIT_SUCCESS);
+        EXPECT_EQ(said, *refusal ? fmt::format("rollgrave: {}\n", refusal) : "");
+    }
 }
 
 } // namespace

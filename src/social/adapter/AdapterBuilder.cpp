@@ -72,6 +72,10 @@ void addMadeUpFriends(std::vector<Profile>& friends, const std::vector<int>& ids
 
 } // namespace
 
+bool AdapterBuilder::knows(std::string_view key) {
+    return std::ranges::count(RECIPES, key, &NetworkRecipe::key) > 0 || isWebNetwork(key);
+}
+
 AdapterBuilder& AdapterBuilder::instance() {
     return runState<AdapterBuilder>();
 }

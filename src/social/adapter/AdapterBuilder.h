@@ -12,6 +12,8 @@ public:
     static AdapterBuilder& instance();
     /// Whether the game runs on a phone.
     static bool IsMobile();
+    /// Whether `key` names a network that an adapter is made for.
+    static bool knows(std::string_view key);
 
     /// Without `flashVars` the hosting page's count. `onComplete` gets the adapter when it is ready, maybe inside this
     /// call; never when the key is unknown or the adapter cannot start.
