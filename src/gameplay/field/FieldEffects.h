@@ -4,7 +4,8 @@
 
 namespace rollgrave::gameplay {
 
-/// The layer of passing sights above the field's objects. Nothing in it affects the game.
+/// The layer of passing sights above the field's objects and under the launcher, cut to the field. Nothing in it
+/// affects the game.
 class FieldEffects final : public toolkit::Clip {
 public:
     static constexpr double LOB_SECONDS = 0.5;

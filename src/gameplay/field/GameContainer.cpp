@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/GameEvents.h"
 #include "core/log/Log.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "gameplay/aim/GameTouchController.h"
 #include "gameplay/aim/Player.h"
@@ -13,6 +14,7 @@
 #include "gameplay/field/FieldShake.h"
 #include "gameplay/field/ObjectsContainer.h"
 #include "gameplay/objects/GameObjectTrap.h"
+#include "gameplay/objects/zombies/GameObjectBoss.h"
 #include "gameplay/ports/Ports.h"
 #include "gameplay/turn/GameSaveController.h"
 #include "gameplay/turn/LevelFlow.h"
@@ -31,9 +33,13 @@ namespace {
 constexpr double PANEL_BANDS_HEIGHT = 500;
 /// Field px more above the field of a boss level: a boss walks along its top edge, and its art stands higher than the
 /// HUD's top bar leaves room for.
-constexpr double BOSS_HEADROOM = 210;
+constexpr double BOSS_HEADROOM = 240;
 /// Field px under the bands that the boosts panel's counts reach into; a bare portrait screen has them to spare.
 constexpr double PANEL_FOOT = 70;
+/// Field px: the lowest that a passing sight is drawn, the foot of the launcher's count.
+constexpr double EFFECTS_FOOT = LAUNCHER_HOME.y + 110;
+/// Field px: the top of the tallest boss while it walks along the top edge.
+constexpr double BOSS_ART_TOP = -2.1 * TILE;
 
 } // namespace
 
@@ -68,7 +74,6 @@ void GameContainer::initLevel() {
 
     touch_->listenTo(back->part("available_mask"));
     panels_ = hud().createPanels(*this);
-    addChild(effects_);
     flow_->start();
 }
 
@@ -84,8 +89,13 @@ void GameContainer::addLayers(const toolkit::ClipPtr& back, const toolkit::ClipA
     const auto walls = create<ArenaWalls>();
     walls->setSpace(space_);
     objects_->addChild(walls);
-    player_ = addChild(create<Player>(stats_->getLevel().getMoves()));
     effects_ = addChild(create<FieldEffects>());
+    player_ = addChild(create<Player>(stats_->getLevel().getMoves()));
+    // Passing sights stay on the field, under the HUD and its panels: from the top edge, or on a boss level from the
+    // top of the boss who walks along it, down to the launcher's foot, above the boosts panel.
+    const double top = stats_->getBoss() ? BOSS_ART_TOP : 0;
+    effects_->setMask(create<Quad>(FIELD_WIDTH, EFFECTS_FOOT - top));
+    effects_->mask()->setY(top);
 }
 
 void GameContainer::fitToStage() {

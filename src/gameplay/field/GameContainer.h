@@ -134,8 +134,9 @@ private:
     std::shared_ptr<DangerLine> dangerLine_;
     toolkit::ClipPtr trapsLayer_;
     std::shared_ptr<ObjectsContainer> objects_;
-    std::shared_ptr<Player> player_;
     std::shared_ptr<FieldEffects> effects_;
+    std::shared_ptr<Player> player_;
+    // Then the panels.
 
     std::unique_ptr<GameObjectFactory> factory_;
     std::unique_ptr<FieldShake> shake_;

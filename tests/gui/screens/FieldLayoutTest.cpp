@@ -9,6 +9,7 @@
 #include "gameplay/objects/zombies/GameObjectBoss.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/hud/Layout.h"
+#include "gui/panels/LevelPanel.h"
 #include "gui/ports/RootPorts.h"
 
 #include <fmt/format.h>
@@ -80,7 +81,7 @@ protected:
                                core::Game::height());
     }
 
-    /// Stage px, of every button of the HUD that can be seen.
+    /// Stage px, of every button that can be seen of the HUD and of the panels around the field.
     static std::vector<std::pair<std::string, Rect>> hudButtons() {
         std::vector<std::pair<std::string, Rect>> buttons;
         const std::function<void(const Container&)> visit = [&](const Container& node) {
@@ -96,12 +97,19 @@ protected:
             }
         };
         visit(*root().getHudContainer());
+        for (const DisplayObjectPtr& child : field().children()) {
+            if (const auto panel = child->as<gui::LevelPanel>()) {
+                visit(*panel);
+            }
+        }
         return buttons;
     }
 
     /// Whether a drawing is whole on the field and under no button of the HUD; else what is wrong.
-    static std::string misplacement(const DisplayObject& drawing) {
-        const Rect bounds = drawing.getBounds(nullptr);
+    static std::string misplacement(const DisplayObject& drawing) { return misplacement(drawing.getBounds(nullptr)); }
+
+    /// The same for stage px.
+    static std::string misplacement(const Rect& bounds) {
         const Rect room = fieldOnStage();
         if (bounds.intersection(room) != bounds) {
             return fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}] leaves the field [{:.0f} .. {:.0f}]", bounds.x, bounds.y,
@@ -144,6 +152,27 @@ TEST_F(FieldLayoutTest, EveryBossStaysWholeOnTheFieldOffTheHudAndAboveTheZombies
             EXPECT_EQ(misplacement(*walker->getContent()), "")
                 << "boss " << boss << " in column " << column << ", banner " << gui::Layout::bannerHeight();
         }
+    }
+}
+
+TEST_F(FieldLayoutTest, TheFieldsPassingSightsAreCutToTheFieldUnderTheHudAndTheLauncher) {
+    for (const auto& [level, reached] : {std::pair{LEVELS_BEFORE_A_BOSS - 1, LEVELS_BEFORE_A_BOSS - 1},
+                                         std::pair{FIRST_BOSS_LEVEL, LEVELS_BEFORE_A_BOSS}}) {
+        startLevel(level, reached);
+        const FieldEffects& effects = field().getEffects();
+        ASSERT_TRUE(effects.mask()) << level;
+        const Rect cut =
+            effects.getTransformationMatrix(&field()).apply(effects.maskMatrix().apply(effects.mask()->localBounds()));
+        for (const int banner : {0, BANNER}) {
+            showBanner(banner);
+            EXPECT_EQ(misplacement(field().getTransformationMatrix(nullptr).apply(cut)), "")
+                << level << " under a banner of " << banner;
+        }
+        EXPECT_EQ(cut.x, 0);
+        EXPECT_EQ(cut.width, FIELD_WIDTH);
+        EXPECT_LE(cut.y, field().getBoss() ? field().getBoss()->getContent()->getBounds(&field()).y : 0) << level;
+        EXPECT_GT(cut.bottom(), field().getPlayer().getBounds(&field()).bottom()) << "a boost's burst on the launcher";
+        EXPECT_LT(field().getChildIndex(effects), field().getChildIndex(field().getPlayer()));
     }
 }
 

@@ -21,6 +21,8 @@ constexpr int BOSSES = 6;
 constexpr int LEVELS_BEFORE_A_BOSS = 25;
 constexpr int LEVEL_WITH_AN_OFFER = 22;
 constexpr double SIGHT_DEGREES = -65;
+/// From here on a banner shows at the top.
+constexpr int LEVEL_WITH_A_BANNER = 60;
 
 gameplay::GameContainer& playableField(Session& session, int level) {
     core::Game::getMainContainer().playLevel(model::UserLevel(level));
@@ -97,6 +99,8 @@ void addFieldSights(Gallery& gallery) {
     gallery.addScreen("field-golden-aim", holdGoldenAim);
     gallery.addMoment("field-speed-up", dragOutVolley);
     gallery.addScreen("field-launcher-at-wall", landAtTheWall);
+    gallery.addScreen(
+        "field-banner", [](Session& session) { playableField(session, LEVEL_WITH_A_BANNER); }, LEVEL_WITH_A_BANNER);
     gallery.addScreen("field-offer", playOfferLevel, LEVEL_WITH_AN_OFFER);
     for (int boss = 1; boss <= BOSSES; ++boss) {
         gallery.addScreen(
