@@ -1,10 +1,12 @@
 #include "gui/panels/BoostsPanel.h"
 
 #include "core/Game.h"
+#include "engine/animation/tween/Timeline.h"
 #include "engine/animation/tween/Tween.h"
 #include "gameplay/boosts/AdvertRewards.h"
 #include "gameplay/boosts/BoostsController.h"
 #include "gameplay/field/GameContainer.h"
+#include "gameplay/level/FieldGeometry.h"
 #include "gameplay/level/PlayHistory.h"
 #include "gameplay/tutorial/TutorController.h"
 #include "gui/hud/Layout.h"
@@ -40,6 +42,20 @@ void showBoostState(const toolkit::Clip& slot, const model::Item& boost) {
     slot.setText("count", count == UNLIMITED ? "" : count > 0 ? std::to_string(count) : "+");
 }
 
+/// A locked slot answers a touch: its padlock rattles and comes to rest. A touch while it rattles adds nothing.
+void rattleLock(toolkit::Clip& slot) {
+    constexpr std::array SWINGS_DEGREES{14.0, -11.0, 7.0, -4.0, 0.0};
+    constexpr double SWING_SECONDS = 0.06;
+    DisplayObject& lock = slot.part("locked");
+    if (lock.rotation() != 0) {
+        return;
+    }
+    Timeline& swings = timeline(lock.scope());
+    for (const double degrees : SWINGS_DEGREES) {
+        swings.append(lock, SWING_SECONDS).rotation(degrees * gameplay::DEGREE).ease(Ease::SineInOut);
+    }
+}
+
 } // namespace
 
 void BoostsPanel::fill() {
@@ -72,7 +88,13 @@ void BoostsPanel::addSlot(toolkit::Clip& clip, const model::Item* boost) {
     clip.setVisible(boost != nullptr);
     if (boost) {
         clip.clip("icon").addChild(boost->getIcon(SLOT_ICON_SCALE));
-        clip.onClick([this, boost] { onSlotClick(boost); });
+        clip.onClick([this, boost, &clip] {
+            if (boost->isAvailable()) {
+                onSlotClick(boost);
+            } else {
+                rattleLock(clip);
+            }
+        });
         slots_.push_back({&clip, boost, clip.x()});
     }
 }

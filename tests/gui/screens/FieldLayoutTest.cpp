@@ -155,6 +155,23 @@ TEST_F(FieldLayoutTest, EveryBossStaysWholeOnTheFieldOffTheHudAndAboveTheZombies
     }
 }
 
+TEST_F(FieldLayoutTest, ALockedBoostSlotRattlesItsPadlockAtATouchAndOpensNothing) {
+    startLevel(9, 9);
+    DisplayObject* lock = shown("locked");
+    ASSERT_TRUE(lock) << "a new player has a boost to unlock";
+    const auto* slot = lock->parent();
+    const int windowsBefore = root().getWindowContainer()->numChildren();
+    const Point rest = lock->position();
+    tap(slot->getBounds(nullptr).center());
+    host.run(0.05);
+    EXPECT_NE(lock->rotation(), 0);
+    tap(slot->getBounds(nullptr).center());
+    host.run(1);
+    EXPECT_EQ(lock->rotation(), 0);
+    EXPECT_EQ(lock->position(), rest);
+    EXPECT_EQ(root().getWindowContainer()->numChildren(), windowsBefore);
+}
+
 TEST_F(FieldLayoutTest, TheFieldsPassingSightsAreCutToTheFieldUnderTheHudAndTheLauncher) {
     for (const auto& [level, reached] : {std::pair{LEVELS_BEFORE_A_BOSS - 1, LEVELS_BEFORE_A_BOSS - 1},
                                          std::pair{FIRST_BOSS_LEVEL, LEVELS_BEFORE_A_BOSS}}) {

@@ -23,6 +23,7 @@ constexpr int LEVEL_WITH_AN_OFFER = 22;
 constexpr double SIGHT_DEGREES = -65;
 /// From here on a banner shows at the top.
 constexpr int LEVEL_WITH_A_BANNER = 60;
+constexpr int LEVEL_WITH_A_LOCKED_BOOST = 9;
 
 gameplay::GameContainer& playableField(Session& session, int level) {
     core::Game::getMainContainer().playLevel(model::UserLevel(level));
@@ -80,6 +81,12 @@ void landAtTheWall(Session& session) {
     playableField(session, CROWDED_LEVEL).getPlayer().setX(BALL_AGAINST_THE_WALL);
 }
 
+/// Mid-rattle, as the finger leaves: the padlock of a boost that a player of this level has yet to reach.
+void touchLockedBoost(Session& session) {
+    playableField(session, LEVEL_WITH_A_LOCKED_BOOST);
+    session.tap("item_1");
+}
+
 void playOfferLevel(Session& session) {
     enterOffer(session);
     session.tap("btn_play");
@@ -99,6 +106,7 @@ void addFieldSights(Gallery& gallery) {
     gallery.addScreen("field-golden-aim", holdGoldenAim);
     gallery.addMoment("field-speed-up", dragOutVolley);
     gallery.addScreen("field-launcher-at-wall", landAtTheWall);
+    gallery.addMoment("field-locked-boost", touchLockedBoost, LEVEL_WITH_A_LOCKED_BOOST);
     gallery.addScreen(
         "field-banner", [](Session& session) { playableField(session, LEVEL_WITH_A_BANNER); }, LEVEL_WITH_A_BANNER);
     gallery.addScreen("field-offer", playOfferLevel, LEVEL_WITH_AN_OFFER);
