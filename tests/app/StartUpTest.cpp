@@ -3,11 +3,14 @@
 #include "core/settings/Settings.h"
 #include "core/text/Localization.h"
 #include "core/util/Utils.h"
+#include "engine/base/Amf3.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Encoding.h"
+#include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "engine/display/Stage.h"
 #include "host/net/CurlHttpClient.h"
+#include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 #include "social/Social.h"
 #include "support/GameTest.h"
@@ -117,6 +120,63 @@ TEST_F(StartUpTest, AnUpdateMergesALevelAndRefusesForeignFileNames) {
         EXPECT_FALSE(std::filesystem::exists(outer.path() + "/escaped.amf"));
     }
     EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["levels.amf"], Value(1000));
+}
+
+TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
+    boot();
+    const Value shipped = decodeAmf3(*runtime().applicationFolder().read("swf/data.amf"));
+    const Value shippedVersion = server.calls("get_update").back().amfBody()["ver"]["data.amf"];
+    const auto changed = [&shipped](const std::function<void(Value&)>& change) {
+        Value design = shipped;
+        change(design);
+        return design;
+    };
+    const Value withoutTicket = changed([](Value& design) { design.edit("items").erase(3); });
+    const Value unplayable[] = {
+        withoutTicket,
+        Value::object({{"x", 1}}),
+        changed([](Value& design) { design.edit("shop").edit(design["shop"].keys().front()).set("item", 999); }),
+        changed([](Value& design) { design.edit("items").set(1, "x"); }),
+    };
+    int version = 1000;
+    for (const Value& update : unplayable) {
+        SCOPED_TRACE(toJson(update).substr(0, 80));
+        server.sandbox.publish("data.amf", ++version, update);
+        for (const char* start : {"the start that is offered it", "the next start"}) {
+            SCOPED_TRACE(start);
+            boot();
+            EXPECT_TRUE(Game::getStaticData().getItems().getTicket());
+            EXPECT_EQ(Game::getUser().getBank().getAll().size(), shipped["bank"].size());
+            EXPECT_FALSE(runtime().storage().exists("data.amf"));
+        }
+        EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["data.amf"], shippedVersion);
+    }
+
+    // A stored copy that fails counts as missing.
+    ASSERT_TRUE(runtime().storage().write("data.amf", encodeAmf3(withoutTicket)));
+    ASSERT_TRUE(runtime().storage().write("files_version.json", asBytes(R"({"data.amf": 5000})")));
+    boot();
+    EXPECT_TRUE(Game::getStaticData().getItems().getTicket());
+    EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["data.amf"], shippedVersion);
+}
+
+TEST_F(StartUpTest, ALevelThatIsNoLevelIsRefusedAndTheEarlierOneKept) {
+    const Value changed = Value::object({{"m", 99}, {"d", levels[2]["d"]}});
+    const Value cut =
+        Value::object({{"m", 5}, {"d", Value::array({Value::array({0, 1, 0}), Value::array({0, 1, 0})})}});
+    server.sandbox.publish("levels.amf", 1000, Value::object({{2, changed}, {5, "x"}, {6, cut}, {"lvl", changed}}));
+    const Value earlier = levels;
+
+    for (const char* start : {"first start", "second start"}) {
+        SCOPED_TRACE(start);
+        boot();
+        EXPECT_EQ(Game::levels()[2], changed);
+        for (const int kept : {5, 6}) {
+            EXPECT_EQ(Game::levels()[kept], earlier[kept]) << kept;
+        }
+        EXPECT_EQ(Game::levels().size(), earlier.size());
+    }
+    EXPECT_LT(server.calls("get_update").back().amfBody()["ver"]["levels.amf"].toInt(), 1000);
 }
 
 TEST_F(StartUpTest, TheGameLoadsAtOnceWhenTheServerIsDownOrTalksGarbage) {

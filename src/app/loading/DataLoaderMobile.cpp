@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/data/FileLoader.h"
 #include "core/log/Log.h"
+#include "core/ports/DataFilePort.h"
 #include "core/ports/MobilePort.h"
 #include "core/resources/ParticlesSettings.h"
 #include "core/resources/ResourceManager.h"
@@ -47,6 +48,11 @@ bool isTable(const Value& answer) {
 
 bool acceptDesignData(const Value& data) {
     if (!isTable(data)) {
+        return false;
+    }
+    if (const std::string problem = core::DataFilePort::get().problemInTable(core::FileLoader::DATA_FILE, data);
+        !problem.empty()) {
+        core::logE("the design cannot be played: " + problem);
         return false;
     }
     core::Settings::init(data["sett"]);

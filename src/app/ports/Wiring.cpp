@@ -3,6 +3,7 @@
 #include "app/ports/CachedPictures.h"
 #include "app/ports/ConsoleOpener.h"
 #include "app/ports/CurrentPlayer.h"
+#include "app/ports/DataFileChecks.h"
 #include "app/ports/GameServer.h"
 #include "app/ports/GameServiceFactory.h"
 #include "app/ports/PageConsole.h"
@@ -28,6 +29,7 @@ void wire() {
 
 void wirePorts() {
     wire<core::BrowserPort, PageConsole>();
+    wire<core::DataFilePort, DataFileChecks>();
     wire<core::MobilePort, PhoneSystem>();
     wire<core::PlayerPort, CurrentPlayer>();
     wire<core::ScreensPort, gui::RootScreens>();

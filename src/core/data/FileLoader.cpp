@@ -1,6 +1,7 @@
 #include "core/data/FileLoader.h"
 
 #include "core/log/Log.h"
+#include "core/ports/DataFilePort.h"
 #include "core/ports/ServerPort.h"
 #include "core/settings/Settings.h"
 #include "core/util/Utils.h"
@@ -22,6 +23,30 @@ Value decodeTable(const Bytes& bytes, DataType dataType) {
         throw FormatError("the file holds no table");
     }
     return table;
+}
+
+/// Why a record of "levels.amf" under that key cannot be played; empty when it can.
+std::string problemInLevel(const std::string& id, const Value& record) {
+    if (const int number = Value(id).toInt(); number <= 0 || std::to_string(number) != id) {
+        return fmt::format("\"{}\" is no level id", id);
+    }
+    if (std::string problem = DataFilePort::get().problemInLevel(record); !problem.empty()) {
+        return fmt::format("level {}: {}", id, problem);
+    }
+    return {};
+}
+
+/// Why a table cannot be read as the game reads it; empty when it can.
+std::string problemInTable(std::string_view fileName, const Value& content) {
+    if (fileName != FileLoader::LEVELS_FILE) {
+        return DataFilePort::get().problemInTable(fileName, content);
+    }
+    for (const auto& [id, record] : content) {
+        if (std::string problem = problemInLevel(id, record); !problem.empty()) {
+            return problem;
+        }
+    }
+    return {};
 }
 
 Value readDataFile(const Folder& folder, const std::string& name, DataType dataType) {
@@ -92,7 +117,15 @@ Promise FileLoader::loadDataUpdate() {
 }
 
 Value FileLoader::loadStored(std::string_view fileName, DataType dataType) const {
-    return readDataFile(runtime().storage(), std::string(fileName), dataType);
+    Value stored = readDataFile(runtime().storage(), std::string(fileName), dataType);
+    // A copy that the game cannot read counts as missing, like a damaged one.
+    if (const std::string problem =
+            dataType == DataType::Amf && !stored.isNull() ? problemInTable(fileName, stored) : "";
+        !problem.empty()) {
+        logLoader(ERROR, fmt::format("the stored {} is refused: {}", fileName, problem));
+        return nullptr;
+    }
+    return stored;
 }
 
 Value FileLoader::loadShipped(std::string_view fileName, DataType dataType) const {
@@ -127,6 +160,8 @@ void FileLoader::applyUpdate(const Value& answer) {
         if (std::ranges::count(known, fileName) == 0 || !content.isContainer() || version <= 0) {
             logLoader(ERROR, fmt::format("error parsing server answer {}: not a data file with a version", fileName));
         } else if (storeFile(fileName, answer)) {
+            // Only a file that was taken whole has the server's version, so that a refused part comes again once
+            // mended.
             storedVersions_.set(fileName, version);
             Utils::writeFileUTF(VERSIONS_FILE, toJson(storedVersions_));
             logLoader(INFO, fmt::format("Saved update file {} ver={}", fileName, version));
@@ -136,17 +171,30 @@ void FileLoader::applyUpdate(const Value& answer) {
 
 bool FileLoader::storeFile(const std::string& fileName, const Value& answer) {
     Value content = answer["files"][fileName];
+    bool whole = true;
     if (fileName == LEVELS_FILE) {
         Value levels = loadFile(LEVELS_FILE);
+        if (!levels.isContainer()) {
+            levels = Value::object();
+        }
         for (const auto& [id, level] : content) {
-            levels.set(Value(id).toInt(), level);
-            logLoader(INFO, "update level " + id);
+            if (const std::string problem = problemInLevel(id, level); !problem.empty()) {
+                logLoader(ERROR, fmt::format("update level refused, the earlier one is kept: {}", problem));
+                whole = false;
+            } else {
+                levels.set(Value(id).toInt(), level);
+                logLoader(INFO, "update level " + id);
+            }
         }
         content = std::move(levels);
     }
     const int nextGroup = fileName == DATA_FILE ? answer["user"]["next_grp"].toInt() : 0;
     if (nextGroup != 0) {
         content.set("next_grp", nextGroup);
+    }
+    if (const std::string problem = problemInTable(fileName, content); !problem.empty()) {
+        logLoader(ERROR, fmt::format("update file {} refused, the copy in use is kept: {}", fileName, problem));
+        return false;
     }
     if (!Utils::writeAmf(fileName, content)) {
         return false;
@@ -155,7 +203,7 @@ bool FileLoader::storeFile(const std::string& fileName, const Value& answer) {
         Settings::get().GROUP = nextGroup;
         saveGroup();
     }
-    return true;
+    return whole;
 }
 
 } // namespace rollgrave::core

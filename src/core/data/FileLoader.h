@@ -5,7 +5,8 @@
 namespace rollgrave::core {
 
 /// Keeps the data files current: reads each from the newer of its shipped and its stored copy, and stores what the
-/// server's "get_update" brings.
+/// server's "get_update" brings. A stored or downloaded table that its reader could not take (`DataFilePort`) is
+/// refused, as a damaged one is, so that the copy in use stays and the server sends it again.
 class FileLoader {
 public:
     enum class DataType { Amf, Json, ByteArray };

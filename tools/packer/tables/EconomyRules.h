@@ -4,7 +4,7 @@
 
 namespace rollgrave::packer {
 
-/// Fails on the first row that breaks something the game takes for granted across tables.
+/// Fails, at the place of its source, on the first row that breaks a rule of the design that the game relies on.
 void checkEconomyRules(const Design& design);
 
 } // namespace rollgrave::packer

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ports/OptionalPort.h"
+
+namespace rollgrave::core {
+
+/// Asks the layers that read the data files whether a copy is fit to be read: a stored or downloaded table that its
+/// reader cannot take is refused rather than adopted. While nothing implements it, every copy is taken.
+class DataFilePort : public OptionalPort<DataFilePort> {
+public:
+    /// Why the content of "data.amf" or of a language cannot be read as the game reads it; empty when it can.
+    virtual std::string problemInTable(std::string_view /*fileName*/, const Value& /*content*/) const { return {}; }
+    /// Why one record of "levels.amf" cannot be played; empty when it can.
+    virtual std::string problemInLevel(const Value& /*record*/) const { return {}; }
+};
+
+} // namespace rollgrave::core
