@@ -116,10 +116,17 @@ void GameContainer::dispose() {
     if (isDisposed()) {
         return;
     }
-    if (flow_) {
+    // A field whose set-up failed half-way lacks what came after the failure.
+    if (volley_) {
         volley_->dispose();
+    }
+    if (turn_) {
         turn_->dispose();
+    }
+    if (boosts_) {
         boosts_->dispose();
+    }
+    if (save_) {
         save_->dispose();
     }
     if (boss_) {
@@ -133,11 +140,11 @@ void GameContainer::dispose() {
 }
 
 bool GameContainer::isMoving() const {
-    return turn_->isMoving();
+    return turn_ && turn_->isMoving();
 }
 
 bool GameContainer::isAwaitingShot() const {
-    return flow_->isPlaying() && !flow_->isPaused() && !touch_->isLocked() && touchable() &&
+    return flow_ && flow_->isPlaying() && !flow_->isPaused() && !touch_->isLocked() && touchable() &&
            core::Game::touchLockCount() == 0;
 }
 
@@ -150,21 +157,27 @@ void GameContainer::skipMoving(double seconds) {
 }
 
 void GameContainer::restoreLevel() {
-    if (flow_->isPlaying()) {
+    if (flow_ && flow_->isPlaying()) {
         save_->revert();
     }
 }
 
 void GameContainer::onExit() {
-    flow_->askToExit();
+    if (flow_) {
+        flow_->askToExit();
+    }
 }
 
 void GameContainer::testWin() {
-    flow_->testWin();
+    if (flow_) {
+        flow_->testWin();
+    }
 }
 
 void GameContainer::testLose() {
-    flow_->testLose();
+    if (flow_) {
+        flow_->testLose();
+    }
 }
 
 std::shared_ptr<GameObjectBoss> GameContainer::getBoss() const {

@@ -41,7 +41,8 @@ public:
     /// Ends all of the field's waiting work, releases its touch locks and deletes the resume file.
     void dispose() override;
 
-    // What panels, windows and the console ask of a field.
+    // What panels, windows and the console ask of a field. A field whose level could not be set up, as when the design
+    // lacks the ball, never waits for a shot, and the calls below do nothing.
 
     GameStats& getStats() const { return *stats_; }
     const GameStatsPtr& shareStats() const { return stats_; }

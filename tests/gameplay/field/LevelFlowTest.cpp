@@ -1,4 +1,6 @@
 #include "core/Game.h"
+#include "core/ports/DataFilePort.h"
+#include "engine/base/Amf3.h"
 #include "engine/display/Display.h"
 #include "gameplay/aim/Player.h"
 #include "gameplay/boosts/BoostsController.h"
@@ -203,6 +205,34 @@ TEST_F(LevelFlowTest, ADisposedFieldLeavesNoLockAndDoesNothingMore) {
         EXPECT_THAT(around.asked, ElementsAre());
         EXPECT_FALSE(GameSaveController::hasSave());
     }
+}
+
+TEST_F(LevelFlowTest, AFieldThatCannotBeSetUpWaitsForNoShotAndTakesNoCommand) {
+    // Only a design that nobody checks can lack the first ball.
+    Value design = decodeAmf3(*runtime().applicationFolder().read("swf/data.amf"));
+    design.edit("items").erase(item(model::ItemModel::DEFAULT_BALL)->getId());
+    ASSERT_TRUE(runtime().storage().write("data.amf", encodeAmf3(design)));
+    ASSERT_TRUE(runtime().storage().write("files_version.json", asBytes(R"({"data.amf": 5000})")));
+    providePorts = [] { providePort<core::DataFilePort>(std::make_shared<core::DataFilePort>()); };
+    restart();
+    ASSERT_FALSE(core::Game::getUser().getBalls().getActiveBall());
+
+    EXPECT_THROW(create({.pieces = {{LOCKER_MOVABLE, {0, 0}, 9}}}), std::runtime_error);
+    host.run(1);
+    EXPECT_FALSE(field->isAwaitingShot());
+    EXPECT_FALSE(field->isMoving());
+    field->restoreLevel();
+    field->onExit();
+    field->testWin();
+    field->testLose();
+    const Point middle = core::Game::getStage().localToGlobal({core::Game::width() / 2.0, core::Game::height() / 2.0});
+    Display::current().pointerDown(middle);
+    Display::current().pointerUp(middle);
+    host.run(1);
+    EXPECT_THAT(around.asked, ElementsAre());
+    field->removeFromParent(true);
+    field.reset();
+    host.run(1);
 }
 
 TEST_F(LevelFlowTest, TutorialCardsHoldThePlayBackAndMakeTheirBoostFree) {
