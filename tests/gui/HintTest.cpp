@@ -8,24 +8,39 @@ namespace rollgrave::test {
 
 using Hints = WindowTest;
 
-TEST_F(Hints, FollowAPointerAfterADelayAndGoWithTheirOwner) {
-    const auto owner = stage().addChild(create<Quad>(1080, 300));
-    EXPECT_EQ(gui::Hint::textHint(owner, "Phones have no hints"), nullptr);
+TEST_F(Hints, StandOverTheirOwnerAfterADelayPointAtItAndGoWithIt) {
+    // A boost slot at the foot of the screen, and a panel at its top.
+    const auto slot = stage().addChild(create<Quad>(200, 150));
+    slot->setPosition(40, 1700);
+    const auto panel = stage().addChild(create<Quad>(1080, 300));
+    EXPECT_EQ(gui::Hint::textHint(slot, "Phones have no hints"), nullptr);
 
     core::BuildSettings(core::BuildType::WEB, true).makeCurrent();
-    const auto hint = gui::Hint::headerTextHint(owner, "Row bomb", "Hits every zombie in its row, however far away");
-    Display::current().pointerMove({100, 100});
+    const auto hint = gui::Hint::headerTextHint(slot, "Row bomb", "Hits every zombie in its row, however far away");
+    Display::current().pointerMove({100, 1750});
     host.run(0.2);
     EXPECT_EQ(hint->stage(), nullptr);
     host.run(0.5);
-    EXPECT_EQ(hint->position(), (Point{130, 125}));
-    EXPECT_LT(hint->width(), 500);
+    ASSERT_TRUE(hint->stage());
+    const Rect shown = hint->bounds();
+    EXPECT_EQ(shown.x, 0) << "kept on the stage";
+    EXPECT_LE(shown.bottom(), slot->bounds().y) << "above the slot, which it leaves in view";
+    EXPECT_GT(shown.bottom(), slot->bounds().y - 20) << "and close to it";
+    const Rect tail = hint->getChildAt(0)->as<Container>()->getChildByName("tail")->getBounds(nullptr);
+    EXPECT_NEAR(tail.center().x, 100, 1) << "the tail points where the pointer is";
+    EXPECT_GT(tail.bottom(), shown.bottom() - 25);
+    EXPECT_LT(shown.width, 500);
 
+    const auto over = gui::Hint::textHint(panel, "Nothing above me");
     Display::current().pointerMove({1000, 100});
-    EXPECT_NEAR(hint->bounds().right(), 1000, 1);
-    Display::current().pointerMove({1000, 900});
+    host.run(0.5);
     EXPECT_EQ(hint->stage(), nullptr);
-    owner->removeFromParent();
+    EXPECT_GE(over->bounds().y, panel->bounds().bottom()) << "without room above, below";
+    EXPECT_NEAR(over->bounds().right(), 1080, 1);
+
+    Display::current().pointerMove({1000, 900});
+    EXPECT_EQ(over->stage(), nullptr);
+    slot->removeFromParent();
     EXPECT_TRUE(hint->isDisposed());
 }
 

@@ -6,14 +6,21 @@
 #include "engine/display/Stage.h"
 #include "toolkit/Lookups.h"
 
+#include <algorithm>
+
 namespace rollgrave::gui {
 
 namespace {
 
 constexpr double HINT_DELAY_SECONDS = 0.3;
 constexpr double HINT_FADE_SECONDS = 0.3;
-constexpr Point HINT_POINTER_GAP{30, 25};
-constexpr Point HINT_FINGER_GAP{120, 50};
+/// Stage px between the tip of the tail and the owner.
+constexpr double HINT_OWNER_GAP = 6;
+/// Hint px: how far the tail reaches out of the panel, how far it reaches into its border, and how near the panel's
+/// rounded corners it may come.
+constexpr double HINT_TAIL_LENGTH = 20;
+constexpr double HINT_TAIL_OVERLAP = 3;
+constexpr double HINT_TAIL_INSET = 26;
 constexpr Point HINT_PADDING{20, 30};
 constexpr double MIN_HINT_SIZE = 40;
 
@@ -128,18 +135,20 @@ void Hint::show() {
 }
 
 void Hint::place() {
-    const Point size{width(), height()};
-    Point corner;
-    if (core::BUILD_MOBILE()) {
-        corner = *pointer_ - size - Point{HINT_FINGER_GAP.x, 0};
-        corner.x = corner.x < 0 ? pointer_->x + HINT_FINGER_GAP.x : corner.x;
-        corner.y = corner.y < 0 ? pointer_->y + HINT_FINGER_GAP.y : corner.y;
-    } else {
-        corner = *pointer_ + HINT_POINTER_GAP;
-        corner.x -= corner.x + size.x > core::Game::width() ? size.x + HINT_POINTER_GAP.x : 0;
-        corner.y -= corner.y + size.y > core::Game::height() ? size.y : 0;
-    }
-    setPosition(std::trunc(corner.x), std::trunc(corner.y));
+    const DisplayObject& panel = back_->part("back");
+    const Point size{panel.width() * scale(), panel.height() * scale()};
+    const Rect owner = owner_.getBounds(nullptr);
+    const double reach = HINT_TAIL_LENGTH * scale() + HINT_OWNER_GAP;
+    const auto stageWidth = static_cast<double>(core::Game::width());
+    const bool above = owner.y - reach - size.y >= 0 || owner.bottom() + reach + size.y > core::Game::height();
+    const double x = std::clamp(pointer_->x - size.x / 2, 0.0, std::max(0.0, stageWidth - size.x));
+    setPosition(std::trunc(x), std::trunc(above ? owner.y - reach - size.y : owner.bottom() + reach));
+
+    DisplayObject& tail = back_->part("tail");
+    const double tip = std::clamp(pointer_->x, owner.x, owner.right());
+    tail.setX(std::clamp((tip - this->x()) / scale(), HINT_TAIL_INSET, panel.width() - HINT_TAIL_INSET));
+    tail.setY(above ? panel.height() - HINT_TAIL_OVERLAP : HINT_TAIL_OVERLAP);
+    tail.setScaleY(above ? 1 : -1);
 }
 
 } // namespace rollgrave::gui

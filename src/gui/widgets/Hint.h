@@ -7,7 +7,9 @@
 
 namespace rollgrave::gui {
 
-/// A tooltip that follows the pointer while it is over its owner. The owner keeps it alive until it is freed.
+/// A tooltip for its owner. While the pointer is over the owner, it stands above the owner (below, where there is no
+/// room), as near the pointer as the stage allows, with a tail that points at the owner under the pointer. The owner
+/// keeps it alive until it is freed.
 class Hint final : public toolkit::Clip {
 public:
     static constexpr double DEFAULT_TEXT_WIDTH = 300;
@@ -44,7 +46,7 @@ private:
     toolkit::ClipPtr content_;
     toolkit::ClipPtr back_;
     Options options_;
-    std::optional<Point> pointer_; ///< Set while the pointer is over the owner.
+    std::optional<Point> pointer_; ///< Stage px; set while the pointer is over the owner.
     Handle delay_;
     Handle keptByOwner_;
 };
