@@ -20,6 +20,11 @@ namespace {
 constexpr int FIRST_JOLT_FRAME = 12 * Runtime::TICKS_PER_SECOND;
 constexpr int FRAMES_BETWEEN_JOLTS = 2 * Runtime::TICKS_PER_SECOND;
 constexpr double MAX_JOLT = 10 * DEGREE;
+/// Field px: the arrows of a quickened volley keep to the bottom rows, on the launcher's far side, where zombies
+/// and their counts seldom are, rather than in the middle of the field.
+constexpr double SPEEDUP_ARROWS_Y = FIELD_HEIGHT - 1.5 * TILE;
+constexpr double SPEEDUP_ARROWS_SIDE_X = 2.5 * TILE;
+constexpr double SPEEDUP_ARROWS_SCALE = 0.8;
 
 } // namespace
 
@@ -116,7 +121,10 @@ void Volley::speedUp() {
         scope_.delayedCall(INCREASE_SPEED_TIME, [this] { speedUp(); });
     }
     if (!speedupArrows_ && (speedupArrows_ = toolkit::makeAnim("rewind"))) {
-        field_.getEffects().addChild(speedupArrows_)->setPosition(FIELD_CENTRE);
+        const bool launcherOnTheLeft = field_.getPlayer().x() < FIELD_CENTRE.x;
+        const double x = launcherOnTheLeft ? FIELD_WIDTH - SPEEDUP_ARROWS_SIDE_X : SPEEDUP_ARROWS_SIDE_X;
+        field_.getEffects().addChild(speedupArrows_)->setPosition(x, SPEEDUP_ARROWS_Y);
+        speedupArrows_->setScale(SPEEDUP_ARROWS_SCALE);
     }
     for (const BallPtr& ball : balls_) {
         ball->getBody()->setVelocity(ball->getBody()->velocity() * SPEED_UP_FACTOR);

@@ -6,7 +6,9 @@
 #include "gameplay/field/GameContainer.h"
 #include "gameplay/field/ObjectsContainer.h"
 #include "gameplay/level/FieldGeometry.h"
+#include "gameplay/level/LevelRecord.h"
 #include "gameplay/objects/zombies/GameObjectBoss.h"
+#include "gameplay/turn/Volley.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/hud/Layout.h"
 #include "gui/panels/LevelPanel.h"
@@ -42,11 +44,17 @@ protected:
     static constexpr int BOSSES = 6;
     static constexpr int FIRST_BOSS_LEVEL = 10001;
     static constexpr int LEVELS_BEFORE_A_BOSS = 25;
+    /// Its zombies outlast any volley.
+    static constexpr int STURDY_LEVEL = 23;
 
     FieldLayoutTest() {
         for (int id = FIRST_BOSS_LEVEL; id < FIRST_BOSS_LEVEL + BOSSES; ++id) {
             levels.set(id, Value(levels[1]));
         }
+        gameplay::LevelRecord sturdy(11, 20);
+        sturdy.set({0, 0}, {1, 900});
+        sturdy.set({10, 3}, {1, 900});
+        levels.set(STURDY_LEVEL, sturdy.toValue());
         providePorts = [this, others = providePorts] {
             others();
             providePort<gui::WindowSurroundings>(surroundings);
@@ -190,6 +198,25 @@ TEST_F(FieldLayoutTest, TheFieldsPassingSightsAreCutToTheFieldUnderTheHudAndTheL
         EXPECT_LE(cut.y, field().getBoss() ? field().getBoss()->getContent()->getBounds(&field()).y : 0) << level;
         EXPECT_GT(cut.bottom(), field().getPlayer().getBounds(&field()).bottom()) << "a boost's burst on the launcher";
         EXPECT_LT(field().getChildIndex(effects), field().getChildIndex(field().getPlayer()));
+    }
+}
+
+TEST_F(FieldLayoutTest, TheArrowsOfAQuickenedVolleyKeepToTheBottomRowsAwayFromTheLauncher) {
+    startLevel(STURDY_LEVEL, STURDY_LEVEL);
+    constexpr int MANY_BALLS = 100;
+    for (const double landing : {HALF_TILE, FIELD_WIDTH - HALF_TILE}) {
+        field().getPlayer().setX(landing);
+        field().getPlayer().setBallsCount(MANY_BALLS);
+        field().move(Point::polar(1, -80 * DEGREE));
+        host.run(Volley::INCREASE_SPEED_TIME + 0.2);
+        const FieldEffects& effects = field().getEffects();
+        ASSERT_GT(effects.numChildren(), 0);
+        const Rect arrows = effects.getChildAt(effects.numChildren() - 1)->getBounds(&field());
+        EXPECT_GT(arrows.y, FIELD_HEIGHT / 2) << landing;
+        EXPECT_LE(arrows.bottom(), FIELD_HEIGHT) << landing;
+        EXPECT_FALSE(arrows.intersects(field().getPlayer().getBounds(&field()))) << landing;
+        field().skipMoving(0);
+        ASSERT_TRUE(host.runUntil([] { return field().isAwaitingShot(); }));
     }
 }
 
