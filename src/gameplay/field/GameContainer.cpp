@@ -98,7 +98,7 @@ void GameContainer::addLayers(const toolkit::ClipPtr& back, const toolkit::ClipA
     effects_->mask()->setY(top);
 }
 
-void GameContainer::fitToStage() {
+Rect GameContainer::areaOnStage() const {
     const auto width = static_cast<double>(core::Game::width());
     const auto height = static_cast<double>(core::Game::height());
     const double headroom = stats_->getBoss() ? BOSS_HEADROOM : 0;
@@ -108,8 +108,15 @@ void GameContainer::fitToStage() {
     const double bareScale = std::min(width / FIELD_WIDTH, height / tall);
     const double margin = (height - tall * bareScale) / 2;
     const double banner = hud().getTopBannerHeight();
-    setScale(std::min(bareScale, (height - banner - margin) / (tall + PANEL_FOOT)));
-    setPosition(width / 2 - FIELD_CENTRE.x * scale(), banner + margin + (PANEL_BANDS_HEIGHT / 2 + headroom) * scale());
+    const double scale = std::min(bareScale, (height - banner - margin) / (tall + PANEL_FOOT));
+    return {width / 2 - FIELD_CENTRE.x * scale, banner + margin + (PANEL_BANDS_HEIGHT / 2 + headroom) * scale,
+            FIELD_WIDTH * scale, FIELD_HEIGHT * scale};
+}
+
+void GameContainer::fitToStage() {
+    const Rect area = areaOnStage();
+    setScale(area.width / FIELD_WIDTH);
+    setPosition(area.x, area.y);
 }
 
 void GameContainer::dispose() {

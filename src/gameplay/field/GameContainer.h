@@ -44,6 +44,9 @@ public:
     // What panels, windows and the console ask of a field. A field whose level could not be set up, as when the design
     // lacks the ball, never waits for a shot, and the calls below do nothing.
 
+    /// Where a field stands on the stage as it is now, in stage pixels: the grid, without the bands for its panels.
+    Rect areaOnStage() const;
+
     GameStats& getStats() const { return *stats_; }
     const GameStatsPtr& shareStats() const { return stats_; }
     GameObjectFactory& getFactory() const { return *factory_; }

@@ -12,9 +12,10 @@ namespace {
 using core::Game;
 
 constexpr Point WINDOW_CANVAS{1300, 2550};
-/// In landscape the canvas stands upright and so shrinks; the parts in the corners have room to stay as large as
-/// before.
-constexpr double LANDSCAPE_CORNER_SCALE = 1.75;
+/// A turned device lays the canvas on its side.
+constexpr Point TURNED_CANVAS{2550, 1300};
+/// What a turned window keeps free around its drawing, as a share of the visible area.
+constexpr double TURNED_MARGIN = 0.03;
 constexpr std::string_view CORNER_PARTS[] = {"btn_close", "money_panel", "tickets_panel"};
 
 // From their corners of the visible area, in the content's units.
@@ -49,16 +50,9 @@ void CommonWindowRotatable::init() {
     });
 }
 
-double CommonWindowRotatable::cornerScale() const {
-    return orientation_ == core::Orientation::LANDSCAPE ? LANDSCAPE_CORNER_SCALE : 1;
-}
-
 void CommonWindowRotatable::setUpContent() {
-    for (const std::string_view name : CORNER_PARTS) {
-        if (auto* part = content().find<DisplayObject>(name)) {
-            part->setScale(part->scale() * cornerScale());
-        }
-    }
+    cornerScale_ = 1;
+    turnedLayout_ = {};
     checkMoneyPanel();
     CommonWindow::setUpContent();
     updateUserData();
@@ -91,17 +85,35 @@ void CommonWindowRotatable::onStageResize() {
     }
     const Rect visible =
         Rect::fromEdges(0, WindowSurroundings::get().getTopBannerHeight(), Game::width(), Game::height());
-    const double scale = std::min(visible.width / WINDOW_CANVAS.x, visible.height / WINDOW_CANVAS.y);
+    const Point canvas = orientation_ == LANDSCAPE ? TURNED_CANVAS : WINDOW_CANVAS;
+    const double canvasScale = std::min(visible.width / canvas.x, visible.height / canvas.y);
+    const double scale = orientation_ == LANDSCAPE ? std::min(canvasScale, turnedFit(visible)) : canvasScale;
     content().setScale(scale);
     content().setPosition(visible.center());
+    setCornerScale(canvasScale / scale);
     pinToCorners(Point{visible.width, visible.height} / (2 * scale));
     CommonWindow::onStageResize();
+}
+
+double CommonWindowRotatable::turnedFit(const Rect& visible) {
+    const Point room = Point{visible.width, visible.height} * (1 - 2 * TURNED_MARGIN);
+    turnedReach_ = turnedLayout_.arrange(content(), CORNER_PARTS, room);
+    return std::min(room.x / (2 * turnedReach_.x), room.y / (2 * turnedReach_.y));
+}
+
+void CommonWindowRotatable::setCornerScale(double scale) {
+    for (const std::string_view name : CORNER_PARTS) {
+        if (auto* part = content().find<DisplayObject>(name)) {
+            part->setScale(part->scale() * scale / cornerScale_);
+        }
+    }
+    cornerScale_ = scale;
 }
 
 void CommonWindowRotatable::pinToCorners(Point corner) const {
     const auto pin = [this](std::string_view name, Point from, Point inset) {
         if (auto* part = content().find<DisplayObject>(name)) {
-            part->setPosition(from + inset * cornerScale());
+            part->setPosition(from + inset * cornerScale_);
         }
     };
     pin("btn_close", Point{corner.x, -corner.y}, CLOSE_BUTTON_INSET);

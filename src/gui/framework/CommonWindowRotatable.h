@@ -1,12 +1,15 @@
 #pragma once
 
 #include "gui/framework/CommonWindow.h"
+#include "gui/framework/TurnedLayout.h"
 
 namespace rollgrave::gui {
 
 /// The base of the game's windows. The content is drawn around its origin on a canvas of 1300 by 2550, which is
-/// fitted whole into the stage below the banner in either orientation, faded in and out, and built anew at each turn.
-/// The parts "btn_close", "money_panel" and "tickets_panel" are pinned to the corners and work by themselves.
+/// fitted whole into the stage below the banner, faded in and out, and built anew at each turn. A turned device lays
+/// the canvas on its side, 2550 by 1300, and the drawing is made as large as that canvas allows while it stays whole.
+/// The parts "btn_close", "money_panel" and "tickets_panel" are pinned to the corners, keep the canvas's size and
+/// work by themselves.
 ///
 ///     class EnergyWindow final : public CommonWindowRotatable {
 ///     public:
@@ -43,13 +46,22 @@ protected:
 
     /// The application's, one of `core::Orientation`.
     static std::string_view orientation();
+    /// On a turned device, how far the drawing reaches from its origin in x and in y, in the content's units.
+    Point turnedReach() const { return turnedReach_; }
 
 private:
-    double cornerScale() const;
+    /// Arranges the drawing for a turned device and gives the largest scale at which it, less its corner parts,
+    /// lies wholly within `visible` (stage pixels).
+    double turnedFit(const Rect& visible);
+    /// The corner parts' scale, relative to that of their drawing.
+    void setCornerScale(double scale);
     /// `corner` is the bottom-right one of the visible area, in the content's units.
     void pinToCorners(Point corner) const;
 
     std::string_view orientation_ = orientation(); ///< What the content was built for.
+    TurnedLayout turnedLayout_;
+    Point turnedReach_;
+    double cornerScale_ = 1; ///< The corner parts' size, relative to what the drawing gives them.
 };
 
 } // namespace rollgrave::gui

@@ -50,6 +50,11 @@ void HudMainTop::init() {
     freeMoney_ = content_->addChild(create<FreeMoneyPanel>());
     freeMoney_->setPosition(FREE_MONEY_POSITION);
     animateDailyChestsButton();
+    for (const DisplayObjectPtr& part : content_->children()) {
+        if (part->x() > Layout::CANVAS_WIDTH / 2) {
+            rightParts_.emplace_back(part.get(), part->x());
+        }
+    }
     wireButtons();
 
     Game& bus = Game::getInstance();
@@ -150,8 +155,11 @@ void HudMainTop::showSwitches() const {
 }
 
 void HudMainTop::onStageResize() {
-    content_->setScale(Layout::widthScale());
+    content_->setScale(Layout::canvasScale());
     content_->setY(Layout::bannerHeight());
+    for (const auto& [part, x] : rightParts_) {
+        part->setX(x + Layout::canvasReach() - Layout::CANVAS_WIDTH);
+    }
 }
 
 } // namespace rollgrave::gui

@@ -23,6 +23,8 @@ private:
 
     toolkit::ClipPtr content_;
     std::shared_ptr<FreeMoneyPanel> freeMoney_;
+    /// The parts on the right half of the canvas and their x on it: they keep to the stage's right edge.
+    std::vector<std::pair<DisplayObject*, double>> rightParts_;
     Screen screen_ = Screen::Map;
 };
 

@@ -58,7 +58,7 @@ void OffersPanelScroll::place() {
 
     const bool right = type_ == model::UserOfferType::RIGHT;
     const double top = right && FreeMoneyPanel::isOffered() ? PANEL_TOP_BELOW_FREE_MONEY : PANEL_TOP;
-    setScale(Layout::widthScale());
+    setScale(Layout::canvasScale());
     setPosition(right ? Game::width() - OfferIconScroll::WIDTH * scale() : 0, top * scale() + Layout::bannerHeight());
 }
 

@@ -23,6 +23,8 @@ using model::UserArea;
 constexpr double MAP_WIDTH = 1600;
 constexpr Point PICTURES_ORIGIN{650, 500};
 constexpr double FOCUS_OFFSET = 400;
+/// On a turned device the view is short: the ring is shown this far down it, clear of both bars.
+constexpr double TURNED_RING_HEIGHT = 0.4;
 
 // In stage pixels.
 constexpr double SCROLL_GAP = 200;
@@ -30,6 +32,8 @@ constexpr double TOP_SHADOW_HEIGHT = 100;
 constexpr double BOTTOM_SHADOW_HEIGHT = 200;
 
 constexpr double PLAY_BUTTON_RISE = 430;
+/// On a turned device the play button stands beside the ring, this far from the ring's centre in map units.
+constexpr double TURNED_PLAY_BUTTON_REACH = 560;
 
 constexpr double RING_FILL_SECONDS = 1;
 constexpr double CLEARING_DELAY_SECONDS = 1;
@@ -79,7 +83,6 @@ void AreaContainer::init() {
     setName("map");
     shadow_ = addChild(toolkit::makeClip("menu_shadow"));
     scroller_ = addChild(create<ScrollContainer>());
-    scroller_->setScale(Game::width() / MAP_WIDTH);
     content_ = scroller_->content().addChild(create<Clip>());
     addPictures();
     topShadow_ = addChild(makeBorderShadow(TOP_SHADOW_HEIGHT));
@@ -136,7 +139,12 @@ Point AreaContainer::ringPointOf(const toolkit::ClipAnim& picture) const {
 void AreaContainer::onStageResize() {
     const double width = Game::width();
     const double height = Game::height();
-    const double gap = SCROLL_GAP / scroller_->scale();
+    // As wide as the stage upright; on a turned device as high as the canvas on its side allows.
+    const double scale = Layout::canvasScale() * Layout::CANVAS_WIDTH / MAP_WIDTH;
+    const double was = std::exchange(scale_, scale);
+    const bool rescaled = was != 0 && was != scale;
+    scroller_->setScale(scale);
+    const double gap = SCROLL_GAP / scale;
     scroller_->setWidth(width);
     scroller_->setHeight(height - Layout::bannerHeight());
     scroller_->setPadding(gap, gap);
@@ -147,14 +155,27 @@ void AreaContainer::onStageResize() {
     topShadow_->setWidth(width);
     bottomShadow_->setWidth(width);
     bottomShadow_->setY(height);
-    playButton_->setScale(Layout::uprightScale());
-    playButton_->setPosition(width / 2, height - PLAY_BUTTON_RISE * Layout::uprightScale() - Layout::bannerHeight());
+    const double buttonScale = Layout::canvasScale();
+    playButton_->setScale(buttonScale);
+    if (Layout::turned()) {
+        // Beside the ring, which is too low on the short view to have the button below it.
+        const double halfButton = playButton_->localBounds().width * buttonScale / 2;
+        const double view = height - Layout::bannerHeight();
+        playButton_->setPosition(width / 2 + TURNED_PLAY_BUTTON_REACH * scale + halfButton,
+                                 Layout::bannerHeight() + view * TURNED_RING_HEIGHT);
+    } else {
+        playButton_->setPosition(width / 2, height - PLAY_BUTTON_RISE * buttonScale - Layout::bannerHeight());
+    }
+    if (rescaled) {
+        focusOnArea(currentArea());
+    }
 }
 
 void AreaContainer::focusOnArea(const UserArea* userArea, double time) {
     if (const toolkit::ClipAnim* picture = pictureOf(userArea)) {
         const double viewHeight = scroller_->localBounds().height;
-        scroller_->scrollToPosition(std::trunc(ringPointOf(*picture).y - viewHeight / 2 + FOCUS_OFFSET), time);
+        const double offset = Layout::turned() ? viewHeight * (0.5 - TURNED_RING_HEIGHT) : FOCUS_OFFSET;
+        scroller_->scrollToPosition(std::trunc(ringPointOf(*picture).y - viewHeight / 2 + offset), time);
     }
 }
 

@@ -41,6 +41,7 @@ private:
     toolkit::ClipPtr bottomShadow_;
     toolkit::ClipPtr playButton_;
     std::shared_ptr<AreaProgressClip> ring_;
+    double scale_ = 0; ///< Of the scrolled map, as last laid out; 0 before that.
 };
 
 } // namespace rollgrave::gui

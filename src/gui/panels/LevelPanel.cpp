@@ -15,7 +15,7 @@ void LevelPanel::init() {
 }
 
 void LevelPanel::hangFromTop(double top) {
-    content_->setScale(Layout::uprightScale());
+    content_->setScale(Layout::canvasScale());
     setY(top + Layout::bannerHeight());
 }
 

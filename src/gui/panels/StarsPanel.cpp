@@ -2,6 +2,9 @@
 
 #include "core/Game.h"
 #include "engine/animation/tween/Tween.h"
+#include "gameplay/field/GameContainer.h"
+#include "gui/hud/Layout.h"
+#include "gui/screens/MainContainer.h"
 #include "gui/windows/shared/Figures.h"
 
 #include <fmt/format.h>
@@ -12,6 +15,8 @@ namespace {
 constexpr double BAR_STAR_SCALE = 0.5;
 constexpr double BAR_STAR_Y = -32;
 constexpr double STARS_PANEL_TOP = 40;
+/// Stage pixels between the bar and a turned field beside it.
+constexpr double FIELD_CLEARANCE = 40;
 
 void closeStar(toolkit::ClipAnim& star) {
     star.setOnComplete(nullptr);
@@ -45,6 +50,16 @@ void StarsPanel::fill() {
 void StarsPanel::layOut() {
     hangFromTop(STARS_PANEL_TOP);
     setX((core::Game::width() - barWidth_ * content().scale()) / 2);
+    if (Layout::turned()) {
+        // The band above a turned field is short, and the gate stands in it: the bar goes beside the field's top.
+        const gameplay::GameContainer* playing = core::Game::getMainContainer().getGameContainer();
+        if (!playing) {
+            return;
+        }
+        const Rect field = playing->areaOnStage();
+        const Rect drawn = content().getBounds(this);
+        setPosition(field.x - FIELD_CLEARANCE - drawn.right(), field.y + FIELD_CLEARANCE - drawn.y);
+    }
 }
 
 void StarsPanel::updateScore(double seconds) {

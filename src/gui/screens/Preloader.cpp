@@ -28,6 +28,8 @@ constexpr Point BACK_SIZE{1000, 2200};
 constexpr double BAR_SECONDS = 0.3;
 constexpr double BAR_BOTTOM_MARGIN = 70;
 constexpr double TEXT_MARGIN = 30;
+/// The share of the stage's height that the logo may take.
+constexpr double LOGO_ROOM = 0.8;
 
 AssetManagerBitmapMask& assetStore() {
     return core::Resources::require().getAssetManager();
@@ -131,7 +133,17 @@ void Preloader::onStageResize() {
     const double cover = std::max(height / BACK_SIZE.y, width / BACK_SIZE.x);
     content_->setScale(cover);
     content_->setPosition(width / 2, height / 2);
-    content_->part("logo").setScale(core::MathExt::clampLine(0.75, 0.6, 0.5, 1)(width / height));
+    DisplayObject& logo = content_->part("logo");
+    logo.setY(*(logoY_ = logoY_.value_or(logo.y())));
+    logo.setScale(core::MathExt::clampLine(0.75, 0.6, 0.5, 1)(width / height));
+    // Covering a turned stage enlarges everything by its width: the logo is held within the part above the bar.
+    const Rect drawn = logo.getBounds(&Game::getStage());
+    const double room = height * LOGO_ROOM;
+    if (drawn.height > room) {
+        logo.setScale(logo.scale() * room / drawn.height);
+        const Rect fitted = logo.getBounds(&Game::getStage());
+        logo.setY(logo.y() + (TEXT_MARGIN - fitted.y) / cover);
+    }
 
     const double bottom = height / (2 * cover);
     content_->part("progress").setY(bottom - BAR_BOTTOM_MARGIN);

@@ -3,6 +3,8 @@
 #include "core/data/IPreloader.h"
 #include "toolkit/clips/Clip.h"
 
+#include <optional>
+
 namespace rollgrave::gui {
 
 /// The loading screen: logo, progress bar, version and user id. It loads its own few files, and the game's font.
@@ -31,6 +33,7 @@ private:
 
     Callback onPreloaderLoad_;
     toolkit::ClipPtr content_;
+    std::optional<double> logoY_; ///< Where the drawing puts the logo, in the content's units.
     double barWidth_ = 0;
     Handle tweenProgress_;
 };

@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "engine/display/Quad.h"
 #include "gui/framework/WindowSurroundings.h"
 #include "gui/widgets/TextButton.h"
 #include "gui/windows/common/InfoWindow.h"
@@ -23,6 +24,25 @@ private:
         content->setPart("tickets_panel", content->addChild(toolkit::makeClip("item_boost")));
         for (const char* panel : {"money_panel", "tickets_panel"}) {
             content->clip(panel).setPart("money", content->clip(panel).part("count").shared_from_this());
+        }
+        return content;
+    }
+};
+
+/// A tall panel with a button below it, as most windows are drawn.
+class PanelWindow final : public CommonWindowRotatable {
+public:
+    static auto of() { return shown(create<PanelWindow>()); }
+    std::string_view getClassName() const override { return "PanelWindow"; }
+
+private:
+    toolkit::ClipPtr getContent() override {
+        const auto content = create<toolkit::Clip>();
+        for (const auto& [name, box] :
+             {std::pair{"panel", Rect{-500, -1100, 1000, 1600}}, std::pair{"btn_ok", Rect{-300, 700, 600, 200}}}) {
+            const auto part = content->addChild(create<Quad>(box.width, box.height));
+            content->setPart(name, part);
+            part->setPosition(box.x, box.y);
         }
         return content;
     }
@@ -62,21 +82,59 @@ TEST_F(RotatableWindowTest, FitsBelowTheBannerAndPinsItsCorners) {
     EXPECT_EQ(content.part("btn_close").position(), (Point{895, -1170}));
 }
 
-TEST_F(RotatableWindowTest, InLandscapeTheWholeCanvasShowsAndTheCornersKeepTheirSize) {
-    const auto window = PurseWindow::of();
-    host.run(1);
-    const auto closeButton = [&] { return window->content().part("btn_close").getBounds(nullptr); };
-    const Rect upright = closeButton();
-    banner = 60;
-    rotate();
+TEST_F(RotatableWindowTest, TurnedTheDrawingStaysWholeAndTheCornersKeepTheirSize) {
+    for (const bool panel : {false, true}) {
+        SCOPED_TRACE(panel ? "panel" : "purse");
+        const std::shared_ptr<CommonWindowRotatable> window =
+            panel ? std::shared_ptr<CommonWindowRotatable>(PanelWindow::of()) : PurseWindow::of();
+        host.run(1);
+        const auto closeButton = [&] { return window->content().part("btn_close").getBounds(nullptr); };
+        const Rect upright = panel ? Rect{} : closeButton();
+        banner = 60;
+        rotate();
 
-    const Rect canvas = window->content().transformationMatrix().apply(Rect{-650, -1275, 1300, 2550});
-    EXPECT_NEAR(canvas.y, banner, 0.01);
-    EXPECT_NEAR(canvas.bottom(), core::Game::height(), 0.01);
-    EXPECT_NEAR(closeButton().width, upright.width, upright.width / 10);
-    EXPECT_LT(closeButton().right(), core::Game::width());
-    EXPECT_GT(closeButton().y, banner);
-    EXPECT_EQ(window->getChildAt(0)->bounds(), core::Game::getStage().area());
+        // At most as large as the canvas on its side allows, and wholly below the banner.
+        const Rect visible = Rect::fromEdges(0, banner, core::Game::width(), core::Game::height());
+        EXPECT_LE(window->content().scale(), std::min(visible.width / 2550, visible.height / 1300) + 1e-9);
+        for (const DisplayObjectPtr& part : window->content().children()) {
+            if (part.get() == window->content().find<DisplayObject>("money_panel") ||
+                part.get() == window->content().find<DisplayObject>("tickets_panel")) {
+                continue; // Pinned to the corner by their origin.
+            }
+            const Rect drawn = part->getBounds(nullptr);
+            EXPECT_GE(drawn.x, visible.x - 0.01) << part->name();
+            EXPECT_GE(drawn.y, visible.y - 0.01) << part->name();
+            EXPECT_LE(drawn.right(), visible.right() + 0.01) << part->name();
+            EXPECT_LE(drawn.bottom(), visible.bottom() + 0.01) << part->name();
+        }
+        if (!panel) {
+            EXPECT_NEAR(closeButton().width, upright.width, upright.width / 10);
+        }
+        EXPECT_EQ(window->getChildAt(0)->bounds(), core::Game::getStage().area());
+        window->hide();
+        host.run(1);
+        rotate();
+        banner = 0;
+    }
+}
+
+TEST_F(RotatableWindowTest, TurnedAPanelAndTheButtonsBelowItStandSideBySide) {
+    const auto window = PanelWindow::of();
+    host.run(1);
+    rotate();
+    const auto bounds = [&](std::string_view name) { return window->content().part(name).getBounds(nullptr); };
+    EXPECT_GT(bounds("btn_ok").x, bounds("panel").right());
+    EXPECT_NEAR(bounds("btn_ok").center().y, bounds("panel").center().y, 0.01);
+    // Drawn as on the upright canvas, the panel would be shown far smaller.
+    EXPECT_GT(bounds("panel").height, core::Game::height() * 1600 / 2550 * 1.25);
+
+    // A part that the window moves itself is arranged from where the window put it.
+    window->content().part("btn_ok").setY(701);
+    Display::current().resize(core::Game::width() + 2, core::Game::height());
+    EXPECT_NEAR(bounds("btn_ok").center().y, bounds("panel").center().y, 0.01);
+
+    rotate();
+    EXPECT_GT(bounds("btn_ok").y, bounds("panel").bottom());
 }
 
 TEST_F(RotatableWindowTest, PanelsStayAliveThroughATurnUntilTheWindowHides) {

@@ -109,7 +109,8 @@ void OfferMaraphoneWindow::onStageResize() {
     if (orientation() != core::Orientation::LANDSCAPE) {
         return;
     }
-    const double edge = core::Game::width() / 2.0 / content().scale();
+    // To the right edge of the drawing, beside the calendar rather than out on the stage.
+    const double edge = turnedReach().x;
     // From its own bounds, as it may be popping in.
     DisplayObject& collect = content().part("btn_ok");
     collect.setX(edge - collect.localBounds().width / 2 - LANDSCAPE_BUTTON_MARGIN);
