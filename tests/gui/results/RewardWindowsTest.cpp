@@ -1,5 +1,6 @@
 #include "ResultsTest.h"
 #include "core/sound/SoundController.h"
+#include "core/text/Localization.h"
 #include "gui/windows/rewards/BonusForLevelWindow.h"
 #include "gui/windows/rewards/ServerDropWindow.h"
 #include "gui/windows/rewards/WheelWindow.h"
@@ -62,6 +63,45 @@ TEST_F(RewardWindowsTest, TheWheelStopsOnThePrizeThatTheServerGranted) {
         EXPECT_EQ(user().getItems().getCount(won), had + prizes[0].getCount());
         host.run(0.5);
     }
+}
+
+TEST_F(RewardWindowsTest, TheWheelKeepsItsCountsUprightAndShowsThePrizeBeforeItCloses) {
+    openWheel();
+    const auto countsUpright = [&] {
+        for (int i = 0; i < model::UserWheel::ITEMS_COUNT; ++i) {
+            const Matrix drawn = wheel->content()
+                                     .part("wheel.item_" + std::to_string(i) + ".item.count")
+                                     .getTransformationMatrix(nullptr);
+            if (std::abs(drawn.b) > 1e-6 * drawn.a || drawn.a <= 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(countsUpright());
+    const int spins = user().getAds().getAvailableCount(UserAdType::PRIZE_INGAME);
+    press("btn_rotate");
+    for (int step = 0; step < 5; ++step) {
+        host.run(1.1);
+        EXPECT_TRUE(countsUpright()) << step;
+    }
+
+    // At the stop the counts change, the slot under the pointer lights up and the window stays a moment.
+    ASSERT_TRUE(host.runUntil([&] { return !prizes.empty(); }));
+    EXPECT_TRUE(countsUpright());
+    EXPECT_FALSE(wheel->isHiding());
+    EXPECT_EQ(user().getAds().getAvailableCount(UserAdType::PRIZE_INGAME), spins - 1);
+    EXPECT_EQ(content().text("wheel_count").text(), core::tr("wheel_count", spins - 1));
+    host.run(1);
+    const toolkit::Clip& won = content().clip("wheel");
+    int lit = -1;
+    for (int i = 0; i < model::UserWheel::ITEMS_COUNT; ++i) {
+        lit = won.find<DisplayObject>("item_" + std::to_string(i) + ".slot_light") ? i : lit;
+    }
+    ASSERT_GE(lit, 0);
+    EXPECT_EQ(won.clip("item_" + std::to_string(lit) + ".item").value<model::ItemCount>("itemCount"), underPointer());
+    EXPECT_FALSE(wheel->isHiding());
+    ASSERT_TRUE(host.runUntil([&] { return wheel->isHiding(); }));
 }
 
 TEST_F(RewardWindowsTest, AWheelThatTheGameClosesInMidSpinStillPays) {

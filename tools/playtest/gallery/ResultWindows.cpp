@@ -8,6 +8,7 @@
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 #include "playtest/PlayerSetup.h"
+#include "playtest/Probe.h"
 #include "playtest/bot/Autoplay.h"
 #include "playtest/bot/FieldPlay.h"
 #include "playtest/gallery/Gallery.h"
@@ -80,6 +81,17 @@ void addResultWindows(Gallery& gallery) {
     gallery.addWindow(
         "WheelWindow", [](Session&) { gui::WheelWindow::of(UserAdType::PRIZE_INGAME, {}); }, LEVEL_WITH_INTERSTITIALS);
     gallery.addWindow("WheelWindow-balls", [](Session&) { gui::WheelWindow::of(UserAdType::ADD_BALLS_START, {}); });
+    gallery.addMoment(
+        "WheelWindow-stopped",
+        [](Session& session) {
+            constexpr double TO_THE_STOP_SECONDS = 6.2;
+            gui::WheelWindow::of(UserAdType::PRIZE_INGAME, {});
+            session.waitUntil("the wheel", [] { return topWindowName() == "WheelWindow"; });
+            session.wait(1);
+            session.tap("btn_buy");
+            session.wait(TO_THE_STOP_SECONDS);
+        },
+        LEVEL_WITH_INTERSTITIALS);
     gallery.addWindow("ServerDropWindow", [](Session& session) {
         gui::ServerDropWindow::of(goodsOf("boost_add_balls", 2));
         session.tap("btn_get");

@@ -34,6 +34,10 @@ constexpr int SPIN_TURNS = 5;
 constexpr int SWING_BACK = 10;
 constexpr double SWING_BACK_SECONDS = 0.5;
 constexpr double SPIN_SECONDS = 5;
+/// How long the wheel shows what it stopped on before the prize flies off and the window closes.
+constexpr double PRIZE_SHOW_SECONDS = 1.4;
+constexpr double PRIZE_POP_SECONDS = 0.35;
+constexpr double PRIZE_POP_SCALE = 1.25;
 
 int stopAngleOf(int slot) {
     return FULL_TURN * SPIN_TURNS + (SLOTS - slot) % SLOTS * (FULL_TURN / SLOTS);
@@ -59,6 +63,7 @@ void WheelWindow::fill() {
     for (int slot = 0; slot < std::min<int>(SLOTS, std::ssize(slots_)); ++slot) {
         fillSlot(slot);
     }
+    turnWheel(core::MathExt::getDegrees(wheel.rotation()));
 
     const auto onAnswer = [this, alive = scope().lifetime()](const Value& answer) {
         if (alive.expired()) {
@@ -99,6 +104,19 @@ void WheelWindow::fillSlot(int slot) const {
     if (slot % 2 == 1) {
         count.setColor(ODD_SLOT_COLOR);
     }
+    // The count turns about its own middle, to be kept upright however the wheel stands.
+    const Point middle = count.localBounds().center();
+    count.setPivot(middle.x, middle.y);
+    count.setPosition(count.position() + middle);
+}
+
+void WheelWindow::turnWheel(double degrees) const {
+    DisplayObject& wheel = content().part("wheel");
+    wheel.setRotation(core::MathExt::getRadians(degrees));
+    for (int slot = 0; slot < std::min<int>(SLOTS, std::ssize(slots_)); ++slot) {
+        const double turned = content().part(fmt::format("wheel.item_{}", slot)).rotation() + wheel.rotation();
+        slotClip(slot).part("count").setRotation(-turned);
+    }
 }
 
 void WheelWindow::showSpinsLeft() const {
@@ -130,9 +148,7 @@ void WheelWindow::spin() {
     hideButtons();
 
     const int stop = stopAngleOf(*win_->slot);
-    const auto turnTo = [this](double degrees) {
-        content().part("wheel").setRotation(core::MathExt::getRadians(degrees));
-    };
+    const auto turnTo = [this](double degrees) { turnWheel(degrees); };
     Timeline& motion = timeline(scope());
     motion.append(nullptr, SWING_BACK_SECONDS).value(0, -SWING_BACK, turnTo);
     motion.call([] { Game::getSoundController().playSoundWheelLoop(); });
@@ -140,9 +156,28 @@ void WheelWindow::spin() {
     spinning_ = motion.onComplete([this, turnTo, stop] {
         turnTo((stop - 1) % FULL_TURN);
         Game::getSoundController().playSoundWheelStop();
+        const int slot = *win_->slot;
         settle();
-        hide();
+        lightSlot(slot);
+        spinning_ = scope().delayedCall(PRIZE_SHOW_SECONDS, [this] {
+            flyPrize();
+            hide();
+        });
     });
+}
+
+void WheelWindow::lightSlot(int slot) {
+    auto& turn = content().clip(fmt::format("wheel.item_{}", slot));
+    toolkit::ClipAnim& light = addFigure(turn, "wheel_slot_light", 1, {"open", "idle"});
+    turn.setPart("slot_light", turn.addChildAt(light.shared_from_this(), 0));
+    toolkit::Clip& prize = slotClip(slot);
+    tween(scope(), prize, PRIZE_POP_SECONDS).scale(prize.scale() * PRIZE_POP_SCALE).ease(Ease::BackOut);
+}
+
+void WheelWindow::flyPrize() {
+    if (const std::optional<int> slot = std::exchange(prizeToFly_, std::nullopt)) {
+        Game::getMainContainer().getDropContainer()->drawPrize(&slotClip(*slot));
+    }
 }
 
 void WheelWindow::settle() {
@@ -160,7 +195,7 @@ void WheelWindow::settle() {
     }
     model::notify(onComplete_, slots_[*win->slot]);
     if (!isBallsWheel()) {
-        Game::getMainContainer().getDropContainer()->drawPrize(&slotClip(*win->slot));
+        prizeToFly_ = win->slot;
     }
 }
 
@@ -168,6 +203,7 @@ void WheelWindow::realHide(bool sound) {
     // The player cannot close a spinning wheel, but the game can; the prize is paid for either way.
     spinning_.cancel();
     settle();
+    flyPrize();
     CommonWindowRotatable::realHide(sound);
 }
 

@@ -28,6 +28,12 @@ private:
     bool isBallsWheel() const { return adType_ == model::UserAdType::ADD_BALLS_START; }
     toolkit::Clip& slotClip(int slot) const;
     void fillSlot(int slot) const;
+    /// Turns the wheel to `degrees` clockwise from its drawing, keeping every count upright.
+    void turnWheel(double degrees) const;
+    /// Marks the slot that the wheel stopped on, and lifts its prize.
+    void lightSlot(int slot);
+    /// Sends the won prize off to where the player keeps it, once.
+    void flyPrize();
     void showSpinsLeft() const;
     void hideButtons() const;
     void onGranted(const Value& answer);
@@ -46,6 +52,9 @@ private:
     model::ItemList slots_;
     /// From the grant until its answer is applied.
     std::optional<Win> win_;
+    /// The slot whose prize is still to fly off, from the stop until the window closes.
+    std::optional<int> prizeToFly_;
+    /// The spin, then the showing of what it won.
     Handle spinning_;
     bool rolling_ = false;
 };
