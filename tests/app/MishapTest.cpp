@@ -157,15 +157,22 @@ TEST(Mishap, TheGameStartsWithAnyOneFileAPipeOrALinkToAnEndlessDevice) {
     }
 }
 
-TEST(Mishap, AFolderThatRefusesWritesIsPlayedOnAndKeepsThePlayer) {
+TEST(Mishap, AFolderThatStopsTakingWritesShowsOnlyWhatItStoredAndSaysSo) {
     const Files intact = livedInStorage();
     Household game(intact);
+    playScript(*game.session, "play");
+    const Bytes stored = game.files().at("user_data.amf");
     runtime().storage().injectFaults([](std::string_view, Folder::WriteStep) { return true; });
-    playScript(*game.session, "play \n win \n wait 10");
+    playScript(*game.session, "win \n wait 10");
 
+    EXPECT_EQ(playerLevel(), 5);
+    EXPECT_EQ(playtest::topWindowName(), "InfoWindow");
+    EXPECT_THAT(game.session->host().console(), testing::HasSubstr("progress cannot be saved"));
+    EXPECT_EQ(game.files().at("user_data.amf"), stored);
+
+    runtime().storage().injectFaults({});
+    playScript(*game.session, "restart \n play \n win \n wait 10");
     EXPECT_EQ(playerLevel(), 6);
-    EXPECT_THAT(game.session->host().console(), testing::HasSubstr("cannot write \"user_data.amf\""));
-    EXPECT_EQ(game.files().at("user_data.amf"), intact.at("user_data.amf"));
 }
 
 TEST(SlowMishap, BeingKilledLosesNothingThatWasShown) {

@@ -213,9 +213,10 @@ struct SlowHostileActionsTest : ServerTest {
     }
 
     /// Most writes fail, which tries that path too and spares the test ten thousand trips to the disk.
+    /// Half of the writes fail, and each refuses its action, so that the other half still gets past the checks.
     void makeDiskUnreliable() {
         runtime().storage().injectFaults([this](std::string_view, Folder::WriteStep step) {
-            return step == Folder::WriteStep::Create && random.next() < 0.9;
+            return step == Folder::WriteStep::Create && random.next() < 0.5;
         });
     }
 

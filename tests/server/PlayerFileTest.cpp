@@ -54,22 +54,37 @@ TEST_F(PlayerFileTest, NeverOverwritesAnUnreadableFileThatItCannotMove) {
     EXPECT_EQ(storedUser(), user());
 }
 
-TEST_F(PlayerFileTest, AFailedWriteRefusesAPaymentButOnlyDelaysAWin) {
+TEST_F(PlayerFileTest, AFailedWriteRefusesTheActionAndTheNextOneTriesAgain) {
     start();
     for (const auto step : {Folder::WriteStep::Create, Folder::WriteStep::Write, Folder::WriteStep::Rename}) {
         const Value before = user();
+        const int level = client().getLevel();
         runtime().storage().injectFaults(
             [step](std::string_view name, Folder::WriteStep at) { return name == "user_data.amf" && at == step; });
         EXPECT_THAT(buy(1), IsRefusal("not_saved", ""));
+        EXPECT_THAT(win(level), IsRefusal("not_saved", ""));
         EXPECT_EQ(user(), before);
-
-        EXPECT_FALSE(win(client().getLevel()).has("error"));
         EXPECT_EQ(storedUser(), before);
+        EXPECT_EQ(client().getLevel(), level);
+
         allowWrites();
-        call("uname");
-        EXPECT_NE(storedUser(), before);
+        EXPECT_FALSE(win(level).has("error"));
+        EXPECT_EQ(client().getLevel(), level + 1);
         EXPECT_EQ(storedUser(), user());
     }
+}
+
+TEST_F(PlayerFileTest, AStartOnAFullDiskShowsThePlayerAndStoresNothingElse) {
+    start();
+    win(client().getLevel());
+    const Value stored = storedUser();
+    restart();
+    runtime().storage().injectFaults([](std::string_view name, Folder::WriteStep) { return name == "user_data.amf"; });
+    start();
+    EXPECT_EQ(client().getLevel(), 2);
+    EXPECT_THAT(win(2), IsRefusal("not_saved", ""));
+    EXPECT_EQ(client().getLevel(), 2);
+    EXPECT_EQ(storedUser(), stored);
 }
 
 TEST_F(PlayerFileTest, GetdataServesOnlyPlainFileNames) {

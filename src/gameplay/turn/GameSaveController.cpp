@@ -8,6 +8,7 @@
 #include "gameplay/field/GameContainer.h"
 #include "gameplay/turn/LevelFlow.h"
 #include "gameplay/turn/TurnController.h"
+#include "model/controllers/SaveWarning.h"
 
 namespace rollgrave::gameplay {
 
@@ -58,9 +59,16 @@ void GameSaveController::save() {
 }
 
 void GameSaveController::writeFile() const {
-    if (saved_ && field_.getFlow().isPlaying() && !core::Utils::writeAmf(SAVE_FILE, saved_->toValue())) {
-        core::log("Error while save game");
+    if (!saved_ || !field_.getFlow().isPlaying()) {
+        return;
     }
+    const bool written = core::Utils::writeAmf(SAVE_FILE, saved_->toValue());
+    if (!written) {
+        core::log("Error while save game");
+        // An older turn must not come back in its place.
+        removeSavedFile();
+    }
+    model::SaveWarning::noteWrite(SAVE_FILE, written);
 }
 
 void GameSaveController::rebuild(const LevelSnapshot& snapshot) {

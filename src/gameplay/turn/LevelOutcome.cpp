@@ -6,6 +6,7 @@
 #include "gameplay/ports/Ports.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
+#include "server/handlers/DataError.h"
 
 namespace rollgrave::gameplay::LevelOutcome {
 namespace {
@@ -68,7 +69,12 @@ void followCommonWin(const GameStatsPtr& stats) {
 } // namespace
 
 void reportWin(const GameStatsPtr& stats) {
-    core::Game::getUser().getLevels().gameEnd(stats->getReport(), [stats](const Value&) {
+    core::Game::getUser().getLevels().gameEnd(stats->getReport(), [stats](const Value& answer) {
+        if (answer["error"] == Value(server::DataError::NOT_SAVED)) {
+            // The win is not stored, so nothing of it is shown; the player has been told why.
+            goHome(stats);
+            return;
+        }
         const WinKind kind = winKindOf(*stats);
         windows().showWin(kind, stats, [stats, kind] {
             goHome(stats);

@@ -24,7 +24,7 @@ void registerPlayer(Transaction& action) {
     }
     action.state().getUser().set("regtm", action.now());
     action.answer().root().set("action", "register");
-    action.commit();
+    action.commitForThisRun();
 }
 
 Value listBankPositions() {
@@ -98,7 +98,7 @@ Value UserInfo::request(Transaction& action) {
     checkDailyChests(action);
 
     action.answer().getUser() = user;
-    return action.commit();
+    return action.commitForThisRun();
 }
 
 } // namespace rollgrave::server

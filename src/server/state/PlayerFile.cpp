@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/util/Utils.h"
 #include "engine/runtime/Runtime.h"
+#include "model/controllers/SaveWarning.h"
 #include "server/state/DataName.h"
 
 namespace rollgrave::server {
@@ -21,7 +22,9 @@ PlayerFile::PlayerFile() {
 
 bool PlayerFile::write(const Value& data) {
     holdsUnreadable_ = holdsUnreadable_ && !setUnreadableAside();
-    return !holdsUnreadable_ && core::Utils::writeAmf(NAME, data);
+    const bool written = !holdsUnreadable_ && core::Utils::writeAmf(NAME, data);
+    model::SaveWarning::noteWrite(NAME, written);
+    return written;
 }
 
 bool PlayerFile::setUnreadableAside() {

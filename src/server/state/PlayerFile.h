@@ -15,7 +15,7 @@ public:
     const Value& data() const { return data_; }
     void setData(Value data) { data_ = std::move(data); }
 
-    /// Logs a failure. The file then still holds what it held.
+    /// Logs a failure and has the player told of it. The file then still holds what it held.
     bool write(const Value& data);
 
 private:

@@ -1,5 +1,6 @@
 #include "server/state/Transaction.h"
 
+#include "server/handlers/DataError.h"
 #include "server/state/PlayerFile.h"
 
 #include <algorithm>
@@ -31,6 +32,10 @@ void Transaction::noteChange(int itemId, std::int64_t change) {
 }
 
 Value Transaction::commit() {
+    return commitDurably().value_or(Value::object({{"error", DataError::NOT_SAVED}}));
+}
+
+Value Transaction::commitForThisRun() {
     file_.write(state_.root());
     return adopt();
 }

@@ -43,11 +43,16 @@ public:
     void addAppsFlyerEvent(std::string_view name, Value params) { addEvent("af_event", name, std::move(params)); }
     void addFirebaseEvent(std::string_view name, Value params) { addEvent("fb_event", name, std::move(params)); }
 
-    /// Makes the copy the player's state and gives the stamped answer. When the file cannot be written, the state
-    /// lives on in memory and the next commit tries again.
+    /// Makes the copy the player's state and gives the stamped answer. When the file cannot be written nothing has
+    /// changed, in memory or on disk, and the answer is the refusal "not_saved": the game never shows what it did not
+    /// store.
     Value commit();
     /// Like `commit`, but when the file cannot be written nothing has changed and there is no answer.
     std::optional<Value> commitDurably();
+    /// Like `commit`, but when the file cannot be written the state lives on in memory, the answer is given all the
+    /// same and the next commit writes it. Only for what every start works out again (the registration, the daily
+    /// refills, the design's copies), so that a start on a full disk still shows the stored player.
+    Value commitForThisRun();
 
 private:
     void addEvent(std::string_view list, std::string_view name, Value params);

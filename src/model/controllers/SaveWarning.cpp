@@ -1,0 +1,42 @@
+#include "model/controllers/SaveWarning.h"
+
+#include "core/log/Log.h"
+#include "core/text/Localization.h"
+#include "engine/runtime/Runtime.h"
+#include "model/ports/Windows.h"
+
+#include <set>
+
+namespace rollgrave::model {
+namespace {
+
+struct WriteTrouble {
+    std::set<std::string, std::less<>> failingFiles;
+};
+
+} // namespace
+
+void SaveWarning::noteWrite(std::string_view file, bool written) {
+    std::set<std::string, std::less<>>& failing = runState<WriteTrouble>().failingFiles;
+    if (written) {
+        if (const auto found = failing.find(file); found != failing.end()) {
+            failing.erase(found);
+            core::log(fmt::format("{} is written again", file));
+        }
+        return;
+    }
+    if (failing.contains(file)) {
+        return;
+    }
+    core::logE(fmt::format("progress cannot be saved: {} was not written", file));
+    // One window for all the files that fail together.
+    if (failing.emplace(file), failing.size() == 1) {
+        Windows::get().showMessage(core::tr("attention"), core::tr("progress_not_saved"));
+    }
+}
+
+bool SaveWarning::isFailing() {
+    return !runState<WriteTrouble>().failingFiles.empty();
+}
+
+} // namespace rollgrave::model

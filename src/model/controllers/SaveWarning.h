@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace rollgrave::model {
+
+/// Tells the player that their progress cannot be saved, because the storage is full or read-only: once when a file
+/// that holds progress fails to be written, and not again until every file that failed has been written. Lives for
+/// the run.
+namespace SaveWarning {
+
+/// Each write of a file that holds progress reports here how it went. `file` names it in the log.
+void noteWrite(std::string_view file, bool written);
+
+/// Whether a file that failed has not been written since.
+bool isFailing();
+
+} // namespace SaveWarning
+
+} // namespace rollgrave::model
