@@ -134,7 +134,7 @@ TEST_F(ActionLogTest, KeepsEachQueryWithTheDevicesAnswerAndWithoutCredentials) {
 
     const std::string ssk = router().getLocalProvider().ssk();
     const Value none = Value::object();
-    EXPECT_EQ(core::Utils::readAmf("logs.amf"),
+    EXPECT_EQ(server::ActionLog::readEntries("logs.amf"),
               Value::array({args({{"a", "uname"},
                                   {"g", args({{"seq", 1}})},
                                   {"p", args({{"un", "Ada"}})},
@@ -179,6 +179,30 @@ TEST_F(ActionLogTest, LosesNothingToFailuresOrRestarts) {
     allowWrites();
     logAndWait("d");
     EXPECT_THAT(answerUpload(accepted), ElementsAre("b", "c", "d"));
+}
+
+TEST_F(ActionLogTest, TakesUpAnEarlierRunsListAndOfflineKeepsOnlyTheNewestWithTheirCount) {
+    const auto entry = [](const std::string& event) {
+        return args({{"a", "fllogs"}, {"g", args({{"act", event}})}, {"p", Value::object()}});
+    };
+    ASSERT_TRUE(core::Utils::writeAmf("logs.amf", Value::array({entry("old1"), entry("old2")})));
+    connect();
+    logAndWait("new1");
+    EXPECT_THAT(answerUpload(accepted), ElementsAre("old1", "old2", "new1"));
+
+    constexpr std::size_t MOST = server::ActionLog::MOST_WAITING;
+    const std::size_t logged = MOST * 3 / 2;
+    for (std::size_t number = 1; number <= logged; ++number) {
+        send("fllogs", true, args({{"act", fmt::format("e{}", number)}}));
+    }
+    host.run(6);
+    const Value batch = decodeAmf3(takeRemote().postArgs().bytes());
+    ASSERT_GE(batch.length(), MOST);
+    EXPECT_LE(batch.length(), MOST * 5 / 4 + 1);
+    const std::int64_t dropped = batch[0]["dropped"].toInt64();
+    EXPECT_EQ(dropped + static_cast<std::int64_t>(batch.length()) - 1, static_cast<std::int64_t>(logged));
+    EXPECT_EQ(batch[1]["g"]["act"], fmt::format("e{}", dropped + 1));
+    EXPECT_EQ(batch[batch.length() - 1]["g"]["act"], fmt::format("e{}", logged));
 }
 
 TEST_F(ActionLogTest, ARefusedBatchGetsOneMoreTryAndThenGivesWay) {

@@ -26,6 +26,7 @@ public:
     }
 
     bool isOpen() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
     bool flush() const { return ::fsync(descriptor_) == 0; }
 
     bool writeAll(ByteView bytes) const {
@@ -137,11 +138,7 @@ WriteResult Folder::write(std::string_view name, ByteView content) {
 
 bool Folder::writeAtomically(std::string_view name, const std::string& target, const std::string& temporary,
                              ByteView content) const {
-    const auto may = [&](WriteStep step) {
-        const bool fails = shouldFail_ && shouldFail_(name, step);
-        errno = EIO;
-        return !fails;
-    };
+    const auto may = [&](WriteStep step) { return mayTake(name, step); };
     makeParentFolders(target);
     if (!may(WriteStep::Create)) {
         return false;
@@ -173,6 +170,42 @@ WriteResult Folder::remove(std::string_view name) {
         return refuseName(name);
     }
     return {::unlink(path->c_str()) == 0 || errno == ENOENT ? "" : describeErrno("remove", name)};
+}
+
+WriteResult Folder::append(std::string_view name, ByteView content) {
+    const auto path = pathOf(name);
+    if (!path) {
+        return refuseName(name);
+    }
+    makeParentFolders(*path);
+    if (!mayTake(name, WriteStep::Create)) {
+        return {describeErrno("append to", name)};
+    }
+    // As for reading: a pipe does not hold the open, and a link is refused rather than followed.
+    const OpenFile file(*path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+    struct stat before {};
+    if (!file.isOpen() || ::fstat(file.descriptor(), &before) != 0) {
+        return {describeErrno("append to", name)};
+    }
+    if (!S_ISREG(before.st_mode)) {
+        return {fmt::format("cannot append to \"{}\": it is no plain file", name)};
+    }
+    if (mayTake(name, WriteStep::Write) && file.writeAll(content) && mayTake(name, WriteStep::Flush) &&
+        (!flushing_ || file.flush())) {
+        return {};
+    }
+    WriteResult failure{describeErrno("append to", name)};
+    // What did reach the file would stand in front of the next append.
+    if (::ftruncate(file.descriptor(), before.st_size) != 0) {
+        failure.error += fmt::format("; cut back to {} bytes: {}", before.st_size, std::strerror(errno));
+    }
+    return failure;
+}
+
+bool Folder::mayTake(std::string_view name, WriteStep step) const {
+    const bool fails = shouldFail_ && shouldFail_(name, step);
+    errno = EIO;
+    return !fails;
 }
 
 } // namespace rollgrave::inline engine

@@ -51,6 +51,9 @@ public:
     WriteResult rename(std::string_view from, std::string_view to);
     /// Succeeds when there is no such file.
     WriteResult remove(std::string_view name);
+    /// Adds `content` at the end of the file, which it makes when missing. A failure leaves the file as it was; a
+    /// power cut in the middle may leave a part of `content` at its end, so callers frame what they append.
+    WriteResult append(std::string_view name, ByteView content);
 
     /// Off, writes do not wait for the disk: for folders that need not survive a power cut.
     void setFlushing(bool flushing) { flushing_ = flushing; }
@@ -61,6 +64,8 @@ public:
 private:
     bool writeAtomically(std::string_view name, const std::string& target, const std::string& temporary,
                          ByteView content) const;
+    /// False, with errno set, when the injected faults make `step` of writing `name` fail.
+    bool mayTake(std::string_view name, WriteStep step) const;
 
     std::string path_;
     bool flushing_ = true;

@@ -2,11 +2,18 @@
 
 #include "core/log/Log.h"
 #include "core/log/Redactor.h"
-#include "core/util/Utils.h"
+#include "engine/base/Amf3.h"
 #include "engine/runtime/Runtime.h"
+#include "model/controllers/SaveWarning.h"
+#include "server/remote/LogFrames.h"
 
 namespace rollgrave::server {
 namespace {
+
+/// The key of the entry that counts the entries that gave way.
+constexpr std::string_view DROPPED = "dropped";
+/// Dropping waits until this many more than `MOST_WAITING` wait, so that each entry costs a rewrite only rarely.
+constexpr std::size_t DROP_SLACK = ActionLog::MOST_WAITING / 4;
 
 Value withoutCredentials(Value value) {
     for (const std::string& key : value.keys()) {
@@ -23,13 +30,84 @@ Value decodedBody(const Value& post) {
     return post.isBytes() ? tryDecodeAmf3(post.bytes()).value_or(post) : post;
 }
 
+/// A file that cannot be read is removed, so that what follows has a place.
+std::optional<Bytes> readStored(std::string_view name) {
+    try {
+        return runtime().storage().read(name);
+    } catch (const StorageError& error) {
+        core::logE(error.what());
+        if (const WriteResult removed = runtime().storage().remove(name); !removed) {
+            core::logE(removed.error);
+        }
+        return std::nullopt;
+    }
+}
+
+/// The entries of a file in either form; undecodable ones are skipped.
+std::vector<Value> entriesOf(ByteView file) {
+    std::vector<Value> entries;
+    if (LogFrames::isList(file)) {
+        if (const std::optional<Value> list = tryDecodeAmf3(file); list && list->isArray()) {
+            for (const auto& [index, entry] : *list) {
+                entries.push_back(entry);
+            }
+        }
+        return entries;
+    }
+    for (const ByteView body : LogFrames::split(file).bodies) {
+        if (std::optional<Value> entry = tryDecodeAmf3(body)) {
+            entries.push_back(std::move(*entry));
+        }
+    }
+    return entries;
+}
+
+Bytes joined(const std::deque<Bytes>& frames) {
+    Bytes all;
+    for (const Bytes& frame : frames) {
+        all.insert(all.end(), frame.begin(), frame.end());
+    }
+    return all;
+}
+
 } // namespace
 
 ActionLog::ActionLog() {
-    if (const Value stored = core::Utils::readAmf(FILE); stored.isArray()) {
-        for (const auto& [index, entry] : stored) {
-            entries_.push(entry);
+    takeUpStored();
+}
+
+void ActionLog::takeUpStored() {
+    const std::optional<Bytes> stored = readStored(FILE);
+    if (!stored) {
+        return;
+    }
+    if (!LogFrames::isList(*stored)) {
+        const LogFrames::Split split = LogFrames::split(*stored);
+        waiting_ = split.bodies.size();
+        if (split.intactSize == stored->size() && waiting_ > 0) {
+            if (waiting_ > MOST_WAITING + DROP_SLACK) {
+                dropOldest();
+            }
+            return;
         }
+        core::log(fmt::format("{} ends in {} bytes that are no entry, which are left out", FILE,
+                              stored->size() - split.intactSize));
+    }
+    // An earlier form, a cut-off end or no entries: rewritten once, so that appends follow whole frames.
+    waiting_ = 0;
+    for (const Value& entry : entriesOf(*stored)) {
+        if (std::optional<Bytes> frame = LogFrames::frame(entry)) {
+            unwritten_.push_back(std::move(*frame));
+        }
+    }
+    if (const WriteResult removed = runtime().storage().remove(FILE); !removed) {
+        core::logE(removed.error);
+        unwritten_.clear();
+        return;
+    }
+    writeUnwritten();
+    if (waiting_ > MOST_WAITING + DROP_SLACK) {
+        dropOldest();
     }
 }
 
@@ -41,41 +119,109 @@ void ActionLog::append(const social::Query& query, const Value& answer) {
     if (!answer.isUndefined() && action != "getdata") {
         entry.set("r", withoutCredentials(answer));
     }
-    entries_.push(entry);
-    write();
+    std::optional<Bytes> frame = LogFrames::frame(entry);
+    if (!frame) {
+        core::logE(fmt::format("the entry of {} is too long for the action log", entry["a"].toText()));
+        return;
+    }
+    unwritten_.push_back(std::move(*frame));
+    if (!writeUnwritten() && unwritten_.size() > MOST_WAITING) {
+        unwritten_.pop_front();
+        ++droppedUnwritten_;
+    }
+    if (waiting_ > MOST_WAITING + DROP_SLACK) {
+        dropOldest();
+    }
+}
+
+bool ActionLog::writeUnwritten() {
+    if (droppedUnwritten_ > 0) {
+        unwritten_.push_front(*LogFrames::frame(Value::object({{DROPPED, droppedUnwritten_}})));
+    }
+    const WriteResult appended =
+        unwritten_.empty() ? WriteResult{} : runtime().storage().append(FILE, joined(unwritten_));
+    model::SaveWarning::noteWrite(FILE, static_cast<bool>(appended));
+    if (!appended) {
+        core::logE(appended.error);
+        if (droppedUnwritten_ > 0) {
+            unwritten_.pop_front();
+        }
+        return false;
+    }
+    waiting_ += unwritten_.size();
+    unwritten_.clear();
+    droppedUnwritten_ = 0;
+    return true;
+}
+
+void ActionLog::dropOldest() {
+    const std::optional<Bytes> stored = readStored(FILE);
+    if (!stored) {
+        return;
+    }
+    const LogFrames::Split split = LogFrames::split(*stored);
+    const std::size_t dropping = split.bodies.size() > MOST_WAITING ? split.bodies.size() - MOST_WAITING : 0;
+    std::int64_t dropped = 0;
+    for (std::size_t index = 0; index < split.bodies.size(); ++index) {
+        const Value entry = tryDecodeAmf3(split.bodies[index]).value_or(Value());
+        if (entry.has(DROPPED)) {
+            dropped += entry[DROPPED].toInt64();
+        } else if (index < dropping) {
+            ++dropped;
+        }
+    }
+    Bytes kept = *LogFrames::frame(Value::object({{DROPPED, dropped}}));
+    for (std::size_t index = dropping; index < split.bodies.size(); ++index) {
+        const Value entry = tryDecodeAmf3(split.bodies[index]).value_or(Value());
+        if (!entry.has(DROPPED)) {
+            const auto whole = LogFrames::frame(entry);
+            kept.insert(kept.end(), whole->begin(), whole->end());
+        }
+    }
+    if (const WriteResult written = runtime().storage().write(FILE, kept); !written) {
+        core::logE(written.error);
+        return;
+    }
+    core::log(fmt::format("{} entries of the action log have given way while no server took them", dropped));
+    waiting_ = LogFrames::split(kept).bodies.size();
 }
 
 bool ActionLog::startBatch() {
-    if (!isWritten_) {
-        write();
-    }
-    if (!isWritten_) {
+    if (!unwritten_.empty() && !writeUnwritten()) {
         return false;
     }
     if (const WriteResult moved = runtime().storage().rename(FILE, BATCH_FILE); !moved) {
         core::logE(moved.error);
-        isWritten_ = false;
         return false;
     }
-    entries_.clear();
+    waiting_ = 0;
     return true;
 }
 
+Value ActionLog::readEntries(std::string_view file) {
+    const std::optional<Bytes> stored = readStored(file);
+    return stored ? Value::arrayOf(entriesOf(*stored)) : Value::array();
+}
+
 std::optional<Bytes> ActionLog::readBatch() {
-    const Value batch = core::Utils::readAmf(BATCH_FILE);
-    if (!batch.isArray() || batch.empty()) {
+    const Value batch = readEntries(BATCH_FILE);
+    if (batch.empty()) {
         removeBatch();
         return std::nullopt;
+    }
+    for (const auto& [index, entry] : batch) {
+        if (entry.has(DROPPED)) {
+            core::log(
+                fmt::format("the server hears that {} entries of the action log gave way", entry[DROPPED].toInt64()));
+        }
     }
     return encodeAmf3(batch);
 }
 
 void ActionLog::removeBatch() {
-    core::Utils::removeAmf(BATCH_FILE);
-}
-
-void ActionLog::write() {
-    isWritten_ = core::Utils::writeFile(FILE, entries_.bytes());
+    if (const WriteResult removed = runtime().storage().remove(BATCH_FILE); !removed) {
+        core::logE(removed.error);
+    }
 }
 
 } // namespace rollgrave::server

@@ -28,6 +28,26 @@ TEST_F(FolderTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(folder.read("save"), toBytes("new"));
 }
 
+TEST_F(FolderTest, AnAppendAddsAtTheEndAndAFailedOneAddsNothing) {
+    using Step = Folder::WriteStep;
+    ASSERT_TRUE(folder.append("log", asBytes("ab")));
+    ASSERT_TRUE(folder.append("log", asBytes("cd")));
+    for (const Step failing : {Step::Create, Step::Write, Step::Flush}) {
+        folder.injectFaults([failing](std::string_view, Step step) { return step == failing; });
+        EXPECT_THAT(folder.append("log", asBytes("ef")).error, testing::HasSubstr("cannot append to \"log\""));
+        EXPECT_EQ(folder.read("log"), toBytes("abcd"));
+    }
+    folder.injectFaults(nullptr);
+    EXPECT_TRUE(folder.append("log", asBytes("ef")));
+    EXPECT_EQ(folder.read("log"), toBytes("abcdef"));
+
+    ASSERT_TRUE(Folder(parent.path()).write("outside", asBytes("x")));
+    std::filesystem::create_symlink(parent.path() + "/outside", *folder.pathOf("link"));
+    EXPECT_FALSE(folder.append("link", asBytes("y")));
+    EXPECT_FALSE(folder.append("../outside", asBytes("y")));
+    EXPECT_EQ(Folder(parent.path()).read("outside"), toBytes("x"));
+}
+
 TEST_F(FolderTest, KeepsFilesPrivateAndInside) {
     using std::filesystem::perms;
     ASSERT_TRUE(folder.write("sub/file", {}));

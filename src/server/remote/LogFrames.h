@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Value.h"
+
+#include <vector>
+
+namespace rollgrave::server {
+
+/// How the action log keeps its entries on disk: one after another, each an AMF3 byte array that holds the entry's own
+/// AMF3 encoding. An entry stands alone, so adding one is an append, and the file still opens as one AMF3 value.
+namespace LogFrames {
+
+/// No entry is this long or longer: the byte array's length has 28 bits.
+inline constexpr std::size_t LONGEST_BODY = std::size_t{1} << 28;
+
+/// None for an entry too long to frame.
+std::optional<Bytes> frame(const Value& entry);
+
+struct Split {
+    std::vector<ByteView> bodies; ///< The encodings of the entries, oldest first.
+    std::size_t intactSize = 0;   ///< Bytes up to the end of the last whole frame; less than the file's after a cut.
+};
+/// Stops at the first frame that is cut short or is no frame.
+Split split(ByteView file);
+
+/// Whether the file has the earlier form, one AMF3 list of all the entries.
+bool isList(ByteView file);
+
+} // namespace LogFrames
+
+} // namespace rollgrave::server
