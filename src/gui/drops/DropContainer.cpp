@@ -21,6 +21,8 @@ using model::ItemList;
 constexpr int ICONS_PER_ITEM = 5;
 constexpr double LONGEST_SCATTER_DELAY_SECONDS = 0.5;
 constexpr Point BOOST_SLOT_TARGET{-30, -30};
+/// Where the coin sits in a money counter, from the counter's origin.
+constexpr Point COUNTER_COIN{62, 60};
 
 constexpr double PRIZE_WITH_COUNT_SCALE = 0.5;
 constexpr double PRIZE_ITEM_SCALE = 0.75;
@@ -186,7 +188,35 @@ Point DropContainer::getTargetPointToDropOut(const model::Item& item) {
             return slot->localToGlobal(BOOST_SLOT_TARGET);
         }
     }
+    if (const DisplayObject* counter = item.isBase() ? shownMoneyCounter() : nullptr) {
+        return counter->localToGlobal(COUNTER_COIN);
+    }
     return root.getHudContainer()->localToGlobal();
+}
+
+const DisplayObject* DropContainer::shownMoneyCounter() {
+    const MainContainer& root = Game::getMainContainer();
+    const auto shown = [](const DisplayObject* counter) {
+        return counter && counter->stage() && counter->isVisibleInTree() ? counter : nullptr;
+    };
+    if (const CommonWindow* top = root.getWindowContainer()->getTopWindow()) {
+        if (const DisplayObject* counter = shown(top->content().find<DisplayObject>("money_panel"))) {
+            return counter;
+        }
+    }
+    // The bar's content holds the counter, which stays in its place while a window hides the bar.
+    for (const DisplayObjectPtr& bar : root.getHudContainer()->children()) {
+        if (const auto* holder = dynamic_cast<const Container*>(bar.get())) {
+            for (const DisplayObjectPtr& content : holder->children()) {
+                if (const auto* parts = dynamic_cast<const Clip*>(content.get())) {
+                    if (const DisplayObject* counter = shown(parts->find<DisplayObject>("money_panel"))) {
+                        return counter;
+                    }
+                }
+            }
+        }
+    }
+    return nullptr;
 }
 
 void DropContainer::drawPrize(Clip* icon, bool needIconAlpha) {

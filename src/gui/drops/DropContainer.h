@@ -39,6 +39,7 @@ public:
 
     void onCollect(DropMovie& icon);
     void collectAllDrops();
+    /// Money lands in the counter that is on show, the top window's or the bar's; the rest at the HUD.
     static Point getTargetPointToDropOut(const model::Item& item);
 
     /// Counts money as flying; other items never are.
@@ -55,6 +56,8 @@ private:
     using CountsById = std::map<int, int>;
 
     static int countOf(const CountsById& counts, const model::Item& item);
+    /// Null when no money counter is on show.
+    static const DisplayObject* shownMoneyCounter();
     void whenNoWindow(Callback action);
     void dropInParts(const model::ItemList& items, DropPoint point, bool needSaveInDrops);
     void scatter(DropMovie& icon);

@@ -7,6 +7,7 @@
 #include "toolkit/Lookups.h"
 
 #include <fmt/format.h>
+#include <numbers>
 
 namespace rollgrave::gui {
 namespace {
@@ -16,6 +17,12 @@ constexpr double LONGEST_GROWTH_SECONDS = 0.5;
 constexpr double SWERVE = 150;
 constexpr double SCATTER_REACH = 100;
 constexpr Point SCATTER_MARGIN{50, 200};
+/// Money flies as a burst of this many coins at most, which spreads and then gathers again as it lands.
+constexpr int BURST_COINS = 6;
+constexpr double BURST_REACH = 110;
+constexpr double BURST_SECONDS = 0.3;
+/// A count stays hidden while the icon leaves the window that shows the same count.
+constexpr double COUNT_SHOWN_AFTER_SECONDS = 0.5;
 
 double randomBetween(double low, double high) {
     return runtime().cosmeticRandom().between(low, high);
@@ -41,7 +48,27 @@ toolkit::ClipPtr DropMovie::makeLooks(const model::ItemCount& itemCount, bool al
 
 void DropMovie::init() {
     setTouchable(false);
-    addChild(makeLooks(itemCount_));
+    looks_ = addChild(makeLooks(itemCount_));
+    if (!itemCount_.getItem()->isBase()) {
+        return;
+    }
+    looks_->part("count").setVisible(false);
+    for (int i = 1; i < std::min(itemCount_.getCount(), BURST_COINS); ++i) {
+        burst_.push_back(addChildAt(itemCount_.getItem()->getIcon(), 0));
+    }
+}
+
+void DropMovie::spread(double flightSeconds) {
+    for (const DisplayObjectPtr& coin : burst_) {
+        const Point away = Point::polar(randomBetween(0.4, 1) * BURST_REACH, randomBetween(0, 2 * std::numbers::pi));
+        tween(coin.get(), BURST_SECONDS).position(away).ease(Ease::BackOut);
+        tween(coin.get(), flightSeconds - BURST_SECONDS).delay(BURST_SECONDS).position({}).ease(Ease::QuadIn);
+    }
+    if (!itemCount_.getItem()->isBase()) {
+        DisplayObject& count = looks_->part("count");
+        count.setAlpha(0);
+        tween(&count, BURST_SECONDS).delay(COUNT_SHOWN_AFTER_SECONDS).alpha(1);
+    }
 }
 
 void DropMovie::collect(Point target, DropCallback onCollect, double collectDelay) {
@@ -59,7 +86,9 @@ void DropMovie::collect(Point target, DropCallback onCollect, double collectDela
         setScale(0);
         setAlpha(0);
     }
-    along(tween(this, randomBetween(1, 2)), *this, {start, control, target})
+    const double seconds = randomBetween(1, 2);
+    spread(seconds);
+    along(tween(this, seconds), *this, {start, control, target})
         .scale(LANDING_SCALE)
         .delay(collectDelay)
         .onComplete([this, onCollect] {

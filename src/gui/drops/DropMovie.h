@@ -5,7 +5,8 @@
 
 namespace rollgrave::gui {
 
-/// The icon of one reward on its way to the player.
+/// The icon of one reward on its way to the player. Money flies as a burst of coins without its count, which the
+/// counter that it lands in shows instead.
 class DropMovie final : public toolkit::Clip {
 public:
     using DropCallback = std::function<void(DropMovie&)>;
@@ -27,8 +28,12 @@ public:
 
 private:
     void init() override;
+    /// Bursts the coins apart and gathers them again over a flight of so many seconds.
+    void spread(double flightSeconds);
 
     model::ItemCount itemCount_;
+    toolkit::ClipPtr looks_;
+    std::vector<DisplayObjectPtr> burst_;
     bool collected_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/framework/CommonWindowRotatable.h"
 
 #include "core/Game.h"
+#include "gui/drops/DropContainer.h"
 #include "gui/framework/WindowSurroundings.h"
 #include "model/controllers/BankController.h"
 #include "model/tables/StaticData.h"
@@ -43,15 +44,18 @@ std::string_view CommonWindowRotatable::orientation() {
 
 void CommonWindowRotatable::init() {
     CommonWindow::init();
-    scope().listen(Game::getInstance(), core::UserDataEvent::UPDATED, [this] {
-        if (!isHiding()) {
-            updateUserData();
-        }
-    });
+    for (const std::string_view change : {core::UserDataEvent::UPDATED, DropContainer::DROP_NEW}) {
+        scope().listen(Game::getInstance(), change, [this] {
+            if (!isHiding()) {
+                updateUserData();
+            }
+        });
+    }
 }
 
 void CommonWindowRotatable::setUpContent() {
     cornerScale_ = 1;
+    money_ = {};
     turnedLayout_ = {};
     checkMoneyPanel();
     CommonWindow::setUpContent();
@@ -70,7 +74,7 @@ void CommonWindowRotatable::checkMoneyPanel() {
 
 void CommonWindowRotatable::updateUserData() {
     if (content().has("money_panel")) {
-        content().setText("money_panel.money", Game::getUser().getMoney());
+        money_.show(content(), "money_panel.money", Game::getUser().getMoney());
     }
     if (content().has("tickets_panel")) {
         content().setText("tickets_panel.money", Game::getUser().getItems().getCount(ticketItem()));

@@ -2,6 +2,7 @@
 
 #include "gui/framework/CommonWindow.h"
 #include "gui/framework/TurnedLayout.h"
+#include "gui/widgets/CountUp.h"
 
 namespace rollgrave::gui {
 
@@ -61,6 +62,7 @@ private:
     std::string_view orientation_ = orientation(); ///< What the content was built for.
     TurnedLayout turnedLayout_;
     Point turnedReach_;
+    CountUp money_;          ///< What "money_panel" shows.
     double cornerScale_ = 1; ///< The corner parts' size, relative to what the drawing gives them.
 };
 

@@ -5,6 +5,7 @@
 #include "core/text/Localization.h"
 #include "engine/display/Stage.h"
 #include "gameplay/field/GameContainer.h"
+#include "gui/drops/DropContainer.h"
 #include "gui/hud/BallsAnim.h"
 #include "gui/hud/FreeMoneyPanel.h"
 #include "gui/hud/Layout.h"
@@ -60,6 +61,8 @@ void HudMainTop::init() {
     Game& bus = Game::getInstance();
     scope().listen(Game::getStage(), Stage::RESIZE, [this] { onStageResize(); });
     scope().listen(bus, core::UserDataEvent::UPDATED, [this] { refresh(); });
+    // Money that starts flying leaves the counter until it lands.
+    scope().listen(bus, DropContainer::DROP_NEW, [this] { refresh(); });
     scope().listen(bus, GameEvent::TO_AREA, [this] { setScreen(Screen::Map); });
     scope().listen(bus, GameEvent::TO_OFFER_LEVELS, [this] { setScreen(Screen::OfferLevels); });
     scope().listen(bus, GameEvent::TO_GAME, [this] { setScreen(Screen::Level); });
@@ -124,7 +127,7 @@ void HudMainTop::refresh() {
     if (core::Settings::get().NEW_MARAPHONE) {
         setExcited(content_->anim("btn_maraphone_new"), user.getDailyChests().isAvailableFreeChest());
     }
-    content_->setText("money_panel.money", user.getMoney());
+    money_.show(*content_, "money_panel.money", user.getMoney());
 
     const auto marathon = runningMarathon();
     content_->part("btn_maraphone").setVisible(marathon && screen_ != Screen::Level);

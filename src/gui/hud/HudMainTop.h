@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/widgets/CountUp.h"
 #include "toolkit/clips/Clip.h"
 
 namespace rollgrave::gui {
@@ -26,6 +27,7 @@ private:
     /// The parts on the right half of the canvas and their x on it: they keep to the stage's right edge.
     std::vector<std::pair<DisplayObject*, double>> rightParts_;
     Screen screen_ = Screen::Map;
+    CountUp money_;
 };
 
 } // namespace rollgrave::gui

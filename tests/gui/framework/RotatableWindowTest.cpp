@@ -143,6 +143,7 @@ TEST_F(RotatableWindowTest, PanelsStayAliveThroughATurnUntilTheWindowHides) {
     rotate();
     give("Money1", 777 - core::Game::getUser().getMoney());
     give("Ticket", 12);
+    host.run(1); // The money counts up.
     EXPECT_EQ(window->content().text("money_panel.money").text(), "777");
     EXPECT_EQ(window->content().text("tickets_panel.money").text(), "12");
     tap(window->content().part("money_panel.icon"));

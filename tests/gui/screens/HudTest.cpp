@@ -78,6 +78,34 @@ TEST_F(Hud, MoneyCountsOnlyAsItsIconsLandAfterTheLastWindow) {
     EXPECT_EQ(root().getDropContainer()->numChildren(), 0);
 }
 
+TEST_F(Hud, MoneyFliesAsABurstOfCoinsIntoTheCounterWhichThenCountsUp) {
+    bootOnMap(3);
+    const model::Item* money = core::Game::getStaticData().getItems().getMoneyItem();
+    const int stored = user().getMoney();
+    gui::DropContainer& drops = *root().getDropContainer();
+    const Point target = gui::DropContainer::getTargetPointToDropOut(*money);
+    EXPECT_TRUE(shown("money_panel")->getBounds(nullptr).contains(target));
+
+    const auto icon = drops.dropItem({money, 100});
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->getChildAt(icon->numChildren() - 1)->as<toolkit::Clip>()->part("count").visible());
+    host.run(0.3);
+    int spread = 0;
+    for (const DisplayObjectPtr& coin : icon->children()) {
+        spread += coin->position().length() > 20;
+    }
+    EXPECT_GE(spread, 3);
+    EXPECT_EQ(textOf("money_panel", "money"), std::to_string(stored - 100));
+
+    ASSERT_TRUE(host.runUntil([&] { return drops.getDroppedItemsCount(*money) == 0; }));
+    host.run(0.2);
+    const int counting = std::stoi(textOf("money_panel", "money"));
+    EXPECT_GT(counting, stored - 100);
+    EXPECT_LT(counting, stored);
+    host.run(1);
+    EXPECT_EQ(textOf("money_panel", "money"), std::to_string(stored));
+}
+
 TEST_F(Hud, AServerAnswerFliesItsKnownItemsAndStrayIconsCanBeCalledIn) {
     bootOnMap(3);
     const model::Item* money = core::Game::getStaticData().getItems().getMoneyItem();

@@ -1,5 +1,7 @@
 #include "core/Game.h"
 #include "core/text/Localization.h"
+#include "gui/drops/DropContainer.h"
+#include "gui/screens/MainContainer.h"
 #include "gui/windows/rewards/BonusForLevelWindow.h"
 #include "gui/windows/rewards/PayInfoWindowRotated.h"
 #include "gui/windows/rewards/RewardInfoWithDoubleWindow.h"
@@ -111,6 +113,14 @@ void addResultWindows(Gallery& gallery) {
             gui::PayInfoWindowRotated::of(symbol, core::tr("you_got"), goodsOf(modelId, count), list);
         });
     };
+    // A daily chest's loot, on its way to the counters while the window that names it opens.
+    gallery.addMoment("reward-in-flight", [](Session& session) {
+        constexpr double INTO_THE_FLIGHT_SECONDS = 0.6;
+        const model::ItemList loot{goodsOf("Money1", 100), goodsOf("Ticket", 3)};
+        core::Game::getMainContainer().getDropContainer()->dropItems(loot, {}, false);
+        gui::PayInfoWindowRotated::ofLoot({}, loot);
+        session.wait(INTO_THE_FLIGHT_SECONDS);
+    });
     addNotice("", "bank_item_5", "Money1", 5000);
     addNotice("-item", "", "Ticket", 30);
     addNotice("-pack", "bank_pack_2", "Money1", 800, {"boost_add_balls", "boost_remove_bottom_row", "Ticket"});
