@@ -2,7 +2,9 @@
 
 #include "core/log/Log.h"
 #include "core/text/Localization.h"
+#include "engine/animation/tween/Tween.h"
 #include "gameplay/aim/GameTouchController.h"
+#include "gameplay/aim/Player.h"
 #include "gameplay/boosts/BoostsController.h"
 #include "gameplay/boosts/GameAbilitiesController.h"
 #include "gameplay/bosses/BossController.h"
@@ -18,6 +20,8 @@ namespace rollgrave::gameplay {
 namespace {
 
 constexpr double START_DELAY = 0.2;
+/// The launcher comes with the zombies, after the level's ribbon, so that the ribbon never fades in over it.
+constexpr double LAUNCHER_ARRIVAL_SECONDS = 0.3;
 /// Seconds in which the last balls fly home before the win is reported.
 constexpr double WIN_DELAY = 1;
 constexpr int BONUS_LEVEL_MOVES = 3;
@@ -43,8 +47,12 @@ void LevelFlow::open() {
         opened.resolve();
     }
     const Deferred announced;
+    field_.getPlayer().setAlpha(0);
     windows().showRibbon(field_.shareStats(), announced.resolver());
-    Promise::all({opened.promise(), announced.promise()}).then(field_.scope().guard([this] { fillField(); }));
+    Promise::all({opened.promise(), announced.promise()}).then(field_.scope().guard([this] {
+        tween(field_.scope(), field_.getPlayer(), LAUNCHER_ARRIVAL_SECONDS).alpha(1);
+        fillField();
+    }));
 }
 
 void LevelFlow::fillField() {

@@ -13,6 +13,7 @@
 #include "gui/hud/Layout.h"
 #include "gui/panels/LevelPanel.h"
 #include "gui/ports/RootPorts.h"
+#include "gui/windows/level/RibbonCommon.h"
 
 #include <fmt/format.h>
 
@@ -161,6 +162,23 @@ TEST_F(FieldLayoutTest, EveryBossStaysWholeOnTheFieldOffTheHudAndAboveTheZombies
                 << "boss " << boss << " in column " << column << ", banner " << gui::Layout::bannerHeight();
         }
     }
+}
+
+TEST_F(FieldLayoutTest, TheLauncherComesAfterTheRibbonThatAnnouncesTheLevel) {
+    bootOnMap(STURDY_LEVEL);
+    root().getWindowContainer()->closeAll();
+    ASSERT_GT(core::Settings::get().RIBBON_TIME, 0);
+    root().play(std::make_shared<GameStats>(model::UserLevel(STURDY_LEVEL)));
+    const auto ribbonShown = [] {
+        const auto& windows = root().getWindowContainer()->children();
+        return std::ranges::any_of(
+            windows, [](const DisplayObjectPtr& window) { return window->as<gui::RibbonCommon>() != nullptr; });
+    };
+    ASSERT_TRUE(host.runUntil([&] { return root().getGameContainer() && ribbonShown(); }));
+    host.run(0.3);
+    EXPECT_EQ(field().getPlayer().alpha(), 0) << "the ribbon fades in over an empty field";
+    ASSERT_TRUE(host.runUntil([] { return field().isAwaitingShot(); }));
+    EXPECT_EQ(field().getPlayer().alpha(), 1);
 }
 
 TEST_F(FieldLayoutTest, ALockedBoostSlotRattlesItsPadlockAtATouchAndOpensNothing) {
