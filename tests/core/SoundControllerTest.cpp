@@ -57,6 +57,20 @@ TEST_F(SoundControllerTest, MusicFadesInDucksAndGoesOnForEver) {
     EXPECT_THAT(audio.audible(), testing::IsEmpty());
 }
 
+TEST_F(SoundControllerTest, AMissingTrackLeavesTheMusicThatPlays) {
+    Resources::getInstance()->getAssetManager().removeSound("music_ingame");
+    while (audio.playCount("music_menu") == 0) {
+        sound().playMusic();
+    }
+    for (int pick = 0; pick < 8; ++pick) {
+        host.run(2.1);
+        EXPECT_THAT(audio.audible(), testing::ElementsAre(testing::Pair("music_menu", testing::DoubleNear(1, 0.01))));
+        sound().playMusic();
+    }
+    EXPECT_EQ(audio.playCount("music_ingame"), 0);
+    EXPECT_THAT(host.takeProblems(), testing::IsEmpty());
+}
+
 TEST_F(SoundControllerTest, NothingSoundsUnderAnAdvertThatFollowsAnActivationClosely) {
     sound().playMutedSound();
     sound().playSoundWheelLoop();

@@ -117,6 +117,10 @@ void SoundController::playMusic() {
 }
 
 void SoundController::playCurrentMusic(std::string_view soundClass) {
+    // A track that is missing or cannot be decoded leaves the one that plays alone.
+    if (!PlayerPort::get().isMusic() || !findSound(soundClass)) {
+        return;
+    }
     stopMusic();
     musicVolume_ = 0;
     music_ = playStored(soundClass, {.volume = 0, .onComplete = [this] { playMusic(); }});
