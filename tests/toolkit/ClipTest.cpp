@@ -87,6 +87,15 @@ TEST_F(ClipTest, SquashRunsOnceAndRestoresTheScale) {
     tap(*button);
     host.run(1);
     EXPECT_EQ(button->scaleY(), 4);
+
+    // A fade or a slide leaves the scale to the squash.
+    tween(button, 1).alpha(0.5).x(40);
+    tap(*button);
+    host.run(0.07);
+    EXPECT_LT(button->scaleY(), 3.8);
+    host.run(1);
+    EXPECT_EQ(button->scaleY(), 4);
+    EXPECT_EQ(button->x(), 40);
 }
 
 TEST_F(ClipTest, LockingHidesOrGreys) {

@@ -57,8 +57,9 @@ void ButtonClipOver::setLock(bool locked, bool isFilter, bool lockTouch) {
 }
 
 void ButtonClipOver::onUp(const Touch* touch) {
-    // A button that is still popping in would be left at the size it had when it was tapped.
-    if (needTouchAnimation_ && !isTweening(this)) {
+    // A button that is still popping in would be left at the size it had when it was tapped; a fade or a slide
+    // leaves its scale alone.
+    if (needTouchAnimation_ && !isTweeningScale(this)) {
         onSomeTouch(*this);
     }
     if (touchState() == State::STATE_DOWN) {

@@ -134,6 +134,12 @@ void Tween::show(double seconds) {
     }
 }
 
+bool Tween::movesScale() const {
+    return std::ranges::any_of(properties_, [](const PropertyTrack& track) {
+        return track.property == Property::ScaleX || track.property == Property::ScaleY;
+    });
+}
+
 Tween& tween(TweenTarget target, double seconds) {
     const auto made = std::make_shared<Tween>(target.node(), seconds);
     runtime().gameClock().play(made);
@@ -159,6 +165,12 @@ void killTweensOf(TweenTarget target) {
 bool isTweening(TweenTarget target) {
     bool found = false;
     forEachTweenOf(target.node(), [&](Tween&) { found = true; });
+    return found;
+}
+
+bool isTweeningScale(TweenTarget target) {
+    bool found = false;
+    forEachTweenOf(target.node(), [&](Tween& each) { found = found || each.movesScale(); });
     return found;
 }
 

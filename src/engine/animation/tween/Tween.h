@@ -58,6 +58,8 @@ public:
     Tween& yoyo() { return assign(yoyo_, true); }
 
     bool isOf(const DisplayObject* node) const { return node && node_.lock().get() == node; }
+    /// Whether it still drives either scale of its node (a later tween may have taken them).
+    bool movesScale() const;
     void forEachTween(const std::function<void(Tween&)>& visit) override { visit(*this); }
 
 private:
@@ -99,5 +101,7 @@ Tween& tweenValue(Scope& owner, double from, double to, double seconds, std::fun
 /// Ends the node's tweens, those inside timelines too, without completing them.
 void killTweensOf(TweenTarget target);
 bool isTweening(TweenTarget target);
+/// Whether a tween of the node, one waiting in a timeline included, drives its scale.
+bool isTweeningScale(TweenTarget target);
 
 } // namespace rollgrave::inline engine
