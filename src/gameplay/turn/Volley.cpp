@@ -17,9 +17,6 @@
 namespace rollgrave::gameplay {
 namespace {
 
-constexpr int FIRST_JOLT_FRAME = 12 * Runtime::TICKS_PER_SECOND;
-constexpr int FRAMES_BETWEEN_JOLTS = 2 * Runtime::TICKS_PER_SECOND;
-constexpr double MAX_JOLT = 10 * DEGREE;
 /// Field px: the arrows of a quickened volley keep to the bottom rows, on the launcher's far side, where zombies
 /// and their counts seldom are, rather than in the middle of the field.
 constexpr double SPEEDUP_ARROWS_Y = FIELD_HEIGHT - 1.5 * TILE;
@@ -33,7 +30,6 @@ void Volley::start(Point direction, Callback onLanded) {
     onLanded_ = std::move(onLanded);
     ballsToLaunch_ = field_.getPlayer().ballsCount();
     framesSinceLaunch_ = 0;
-    framesFlown_ = 0;
     xspeed_ = 1;
     running_ = true;
     skipped_ = false;
@@ -52,7 +48,6 @@ void Volley::onFrame() {
     field_.removeNeedToRemove();
     field_.getSpace().step(Runtime::TICK_SECONDS);
     updateBalls();
-    breakLoops();
     field_.getShake().advance();
     // A removal that waits may still let out balls.
     if (balls_.empty() && ballsToLaunch_ == 0 && !field_.hasWaitingRemovals()) {
@@ -128,16 +123,6 @@ void Volley::speedUp() {
     }
     for (const BallPtr& ball : balls_) {
         ball->getBody()->setVelocity(ball->getBody()->velocity() * SPEED_UP_FACTOR);
-    }
-}
-
-/// A ball can circle for ever between two portals, or between the ceiling and something that it cannot wear down.
-void Volley::breakLoops() {
-    if (++framesFlown_ < FIRST_JOLT_FRAME || framesFlown_ % FRAMES_BETWEEN_JOLTS != 0) {
-        return;
-    }
-    for (const BallPtr& ball : balls_) {
-        ball->turn(runtime().random().between(-MAX_JOLT, MAX_JOLT));
     }
 }
 

@@ -6,7 +6,8 @@
 namespace rollgrave::gameplay {
 
 /// The flight of one turn's balls: it launches them, steps the physics once a frame, turns contacts into hits, and
-/// speeds a long volley up.
+/// speeds a long volley up. Only bounces and the nudge off an axis turn a ball, so a ball that circles (between two
+/// portals, say) flies until the player skips the volley.
 class Volley {
 public:
     static constexpr double BALL_SPEED = 3000; ///< px per second
@@ -39,7 +40,6 @@ private:
     void onContact(const Contact& contact);
     void updateBalls();
     void speedUp();
-    void breakLoops();
     void stop();
 
     GameContainer& field_;
@@ -48,7 +48,6 @@ private:
     int ballsToLaunch_ = 0;
     int framesSinceLaunch_ = 0;
     int xspeed_ = 1;
-    int framesFlown_ = 0;
     bool running_ = false;
     bool skipped_ = false;
     std::optional<double> landingX_;

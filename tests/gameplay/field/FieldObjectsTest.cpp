@@ -238,12 +238,13 @@ TEST_F(FieldObjectsTest, PortalsCarryAVolleyAndARemovedExitIsForgotten) {
     EXPECT_EQ(countAt({5, 3}), 7);
 }
 
-TEST_F(FieldObjectsTest, ABallThatCirclesBetweenTwoPortalsComesHomeInTheEnd) {
+TEST_F(FieldObjectsTest, ABallThatCirclesBetweenTwoPortalsFliesUntilTheVolleyIsSkipped) {
     play({{{PORTAL_IN, {5, 8}}, {PORTAL_OUT, {5, 10}}, {LOCKER_MOVABLE, {0, 0}, 99}}});
     launchAt(-89.99999);
-    host.run(10);
+    EXPECT_FALSE(host.runUntil([this] { return field->isAwaitingShot(); }, 60));
     ASSERT_TRUE(field->isMoving());
-    EXPECT_TRUE(host.runUntil([this] { return field->isAwaitingShot(); }, 20));
+    field->skipMoving();
+    EXPECT_TRUE(host.runUntil([this] { return field->isAwaitingShot(); }, 5));
 }
 
 TEST_F(FieldObjectsTest, ATrapMergesTheLastZombiesWithoutWinningTheLevel) {
