@@ -153,7 +153,6 @@ void HudMainTop::showSwitches() const {
     const model::UserSettings& settings = Game::getUser().getSettings();
     const bool shown = screen_ != Screen::Level;
     SoundSwitches::show(*content_, shown);
-    content_->part("sound_text").setVisible(shown);
     content_->setText("sound_text", core::tr(settings.isSound() ? "on" : "off"));
 }
 
