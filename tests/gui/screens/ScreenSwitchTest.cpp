@@ -1,8 +1,10 @@
 #include "ScreensTest.h"
 #include "core/GameTimer.h"
 #include "core/ports/ScreensPort.h"
+#include "gameplay/field/GameContainer.h"
 #include "gui/map/AreaContainer.h"
 #include "gui/map/AreaProgressClip.h"
+#include "gui/windows/win/GameWinOfferWindow.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
 
@@ -71,6 +73,32 @@ TEST_F(ScreenSwitch, AnOfferLevelCostsEnergyAndTheHudFollowsTheScreens) {
     EXPECT_EQ(runningLevel(), 30001);
     EXPECT_EQ(user().getEnergy(), 4);
     EXPECT_FALSE(root().getOfferContainer() || shown("btn_shop") || shown("money_panel") || shown("btn_sound_on"));
+    // The word under the sound switch stays, even where the switches are hidden.
+    const auto* soundText = dynamic_cast<TextField*>(shown("sound_text"));
+    ASSERT_TRUE(soundText);
+    EXPECT_EQ(soundText->text(), "on");
+}
+
+TEST_F(ScreenSwitch, TheOfferWinWindowGrowsItsTrackFromItsShow) {
+    const auto offer = enterOffer();
+    root().toOfferArea(offer);
+    tap("btn_play");
+    gameplay::GameContainer* field = root().getGameContainer();
+    ASSERT_TRUE(field && field->getStats().getUserOffer());
+    runtime().setActive(false);
+    const auto window = gui::GameWinOfferWindow::of(field->shareStats(), {});
+    host.run(2);
+    const auto& track = *window->content().clip("anim").getChildAt(0);
+    EXPECT_FALSE(track.visible());
+    EXPECT_EQ(track.scale(), 0);
+
+    runtime().setActive(true);
+    host.run(0.1);
+    EXPECT_TRUE(track.visible());
+    EXPECT_GT(track.scale(), 0.1);
+    EXPECT_LT(track.scale(), 0.8);
+    host.run(1);
+    EXPECT_DOUBLE_EQ(track.scale(), 0.85);
 }
 
 TEST_F(ScreenSwitch, AnExpiredOfferLeavesOnlyTheMap) {

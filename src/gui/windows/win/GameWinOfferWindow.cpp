@@ -27,8 +27,19 @@ void GameWinOfferWindow::fill() {
     const model::UserOfferLT& offer = *stats()->getUserOffer();
     const model::UserOfferLevelLT* level = offer.getCurrentLevel();
     const std::string step = fmt::format("st_{}", level ? level->getId() - 1 : 0);
-    toolkit::ClipAnim& track = addFigure(content().clip("anim"), "area_" + offer.artSuffix(), 0, {step});
-    tween(track, TRACK_GROW_SECONDS).scale(TRACK_SCALE).ease(Ease::BackOut);
+    track_ = &addFigure(content().clip("anim"), "area_" + offer.artSuffix(), 0, {step});
+    // It waits for the show; a content made again after a turn of the device shows it at once.
+    if (isShown()) {
+        track_->setScale(TRACK_SCALE);
+    } else {
+        track_->setVisible(false);
+    }
+}
+
+void GameWinOfferWindow::onRealStartShow() {
+    WinWindow::onRealStartShow();
+    track_->setVisible(true);
+    tween(content().scope(), *track_, TRACK_GROW_SECONDS).scale(TRACK_SCALE).ease(Ease::BackOut);
 }
 
 } // namespace rollgrave::gui

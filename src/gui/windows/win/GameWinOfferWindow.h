@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/windows/win/WinWindow.h"
+#include "toolkit/anim/ClipAnim.h"
 
 namespace rollgrave::gui {
 
@@ -16,6 +17,9 @@ public:
 private:
     toolkit::ClipPtr getContent() override { return toolkit::makeClip("win_window_offer"); }
     void fill() override;
+    void onRealStartShow() override;
+
+    toolkit::ClipAnim* track_ = nullptr; ///< a part of the content
 };
 
 } // namespace rollgrave::gui
