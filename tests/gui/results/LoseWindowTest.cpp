@@ -55,5 +55,13 @@ TEST_F(LoseWindowTest, APurchaseThatEndsAfterGivingUpIsKept) {
     EXPECT_EQ(owned("boost_continue"), 1);
 }
 
+TEST_F(LoseWindowTest, AnOfferWhosePositionIsGoneKeepsItsPlaceEmpty) {
+    user().getShop().update(Value::array());
+    lose();
+    EXPECT_TRUE(content().part("item_2").isVisibleInTree());
+    EXPECT_FALSE(shown("btn", content().clip("item_2")));
+    EXPECT_TRUE(shown("btn", content().clip("item_1")));
+}
+
 } // namespace
 } // namespace rollgrave::test

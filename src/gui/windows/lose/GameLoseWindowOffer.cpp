@@ -53,9 +53,9 @@ void GameLoseWindowOffer::fill() {
     for (const int position : {1, 2}) {
         toolkit::Clip& slot = content().clip(fmt::format("item_{}", position));
         const auto offer = offers_.find(position);
-        const ClipPtr card = offer == offers_.end() ? nullptr : makeCard(offer->second);
-        slot.setVisible(card != nullptr);
-        if (card) {
+        // A chosen row whose position the player's state lacks keeps its place, empty.
+        slot.setVisible(offer != offers_.end());
+        if (const ClipPtr card = offer == offers_.end() ? nullptr : makeCard(offer->second)) {
             slot.addChild(card);
         }
     }
