@@ -20,8 +20,6 @@ namespace {
 constexpr double TOP_CROWD_SCALE = 1.1;
 constexpr double BOTTOM_CROWD_SCALE = 0.95;
 constexpr double PRIZE_ICON_SCALE = 2;
-/// The cell is made for an icon of scale 1; this keeps the larger one in proportion to its count.
-constexpr double PRIZE_HOLDER_SCALE = 2;
 constexpr double BEST_PRIZE_SCALE = 1.5;
 
 const model::UserChests& keyChests() {
@@ -42,7 +40,6 @@ bool needsKeys() {
 
 toolkit::ClipPtr makePrizeCell(const model::ItemCount& prize) {
     const toolkit::ClipPtr cell = toolkit::makeClip("item_count_drop_2");
-    cell->part("icon").setScale(PRIZE_HOLDER_SCALE);
     cell->clip("icon").addChild(prize.getItem()->getIcon(PRIZE_ICON_SCALE));
     if (prize.getCount() > 1) {
         cell->setText("count", prize.getCount());
