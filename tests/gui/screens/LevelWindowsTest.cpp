@@ -209,5 +209,33 @@ TEST_F(LevelWindowsTest, ATopRatingGoesToTheStoreAndALowOneSendsWhatWasWritten) 
     EXPECT_EQ(sent, "4||" + std::string(300, 'z'));
 }
 
+TEST_F(LevelWindowsTest, TheRatingMessageGrowsWithItsTextUpToItsCard) {
+    bootOnMap(2);
+    root().getWindowContainer()->closeAll();
+    const auto window = gui::RateUsWindow::of({}, [](int, auto, auto) {});
+    host.run(1.5);
+    tap("star_2");
+    tap("btn");
+    const TextField& message = window->content().text("low_rate.message");
+    const double oneLine = message.height();
+    EXPECT_LT(oneLine, 100);
+
+    const auto write = [&](const std::string& text) {
+        tap("message_input");
+        Display::current().typeText(text);
+        Display::current().setFocus(nullptr);
+    };
+    write(" and more words");
+    EXPECT_EQ(message.height(), oneLine);
+    std::string words;
+    for (int i = 0; i < 40; ++i) {
+        words += " many words";
+    }
+    write(words);
+    EXPECT_EQ(message.height(), 455);
+    EXPECT_LT(message.fittedSize(), message.format().size);
+    EXPECT_THAT(message.textBounds().bottom(), testing::Le(455));
+}
+
 } // namespace
 } // namespace rollgrave::test

@@ -14,6 +14,8 @@ using toolkit::CustomTextInput;
 constexpr std::string_view EMAIL_PROMPT = "rate_window_email";
 constexpr std::string_view MESSAGE_PROMPT = "rate_window_message";
 constexpr std::size_t MAX_MESSAGE_CHARS = 300;
+/// In the content's units.
+constexpr double MAX_MESSAGE_HEIGHT = 455;
 
 struct RatingHistory {
     bool wasShowed = false;
@@ -23,13 +25,26 @@ std::string writtenText(const CustomTextInput& input, std::string_view promptKey
     return input.text() == core::tr(promptKey) ? "" : input.text();
 }
 
+/// The message grows downwards with its text; once the player leaves it taller than its card, it keeps the card's
+/// height and its text shrinks to fit.
+void capMessage(TextField& message) {
+    if (message.height() > MAX_MESSAGE_HEIGHT) {
+        message.setAutoSize(TextAutoSize::None);
+        message.setHeight(MAX_MESSAGE_HEIGHT);
+    }
+}
+
 /// It shows the prompt until the player first touches it.
-std::shared_ptr<CustomTextInput> makeInput(TextField& field, bool isMultiline, std::string_view promptKey) {
-    const auto input = create<CustomTextInput>(field, isMultiline, [promptKey](CustomTextInput& focused) {
-        if (writtenText(focused, promptKey).empty()) {
-            focused.setText("");
-        }
-    });
+std::shared_ptr<CustomTextInput> makeInput(TextField& field, bool isMultiline, std::string_view promptKey,
+                                           CustomTextInput::FocusCallback onFocusOut = {}) {
+    const auto input = create<CustomTextInput>(
+        field, isMultiline,
+        [promptKey](CustomTextInput& focused) {
+            if (writtenText(focused, promptKey).empty()) {
+                focused.setText("");
+            }
+        },
+        std::move(onFocusOut));
     input->setName(field.name() + "_input");
     input->setText(core::tr(promptKey));
     return input;
@@ -66,8 +81,10 @@ void RateUsWindow::fillForm() {
     TextFormat format = message.format();
     format.verticalAlign = VerticalAlign::Top;
     message.setFormat(format);
-    inputMessage_ = makeInput(message, true, MESSAGE_PROMPT);
+    inputMessage_ = makeInput(message, true, MESSAGE_PROMPT,
+                              [field = message.as<TextField>()](CustomTextInput&) { capMessage(*field); });
     inputMessage_->setMaxChars(MAX_MESSAGE_CHARS);
+    message.setAutoSize(TextAutoSize::Vertical);
 }
 
 void RateUsWindow::showView(View view) {
@@ -125,6 +142,7 @@ void RateUsWindow::onChangeOrientation() {
     CommonWindowRotatable::onChangeOrientation();
     inputEmail_->setText(email);
     inputMessage_->setText(message);
+    capMessage(content().text("low_rate.message"));
 }
 
 void RateUsWindow::realHide(bool sound) {
