@@ -33,6 +33,18 @@ TEST_F(SettingsTest, ServerValuesAreConvertedAndAbsentOnesKeepTheirDefaults) {
     EXPECT_FALSE(Settings::postOpenGraph("buy", "ball"));
 }
 
+TEST_F(SettingsTest, TheInvitationAndIconTextsAreSetByEveryConfiguration) {
+    Settings& settings = Settings::get();
+    settings.VIRAL_ICON_PATH = settings.FCM_INVITE_URL = settings.FCM_INVITE_IMG = settings.flashVersion = "earlier";
+    settings.SHOW_START_PAY_WINDOW = "sub";
+    Settings::init(parseJson(R"({"fcm_invite_url": "https://invite.example", "FlashVersion": null})"));
+    EXPECT_EQ(settings.VIRAL_ICON_PATH, "");
+    EXPECT_EQ(settings.FCM_INVITE_URL, "https://invite.example");
+    EXPECT_EQ(settings.FCM_INVITE_IMG, "");
+    EXPECT_EQ(settings.flashVersion, "");
+    EXPECT_EQ(settings.SHOW_START_PAY_WINDOW, "sub") << "other keys are applied only when present";
+}
+
 TEST_F(SettingsTest, ConsentIsAskedOnlyWithBothLinksUntilGivenOrWaived) {
     struct Consented : MobilePort {
         std::optional<std::string> getSettings(std::string_view) override { return "1"; }

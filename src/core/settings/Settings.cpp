@@ -16,11 +16,15 @@ struct SettingKey {
     Type Settings::*field;
 };
 
-constexpr auto TEXT_KEYS = std::to_array<SettingKey<std::string>>({
+/// Set by every configuration: one without the key leaves them empty.
+constexpr auto ALWAYS_TEXT_KEYS = std::to_array<SettingKey<std::string>>({
     {"viral_path", &Settings::VIRAL_ICON_PATH},
     {"fcm_invite_url", &Settings::FCM_INVITE_URL},
     {"fcm_invite_img", &Settings::FCM_INVITE_IMG},
     {"FlashVersion", &Settings::flashVersion},
+});
+
+constexpr auto TEXT_KEYS = std::to_array<SettingKey<std::string>>({
     {"show_pay_window", &Settings::SHOW_START_PAY_WINDOW},
 });
 
@@ -134,6 +138,9 @@ Settings& Settings::get() {
 }
 
 void Settings::init(const Value& data) {
+    for (const auto& [key, field] : ALWAYS_TEXT_KEYS) {
+        get().*field = data[key].isNone() ? "" : data[key].toText();
+    }
     applyPresent(data, TEXT_KEYS, &Value::toText);
     applyPresent(data, LINK_KEYS, [](const Value& link) { return link.truthy() ? link.toText() : ""; });
     applyPresent(data, FLAG_KEYS, [](const Value& flag) { return flag.toInt() > 0; });
