@@ -68,4 +68,11 @@ TEST_F(Presentation, BankPricesComeFromTheStoreWhenItKnowsThem) {
     EXPECT_EQ(known->getLabel(), "20");
 }
 
+TEST_F(Presentation, ABankPositionIsDescribedByTheTextOfItsId) {
+    applyUser(R"({"bank": [{"id": 7, "val": 1}, {"id": 8, "val": 1}]})");
+    EXPECT_EQ(user().getBank().getById("7")->getDescription(), "Lucky");
+    EXPECT_EQ(user().getBank().getById("8")->getDescription(), "@bank_desc_8");
+    EXPECT_THAT(host.takeProblems(), ElementsAre(R"(missing text "bank_desc_8")"));
+}
+
 } // namespace rollgrave::test

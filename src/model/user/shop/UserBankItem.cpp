@@ -58,8 +58,7 @@ std::string UserBankItem::getName() const {
 }
 
 std::string UserBankItem::getDescription() const {
-    const std::string key = "bank_desc_" + id_;
-    return core::Localization::exists(key) ? core::tr(key) : getName();
+    return core::tr("bank_desc_" + id_);
 }
 
 std::string UserBankItem::getLabel() const {
