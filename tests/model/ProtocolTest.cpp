@@ -104,6 +104,11 @@ TEST_F(Protocol, AnswersAreReadFromBytesAndDamagedOnesReported) {
     EXPECT_EQ(core::GameTimer::get(), 77);
     EXPECT_EQ(user().getMoney(), 0);
     EXPECT_THAT(host.console(), Not(HasSubstr("hush")));
+    EXPECT_THAT(host.console(), HasSubstr("AMF ERROR: late\n{\"error\":\"late\",\"tm\":77,"));
+    AMF::read(parseJson(R"({"error": "busy", "msg": "try later", "rs": 0})"), false);
+    EXPECT_THAT(host.console(), HasSubstr(R"(AMF ERROR: busy)"
+                                          "\n"
+                                          R"({"error":"busy","msg":"try later","rs":0})"));
 
     core::Settings::get().LOG_ERRORS = true;
     for (const Value& broken : {Value(toBytes("Bad gateway")), Value(Bytes()), Value(nullptr)}) {

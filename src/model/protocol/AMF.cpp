@@ -6,6 +6,7 @@
 #include "core/log/Redactor.h"
 #include "core/settings/BuildSettings.h"
 #include "engine/base/Amf3.h"
+#include "engine/base/Json.h"
 #include "model/Fields.h"
 #include "model/ports/Analytics.h"
 #include "model/protocol/Queries.h"
@@ -97,8 +98,9 @@ Value AMF::read(const Value& data, bool changeUserData) {
         return Value::object({{"error", "read error"}});
     }
     if (const Value& error = answer["error"]; error.truthy()) {
-        // The bytes of a readable answer stay out of the log: the redactor cannot find secrets in them.
-        core::log("AMF ERROR: " + error.toText() + "\n" + answer["msg"].textOr());
+        // The answer is written field by field rather than as the bytes that brought it, in which the redactor could
+        // not tell the names of secret fields: a session key that it brings is hidden like any other secret.
+        core::log("AMF ERROR: " + error.toText() + "\n" + core::redact(toJson(answer)));
         if (error.toText() == "Err ssk") {
             onWrongSessionKey();
         }
