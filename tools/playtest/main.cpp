@@ -45,11 +45,14 @@ int main(int argc, char** argv) {
             ->type_name("DIR")
             ->excludes(script)
             ->excludes("--storage");
-    commandLine.add_option("--only", pictures.filter, "Only the pictures whose name contains this")->needs(gallery);
+    commandLine.add_option("--only", pictures.filter, "Only the pictures whose name contains this");
     commandLine.add_option("--scale", pictures.scale, "Of the gallery's pictures")
         ->needs(gallery)
         ->check(CLI::Range(0.1, 2.0));
     commandLine.add_flag("--turned", pictures.turned, "Turn the device before each picture")->needs(gallery);
+    auto* texts = commandLine.add_flag("--check-texts", pictures.checkTexts,
+                                       "Instead of pictures, check that no text of a window leaves its box or the "
+                                       "screen, upright and turned");
     auto* surveys = commandLine.add_flag("--survey")
                         ->description("Let bots play the levels, and print how hard each is")
                         ->excludes(script)
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--expert", surveyPlan.expertTries, "Tries that the expert has")->needs(surveys);
 
     return host::runProgram(commandLine, argc, argv, [&] {
-        if (*gallery) {
+        if (*gallery || *texts) {
             options.quiet = true;
             Gallery().draw(options, pictures);
         } else if (*surveys) {

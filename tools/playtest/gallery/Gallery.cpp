@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "playtest/PlayerSetup.h"
 #include "playtest/Probe.h"
+#include "playtest/gallery/TextFit.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -44,16 +45,48 @@ void Gallery::addWindow(std::string name, Staging staging, int level) {
         session.waitUntil(className, [&] { return topWindowName() == className; });
     };
     addScreen(std::move(name), openWindow, level);
+    exhibits_.back().window = true;
+}
+
+void Gallery::checkTexts(const Session::Options& options, const Exhibit& exhibit) {
+    Session session(options);
+    giveLevel(session, exhibit.level);
+    closeAllWindows(session);
+    exhibit.staging(session);
+    std::vector<std::string> spills;
+    for (const std::string_view way : {"upright", "turned"}) {
+        if (way == "turned") {
+            session.rotate();
+            session.wait(POSING_SECONDS);
+        }
+        if (const DisplayObjectPtr window = topWindowNode()) {
+            for (const std::string& spill : spilledTexts(*window)) {
+                spills.push_back(fmt::format("{}: {}", way, spill));
+            }
+        }
+    }
+    if (!spills.empty()) {
+        throw Failure(join(spills, "; "));
+    }
 }
 
 void Gallery::draw(const Session::Options& options, const Request& request) const {
-    std::filesystem::create_directories(request.folder);
+    if (!request.checkTexts) {
+        std::filesystem::create_directories(request.folder);
+    }
     std::vector<std::string> failures;
     for (const Exhibit& exhibit : exhibits_) {
         if (!contains(exhibit.name, request.filter)) {
             continue;
         }
+        if (request.checkTexts && !exhibit.window) {
+            continue;
+        }
         try {
+            if (request.checkTexts) {
+                checkTexts(options, exhibit);
+                continue;
+            }
             Session session(options);
             giveLevel(session, exhibit.level);
             closeAllWindows(session);

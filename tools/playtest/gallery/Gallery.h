@@ -17,6 +17,8 @@ public:
         std::string filter; ///< Only the pictures whose name contains this.
         double scale = 0.5;
         bool turned = false; ///< The device is turned to landscape before each picture is taken.
+        /// Instead of pictures: that no text of any window leaves its box or the screen, upright and turned.
+        bool checkTexts = false;
     };
 
     Gallery();
@@ -28,7 +30,7 @@ public:
     /// Also checks that this window is on top. A second picture of one class is named "ClassName-variant".
     void addWindow(std::string name, Staging staging, int level = DEFAULT_LEVEL);
 
-    /// Writes NAME.png for each. Throws `Failure`, naming all that failed.
+    /// Writes NAME.png for each, or checks the texts of each window. Throws `Failure`, naming all that failed.
     void draw(const Session::Options& options, const Request& request) const;
 
 private:
@@ -36,7 +38,11 @@ private:
         std::string name;
         Staging staging;
         int level;
+        bool window = false;
     };
+
+    /// Stages it and checks the texts of its window, upright and then turned.
+    static void checkTexts(const Session::Options& options, const Exhibit& exhibit);
 
     std::vector<Exhibit> exhibits_;
 };
