@@ -90,6 +90,7 @@ void GlPass::run(const DrawList& list, const GlTarget& target) {
 
     glEnable(GL_BLEND);
     quads_.upload(list.vertices);
+    vertices_ = list.vertices;
     for (const DrawCommand& command : list.commands) {
         std::visit([this](const auto& step) { execute(step); }, command);
     }
@@ -97,8 +98,20 @@ void GlPass::run(const DrawList& list, const GlTarget& target) {
 
 void GlPass::execute(const DrawCall& call) {
     const DrawState& state = call.state;
-    const GlProgram& program =
-        shaders_.quads({call.textureCount, state.colorMatrix.has_value(), state.maskAction != MaskAction::Draw});
+    Shaders::Variant variant{call.textureCount, state.colorMatrix.has_value(), state.maskAction != MaskAction::Draw,
+                             false, false};
+    bool onePicture = call.textureCount == 1 && !variant.colorMatrix && !variant.masking;
+    for (const Vertex& corner : vertices_.subspan(call.firstQuad * 4, call.quadCount * 4)) {
+        variant.distanceFields = variant.distanceFields || corner.edge != 0;
+        variant.additive = variant.additive || corner.additive != 0;
+        onePicture = onePicture && corner.slot == 0;
+    }
+    std::array<const GlSurface*, DrawCall::MAX_TEXTURES> surfaces{};
+    for (std::size_t unit = 0; unit < call.textureCount; ++unit) {
+        surfaces[unit] = &textureOf_(call.textures[unit]);
+    }
+    const bool plain = onePicture && !variant.distanceFields && !surfaces[0]->hasMipmaps();
+    const GlProgram& program = plain ? shaders_.plain() : shaders_.quads(variant);
     program.use();
     applyState(state);
     applyProjection(program);
@@ -109,11 +122,12 @@ void GlPass::execute(const DrawCall& call) {
     std::array<float, DrawCall::MAX_TEXTURES> bias{};
     for (GLuint unit = 0; unit < call.textureCount; ++unit) {
         const TextureSlot& slot = call.textures[unit];
-        const GlSurface& surface = textureOf_(slot);
         bias[unit] = slot.smoothing == TextureSmoothing::Bilinear ? SHARPENING_BIAS : 0;
-        bindTexture(unit, surface.texture(), sampler(slot.smoothing, surface.hasMipmaps()));
+        bindTexture(unit, surfaces[unit]->texture(), sampler(slot.smoothing, surfaces[unit]->hasMipmaps()));
     }
-    glUniform4fv(program.uniform("mipmapBias"), 1, bias.data());
+    if (!plain) {
+        glUniform4fv(program.uniform("mipmapBias"), 1, bias.data());
+    }
     quads_.draw(call.firstQuad, call.quadCount);
 }
 

@@ -6,6 +6,7 @@
 #include "host/render/Shaders.h"
 
 #include <functional>
+#include <span>
 
 namespace rollgrave::host {
 
@@ -50,6 +51,7 @@ private:
     std::array<GLuint, 4> samplers_{};
     std::vector<std::unique_ptr<GlSurface>> layers_; ///< kept between lists; the first `openLayers_` are in use
     std::size_t openLayers_ = 0;
+    std::span<const Vertex> vertices_; ///< of the list being run
     GlTarget target_{};
     Rect area_;
 };

@@ -49,11 +49,13 @@ void main() {
     SAMPLE(3)
 #endif
 
+#if DISTANCE_FIELDS
     // A distance field fades over about one pixel of the target, whatever its scale.
     float fade = max(0.65 * length(vec2(dFdx(texel.a), dFdy(texel.a))), max(options.w, 0.002));
     if (options.z > 0.0) {
         texel = vec4(smoothstep(max(options.z - fade, 0.0), options.z + fade, texel.a));
     }
+#endif
     result = texel * vec4(color.rgb * color.a, color.a);
 
 #if MASKING
@@ -66,8 +68,38 @@ void main() {
     straight = clamp(colorFactors * straight + colorOffsets, 0.0, 1.0);
     result = vec4(straight.rgb * straight.a, straight.a);
 #endif
+#if ADDITIVE
     // With premultiplied blending, a colour without alpha is added.
     result.a *= 1.0 - options.y;
+#endif
+}
+)";
+
+// The common case, kept to a single sample and a product: one picture without mipmaps, every quad drawing from it,
+// plainly or additively. Software renderers have a much faster path for a shader of this shape.
+constexpr const char* PLAIN_VERTEX_SHADER = R"(
+layout(location = 0) in vec4 positionAndUv;
+layout(location = 1) in vec4 vertexColor;
+layout(location = 2) in vec4 vertexOptions;
+uniform vec4 projection; // scale in xy, offset in zw
+out vec2 uv;
+out vec4 color; // premultiplied; without alpha where the quad adds
+
+void main() {
+    uv = positionAndUv.zw;
+    color = vec4(vertexColor.rgb * vertexColor.a, vertexColor.a * (1.0 - vertexOptions.y));
+    gl_Position = vec4(positionAndUv.xy * projection.xy + projection.zw, 0.0, 1.0);
+}
+)";
+
+constexpr const char* PLAIN_FRAGMENT_SHADER = R"(
+in vec2 uv;
+in vec4 color;
+uniform sampler2D picture;
+out vec4 result;
+
+void main() {
+    result = texture(picture, uv) * color;
 }
 )";
 
@@ -114,14 +146,26 @@ const GlProgram& Shaders::quads(const Variant& variant) {
     if (const auto known = quads_.find(variant); known != quads_.end()) {
         return known->second;
     }
-    const auto source = fmt::format("#define TEXTURE_COUNT {}\n#define COLOR_MATRIX {:d}\n#define MASKING {:d}\n{}",
-                                    variant.textureCount, variant.colorMatrix, variant.masking, QUAD_FRAGMENT_SHADER);
+    const auto source = fmt::format(
+        "#define TEXTURE_COUNT {}\n#define COLOR_MATRIX {:d}\n#define MASKING {:d}\n#define DISTANCE_FIELDS {:d}\n"
+        "#define ADDITIVE {:d}\n{}",
+        variant.textureCount, variant.colorMatrix, variant.masking, variant.distanceFields, variant.additive,
+        QUAD_FRAGMENT_SHADER);
     const GlProgram& program = quads_.try_emplace(variant, QUAD_VERTEX_SHADER, source).first->second;
     program.use();
     for (std::size_t unit = 0; unit < variant.textureCount; ++unit) {
         glUniform1i(program.uniform(fmt::format("pictures[{}]", unit).c_str()), static_cast<GLint>(unit));
     }
     return program;
+}
+
+const GlProgram& Shaders::plain() {
+    if (!plain_) {
+        plain_.emplace(PLAIN_VERTEX_SHADER, PLAIN_FRAGMENT_SHADER);
+        plain_->use();
+        glUniform1i(plain_->uniform("picture"), 0);
+    }
+    return *plain_;
 }
 
 const GlProgram& Shaders::layer() {
