@@ -38,7 +38,9 @@ std::pair<int, int> spanOf(std::pair<float, float> range, int pictureSize, int s
             static_cast<int>(std::ceil(range.second * cells)) * PATCH_GRID + 1};
 }
 
-Patch patchFor(const Vertex* corners, const Picture& picture, Point pixelsPerUnit) {
+} // namespace
+
+Patch PatchSheet::patchFor(const Vertex* corners, const Picture& picture, Point pixelsPerUnit) {
     Point texelsPerPixel;
     for (const Vertex* neighbour : {&corners[1], &corners[3]}) {
         const double dx = (neighbour->x - corners->x) * pixelsPerUnit.x;
@@ -56,6 +58,8 @@ Patch patchFor(const Vertex* corners, const Picture& picture, Point pixelsPerUni
     const auto [top, bottom] = spanOf(range(&Vertex::v), picture.height(), stepY);
     return {stepX, stepY, {left, top, right, bottom}};
 }
+
+namespace {
 
 /// Also turns what is not a number into 0.
 float insidePicture(float coordinate) {
@@ -75,16 +79,30 @@ bool PatchSheet::serves(const Picture& picture) {
 const DrawList& PatchSheet::adapt(const DrawList& list, int width, int height) {
     adapted_ = list;
     uses_.clear();
-    std::erase_if(sources_, [](const auto& entry) { return entry.first.expired(); });
+    if (std::erase_if(sources_, [](const auto& entry) { return entry.first.expired(); }) > 0) {
+        visibleParts_.forget();
+    }
     for (DrawCommand& command : adapted_.commands) {
         if (auto* call = std::get_if<DrawCall>(&command)) {
             collectUses(*call);
         }
     }
     placeUses({width / list.area.width, height / list.area.height});
+    useOfQuad_.assign(adapted_.vertices.size() / 4, nullptr);
     for (const Use& use : uses_) {
-        pointAtSheet(use);
+        useOfQuad_[use.quad] = &use;
     }
+    visibleParts_.trim(
+        adapted_,
+        [this](const DrawCall&, std::size_t quad) -> VisibleParts::Source {
+            const Use* use = useOfQuad_[quad];
+            if (!use) {
+                return {};
+            }
+            return {&use->source->pixels, VisibleParts::reachOf(use->patch.stepX),
+                    VisibleParts::reachOf(use->patch.stepY)};
+        },
+        [this](std::size_t quad, std::span<Vertex> parts) { pointAtSheet(*useOfQuad_[quad], parts); });
     return adapted_;
 }
 
@@ -118,7 +136,7 @@ void PatchSheet::collectUses(DrawCall& call) {
             corner.v = insidePicture(corner.v);
         }
         if (sourceOf[old]) {
-            uses_.push_back({corners.data(), oldSlots[old].picture.get(), sourceOf[old], {}, nullptr});
+            uses_.push_back({corners.data(), quad, oldSlots[old].picture.get(), sourceOf[old], {}, nullptr});
         }
     }
 }
@@ -192,9 +210,9 @@ void PatchSheet::empty() {
     stbrp_init_target(&room_, surface_->width(), surface_->height(), skyline_.data(), surface_->width());
 }
 
-void PatchSheet::pointAtSheet(const Use& use) const {
+void PatchSheet::pointAtSheet(const Use& use, std::span<Vertex> corners) const {
     const Patch& patch = use.patch;
-    for (Vertex& corner : std::span(use.corners, 4)) {
+    for (Vertex& corner : corners) {
         const double x = static_cast<double>(corner.u) * use.picture->width() / patch.stepX - patch.box.left;
         const double y = static_cast<double>(corner.v) * use.picture->height() / patch.stepY - patch.box.top;
         corner.u = static_cast<float>((use.spot->x + x) / surface_->width());

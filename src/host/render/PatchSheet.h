@@ -4,15 +4,18 @@
 #include "host/render/GlSurface.h"
 #include "host/render/SdlPictureCodec.h"
 #include "host/render/TiledPixels.h"
+#include "host/render/VisibleParts.h"
 
 #include <map>
+#include <span>
 #include <stb/stb_rect_pack.h>
 
 namespace rollgrave::host {
 
 /// The one texture from which all picture files are drawn. It holds just the patches that recent lists have shown, at
 /// the resolution they were shown at; when it is full it starts afresh. So memory follows the size of the window, not
-/// the amount of art, and a pixel costs one plain sample, which is what makes drawing on the CPU fast.
+/// the amount of art, and a pixel costs one plain sample, which is what makes drawing on the CPU fast. The quads that
+/// it adapts lose their transparent parts (`VisibleParts`).
 class PatchSheet {
 public:
     PatchSheet();
@@ -24,6 +27,8 @@ public:
     /// picture is the sheet. The size is the target's, in pixels. The copy is good until the next call.
     const DrawList& adapt(const DrawList& list, int width, int height);
     const GlSurface& surface() const { return *surface_; }
+    /// The part of the picture that a quad samples, at the resolution that suits its size on the target.
+    static Patch patchFor(const Vertex* corners, const Picture& picture, Point pixelsPerUnit);
 
 private:
     struct Spot {
@@ -38,7 +43,8 @@ private:
     };
     /// A quad that draws from the sheet.
     struct Use {
-        Vertex* corners;
+        Vertex* corners; ///< good until the list's quads are cut to what they show
+        std::size_t quad;
         const Picture* picture;
         Source* source;
         Patch patch;
@@ -52,7 +58,8 @@ private:
     /// False when it is as large as it can be.
     bool grow();
     void empty();
-    void pointAtSheet(const Use& use) const;
+    /// Moves the texture coordinates of the quad's parts from the picture to the sheet.
+    void pointAtSheet(const Use& use, std::span<Vertex> corners) const;
 
     SdlPictureCodec codec_;
     std::map<std::weak_ptr<const Picture>, Source, std::owner_less<>> sources_;
@@ -62,6 +69,8 @@ private:
     int usedPixels_ = 0;
     DrawList adapted_;
     std::vector<Use> uses_;
+    std::vector<const Use*> useOfQuad_;
+    VisibleParts visibleParts_;
 };
 
 } // namespace rollgrave::host

@@ -30,17 +30,43 @@ std::vector<int> sourcesOf(int first, int end, int step, int pictureSize) {
 } // namespace
 
 TiledPixels::TiledPixels(const Picture& picture, const PictureCodec& codec)
-    : width_(picture.width()), height_(picture.height()) {
+    : width_(picture.width()), height_(picture.height()), cellColumns_((width_ + CELL_SIDE - 1) / CELL_SIDE),
+      visible_(static_cast<std::size_t>(cellColumns_ * ((height_ + CELL_SIDE - 1) / CELL_SIDE)), false) {
     if (readPngBands(picture.file(), TILE_SIDE, [this](const Bitmap& band) { append(band); })) {
         return;
     }
     tiles_.clear();
+    rowsAppended_ = 0;
+    std::fill(visible_.begin(), visible_.end(), false);
     if (const std::optional<Bitmap> whole = picture.decode(&codec)) {
         append(*whole);
     }
 }
 
+bool TiledPixels::holdsVisible(int column, int row) const {
+    if (column < 0 || row < 0 || column >= cellColumns_) {
+        return false;
+    }
+    const auto index = static_cast<std::size_t>(row * cellColumns_ + column);
+    return index < visible_.size() && visible_[index];
+}
+
+void TiledPixels::markCells(const Bitmap& rows, int top) {
+    for (int y = 0; y < rows.height; ++y) {
+        const std::uint8_t* line = &rows.pixels[bytesOf(y * rows.width)];
+        const auto first = static_cast<std::size_t>((top + y) / CELL_SIDE * cellColumns_);
+        for (int x = 0; x < rows.width; ++x) {
+            if (line[bytesOf(x) + 3] != 0) {
+                visible_[first + static_cast<std::size_t>(x / CELL_SIDE)] = true;
+                x = (x / CELL_SIDE + 1) * CELL_SIDE - 1; // the rest of the cell can add nothing
+            }
+        }
+    }
+}
+
 void TiledPixels::append(const Bitmap& rows) {
+    markCells(rows, rowsAppended_);
+    rowsAppended_ += rows.height;
     Tile tile{};
     std::array<char, LZ4_COMPRESSBOUND(TILE_BYTES)> packed;
     for (int top = 0; top < rows.height; top += TILE_SIDE) {

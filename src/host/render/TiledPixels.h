@@ -20,8 +20,17 @@ public:
     /// A damaged file gives a transparent picture.
     TiledPixels(const Picture& picture, const PictureCodec& codec);
 
+    /// Pixels are told apart from emptiness in square cells of this side.
+    static constexpr int CELL_SIDE = 4;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
     /// Averages the picture down. The colours are premultiplied by their alpha.
     Bytes read(const Patch& patch) const;
+    /// Whether the cell holds a pixel that is not wholly transparent. Cells are counted from the top left; those beyond
+    /// the picture hold nothing.
+    bool holdsVisible(int column, int row) const;
 
 private:
     /// Continues the picture downwards.
@@ -29,9 +38,15 @@ private:
     /// The box must lie inside the picture.
     Bytes unpack(const PixelBox& box) const;
 
+    /// Marks the cells that hold a visible pixel of `rows`, which start at `top`.
+    void markCells(const Bitmap& rows, int top);
+
     int width_;
     int height_;
+    int rowsAppended_ = 0;
     std::vector<std::vector<char>> tiles_; ///< row by row; none when the file is damaged
+    int cellColumns_;
+    std::vector<bool> visible_; ///< cell by cell, row by row
 };
 
 } // namespace rollgrave::host
