@@ -1,10 +1,13 @@
 # shellcheck shell=bash
 # For scripts that work the game in a real window with a real mouse and keyboard, following its log.
-# Set `program` to the game's path, then source this file.
+# Set `program` to the game's path, then source this file. Options for the game go in the array `program_options`, and
+# a turned phone needs `screen_width=1920 screen_height=1080`.
 
 readonly PATIENCE_TENTHS=900
 folder=$(mktemp -d)
 game=
+program_options=()
+screen_width=1080 screen_height=1920
 
 clean_up() {
     [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
@@ -32,7 +35,8 @@ repeat_until() {
 
 launch() {
     : >"$folder/log"
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --storage "$folder/storage" --lang en 2>>"$folder/log" &
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --storage "$folder/storage" --lang en "${program_options[@]}" \
+        2>>"$folder/log" &
     game=$!
 }
 
@@ -54,16 +58,17 @@ finish() {
     logged onExiting
 }
 
-# Takes a point of the 1080 x 1920 screen.
+# Takes a point of the phone's screen, 1080 x 1920 upright.
 click() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove --window "$window" $(($1 * WIDTH / 1080)) $(($2 * HEIGHT / 1920)) click 1
+    xdotool mousemove --window "$window" $(($1 * WIDTH / screen_width)) $(($2 * HEIGHT / screen_height)) click 1
 }
 
-# From a new player's first window to the map, after watching the intro for $1 seconds.
+# From a new player's first window to the map, after watching the intro for $1 seconds. $2 is the point of the
+# consent's button, $3 one on the video.
 consent_and_skip_intro() {
-    repeat_until "click 540 1400" logged "[Video] onNetStatus: playback started"
+    repeat_until "click ${2:-540 1400}" logged "[Video] onNetStatus: playback started"
     sleep "${1:-0}"
-    repeat_until "click 540 900" logged "[Video] onClick"
+    repeat_until "click ${3:-540 900}" logged "[Video] onClick"
     repeat_until : logged mapstrt
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the release build under software rendering; build it first, and leave the machine alone meanwhile.
-# Usage: scripts/measure.sh [start] [session] [levels] [benchmarks]    (all four by default)
+# Usage: scripts/measure.sh [start] [session] [turned] [levels] [benchmarks]    (all five by default)
+# "turned" is the session with the phone on its side.
 # DESKTOP=3840x2160 chooses the virtual desktop, and with it the size of the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,7 +55,7 @@ watch() {
     local began cpu rates
     began=$(milliseconds) cpu=$(cpu_milliseconds) rates=$(wc -l <"$folder/fps")
     sleep "$2"
-    printf '%-12s %3d MB resident, %3d at the peak, ' "$1" "$(megabytes "$game" VmRSS)" "$(megabytes "$game" VmHWM)"
+    printf '%-19s %3d MB resident, %3d at the peak, ' "$1" "$(megabytes "$game" VmRSS)" "$(megabytes "$game" VmHWM)"
     tail -n +$((rates + 1)) "$folder/fps" |
         awk -v cpu=$(($(cpu_milliseconds) - cpu)) -v time=$(($(milliseconds) - began)) '{ sum += $1 }
             END { printf "%5.1f %% of a core, %2.0f frames a second\n", 100 * cpu / time, NR ? sum / NR : 0 }'
@@ -63,40 +64,71 @@ watch() {
 # Usage: until_next LOG_TEXT ACTION
 until_next() { repeat_until "$2" logged_more_than "$(times_logged "$1")" "$1"; }
 
-# Usage: visit_window NAME X Y
+# Windows that opened by themselves, such as an offer on a slow start, would take the clicks meant for the map.
+close_windows() {
+    local tries
+    for ((tries = 0; tries < 20; ++tries)); do
+        (($(times_logged "action = winOpen") > $(times_logged "action = winClose"))) || return 0
+        xdotool key Escape
+        sleep 1
+    done
+}
+
+# Usage: visit_window NAME "X Y"
 visit_window() {
-    until_next "action = winOpen" "click $2 $3"
+    close_windows
+    until_next "action = winOpen" "click $2"
     watch "$1" 3
     until_next "action = winClose" "xdotool key Escape"
 }
 
-measure_session() {
+# The points of the buttons and of the field that the session clicks, upright and turned.
+# shellcheck disable=SC2034 # play_session takes them by name
+declare -A UPRIGHT=([consent]="540 1400" [video]="540 900" [shop]="260 1780" [subscription]="490 1780"
+    [balls]="715 1780" [play]="540 1560" [start]="540 1720" [left]="300 700" [right]="800 700")
+# shellcheck disable=SC2034
+declare -A TURNED=([consent]="960 786" [video]="960 540" [shop]="800 996" [subscription]="928 996"
+    [balls]="1056 996" [play]="960 714" [start]="960 968" [left]="760 400" [right]="1160 400")
+
+# Usage: play_session POINTS PREFIX
+play_session() {
+    local -n at=$1
+    local prefix=$2
     # The driver notes the frame rate twice a second in the file "fps".
     local -x GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_DUMP_DIR=$folder
     rm -rf "$folder/storage"
     start
-    watch consent 3
-    consent_and_skip_intro 4
-    watch "first map" 3
+    watch "${prefix}consent" 3
+    consent_and_skip_intro 4 "${at[consent]}" "${at[video]}"
+    watch "${prefix}first map" 3
     quit
 
     rm -rf "$folder/storage"
     printf 'given level 40\nsettle\n' | "$BUILD/playtest" --quiet --storage "$folder/storage" --clock "$EPOCHSECONDS" -
     start
-    watch map 5
-    visit_window shop 260 1780
-    visit_window subscription 490 1780
-    visit_window balls 715 1780
-    until_next "action = winOpen" "click 540 1560"
-    watch "level start" 3
-    until_next moveAllDown "click 540 1720"
-    until_next moveAllDown "click 300 700"
-    click 800 700
-    watch level 5
+    watch "${prefix}map" 5
+    visit_window "${prefix}shop" "${at[shop]}"
+    visit_window "${prefix}subscription" "${at[subscription]}"
+    visit_window "${prefix}balls" "${at[balls]}"
+    close_windows
+    until_next "action = winOpen" "click ${at[play]}"
+    watch "${prefix}level start" 3
+    until_next moveAllDown "click ${at[start]}"
+    until_next moveAllDown "click ${at[left]}"
+    eval "click ${at[right]}"
+    watch "${prefix}level" 5
     xdotool windowunmap --sync "$window"
     sleep 2
-    watch minimised 10
+    watch "${prefix}minimised" 10
     quit
+}
+
+measure_session() { play_session UPRIGHT ""; }
+
+measure_turned() {
+    program_options=(--turned) screen_width=1920 screen_height=1080
+    play_session TURNED "turned "
+    program_options=() screen_width=1080 screen_height=1920
 }
 
 # The bot wins 100 levels; the real renderer draws each level, what follows it and the map, off screen.
@@ -119,10 +151,10 @@ measure_levels() {
 
 measure_benchmarks() { "$BUILD/benchmarks"; }
 
-(($#)) || set -- start session levels benchmarks
+(($#)) || set -- start session turned levels benchmarks
 for part; do
     case $part in
-    start | session | levels | benchmarks) "measure_$part" ;;
+    start | session | turned | levels | benchmarks) "measure_$part" ;;
     *) echo "measure.sh: there is no part \"$part\"" >&2 && exit 2 ;;
     esac
 done

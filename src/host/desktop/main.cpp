@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "engine/display/Display.h"
 #include "host/HostOptions.h"
 #include "host/Paths.h"
 #include "host/audio/SdlAudio.h"
@@ -26,7 +27,7 @@ void returnLargeBlocksToTheSystem() {
     ::mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 }
 
-void play(const HostOptions& options) {
+void play(const HostOptions& options, bool turned) {
     const core::BuildConfig config = options.buildConfig();
     const std::string storageFolder = options.storageFolder.empty() ? defaultStorageFolder() : options.storageFolder;
     if (storageFolder.empty()) {
@@ -38,7 +39,8 @@ void play(const HostOptions& options) {
     const StorageLock lock(storageFolder);
 
     DeviceFacts device;
-    Window window(Point{static_cast<double>(device.screenWidth), static_cast<double>(device.screenHeight)});
+    const Point upright{static_cast<double>(device.screenWidth), static_cast<double>(device.screenHeight)};
+    Window window(turned ? Point{upright.y, upright.x} : upright);
     device.language = options.language.empty() ? systemLanguage() : options.language;
     GlRenderer renderer;
     DesktopHost host(device, storageFolder, [&](Runtime& run) {
@@ -52,6 +54,9 @@ void play(const HostOptions& options) {
     });
 
     const app::Application application(host, config);
+    if (turned) {
+        Display::current().resize(device.screenHeight, device.screenWidth);
+    }
     runMainLoop(window, renderer);
 }
 
@@ -62,5 +67,7 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Rollgrave: aim, roll, and send the zombies back to bed.", "rollgrave");
     HostOptions options;
     options.addTo(commandLine);
-    return runProgram(commandLine, argc, argv, [&] { play(options); });
+    bool turned = false;
+    commandLine.add_flag("--turned", turned, "Hold the phone on its side, in a landscape window");
+    return runProgram(commandLine, argc, argv, [&] { play(options, turned); });
 }
