@@ -10,9 +10,9 @@
 namespace rollgrave::playtest {
 namespace {
 
-/// The portrait window that a 1920 x 1080 desktop gives the game, in pixels.
-constexpr int WINDOW_WIDTH = 547;
-constexpr int WINDOW_HEIGHT = 972;
+/// The windows that a 1920 x 1080 desktop gives the game, upright and turned, in pixels.
+constexpr Point UPRIGHT_WINDOW{547, 972};
+constexpr Point TURNED_WINDOW{1728, 972};
 
 /// The pixels of the picture files that a list shows, as the renderer keeps them.
 class PictureFiles {
@@ -46,7 +46,9 @@ private:
 
 /// Plays the script, then batches frame after frame of what it leads to and counts the pixels that drawing each one
 /// writes. "coverage" is the pixels written per pixel of the window: 1 is each pixel written once.
-void countFrames(benchmark::State& state, std::string_view script) {
+void countFrames(benchmark::State& state, std::string_view script, Point window) {
+    const int width = static_cast<int>(window.x);
+    const int height = static_cast<int>(window.y);
     Session::Options options;
     options.quiet = true;
     Session session(options);
@@ -59,17 +61,17 @@ void countFrames(benchmark::State& state, std::string_view script) {
     for (auto _ : state) {
         session.step();
         const DrawList& list = display.draw();
-        const Point pixelsPerUnit{WINDOW_WIDTH / list.area.width, WINDOW_HEIGHT / list.area.height};
-        count = countPixels(files.trim(list, pixelsPerUnit), WINDOW_WIDTH, WINDOW_HEIGHT);
+        const Point pixelsPerUnit{width / list.area.width, height / list.area.height};
+        count = countPixels(files.trim(list, pixelsPerUnit), width, height);
         benchmark::DoNotOptimize(count);
     }
-    const double window = static_cast<double>(WINDOW_WIDTH) * WINDOW_HEIGHT;
-    state.counters["coverage"] = count.total() / window;
-    state.counters["pictures"] = count.pictures / window;
-    state.counters["plain"] = count.plain / window;
-    state.counters["cleared"] = count.cleared / window;
-    state.counters["masks"] = count.masks / window;
-    state.counters["composited"] = count.composited / window;
+    const double pixels = window.x * window.y;
+    state.counters["coverage"] = count.total() / pixels;
+    state.counters["pictures"] = count.pictures / pixels;
+    state.counters["plain"] = count.plain / pixels;
+    state.counters["cleared"] = count.cleared / pixels;
+    state.counters["masks"] = count.masks / pixels;
+    state.counters["composited"] = count.composited / pixels;
     state.counters["layers"] = static_cast<double>(count.layers);
     state.counters["calls"] = static_cast<double>(count.calls);
     session.exit();
@@ -82,10 +84,25 @@ constexpr std::string_view LEVEL_START =
     "given level 40\nsettle\nuntil map\ntap map.btn_play\nuntil window GameEnterWindow\n";
 constexpr std::string_view LEVEL = "given level 40\nplay\nshoot -80\nwait 1\n";
 
-BENCHMARK_CAPTURE(countFrames, Map, MAP)->Name("OverdrawMap")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(countFrames, BallsShop, BALLS_SHOP)->Name("OverdrawBallsShop")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(countFrames, LevelStart, LEVEL_START)->Name("OverdrawLevelStart")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(countFrames, Level, LEVEL)->Name("OverdrawLevel")->Unit(benchmark::kMicrosecond);
+constexpr std::string_view TURN = "rotate\nwait 1\n";
+
+BENCHMARK_CAPTURE(countFrames, Map, MAP, UPRIGHT_WINDOW)->Name("OverdrawMap")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(countFrames, BallsShop, BALLS_SHOP, UPRIGHT_WINDOW)
+    ->Name("OverdrawBallsShop")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(countFrames, LevelStart, LEVEL_START, UPRIGHT_WINDOW)
+    ->Name("OverdrawLevelStart")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(countFrames, Level, LEVEL, UPRIGHT_WINDOW)->Name("OverdrawLevel")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(countFrames, MapTurned, std::string(MAP) + std::string(TURN), TURNED_WINDOW)
+    ->Name("OverdrawMapTurned")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(countFrames, BallsShopTurned, std::string(BALLS_SHOP) + std::string(TURN), TURNED_WINDOW)
+    ->Name("OverdrawBallsShopTurned")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(countFrames, LevelTurned, std::string(LEVEL) + std::string(TURN), TURNED_WINDOW)
+    ->Name("OverdrawLevelTurned")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace rollgrave::playtest

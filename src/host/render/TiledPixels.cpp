@@ -30,35 +30,55 @@ std::vector<int> sourcesOf(int first, int end, int step, int pictureSize) {
 } // namespace
 
 TiledPixels::TiledPixels(const Picture& picture, const PictureCodec& codec)
-    : width_(picture.width()), height_(picture.height()), cellColumns_((width_ + CELL_SIDE - 1) / CELL_SIDE),
-      visible_(static_cast<std::size_t>(cellColumns_ * ((height_ + CELL_SIDE - 1) / CELL_SIDE)), false) {
-    if (readPngBands(picture.file(), TILE_SIDE, [this](const Bitmap& band) { append(band); })) {
-        return;
+    : width_(picture.width()), height_(picture.height()) {
+    for (int level = 0; level < CELL_LEVELS; ++level) {
+        Cells& cells = levels_[static_cast<std::size_t>(level)];
+        cells.columns = (width_ + cellSide(level) - 1) / cellSide(level);
+        cells.rows = (height_ + cellSide(level) - 1) / cellSide(level);
+        cells.visible.assign(static_cast<std::size_t>(cells.columns * cells.rows), false);
     }
-    tiles_.clear();
-    rowsAppended_ = 0;
-    std::fill(visible_.begin(), visible_.end(), false);
-    if (const std::optional<Bitmap> whole = picture.decode(&codec)) {
-        append(*whole);
+    if (!readPngBands(picture.file(), TILE_SIDE, [this](const Bitmap& band) { append(band); })) {
+        tiles_.clear();
+        rowsAppended_ = 0;
+        std::fill(levels_[0].visible.begin(), levels_[0].visible.end(), false);
+        if (const std::optional<Bitmap> whole = picture.decode(&codec)) {
+            append(*whole);
+        }
     }
+    gatherLevels();
 }
 
-bool TiledPixels::holdsVisible(int column, int row) const {
-    if (column < 0 || row < 0 || column >= cellColumns_) {
+bool TiledPixels::holdsVisible(int level, int column, int row) const {
+    const Cells& cells = levels_[static_cast<std::size_t>(level)];
+    if (column < 0 || row < 0 || column >= cells.columns || row >= cells.rows) {
         return false;
     }
-    const auto index = static_cast<std::size_t>(row * cellColumns_ + column);
-    return index < visible_.size() && visible_[index];
+    return cells.visible[static_cast<std::size_t>(row * cells.columns + column)];
 }
 
 void TiledPixels::markCells(const Bitmap& rows, int top) {
+    Cells& cells = levels_[0];
     for (int y = 0; y < rows.height; ++y) {
         const std::uint8_t* line = &rows.pixels[bytesOf(y * rows.width)];
-        const auto first = static_cast<std::size_t>((top + y) / CELL_SIDE * cellColumns_);
+        const auto first = static_cast<std::size_t>((top + y) / CELL_SIDE * cells.columns);
         for (int x = 0; x < rows.width; ++x) {
             if (line[bytesOf(x) + 3] != 0) {
-                visible_[first + static_cast<std::size_t>(x / CELL_SIDE)] = true;
+                cells.visible[first + static_cast<std::size_t>(x / CELL_SIDE)] = true;
                 x = (x / CELL_SIDE + 1) * CELL_SIDE - 1; // the rest of the cell can add nothing
+            }
+        }
+    }
+}
+
+void TiledPixels::gatherLevels() {
+    for (int level = 1; level < CELL_LEVELS; ++level) {
+        Cells& cells = levels_[static_cast<std::size_t>(level)];
+        for (int row = 0; row < cells.rows; ++row) {
+            for (int column = 0; column < cells.columns; ++column) {
+                cells.visible[static_cast<std::size_t>(row * cells.columns + column)] =
+                    holdsVisible(level - 1, 2 * column, 2 * row) || holdsVisible(level - 1, 2 * column + 1, 2 * row) ||
+                    holdsVisible(level - 1, 2 * column, 2 * row + 1) ||
+                    holdsVisible(level - 1, 2 * column + 1, 2 * row + 1);
             }
         }
     }

@@ -8,6 +8,8 @@ namespace {
 
 /// Regions remembered at most; a list shows far fewer, and moving crops would otherwise pile up.
 constexpr std::size_t MOST_REGIONS = 4096;
+/// Cells across a region beyond which coarser ones serve: finer would cost more than the pixels they save.
+constexpr int MOST_CELLS_ACROSS = 64;
 
 using Runs = std::vector<std::pair<int, int>>; ///< first and last cell of each run along a row
 
@@ -111,23 +113,31 @@ bool VisibleParts::cut(std::span<const Vertex, 4> corners, const Source& source,
 
 std::vector<VisibleParts::Box> VisibleParts::visibleBoxes(const Region& region) {
     const TiledPixels& pixels = *region.pixels;
-    const double cellU = static_cast<double>(TiledPixels::CELL_SIDE) / pixels.width();
-    const double cellV = static_cast<double>(TiledPixels::CELL_SIDE) / pixels.height();
+    // Cells no finer than a region needs keep the work small however large it is.
+    int level = 0;
+    while (level + 1 < TiledPixels::CELL_LEVELS &&
+           std::max((region.highU - region.lowU) * pixels.width(), (region.highV - region.lowV) * pixels.height()) >
+               MOST_CELLS_ACROSS * TiledPixels::cellSide(level)) {
+        ++level;
+    }
+    const int side = TiledPixels::cellSide(level);
+    const double cellU = static_cast<double>(side) / pixels.width();
+    const double cellV = static_cast<double>(side) / pixels.height();
     const int firstColumn = static_cast<int>(std::floor(region.lowU / cellU));
     const int columns = std::max(1, static_cast<int>(std::ceil(region.highU / cellU)) - firstColumn);
     const int firstRow = static_cast<int>(std::floor(region.lowV / cellV));
     const int rows = std::max(1, static_cast<int>(std::ceil(region.highV / cellV)) - firstRow);
 
     // A cell may show when sampling anywhere in it can reach a visible cell.
-    const int marginX = (region.reachX + TiledPixels::CELL_SIDE - 1) / TiledPixels::CELL_SIDE;
-    const int marginY = (region.reachY + TiledPixels::CELL_SIDE - 1) / TiledPixels::CELL_SIDE;
+    const int marginX = (region.reachX + side - 1) / side;
+    const int marginY = (region.reachY + side - 1) / side;
     const int reachedRows = rows + 2 * marginY;
     std::vector<char> reachedAcross(static_cast<std::size_t>(columns * reachedRows));
     for (int row = 0; row < reachedRows; ++row) {
         for (int column = 0; column < columns; ++column) {
             bool reached = false;
             for (int near = column - marginX; near <= column + marginX && !reached; ++near) {
-                reached = pixels.holdsVisible(firstColumn + near, firstRow - marginY + row);
+                reached = pixels.holdsVisible(level, firstColumn + near, firstRow - marginY + row);
             }
             reachedAcross[static_cast<std::size_t>(row * columns + column)] = reached;
         }
