@@ -19,13 +19,15 @@ logged() { grep -qF -- "$1" "$folder/log"; }
 has_ended() { ! kill -0 "$game" 2>/dev/null; }
 
 # Usage: repeat_until ACTION CONDITION...
-# A window takes no input while it opens, and how long that lasts depends on the machine; so the action is repeated.
+# A window takes no input while it opens, and how long that lasts depends on the machine; so the action is repeated,
+# every `repeat_tenths` tenths of a second.
+repeat_tenths=5
 repeat_until() {
     local action=$1 tenth
     shift
     for ((tenth = 0; tenth < PATIENCE_TENTHS; ++tenth)); do
         if "$@"; then return; fi
-        if ((tenth % 5 == 0)); then $action || true; fi
+        if ((tenth % repeat_tenths == 0)); then $action || true; fi
         sleep 0.1
     done
     tail -n 30 "$folder/log"

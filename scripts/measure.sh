@@ -75,9 +75,11 @@ close_windows() {
 }
 
 # Usage: visit_window NAME "X Y"
+# A shop is logged once it has opened, which on a busy machine can take seconds; a second click meanwhile would land on
+# whatever the shop has under the button, such as a price.
 visit_window() {
     close_windows
-    until_next "action = winOpen" "click $2"
+    repeat_tenths=80 until_next "action = winOpen" "click $2"
     watch "$1" 3
     until_next "action = winClose" "xdotool key Escape"
 }
