@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The long forms of what ./test.sh runs in short; run that first, for its builds.
-# Usage: scripts/soak.sh [campaign] [kills] [monkeys]    (all three by default)
+# Usage: scripts/soak.sh [campaign] [kills] [monkeys] [offline]    (all four by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,10 +25,23 @@ monkeys() {
     seq 20 | xargs -P "${JOBS:-$(nproc)}" -I SEED bash -c 'monkey SEED || { echo "seed SEED: FAILED"; exit 1; }'
 }
 
-(($#)) || set -- campaign kills monkeys
+# 100,000 random actions with no network, so that nothing of the action log is taken; then what they leave behind: the
+# waiting log, and the time and memory of the next start. The memory after 1,000 actions is the one to compare with.
+offline() {
+    local storage
+    storage=$(mktemp -d)
+    trap 'rm -rf "$storage"' RETURN
+    local run=(build/release/playtest --quiet --offline --storage "$storage" -)
+    printf 'given level 20\nmonkey 1000\n' | /usr/bin/time -f 'after 1,000 actions: %M KB resident at the peak' "${run[@]}"
+    printf 'monkey 99000\n' | /usr/bin/time -f 'after 100,000 actions: %M KB resident at the peak' "${run[@]}"
+    echo "the waiting action log: $(stat -c %s "$storage/logs.amf") bytes"
+    printf 'until screen map\n' | /usr/bin/time -f 'the next start: %e s to the map, %M KB resident at the peak' "${run[@]}"
+}
+
+(($#)) || set -- campaign kills monkeys offline
 for part; do
     case $part in
-    campaign | kills | monkeys) $part ;;
+    campaign | kills | monkeys | offline) $part ;;
     *) echo "soak.sh: there is no part \"$part\"" >&2 && exit 2 ;;
     esac
 done

@@ -1,5 +1,6 @@
 #include "core/Game.h"
 #include "engine/base/Amf3.h"
+#include "model/user/UserData.h"
 #include "playtest/Probe.h"
 #include "playtest/Script.h"
 
@@ -57,8 +58,9 @@ Files livedInStorage() {
 /// A game that starts on these files.
 class Household {
 public:
-    /// `arrange` may then put in what a write cannot.
-    explicit Household(const Files& files, const std::function<void(const std::filesystem::path&)>& arrange = {}) {
+    /// `arrange` may then put in what a write cannot; `eachRun` goes before each start, as the session's ports do.
+    explicit Household(const Files& files, const std::function<void(const std::filesystem::path&)>& arrange = {},
+                       std::function<void()> eachRun = {}) {
         Folder storage(folder_.path());
         storage.setFlushing(false);
         for (const auto& [name, content] : files) {
@@ -67,7 +69,8 @@ public:
         if (arrange) {
             arrange(folder_.path());
         }
-        session.emplace(playtest::Session::Options{.host = {.storageFolder = folder_.path()}, .quiet = true});
+        session.emplace(playtest::Session::Options{.host = {.storageFolder = folder_.path()}, .quiet = true},
+                        std::move(eachRun));
         runtime().storage().setFlushing(false);
     }
 
@@ -173,6 +176,100 @@ TEST(Mishap, AFolderThatStopsTakingWritesShowsOnlyWhatItStoredAndSaysSo) {
     runtime().storage().injectFaults({});
     playScript(*game.session, "restart \n play \n win \n wait 10");
     EXPECT_EQ(playerLevel(), 6);
+}
+
+/// What the player sees of their progress: the level, and the count of every item.
+std::map<std::string, int> shownProgress() {
+    model::UserData& user = core::Game::getUser();
+    std::map<std::string, int> shown{{"level", user.getLevel()}};
+    for (const auto& [item, entry] : user.getItems().getAll()) {
+        shown[std::string(item->getModelId())] = user.getItems().getCount(item);
+    }
+    return shown;
+}
+
+/// Closes the windows that say that progress cannot be saved, and only those.
+void closeWarnings(playtest::Session& session) {
+    while (playtest::topWindowName() == "InfoWindow") {
+        playtest::hideTopWindow();
+        session.wait(1);
+    }
+}
+
+/// A win that brings the key chests, three of them opened, and a coin pack bought from the store, getting past whatever
+/// a refused action leaves on the screen.
+void playShortSession(playtest::Session& session) {
+    playScript(session, "play \n win \n wait 3");
+    closeWarnings(session);
+    if (playtest::topWindowName() == "GameWinWindow") {
+        playScript(session, "tap btn_ok \n wait 2");
+    }
+    for (int chest = 0; chest < 3; ++chest) {
+        closeWarnings(session);
+        if (playtest::topWindowName() == "KeyMaraphoneWindow") {
+            playScript(session, fmt::format("tap item_{}.over_mask \n wait 1", chest));
+        }
+    }
+    playScript(session, "settle \n tap btn_shop \n wait 2");
+    closeWarnings(session);
+    if (playtest::topWindowName() == "BankWindowNew") {
+        playScript(session, "tap items.item_1.btn_buy \n wait 1 \n tap btn_buy \n wait 5");
+    }
+    closeWarnings(session);
+    playScript(session, "settle");
+}
+
+/// Fails the k-th write of the session for each k in turn: after a restart the player has all that the game showed,
+/// and was told whenever a file of their progress could not be written.
+TEST(SlowMishap, EachFailedWriteOfAShortSessionLosesNothingShownAndIsTold) {
+    constexpr int PACK = 1100; // coins of the store's first pack, which an open purchase may still bring at the start
+    Files start;
+    {
+        playtest::Session setup({.quiet = true});
+        playScript(setup, "given level 11 \n given item Key 3 \n given item Money1 300 \n settle");
+        const std::string folder = setup.host().storageFolder();
+        setup.exit();
+        start = filesIn(folder);
+    }
+    const std::set<std::string, std::less<>> progressFiles{"user_data.amf", "logs.amf", "saveLevel.amf"};
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE(fmt::format("write {} fails", failing));
+        int writes = 0;
+        std::string failed;
+        bool armed = true;
+        Household game(start, {}, [&] {
+            runtime().storage().setFlushing(false);
+            runtime().storage().injectFaults([&](std::string_view name, Folder::WriteStep step) {
+                const bool fails = armed && step == Folder::WriteStep::Create && ++writes == failing;
+                failed = fails ? std::string(name) : failed;
+                return fails;
+            });
+        });
+        try {
+            playShortSession(*game.session);
+        } catch (const std::exception& error) {
+            FAIL() << "write " << failing << " (" << failed << ") fails: " << error.what() << "\n"
+                   << game.session->host().console().substr(game.session->host().console().size() - 3000);
+        }
+        const std::map<std::string, int> shown = shownProgress();
+        armed = false;
+        playScript(*game.session, "restart \n wait 5 \n settle");
+
+        std::map<std::string, int> kept = shownProgress();
+        EXPECT_EQ(kept["level"], shown.at("level"));
+        for (const auto& [name, count] : shown) {
+            EXPECT_GE(kept[name], count) << name;
+        }
+        EXPECT_LE(kept["Money1"], shown.at("Money1") + PACK) << "one purchase is credited once";
+        if (progressFiles.contains(failed)) {
+            EXPECT_THAT(game.session->host().console(), testing::HasSubstr("progress cannot be saved")) << failed;
+        }
+        if (failed.empty()) {
+            break;
+        }
+    }
+    EXPECT_GT(failing, 20) << "the session should write its progress many times";
 }
 
 TEST(SlowMishap, BeingKilledLosesNothingThatWasShown) {

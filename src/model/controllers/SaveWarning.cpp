@@ -1,5 +1,6 @@
 #include "model/controllers/SaveWarning.h"
 
+#include "core/Game.h"
 #include "core/log/Log.h"
 #include "core/text/Localization.h"
 #include "engine/runtime/Runtime.h"
@@ -31,7 +32,12 @@ void SaveWarning::noteWrite(std::string_view file, bool written) {
     core::logE(fmt::format("progress cannot be saved: {} was not written", file));
     // One window for all the files that fail together.
     if (failing.emplace(file), failing.size() == 1) {
-        Windows::get().showMessage(core::tr("attention"), core::tr("progress_not_saved"));
+        // Before the game has loaded there are no windows; a failure that is over by then has cost nothing.
+        core::Game::whenLoaded().then([] {
+            if (isFailing()) {
+                Windows::get().showMessage(core::tr("attention"), core::tr("progress_not_saved"));
+            }
+        });
     }
 }
 
