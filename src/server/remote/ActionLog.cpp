@@ -100,12 +100,15 @@ void ActionLog::takeUpStored() {
             unwritten_.push_back(std::move(*frame));
         }
     }
-    if (const WriteResult removed = runtime().storage().remove(FILE); !removed) {
+    if (const WriteResult written = runtime().storage().write(FILE, joined(unwritten_)); written) {
+        waiting_ = unwritten_.size();
+        unwritten_.clear();
+    } else if (const WriteResult removed = runtime().storage().remove(FILE); !removed) {
+        // Appends would follow what cannot be read as frames, so the entries stay where they are.
         core::logE(removed.error);
         unwritten_.clear();
         return;
     }
-    writeUnwritten();
     if (waiting_ > MOST_WAITING + DROP_SLACK) {
         dropOldest();
     }
@@ -180,6 +183,7 @@ void ActionLog::dropOldest() {
     }
     if (const WriteResult written = runtime().storage().write(FILE, kept); !written) {
         core::logE(written.error);
+        waiting_ = MOST_WAITING; // The next try after as many entries again, not at each.
         return;
     }
     core::log(fmt::format("{} entries of the action log have given way while no server took them", dropped));
