@@ -1,7 +1,9 @@
 #include "MobileTest.h"
+#include "core/settings/Settings.h"
 #include "engine/runtime/NativeStage.h"
 #include "extensions/published/GameCenterExtension.h"
 #include "extensions/services/Firebase.h"
+#include "gui/video/NativeVideoPlayer.h"
 #include "mobile/analytics/MobileAnalytics.h"
 #include "mobile/notifications/MobileNotifications.h"
 #include "mobile/services/AbstractGamePlayService.h"
@@ -180,6 +182,25 @@ TEST_F(PhoneServicesTest, OldAndroidDevicesGetNoVideo) {
         EXPECT_EQ(Mobile::getSystemUtils().isAvailableVideoPlayer(), device.video) << device.level << device.model;
         EXPECT_EQ(Mobile::getDeviceInfo().isLowMemory(), device.lowMemory) << device.level;
         EXPECT_EQ(Mobile::getDeviceInfo().isPreLowMemory(), device.preLowMemory) << device.level;
+    }
+}
+
+TEST_F(PhoneServicesTest, OnlyTheHardwareVideoPlaneOfADeviceThatFailsAtVideoSkipsTheIntro) {
+    struct Case {
+        int level, videoPlanes;
+        const char* heard;
+    };
+    bridge.install(host, ScriptedBridge::ANDROID);
+    for (const Case& device : {Case{17, 1, "start end"}, Case{17, 0, "start "}, Case{19, 1, "start "}}) {
+        bridge.results["getAndroidSDKVersion"] = device.level;
+        host.setup().device.videoPlanes = device.videoPlanes;
+        boot();
+        std::string heard;
+        const auto player = Display::current().overlay().addChild(create<gui::NativeVideoPlayer>(true));
+        player->play(
+            core::Settings::getResourceUrl("video/intro.mp4"), [&] { heard += "start "; }, [&] { heard += "end"; });
+        host.run(1);
+        EXPECT_EQ(heard, device.heard) << device.level << " " << device.videoPlanes;
     }
 }
 

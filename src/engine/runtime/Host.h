@@ -16,6 +16,7 @@ struct DeviceFacts {
     int screenWidth = 1080;      ///< Pixels, in portrait.
     int screenHeight = 1920;
     int dpi = 420;
+    int videoPlanes = 0; ///< Hardware video planes under the GPU layer, as some phones offer; a desktop has none.
 };
 
 /// The phone that the game runs on. It outlives every `Runtime` made from it.

@@ -3,10 +3,13 @@
 #include "core/Game.h"
 #include "core/log/Log.h"
 #include "core/ports/PlayerPort.h"
+#include "core/settings/BuildSettings.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/display/Display.h"
 #include "engine/display/assets/AssetFetch.h"
 #include "engine/display/input/TouchEvent.h"
+#include "engine/runtime/Host.h"
+#include "engine/runtime/Runtime.h"
 #include "gui/video/VideoView.h"
 #include "mobile/Mobile.h"
 #include "mobile/system/MobileSystemUtils.h"
@@ -44,7 +47,9 @@ void NativeVideoPlayer::play(const std::string& url, Callback onStartPlay, Callb
     }
     onStartPlay_ = std::move(onStartPlay);
     onComplete_ = std::move(onComplete);
-    if (!port<VideoCodec>() || !mobile::Mobile::getSystemUtils().isAvailableVideoPlayer()) {
+    // The devices that fail at video fail on the hardware plane; without one the video object plays on them too.
+    const bool onVideoPlane = core::BUILD_MOBILE() && runtime().host().device().videoPlanes > 0;
+    if (!port<VideoCodec>() || (onVideoPlane && !mobile::Mobile::getSystemUtils().isAvailableVideoPlayer())) {
         core::log("Video Player is Not Available");
         endVideo();
         return;
