@@ -25,6 +25,8 @@ namespace {
 using enum MobilePackageType;
 
 constexpr double SPLASH_FADE_SECONDS = 0.5;
+/// A day: the player is not counted idle while the game is open.
+constexpr int IDLE_THRESHOLD_SECONDS = 86'400;
 
 } // namespace
 
@@ -149,6 +151,8 @@ void Mobile::onAppStart() {
     if (!core::BUILD_MOBILE()) {
         return;
     }
+    runtime().host().setSystemModes(
+        {.ambientAudio = true, .runsInBackground = true, .idleThresholdSeconds = IDLE_THRESHOLD_SECONDS});
     runtime().host().setKeepAwake(true);
     addSplashScreen();
     tellPackages(&AbstractMobilePackage::onAppStart);

@@ -28,6 +28,23 @@ TEST_F(LifecycleTest, TheBackgroundPausesTheGameAndEndsItAfterFiveMinutes) {
     EXPECT_TRUE(runtime().hasExited());
 }
 
+TEST_F(LifecycleTest, AtItsStartThePhoneIsToldToMixTheSoundRunInTheBackgroundAndWaitADayForIdleness) {
+    struct Case {
+        const char* buildType;
+        bool ambientAudio, runsInBackground;
+        int idleThresholdSeconds;
+    };
+    for (const Case& build : {Case{"3", true, true, 86400}, Case{"1", false, false, 0}}) {
+        config.set("buildType", build.buildType);
+        host.setSystemModes({});
+        boot();
+        const Host::SystemModes& modes = host.systemModes();
+        EXPECT_EQ(modes.ambientAudio, build.ambientAudio) << build.buildType;
+        EXPECT_EQ(modes.runsInBackground, build.runsInBackground) << build.buildType;
+        EXPECT_EQ(modes.idleThresholdSeconds, build.idleThresholdSeconds) << build.buildType;
+    }
+}
+
 TEST_F(LifecycleTest, TheBackKeyDoesOneThingInEachState) {
     struct Case {
         TopWindow window;

@@ -51,6 +51,15 @@ public:
     virtual std::string clipboardText() const = 0;
     virtual void setClipboardText(std::string_view text) = 0;
     virtual void setKeepAwake(bool keepAwake) = 0;
+
+    /// What the phone's system is told of the game once, at its start.
+    struct SystemModes {
+        bool ambientAudio = false;     ///< The sound mixes with that of other apps and obeys the mute switch.
+        bool runsInBackground = false; ///< Timers and network go on while the game is in the background.
+        int idleThresholdSeconds = 0;  ///< Without input for this long, the player counts as idle; 0 for the default.
+    };
+    /// A desktop has nothing to set: it runs in the background, mixes sound and keeps no idle time of its own.
+    virtual void setSystemModes(const SystemModes& modes) = 0;
 };
 
 } // namespace rollgrave::inline engine

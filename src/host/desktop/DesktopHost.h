@@ -23,6 +23,7 @@ public:
     std::string clipboardText() const override;
     void setClipboardText(std::string_view text) override;
     void setKeepAwake(bool keepAwake) override;
+    void setSystemModes(const SystemModes& /*modes*/) override {}
 
 private:
     DeviceFacts device_;

@@ -46,6 +46,7 @@ public:
     const std::string& console() const { return console_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     bool keepsAwake() const { return keepAwake_; }
+    const SystemModes& systemModes() const { return systemModes_; }
 
     void attach(Runtime& runtime) override;
     const DeviceFacts& device() const override { return setup_.device; }
@@ -60,6 +61,7 @@ public:
     std::string clipboardText() const override { return clipboard_; }
     void setClipboardText(std::string_view text) override { clipboard_ = text; }
     void setKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
+    void setSystemModes(const SystemModes& modes) override { systemModes_ = modes; }
 
 private:
     Setup setup_;
@@ -72,6 +74,7 @@ private:
     std::string console_;
     std::string clipboard_;
     bool keepAwake_ = false;
+    SystemModes systemModes_;
 };
 
 } // namespace rollgrave::host
