@@ -1,6 +1,7 @@
 #include "ResultsTest.h"
 #include "core/settings/Settings.h"
 #include "gui/windows/win/GameWinBonusWindow.h"
+#include "gui/windows/win/GameWinBossWindow.h"
 #include "gui/windows/win/GameWinWindow.h"
 #include "mobile/Mobile.h"
 #include "mobile/notifications/MobileNotifications.h"
@@ -67,6 +68,21 @@ TEST_F(WinWindowsTest, PrizesStillOpenAfterAnEarlyTapOnTheTransparentButton) {
     EXPECT_FALSE(user().getStarsEvent().getCurrentReward());
     EXPECT_FALSE(play->isInterstitialAvailable());
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(WinWindowsTest, AWindowsFiguresStartWithItsShowNotWithItsBuilding) {
+    runtime().setActive(false);
+    const auto window = gui::GameWinBossWindow::of(newPlay(), {});
+    host.run(2);
+    const auto* moon = dynamic_cast<const toolkit::ClipAnim*>(window->content().clip("anim").getChildAt(0).get());
+    ASSERT_TRUE(moon);
+    EXPECT_EQ(moon->getLabel(), "open");
+    EXPECT_EQ(moon->getTime(), 0);
+
+    runtime().setActive(true);
+    host.run(0.3);
+    EXPECT_EQ(moon->getLabel(), "open");
+    EXPECT_GT(moon->getTime(), 0);
 }
 
 TEST_F(WinWindowsTest, TicketsAreMultipliedOnlyWhenThereAreAny) {
