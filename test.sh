@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, and runs the tests optimised and under the sanitizers.
+# Installs what is missing, checks the formatting and that each source compiles on its own, and runs the tests
+# optimised and under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -7,6 +8,10 @@ source scripts/setup.sh
 install_packages
 find src tools tests benchmarks \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
+
+# Each source file must compile without the siblings of its unity unit; this parses each one alone.
+[[ -f build/alone/compile_commands.json ]] || cmake --preset alone >/dev/null
+scripts/compile-alone.py build/alone
 
 for preset in release sanitize; do
     build $preset

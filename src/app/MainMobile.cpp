@@ -4,6 +4,7 @@
 #include "core/log/Log.h"
 #include "core/settings/MobileSettings.h"
 #include "core/settings/Settings.h"
+#include "engine/runtime/Runtime.h"
 #include "social/transport/AbstractServiceProvider.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "engine/animation/tween/Tween.h"
 #include "engine/display/Display.h"
 #include "engine/runtime/NativeStage.h"
+#include "engine/runtime/Runtime.h"
 #include "mobile/GameSound.h"
 #include "mobile/SplashScreen.h"
 #include "mobile/advertising/MobileAdvertising.h"

@@ -1,6 +1,7 @@
 #include "gameplay/field/FieldShake.h"
 
 #include "core/Game.h"
+#include "engine/runtime/Runtime.h"
 #include "gameplay/ports/Ports.h"
 #include "model/user/UserData.h"
 

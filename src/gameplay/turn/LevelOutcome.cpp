@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/settings/Settings.h"
+#include "engine/runtime/Runtime.h"
 #include "gameplay/level/PlayHistory.h"
 #include "gameplay/ports/Ports.h"
 #include "model/tables/StaticData.h"

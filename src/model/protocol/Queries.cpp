@@ -10,6 +10,7 @@
 #include "core/util/DeviceTime.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Encoding.h"
+#include "engine/base/Text.h"
 #include "model/ports/Analytics.h"
 #include "model/protocol/AMF.h"
 #include "model/tables/items/Items.h"

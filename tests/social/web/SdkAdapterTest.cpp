@@ -1,4 +1,5 @@
 #include "core/log/Log.h"
+#include "engine/runtime/Scope.h"
 #include "social/SocialTest.h"
 #include "social/adapter/actions/GeneralActions.h"
 #include "social/adapter/actions/PaymentActions.h"
