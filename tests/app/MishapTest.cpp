@@ -55,12 +55,13 @@ Files livedInStorage() {
     return files;
 }
 
-/// A game that starts on these files.
+/// A game that starts on these files, and logs only the kinds of problem in `expected`.
 class Household {
 public:
     /// `arrange` may then put in what a write cannot; `eachRun` goes before each start, as the session's ports do.
-    explicit Household(const Files& files, const std::function<void(const std::filesystem::path&)>& arrange = {},
-                       std::function<void()> eachRun = {}) {
+    Household(const Files& files, std::vector<std::string> expected,
+              const std::function<void(const std::filesystem::path&)>& arrange = {},
+              std::function<void()> eachRun = {}) {
         Folder storage(folder_.path());
         storage.setFlushing(false);
         for (const auto& [name, content] : files) {
@@ -69,7 +70,9 @@ public:
         if (arrange) {
             arrange(folder_.path());
         }
-        session.emplace(playtest::Session::Options{.host = {.storageFolder = folder_.path()}, .quiet = true},
+        session.emplace(playtest::Session::Options{.host = {.storageFolder = folder_.path()},
+                                                   .quiet = true,
+                                                   .expectedProblems = std::move(expected)},
                         std::move(eachRun));
         runtime().storage().setFlushing(false);
     }
@@ -96,7 +99,7 @@ void checkEveryFileWhen(const std::function<Bytes(const Bytes&)>& damage) {
         SCOPED_TRACE(name);
         Files files = intact;
         files[name] = damage(content);
-        Household game(files);
+        Household game(files, {"READ FILE ERROR", "cannot be read", "cannot be resumed"});
         playScript(*game.session, "play");
 
         if (name == "user_data.amf") {
@@ -143,13 +146,14 @@ TEST(Mishap, TheGameStartsWithAnyOneFileAPipeOrALinkToAnEndlessDevice) {
             SCOPED_TRACE(fmt::format("{} as {}", name, pipe ? "a pipe" : "a link"));
             Files files = intact;
             files.erase(name);
-            Household game(files, [&, name = name](const std::filesystem::path& folder) {
-                if (pipe) {
-                    EXPECT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
-                } else {
-                    std::filesystem::create_symlink("/dev/zero", folder / name);
-                }
-            });
+            Household game(files, {"READ FILE ERROR", "cannot be read", "cannot be resumed"},
+                           [&, name = name](const std::filesystem::path& folder) {
+                               if (pipe) {
+                                   EXPECT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
+                               } else {
+                                   std::filesystem::create_symlink("/dev/zero", folder / name);
+                               }
+                           });
             playScript(*game.session, "play");
             if (name == "user_data.amf") {
                 EXPECT_THAT(game.session->host().console(), testing::HasSubstr("user_data.amf"));
@@ -162,7 +166,7 @@ TEST(Mishap, TheGameStartsWithAnyOneFileAPipeOrALinkToAnEndlessDevice) {
 
 TEST(Mishap, AFolderThatStopsTakingWritesShowsOnlyWhatItStoredAndSaysSo) {
     const Files intact = livedInStorage();
-    Household game(intact);
+    Household game(intact, {"WRITE FILE ERROR", "progress cannot be saved"});
     playScript(*game.session, "play");
     const Bytes stored = game.files().at("user_data.amf");
     runtime().storage().injectFaults([](std::string_view, Folder::WriteStep) { return true; });
@@ -238,14 +242,15 @@ TEST(SlowMishap, EachFailedWriteOfAShortSessionLosesNothingShownAndIsTold) {
         int writes = 0;
         std::string failed;
         bool armed = true;
-        Household game(start, {}, [&] {
-            runtime().storage().setFlushing(false);
-            runtime().storage().injectFaults([&](std::string_view name, Folder::WriteStep step) {
-                const bool fails = armed && step == Folder::WriteStep::Create && ++writes == failing;
-                failed = fails ? std::string(name) : failed;
-                return fails;
-            });
-        });
+        Household game(start, {"WRITE FILE ERROR", "cannot write", "progress cannot be saved", "cannot append to"}, {},
+                       [&] {
+                           runtime().storage().setFlushing(false);
+                           runtime().storage().injectFaults([&](std::string_view name, Folder::WriteStep step) {
+                               const bool fails = armed && step == Folder::WriteStep::Create && ++writes == failing;
+                               failed = fails ? std::string(name) : failed;
+                               return fails;
+                           });
+                       });
         try {
             playShortSession(*game.session);
         } catch (const std::exception& error) {

@@ -13,6 +13,7 @@
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 #include "social/Social.h"
+#include "support/ExpectedProblems.h"
 #include "support/GameTest.h"
 #include "support/LoopbackGameServer.h"
 #include "support/ScriptedProtectedStorage.h"
@@ -199,6 +200,7 @@ TEST_F(StartUpTest, TheGameLoadsAtOnceWhenTheServerIsDownOrTalksGarbage) {
     expectQuickStart("an overloaded server");
     config.set("serverUrl", "http://127.0.0.1:1/");
     expectQuickStart("nobody listening");
+    test::expectProblems(host, {"register error", "onError url", "onError attempts"});
 }
 
 TEST_F(StartUpTest, ASilentServerCostsThreeSeconds) {

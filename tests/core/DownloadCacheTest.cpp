@@ -1,5 +1,6 @@
 #include "core/download/FileLoader.h"
 #include "host/net/CurlHttpClient.h"
+#include "support/ExpectedProblems.h"
 #include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
 
@@ -46,6 +47,7 @@ TEST_F(DownloadCache, FetchesOnceAndAgainOnlyForAClearlyNewerVersion) {
         EXPECT_EQ(settled(cache::loadFile("a.png")).result(), runtime().storage().pathOf("swf/a.png"));
         EXPECT_EQ(server.requests().size(), requestsSoFar);
     }
+    expectProblems(host, {"AMF READ FILE ERROR"});
 }
 
 TEST_F(DownloadCache, RecordsNothingOfWhatFailsAndStaysInsideItsFolder) {
@@ -59,6 +61,7 @@ TEST_F(DownloadCache, RecordsNothingOfWhatFailsAndStaysInsideItsFolder) {
     runtime().storage().injectFaults([](std::string_view name, Folder::WriteStep) { return name == "swf/a.png"; });
     EXPECT_TRUE(settled(cache::loadFile("a.png")).isRejected());
     EXPECT_EQ(cache::getDownloadedVersion("a.png"), 0);
+    expectProblems(host, {"../../evil.png", "missing.png", "a.png"});
 }
 
 TEST_F(DownloadCache, KeepsVersionsAndGroupsAcrossRunsUntilTheyAreRemoved) {

@@ -3,6 +3,7 @@
 #include "core/ScriptedServer.h"
 #include "core/settings/Settings.h"
 #include "core/util/Utils.h"
+#include "support/ExpectedProblems.h"
 #include "support/RuntimeTest.h"
 
 namespace rollgrave::core {
@@ -74,6 +75,7 @@ TEST_F(FileLoaderTest, OnlyWhatWasWrittenGetsItsVersion) {
     EXPECT_EQ(server.askedVersions["levels.amf"], Value(7));
     EXPECT_EQ(server.askedVersions["data.amf"], Value(2));
     EXPECT_EQ(server.askedGroup, 9);
+    test::expectProblems(host, {"AMF WRITE FILE ERROR"});
 }
 
 TEST_F(FileLoaderTest, DamagedStoredFilesCountAsMissing) {
@@ -87,6 +89,7 @@ TEST_F(FileLoaderTest, DamagedStoredFilesCountAsMissing) {
         EXPECT_EQ(server.askedVersions["data.amf"], Value(2));
         EXPECT_EQ(server.askedGroup, 9);
     }
+    test::expectProblems(host, {"AMF READ FILE ERROR"});
 }
 
 TEST_F(FileLoaderTest, ABadAnswerChangesNothing) {

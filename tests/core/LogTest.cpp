@@ -5,7 +5,10 @@
 #include "core/log/PersianConverter.h"
 #include "core/log/Redactor.h"
 #include "core/log/UncaughtErrorEventListener.h"
+#include "support/ExpectedProblems.h"
 #include "support/RuntimeTest.h"
+
+#include <gtest/gtest-spi.h>
 
 namespace rollgrave::core {
 namespace {
@@ -20,6 +23,23 @@ TEST_F(LogTest, EachCallMakesOneStampedLine) {
     EXPECT_EQ(GlobalSettings::get().log, "2025.06.15 15:06:40 a 2025.06.15 15:06:40 1,b \n\n"
                                          "2025.06.15 15:06:40 [W][LogTest] a,[W][LogTest] 2 \n");
     EXPECT_EQ(PersianConverter::convert("۲۰۲۵.٠٩ é"), "2025.09 é");
+    test::expectProblems(host, {"[W][LogTest] a"});
+}
+
+TEST_F(LogTest, AWarningOrAnErrorFailsTheTestUnlessItSaysItExpectsIt) {
+    GlobalSettings& settings = GlobalSettings::get();
+    settings.needWarning = false;
+    logI("fine");
+    logD("fine too");
+    logW("switched off, yet seen");
+    logE("lost", "api.php?auth_key=abc");
+    EXPECT_THAT(host.takeProblems(), testing::ElementsAre("[W][LogTest] switched off, yet seen",
+                                                          "[E][LogTest] lost,[E][LogTest] api.php?auth_key=***"));
+
+    logE("surprise");
+    EXPECT_NONFATAL_FAILURE(test::expectProblems(host, {}), "unexpected: [E][LogTest] surprise");
+    logE("surprise");
+    EXPECT_NONFATAL_FAILURE(test::expectProblems(host, {"surprise", "absent"}), "expected a problem with: absent");
 }
 
 TEST_F(LogTest, AFailingSinkStopsNoOtherOutputAndTheMasterSwitchStopsAll) {
@@ -34,6 +54,7 @@ TEST_F(LogTest, AFailingSinkStopsNoOtherOutputAndTheMasterSwitchStopsAll) {
     EXPECT_EQ(extra, "kept \n");
     EXPECT_EQ(settings.log, "kept \n");
     EXPECT_EQ(host.console(), "kept\n");
+    test::expectProblems(host, {"[E][LogTest] dropped"});
 }
 
 TEST_F(LogTest, SecretsAreHiddenInEveryNotation) {
@@ -79,7 +100,7 @@ TEST_F(LogTest, OnlyTheFirstOrdinaryErrorIsReportedAndOnlyAfterForegroundTime) {
     host.run(10);
     EXPECT_THAT(reports, testing::ElementsAre(testing::EndsWith(" first")));
     EXPECT_THAT(host.console(), testing::HasSubstr("[E][UncaughtErrorEventListener] second"));
-    EXPECT_EQ(host.takeProblems().size(), 3U);
+    test::expectProblems(host, {"refused", "first", "second"});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/base/Json.h"
 #include "engine/display/text/BitmapFont.h"
 #include "engine/display/texture/PictureCodec.h"
+#include "support/ExpectedProblems.h"
 #include "support/RuntimeTest.h"
 
 #include <zip.h>
@@ -89,6 +90,8 @@ TEST_F(ResourcesTest, DamagedAndMissingFilesAreSkippedAndTheRestIsRegistered) {
     EXPECT_TRUE(resources.haveAnim("animations"));
     manager.unload(entries);
     EXPECT_FALSE(resources.haveAnim("animations") || assets.getTexture("animations_texture"));
+    test::expectProblems(host, {"Cannot load swf/absent_symbols", "Skipped bad_symbols", "Skipped absent_symbols",
+                                "Skipped absent:", "Skipped cut"});
 }
 
 TEST_F(ResourcesTest, EveryoneWhoWaitsForAPackHearsOfItsOneLoad) {
@@ -124,6 +127,7 @@ TEST_F(ResourcesTest, ZipPacksGiveTheirSymbolsAndAtlasesAndBrokenOnesAreLogged) 
 
     resources.addFont("tomb", R"(<font name="other" size="8" lineHeight="8"/>)", smallPng());
     EXPECT_TRUE(findFont("tomb") && assets.getXml("tomb"));
+    test::expectProblems(host, {"Cannot parse broken", "Cannot parse hollow"});
 }
 
 TEST_F(ResourcesTest, AScaledImageKeepsItsTransparencyAndAtLeastOnePixel) {

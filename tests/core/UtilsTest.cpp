@@ -4,6 +4,7 @@
 #include "engine/base/Json.h"
 #include "engine/display/Display.h"
 #include "engine/display/controls/ScrollContainer.h"
+#include "support/ExpectedProblems.h"
 #include "support/RuntimeTest.h"
 
 namespace rollgrave::core {
@@ -22,6 +23,7 @@ TEST_F(UtilsTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
         EXPECT_EQ(Utils::readAmf("state.amf"), old);
     }
     EXPECT_THAT(host.console(), testing::HasSubstr("AMF WRITE FILE ERROR: "));
+    test::expectProblems(host, {"AMF WRITE FILE ERROR"});
 }
 
 TEST_F(UtilsTest, MissingAndDamagedFilesReadAsNullAndAreNeverCloned) {
@@ -36,6 +38,7 @@ TEST_F(UtilsTest, MissingAndDamagedFilesReadAsNullAndAreNeverCloned) {
     EXPECT_FALSE(Utils::cloneAmf("empty.amf", "good.amf"));
     EXPECT_TRUE(Utils::cloneAmf("good.amf", "copy.amf"));
     EXPECT_EQ(Utils::readAmf("copy.amf"), Value("kept"));
+    test::expectProblems(host, {"AMF READ FILE ERROR"});
 }
 
 TEST_F(UtilsTest, EveryOrderOfAShuffleIsEquallyLikely) {

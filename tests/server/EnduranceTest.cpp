@@ -4,6 +4,7 @@
 #include "model/user/offers/UserOfferLT.h"
 #include "model/user/offers/UserOfferMaraphone.h"
 #include "server/ServerTest.h"
+#include "support/ExpectedProblems.h"
 
 #include <set>
 
@@ -309,6 +310,7 @@ TEST_F(SlowHostileActionsTest, NoCrashNoNegativeCountAndNoChangeOnARefusal) {
     expectStateReachesTheDisk();
     EXPECT_GE(accepted.size(), 24) << "the arguments should be plausible enough to get past the checks";
     EXPECT_GT(refusals, 2000);
+    expectProblems(host, {"WRITE FILE ERROR", "getdata takes a plain file name"});
 }
 
 } // namespace

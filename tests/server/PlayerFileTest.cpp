@@ -1,4 +1,5 @@
 #include "server/ServerTest.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 namespace {
@@ -42,6 +43,7 @@ TEST_F(PlayerFileTest, SetsEachUnreadableFileAside) {
         EXPECT_EQ(runtime().storage().read(fmt::format("user_data.unreadable-{}.amf", index + 1)), damaged[index]);
     }
     EXPECT_THAT(host.console(), testing::HasSubstr("is kept as user_data.unreadable-1.amf"));
+    expectProblems(host, {"AMF READ FILE ERROR", "cannot be read and is kept as"});
 }
 
 TEST_F(PlayerFileTest, NeverOverwritesAnUnreadableFileThatItCannotMove) {
@@ -52,6 +54,7 @@ TEST_F(PlayerFileTest, NeverOverwritesAnUnreadableFileThatItCannotMove) {
     call("uname");
     EXPECT_EQ(runtime().storage().read("user_data.unreadable-1.amf"), toBytes("\xff"));
     EXPECT_EQ(storedUser(), user());
+    expectProblems(host, {"AMF READ FILE ERROR", "cannot be read and is kept as", "WRITE FILE ERROR"});
 }
 
 TEST_F(PlayerFileTest, AFailedWriteRefusesTheActionAndTheNextOneTriesAgain) {
@@ -72,6 +75,7 @@ TEST_F(PlayerFileTest, AFailedWriteRefusesTheActionAndTheNextOneTriesAgain) {
         EXPECT_EQ(client().getLevel(), level + 1);
         EXPECT_EQ(storedUser(), user());
     }
+    expectProblems(host, {"AMF WRITE FILE ERROR"});
 }
 
 TEST_F(PlayerFileTest, AStartOnAFullDiskShowsThePlayerAndStoresNothingElse) {
@@ -93,6 +97,7 @@ TEST_F(PlayerFileTest, GetdataServesOnlyPlainFileNames) {
     for (const char* name : {"../swf/data.amf", "./data.amf", "/etc/passwd", "", "missing.amf"}) {
         EXPECT_TRUE(call("getdata", args({{"data", name}})).isNone()) << name;
     }
+    expectProblems(host, {"getdata takes a plain file name"});
 }
 
 TEST_F(PlayerFileTest, PlaysOnADesignThatLacksEverythingOptional) {
@@ -104,6 +109,7 @@ TEST_F(PlayerFileTest, PlaysOnADesignThatLacksEverythingOptional) {
     EXPECT_FALSE(call("resetkeychests").has("error"));
     EXPECT_EQ(client().getLevel(), 2);
     EXPECT_THAT(host.console(), testing::HasSubstr("the design has no drop drop_mapend"));
+    expectProblems(host, {"the design has no"});
 }
 
 } // namespace

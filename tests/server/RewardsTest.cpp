@@ -62,7 +62,8 @@ TEST_F(RewardsTest, AStarsEventPaysTheLowestStepCrossedAndThenGivesWayToTheNext)
 }
 
 TEST_F(RewardsTest, AStarsRewardIsNotPresentedAgainAfterARestart) {
-    row("stars_event", 1) = args({{"id", 1}, {"st_1", 3}, {"drop_1", addDrop(TICKET, 1)}, {"st_2", 50}});
+    row("stars_event", 1) =
+        args({{"id", 1}, {"st_1", 3}, {"drop_1", addDrop(TICKET, 1)}, {"st_2", 50}, {"drop_2", addDrop(TICKET, 2)}});
     start();
     winStars(3);
     EXPECT_TRUE(client().getStarsEvent().getCurrentReward());

@@ -1,5 +1,6 @@
 #include "server/ServerTest.h"
 #include "social/Social.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 namespace {
@@ -94,6 +95,7 @@ TEST_F(RouterTest, TheLoginEndsWhateverFailsAndIsRepeatedOnlyAfterAThrow) {
         EXPECT_TRUE(router().getServerController()->onConnect().isFulfilled());
         EXPECT_EQ(login->commands, commands);
     }
+    expectProblems(host, {"the adapter broke"});
 }
 
 struct ActionLogTest : RouterTest {
@@ -179,6 +181,7 @@ TEST_F(ActionLogTest, LosesNothingToFailuresOrRestarts) {
     allowWrites();
     logAndWait("d");
     EXPECT_THAT(answerUpload(accepted), ElementsAre("b", "c", "d"));
+    expectProblems(host, {"WRITE FILE ERROR"});
 }
 
 TEST_F(ActionLogTest, TakesUpAnEarlierRunsListAndOfflineKeepsOnlyTheNewestWithTheirCount) {

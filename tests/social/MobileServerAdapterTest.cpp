@@ -7,6 +7,7 @@
 #include "social/SocialTest.h"
 #include "social/adapter/actions/PortalActions.h"
 #include "social/adapters/mobile/CodeSocialMobileAdapter.h"
+#include "support/ExpectedProblems.h"
 #include "support/LoopbackGameServer.h"
 #include "support/ScriptedHttpClient.h"
 
@@ -103,6 +104,7 @@ TEST_F(MobileLogin, AUselessRegistrationStoresNothingAndIsRepeated) {
     network.fail(network.requests.size() - 1);
     EXPECT_EQ(offline.errorType(), "error get_profile.php");
     EXPECT_FALSE(core::Utils::isFileExists("user.amf"));
+    expectProblems(host, {"register error", "onError url", "onError attempts"});
 }
 
 TEST_F(MobileLogin, AFileWithoutADeviceAccountLeadsToARegistrationThatKeepsItsGuest) {

@@ -5,6 +5,7 @@
 #include "social/Utils.h"
 #include "social/adapter/AdapterBuilder.h"
 #include "social/transport/AbstractServiceProvider.h"
+#include "support/ExpectedProblems.h"
 #include "support/ScriptedHttpClient.h"
 
 namespace rollgrave::test {
@@ -106,7 +107,7 @@ TEST_F(Transport, QueuedQueriesGoOneAtATimeWhateverTheirOutcome) {
     network.fail(2);
     network.answer(3, asBytes("B"));
     EXPECT_THAT(outcomes, ElementsAre("busy", "networking_error", "B"));
-    EXPECT_EQ(host.takeProblems().size(), 1);
+    expectProblems(host, {"callback broke", "onError url", "onError attempts"});
 }
 
 TEST_F(Transport, ClearingTheQueueForgetsButStillAnswersTheQueryInFlight) {
@@ -136,6 +137,7 @@ TEST_F(Transport, ARepeatKeepsItsNumberAndIsSignedAnew) {
     EXPECT_NE(repeated["rnd"], arguments(1)["rnd"]);
     EXPECT_EQ(arguments(2)["sig"], social::Utils::generateSignature(repeated, "salt"));
     EXPECT_FALSE(repeated.has("uid"));
+    expectProblems(host, {"onError url", "onError attempts"});
 }
 
 TEST_F(Transport, AQueryThatCannotBePreparedHoldsOnToNothing) {
@@ -215,6 +217,7 @@ TEST_F(Transport, NoLoggedAddressShowsASecret) {
     EXPECT_TRUE(printed("httpStatusHandler url = https://game.test/api.php?action=refused"));
     EXPECT_TRUE(printed("onError url = https://game.test/api.php?action=lost"));
     EXPECT_THAT(host.console() + core::GlobalSettings::get().log, testing::Not(testing::HasSubstr("HIDE")));
+    expectProblems(host, {"onError url", "onError attempts"});
 }
 
 } // namespace rollgrave::test

@@ -173,7 +173,11 @@ TEST_F(ClipAnimTest, FaultyArmaturesAreReported) {
     EXPECT_THAT(host.console(), testing::HasSubstr("### anim ghost not found!"));
     EXPECT_FALSE(makeAnimCached("ghost"));
     makeAnim("trap")->gotoAndPlay("dance");
-    EXPECT_EQ(host.takeProblems().size(), 4);
+    EXPECT_THAT(host.takeProblems(),
+                testing::ElementsAre(testing::HasSubstr("carrier is nested too deeply"), "missing armature \"carrier\"",
+                                     testing::HasSubstr("anim ghost not found"), "missing armature \"ghost\"",
+                                     testing::HasSubstr("ghost not found"), "missing armature \"ghost\"",
+                                     "missing label \"trap:dance\""));
 }
 
 TEST_F(ClipAnimTest, ATintedSlotTintsItsNestedArmature) {

@@ -91,7 +91,8 @@ TEST_F(SymbolTest, MissingContentIsReported) {
     EXPECT_THAT([] { makeClip("none"); }, failsWith("no data for clip none"));
     EXPECT_FALSE(clipData("optional"));
     EXPECT_THAT(host.takeProblems(),
-                ElementsAre(HasSubstr("ghost"), HasSubstr("gone"), HasSubstr("lost"), HasSubstr("none")));
+                ElementsAre(HasSubstr("anim ghost not found"), HasSubstr("ghost"), HasSubstr("gone"), HasSubstr("lost"),
+                            HasSubstr("no data for clip none"), HasSubstr("none")));
 }
 
 TEST_F(SymbolTest, ASymbolThatContainsItselfFails) {

@@ -9,6 +9,7 @@
 #include "host/render/SdlPictureCodec.h"
 #include "playtest/Probe.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace rollgrave::playtest {
@@ -46,8 +47,15 @@ void Session::start() {
 }
 
 void Session::checkForProblems() {
-    if (const auto problems = host_.takeProblems(); !problems.empty()) {
-        throw Failure(join(problems, "; "));
+    std::vector<std::string> unexpected;
+    for (std::string& problem : host_.takeProblems()) {
+        if (std::ranges::none_of(options_.expectedProblems,
+                                 [&](const std::string& part) { return problem.find(part) != std::string::npos; })) {
+            unexpected.push_back(std::move(problem));
+        }
+    }
+    if (!unexpected.empty()) {
+        throw Failure(join(unexpected, "; "));
     }
 }
 

@@ -6,6 +6,9 @@
 #include "host/HostOptions.h"
 #include "host/headless/HeadlessHost.h"
 
+#include <string>
+#include <vector>
+
 namespace rollgrave::playtest {
 
 /// A command could not be carried out, or the game went wrong meanwhile.
@@ -23,6 +26,8 @@ public:
         std::uint64_t seed = 1;
         std::int64_t unixSeconds = host::HeadlessHost::Setup().unixSeconds;
         bool quiet = false; ///< Keeps the game's log off standard error.
+        /// Parts of the warnings and errors that this session provokes on purpose; any other ends it as a failure.
+        std::vector<std::string> expectedProblems;
     };
 
     static constexpr double PATIENCE_SECONDS = 120;

@@ -45,18 +45,23 @@ void writeLogLine(std::initializer_list<LogText> values) {
 
 void writeLogLine(LogLevel level, std::initializer_list<LogText> values) {
     const GlobalSettings& settings = GlobalSettings::get();
-    const std::array switches{settings.needDebug, settings.needInfo, settings.needWarning, settings.needError};
     const auto index = static_cast<std::size_t>(level);
-    if (!switches[index]) {
-        return;
-    }
     // A class's file is named after it.
     const std::string caller = Utils::getFileName(values.begin()->file);
     std::vector<std::string> parts;
     for (const LogText& value : values) {
         parts.push_back(fmt::format("[{}][{}] {}", "DIWE"[index], caller, value.text));
     }
-    log(join(parts, ","));
+    const std::string line = join(parts, ",");
+    // Told even when the level is switched off, so that a host that checks a run misses nothing.
+    if (Runtime* run = Runtime::current(); run && level >= LogLevel::Warning) {
+        run->dispatchEventWith(Runtime::LOGGED_PROBLEM, redact(line));
+    }
+    const std::array switches{settings.needDebug, settings.needInfo, settings.needWarning, settings.needError};
+    if (!switches[index]) {
+        return;
+    }
+    log(line);
 }
 
 } // namespace rollgrave::core

@@ -26,6 +26,8 @@ public:
     static constexpr std::string_view UNCAUGHT_ERROR = "uncaughtError";
     /// Content was asked for that is not there; the data is the description.
     static constexpr std::string_view MISSING_CONTENT = "missingContent";
+    /// A warning or an error was written to the log; the data is the line.
+    static constexpr std::string_view LOGGED_PROBLEM = "loggedProblem";
 
     explicit Runtime(Host& host);
     /// Drops all waiting work, then destroys the run-wide state in the reverse order of its making.

@@ -24,7 +24,7 @@ HeadlessHost::HeadlessHost(Setup setup)
 
 void HeadlessHost::attach(Runtime& runtime) {
     runtime.storage().setFlushing(!temporaryStorage_);
-    for (const std::string_view type : {Runtime::UNCAUGHT_ERROR, Runtime::MISSING_CONTENT}) {
+    for (const std::string_view type : {Runtime::UNCAUGHT_ERROR, Runtime::MISSING_CONTENT, Runtime::LOGGED_PROBLEM}) {
         runtime.addEventListener(type, [this](Event& event) { problems_.push_back(event.data().toText()); });
     }
     providePort<PictureCodec>(std::make_shared<SdlPictureCodec>());

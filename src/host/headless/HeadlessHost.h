@@ -40,7 +40,7 @@ public:
     /// The screen through the real renderer, at `scale` pixels per unit; `savePng` writes it to a file.
     Bitmap screenshot(double scale = 1);
 
-    /// The uncaught errors and the missing content since the last call.
+    /// The uncaught errors, the missing content and the warnings and errors logged since the last call.
     std::vector<std::string> takeProblems() { return std::exchange(problems_, {}); }
     /// Everything printed so far.
     const std::string& console() const { return console_; }

@@ -2,6 +2,7 @@
 #include "gameplay/objects/CountLabel.h"
 #include "gameplay/objects/zombies/GameObjectRotatableRocket.h"
 #include "gameplay/turn/Volley.h"
+#include "support/ExpectedProblems.h"
 #include "support/FieldTest.h"
 
 namespace rollgrave::test {
@@ -284,6 +285,7 @@ TEST_F(FieldObjectsTest, AnObjectIsRefusedWhenAnyOfItsCellsIsTakenOrOutside) {
     EXPECT_EQ(field->getGrid().emptyCells(0, 12).size(), 13u * 11 - 4);
     EXPECT_EQ(field->getFactory().getObject(204, 0), nullptr);
     EXPECT_THAT(host.console(), testing::HasSubstr("Undefined object 204"));
+    expectProblems(host, {"does not fit at"});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "gameplay/aim/Player.h"
 #include "gameplay/boosts/BoostsController.h"
 #include "model/user/UserData.h"
+#include "support/ExpectedProblems.h"
 #include "support/FieldTest.h"
 
 namespace rollgrave::test {
@@ -78,6 +79,7 @@ TEST_F(SlowFieldSoakTest, TheGridTheDisplayAndThePhysicsStayInStep) {
         }
         EXPECT_TRUE(field->isAwaitingShot() || stats().hasResult() || around.continuePlay);
     }
+    expectProblems(host, {"does not fit at"});
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "model/protocol/Queries.h"
 #include "model/user/UserData.h"
 #include "model/user/offers/UserOfferLT.h"
+#include "support/ExpectedProblems.h"
 #include "support/FieldTest.h"
 
 namespace rollgrave::test {
@@ -172,6 +173,7 @@ TEST_F(LevelFlowTest, ReplayReportsOnceAndALevelThatCannotBeReadIsLeft) {
     play({.rows = 0});
     EXPECT_THAT(around.asked, ElementsAre("map"));
     EXPECT_THAT(host.console(), testing::HasSubstr("level 3 cannot be played"));
+    expectProblems(host, {"level 3 cannot be played"});
 }
 
 TEST_F(LevelFlowTest, ADisposedFieldLeavesNoLockAndDoesNothingMore) {

@@ -2,6 +2,7 @@
 #include "gameplay/aim/Player.h"
 #include "gameplay/objects/zombies/GameObjectBoss.h"
 #include "gameplay/turn/GameSaveController.h"
+#include "support/ExpectedProblems.h"
 #include "support/FieldTest.h"
 
 namespace rollgrave::test {
@@ -69,6 +70,7 @@ TEST_F(ResumeTest, BonusLevelsAndBrokenFilesStartAfresh) {
         settle();
         EXPECT_EQ(countAt({9, 0}), 77);
     }
+    expectProblems(host, {"the saved level cannot be resumed"});
 }
 
 TEST_F(ResumeTest, TheRevertRestoresTheStartOfTheTurnWheneverItsAnswerComes) {

@@ -7,6 +7,7 @@
 #include "gui/windows/win/GameWinOfferWindow.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 namespace {
@@ -58,6 +59,7 @@ TEST_F(ScreenSwitch, ALevelThatIsRefusedOrHasNoRecordLeavesTheOldScreenUp) {
     EXPECT_TRUE(shown("map"));
     EXPECT_EQ(core::Game::touchLockCount(), 0);
     EXPECT_THAT(host.console(), testing::HasSubstr("level 0 was refused"));
+    expectProblems(host, {"level 777 has no record", "level 0 was refused"});
 }
 
 TEST_F(ScreenSwitch, AnOfferLevelCostsEnergyAndTheHudFollowsTheScreens) {

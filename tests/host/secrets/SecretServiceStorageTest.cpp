@@ -1,6 +1,7 @@
 #include "host/secrets/SecretServiceStorage.h"
 
 #include "core/util/ProtectedRecords.h"
+#include "support/ExpectedProblems.h"
 #include "support/RuntimeTest.h"
 
 #include <filesystem>
@@ -26,6 +27,7 @@ TEST_F(SecretService, WhereThereIsNoneARecordLastsForTheRunAndReachesNoFile) {
     EXPECT_EQ(isDurable.result(), false);
     EXPECT_EQ(core::ProtectedRecords::read("record").result(), record);
     EXPECT_TRUE(std::filesystem::is_empty(host.storageFolder()));
+    expectProblems(host, {"Protected storage is not available"});
 }
 
 } // namespace rollgrave::test

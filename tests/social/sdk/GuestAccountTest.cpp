@@ -1,6 +1,7 @@
 #include "host/net/CurlHttpClient.h"
 #include "social/adapters/direct/VKMobileAdapter.h"
 #include "social/sdk/SdkAdapterTest.h"
+#include "support/ExpectedProblems.h"
 #include "support/LoopbackGameServer.h"
 
 namespace rollgrave::test {
@@ -90,6 +91,7 @@ TEST_F(GuestAccounts, AnAnswerWithoutAnIdentityChangesNothing) {
             EXPECT_EQ(vault.records["user.amf"], record);
         }
     }
+    expectProblems(host, {"reg_guest.php gave no account"});
 }
 
 TEST_F(GuestAccounts, AnOfflineGuestRegistersLaterAndTheServerMayChooseAnotherAccount) {
@@ -131,6 +133,8 @@ TEST_F(GuestAccounts, APlainFileGoesOnlyOnceItsProtectedCopyIsSafe) {
         EXPECT_EQ(core::Utils::readAmf("user.amf"), isDeleted ? nullptr : file);
         EXPECT_EQ(vault.records.has("user.amf"), isDeleted);
     }
+    expectProblems(
+        host, {"Protected storage is not available", "onError url", "onError attempts", "the device has no network"});
 }
 
 TEST_F(GuestAccounts, ARecordThatCannotBeReadIsNotOverwritten) {
@@ -143,6 +147,7 @@ TEST_F(GuestAccounts, ARecordThatCannotBeReadIsNotOverwritten) {
     EXPECT_EQ(identity(), "2 for-today");
     EXPECT_EQ(vault.records["user.amf"], GUEST);
     EXPECT_FALSE(core::Utils::isFileExists("user.amf"));
+    expectProblems(host, {"Protected storage is not available"});
 }
 
 TEST_F(GuestAccounts, TheGuestSurvivesSwitchesToLinkedAccounts) {
@@ -175,6 +180,7 @@ TEST_F(GuestAccounts, TheGuestSurvivesSwitchesToLinkedAccounts) {
     EXPECT_EQ(identity(), "1 guest-key");
     EXPECT_FALSE(second.isLocalConnected());
     EXPECT_EQ(vault.records, Value::object({{"user.amf", GUEST}}));
+    expectProblems(host, {"Protected storage is not available"});
 }
 
 } // namespace rollgrave::test

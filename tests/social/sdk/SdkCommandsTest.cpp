@@ -1,4 +1,5 @@
 #include "social/sdk/SdkAdapterTest.h"
+#include "support/ExpectedProblems.h"
 
 #include <fmt/format.h>
 
@@ -46,6 +47,7 @@ TEST_F(DirectAdapters, ASwitchCarriesTheIdentityAndRetiresTheOldAdapter) {
     restart();
     start("and_ru", RUSSIAN);
     EXPECT_TRUE(Social::isFacebookApi()) << "the last login counts for more than the locale";
+    expectProblems(host, {"Token Expired"});
 }
 
 TEST_F(DirectAdapters, AreNotReadyWithoutTheirSdkOrSteam) {
@@ -55,6 +57,7 @@ TEST_F(DirectAdapters, AreNotReadyWithoutTheirSdkOrSteam) {
     initAnswer = R"({"status":"error"})";
     EXPECT_FALSE(start("ios"));
     EXPECT_FALSE(Social::nativeOpened());
+    expectProblems(host, {"FB Adapter Init Error"});
 }
 
 TEST_F(DirectAdapters, AFailedCallEndsTheLoginOnlyWhenItMust) {
@@ -86,6 +89,7 @@ TEST_F(DirectAdapters, AFailedCallEndsTheLoginOnlyWhenItMust) {
         EXPECT_EQ(core::Utils::isFileExists("adapter.amf"), sdkStaysLogged);
     }
     EXPECT_TRUE(send(FriendsInfo()).result().holds<Profiles>());
+    expectProblems(host, {"NSURLErrorDomain", "OAuthException"});
 }
 
 TEST_F(DirectAdapters, ACaptchaHoldsTheTimeOutButNotTheAnswer) {
@@ -103,6 +107,7 @@ TEST_F(DirectAdapters, ACaptchaHoldsTheTimeOutButNotTheAnswer) {
     EXPECT_FALSE(unanswered.isAnswered());
     host.run(0.2);
     EXPECT_EQ(unanswered.errors.size() + refused.errors.size(), 2);
+    expectProblems(host, {"Timer Exeption"});
 }
 
 TEST_F(DirectAdapters, VKAnswersAnOfflineProfileAsTheGuestAndAgainWithWhatItsSdkFinds) {
@@ -247,6 +252,7 @@ TEST_F(DirectAdapters, InvitationsRequestsAndStoriesReachTheSdkAndReportItsAnswe
         EXPECT_EQ(refused->errorType(), errorType);
         EXPECT_TRUE(refused->results.empty() && !Social::nativeOpened());
     }
+    expectProblems(host, {"socialRequest FAILED"});
 }
 
 TEST_F(DirectAdapters, LogTheirSdkFromItsStartOnAndEachLineOnce) {
