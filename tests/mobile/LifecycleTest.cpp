@@ -131,6 +131,15 @@ TEST_F(LifecycleTest, ARatingIsAskedOnceAndItsWordsStayOutOfTheLog) {
     EXPECT_FALSE(Mobile::showRateUs(7));
 }
 
+TEST_F(LifecycleTest, TheDeviceInTheLogIsTheOneThatTheHostDescribes) {
+    host.setup().device.manufacturer = "Crypt Phones";
+    host.setup().device.architecture = "mips64";
+    launch();
+    host.run(1);
+    EXPECT_THAT(host.console(), testing::HasSubstr("Manufacturer: Crypt Phones"));
+    EXPECT_THAT(host.console(), testing::HasSubstr("Architecture: mips64"));
+}
+
 TEST_F(LifecycleTest, DatesAreLocalAndDayNumbersCountMonthsFromZero) {
     host.shiftClock(1'767'225'599.0 - 1'750'000'000);
     launch();

@@ -12,8 +12,9 @@ class Runtime;
 struct DeviceFacts {
     std::string manufacturer = "Rollgrave Desktop";
     std::string os = "Linux";
-    std::string language = "en"; ///< ISO 639-1.
-    int screenWidth = 1080;      ///< Pixels, in portrait.
+    std::string language = "en";          ///< ISO 639-1.
+    std::string architecture = "unknown"; ///< The processor's instruction set as the system names it, e.g. "aarch64".
+    int screenWidth = 1080;               ///< Pixels, in portrait.
     int screenHeight = 1920;
     int dpi = 420;
     int videoPlanes = 0; ///< Hardware video planes under the GPU layer, as some phones offer; a desktop has none.

@@ -10,6 +10,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <random>
+#include <sys/utsname.h>
 
 namespace rollgrave::host {
 
@@ -76,6 +77,11 @@ void DesktopHost::setClipboardText(std::string_view text) {
 
 void DesktopHost::setKeepAwake(bool keepAwake) {
     keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+std::string systemArchitecture() {
+    utsname system{};
+    return uname(&system) == 0 ? system.machine : "unknown";
 }
 
 std::string systemLanguage() {

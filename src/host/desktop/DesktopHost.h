@@ -33,5 +33,7 @@ private:
 
 /// The user's preferred language, or "en".
 std::string systemLanguage();
+/// The processor's instruction set as the kernel names it, or "unknown".
+std::string systemArchitecture();
 
 } // namespace rollgrave::host

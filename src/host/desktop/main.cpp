@@ -42,6 +42,7 @@ void play(const HostOptions& options, bool turned) {
     const Point upright{static_cast<double>(device.screenWidth), static_cast<double>(device.screenHeight)};
     Window window(turned ? Point{upright.y, upright.x} : upright);
     device.language = options.language.empty() ? systemLanguage() : options.language;
+    device.architecture = systemArchitecture();
     GlRenderer renderer;
     DesktopHost host(device, storageFolder, [&](Runtime& run) {
         providePort<PictureCodec>(std::make_shared<SdlPictureCodec>());

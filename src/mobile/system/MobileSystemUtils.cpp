@@ -9,7 +9,6 @@
 #include "model/protocol/Queries.h"
 
 #include <algorithm>
-#include <sys/utsname.h>
 
 namespace rollgrave::mobile {
 namespace {
@@ -24,11 +23,6 @@ constexpr auto DEVICES_WITH_VIDEO_PROBLEM =
 
 std::optional<std::string> storeAppId() {
     return Mobile::getParams().get(MobileParamsType::STORE_APP_ID).toOptionalText();
-}
-
-std::string cpuArchitecture() {
-    utsname system{};
-    return uname(&system) == 0 ? system.machine : "unknown";
 }
 
 void printFact(std::string_view name, const Value& value) {
@@ -91,7 +85,7 @@ void MobileSystemUtils::printDeviceInfo() const {
     printFact("Manufacturer", device.manufacturer);
     printFact("OS", device.os);
     printFact("64Bit Support", sizeof(void*) == sizeof(std::int64_t));
-    printFact("Architecture", cpuArchitecture());
+    printFact("Architecture", device.architecture);
     if (core::BUILD_MOBILE()) {
         const extensions::DeviceInfo info = getDeviceInfo();
         core::log("DeviceInfo System");
