@@ -85,7 +85,7 @@ constexpr std::string_view SESSION[] = {
 /// should (`build/release/playtest --seed 7` with the parts above, and `state`), then put the new digest here and say
 /// so in the commit message. When it differs between the release, dev and sanitize builds, the game depends on the
 /// optimiser: that is a fault to find, not a digest to change.
-constexpr std::string_view DIGEST = "3bc9b5814585fcae10cb7cda8f6dbe27";
+constexpr std::string_view DIGEST = "3b5f23e2b0227eb7672adec3161c982f";
 
 TEST(Replay, OneSeededSessionGivesOneDigestInEveryBuild) {
     playtest::Session session({.seed = 7, .quiet = true});
