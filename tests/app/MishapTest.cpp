@@ -99,7 +99,7 @@ void checkEveryFileWhen(const std::function<Bytes(const Bytes&)>& damage) {
         SCOPED_TRACE(name);
         Files files = intact;
         files[name] = damage(content);
-        Household game(files, {"READ FILE ERROR", "cannot be read", "cannot be resumed"});
+        Household game(files, {"READ FILE ERROR", "cannot be read", "cannot be resumed", "cannot read"});
         playScript(*game.session, "play");
 
         if (name == "user_data.amf") {
@@ -146,7 +146,7 @@ TEST(Mishap, TheGameStartsWithAnyOneFileAPipeOrALinkToAnEndlessDevice) {
             SCOPED_TRACE(fmt::format("{} as {}", name, pipe ? "a pipe" : "a link"));
             Files files = intact;
             files.erase(name);
-            Household game(files, {"READ FILE ERROR", "cannot be read", "cannot be resumed"},
+            Household game(files, {"READ FILE ERROR", "cannot be read", "cannot be resumed", "cannot read"},
                            [&, name = name](const std::filesystem::path& folder) {
                                if (pipe) {
                                    EXPECT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
@@ -166,7 +166,7 @@ TEST(Mishap, TheGameStartsWithAnyOneFileAPipeOrALinkToAnEndlessDevice) {
 
 TEST(Mishap, AFolderThatStopsTakingWritesShowsOnlyWhatItStoredAndSaysSo) {
     const Files intact = livedInStorage();
-    Household game(intact, {"WRITE FILE ERROR", "progress cannot be saved"});
+    Household game(intact, {"WRITE FILE ERROR", "progress cannot be saved", "cannot append to"});
     playScript(*game.session, "play");
     const Bytes stored = game.files().at("user_data.amf");
     runtime().storage().injectFaults([](std::string_view, Folder::WriteStep) { return true; });

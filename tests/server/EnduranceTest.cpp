@@ -310,7 +310,8 @@ TEST_F(SlowHostileActionsTest, NoCrashNoNegativeCountAndNoChangeOnARefusal) {
     expectStateReachesTheDisk();
     EXPECT_GE(accepted.size(), 24) << "the arguments should be plausible enough to get past the checks";
     EXPECT_GT(refusals, 2000);
-    expectProblems(host, {"WRITE FILE ERROR", "getdata takes a plain file name"});
+    expectProblems(
+        host, {"WRITE FILE ERROR", "progress cannot be saved", "cannot append to", "getdata takes a plain file name"});
 }
 
 } // namespace

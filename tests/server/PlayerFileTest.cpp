@@ -54,7 +54,8 @@ TEST_F(PlayerFileTest, NeverOverwritesAnUnreadableFileThatItCannotMove) {
     call("uname");
     EXPECT_EQ(runtime().storage().read("user_data.unreadable-1.amf"), toBytes("\xff"));
     EXPECT_EQ(storedUser(), user());
-    expectProblems(host, {"AMF READ FILE ERROR", "cannot be read and is kept as", "WRITE FILE ERROR"});
+    expectProblems(host, {"AMF READ FILE ERROR", "cannot be read and is kept as", "WRITE FILE ERROR",
+                          "progress cannot be saved", "cannot append to"});
 }
 
 TEST_F(PlayerFileTest, AFailedWriteRefusesTheActionAndTheNextOneTriesAgain) {
@@ -75,7 +76,7 @@ TEST_F(PlayerFileTest, AFailedWriteRefusesTheActionAndTheNextOneTriesAgain) {
         EXPECT_EQ(client().getLevel(), level + 1);
         EXPECT_EQ(storedUser(), user());
     }
-    expectProblems(host, {"AMF WRITE FILE ERROR"});
+    expectProblems(host, {"AMF WRITE FILE ERROR", "progress cannot be saved"});
 }
 
 TEST_F(PlayerFileTest, AStartOnAFullDiskShowsThePlayerAndStoresNothingElse) {
@@ -89,6 +90,7 @@ TEST_F(PlayerFileTest, AStartOnAFullDiskShowsThePlayerAndStoresNothingElse) {
     EXPECT_THAT(win(2), IsRefusal("not_saved", ""));
     EXPECT_EQ(client().getLevel(), 2);
     EXPECT_EQ(storedUser(), stored);
+    expectProblems(host, {"AMF WRITE FILE ERROR", "progress cannot be saved"});
 }
 
 TEST_F(PlayerFileTest, GetdataServesOnlyPlainFileNames) {

@@ -181,7 +181,7 @@ TEST_F(ActionLogTest, LosesNothingToFailuresOrRestarts) {
     allowWrites();
     logAndWait("d");
     EXPECT_THAT(answerUpload(accepted), ElementsAre("b", "c", "d"));
-    expectProblems(host, {"WRITE FILE ERROR"});
+    expectProblems(host, {"progress cannot be saved", "cannot append to"});
 }
 
 TEST_F(ActionLogTest, TakesUpAnEarlierRunsListAndOfflineKeepsOnlyTheNewestWithTheirCount) {

@@ -235,6 +235,7 @@ TEST_F(LevelFlowTest, AFieldThatCannotBeSetUpWaitsForNoShotAndTakesNoCommand) {
     field->removeFromParent(true);
     field.reset();
     host.run(1);
+    expectProblems(host, {"the design has no item ball_1"});
 }
 
 TEST_F(LevelFlowTest, TutorialCardsHoldThePlayBackAndMakeTheirBoostFree) {
