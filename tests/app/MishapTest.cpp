@@ -242,15 +242,16 @@ TEST(SlowMishap, EachFailedWriteOfAShortSessionLosesNothingShownAndIsTold) {
         int writes = 0;
         std::string failed;
         bool armed = true;
-        Household game(start, {"WRITE FILE ERROR", "cannot write", "progress cannot be saved", "cannot append to"}, {},
-                       [&] {
-                           runtime().storage().setFlushing(false);
-                           runtime().storage().injectFaults([&](std::string_view name, Folder::WriteStep step) {
-                               const bool fails = armed && step == Folder::WriteStep::Create && ++writes == failing;
-                               failed = fails ? std::string(name) : failed;
-                               return fails;
-                           });
-                       });
+        Household game(
+            start, {"WRITE FILE ERROR", "cannot write", "progress cannot be saved", "cannot append to", "not_saved"},
+            {}, [&] {
+                runtime().storage().setFlushing(false);
+                runtime().storage().injectFaults([&](std::string_view name, Folder::WriteStep step) {
+                    const bool fails = armed && step == Folder::WriteStep::Create && ++writes == failing;
+                    failed = fails ? std::string(name) : failed;
+                    return fails;
+                });
+            });
         try {
             playShortSession(*game.session);
         } catch (const std::exception& error) {
