@@ -33,7 +33,7 @@ TEST_F(Texts, WrapAndShrinkToFit) {
         bool wrap, shrink;
         double size;
         const char* lines;
-        double scale = 1; ///< of the field itself: it fits its text to the box as its parent sees it
+        double scale = 1; ///< of the field itself, which scales the box and the text alike
     };
     const Case cases[] = {
         {"abcde", 50, 20, true, true, 20, "abcde"},
@@ -49,9 +49,9 @@ TEST_F(Texts, WrapAndShrinkToFit) {
         {"a\nb\nc", 50, 50, true, false, 20, "a|b"},
         {"ab", 5, 100, true, false, 20, "a|b"},
         {"AVAV", 36, 20, true, true, 20, "AVAV"}, // thanks to kerning
-        {"abcdefghij", 50, 100, true, true, 20, "abcdefghij", 2},
-        {"ab cd ef", 50, 44, true, true, 10, "ab cd|ef", 0.5},
-        {"abcdefg", 50, 100, true, false, 20, "abcde|fg", 2}, // without auto-scale the box is the field's own
+        // A scaled field fits its text to its own box, so the drawn text stays inside the drawn box.
+        {"abcdefghij", 50, 100, true, true, 10, "abcdefghij", 2},
+        {"ab cd ef", 50, 44, true, true, 20, "ab cd|ef", 0.5},
     };
     for (const Case& row : cases) {
         const auto field = makeField(row.width, row.height, row.text);
@@ -70,16 +70,6 @@ TEST_F(Texts, AlignAndSizeThemselves) {
     field->editFormat().horizontalAlign = HorizontalAlign::Right;
     field->editFormat().verticalAlign = VerticalAlign::Top;
     EXPECT_THAT(field->textBounds(), IsNearRect(Rect{60, 0, 40, 48}));
-
-    // A field fits its text to its box as scaled, and aligns it in its own.
-    field->setAutoScale(true);
-    field->setText("abcdefghijklmnopqrst");
-    EXPECT_EQ(field->fittedSize(), 10);
-    field->setScale(2);
-    EXPECT_EQ(field->fittedSize(), 20);
-    EXPECT_THAT(field->textBounds(), IsNearRect(Rect{-100, 0, 200, 24}));
-    field->setScale(1);
-    field->setAutoScale(false);
 
     field->setText("one two three");
     field->setAutoSize(TextAutoSize::Both);

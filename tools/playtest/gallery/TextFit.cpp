@@ -6,7 +6,6 @@
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
 
-#include <cmath>
 #include <fmt/format.h>
 
 namespace rollgrave::playtest {
@@ -34,17 +33,6 @@ bool isCut(const TextField& field) {
     return placed.empty() || placed.back().index < lastInked;
 }
 
-/// A text that shrinks to fit is fitted to its box as its parent lays it out, times its own scale, about its middle.
-Rect fitBox(const TextField& field) {
-    const Rect box = field.localBounds();
-    if (!field.autoScale()) {
-        return box;
-    }
-    const Point fitted{box.width * std::abs(field.scaleX()), box.height * std::abs(field.scaleY())};
-    const Point middle = box.center();
-    return box.united({middle.x - fitted.x / 2, middle.y - fitted.y / 2, fitted.x, fitted.y});
-}
-
 bool isShown(const DisplayObject& node) {
     for (const DisplayObject* up = &node; up; up = up->parent()) {
         if (!up->visible() || up->alpha() <= 0) {
@@ -65,7 +53,7 @@ std::string pathOf(const DisplayObject& node, const DisplayObject& root) {
 void collect(const DisplayObject& node, const DisplayObject& root, std::vector<std::string>& spills) {
     if (const auto* field = dynamic_cast<const TextField*>(&node); field && !field->text().empty() && isShown(*field)) {
         const Rect lines = field->textBounds();
-        const Rect box = fitBox(*field).inflated(OVERHANG * field->fittedSize());
+        const Rect box = field->localBounds().inflated(OVERHANG * field->fittedSize());
         const Rect stage = core::Game::getStage().area().inflated(STAGE_TOLERANCE);
         const Rect drawn = field->getTransformationMatrix(nullptr).apply(lines);
         const bool inBox = !isCut(*field) && (lines.isEmpty() || holds(box, lines));

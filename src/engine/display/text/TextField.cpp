@@ -3,7 +3,6 @@
 #include "engine/base/Text.h"
 #include "engine/display/draw/Painter.h"
 
-#include <cmath>
 #include <limits>
 
 namespace rollgrave::inline engine {
@@ -30,26 +29,16 @@ void TextField::setHeight(double height) {
 }
 
 const TextLayout& TextField::layout() const {
-    // The fit measures the box as laid out in the parent, so a new scale lays the text out again.
-    const Point fitScale = autoScale_ ? Point{std::abs(scaleX()), std::abs(scaleY())} : Point{1, 1};
-    if (font_ && fitScale == laidOutScale_) {
+    if (font_) {
         return layout_;
-    }
-    if (fitScale != laidOutScale_) {
-        mesh_.reset();
-        laidOutScale_ = fitScale;
     }
     font_ = findFont(format_.font);
     if (!font_) {
         font_ = defaultFont();
     }
     constexpr double UNLIMITED = std::numeric_limits<double>::infinity();
-    const TextBox box{sizesWidth() ? UNLIMITED : box_.width,
-                      sizesHeight() ? UNLIMITED : box_.height,
-                      wordWrap_,
-                      autoScale_,
-                      fitScale.x,
-                      fitScale.y};
+    const TextBox box{sizesWidth() ? UNLIMITED : box_.width, sizesHeight() ? UNLIMITED : box_.height, wordWrap_,
+                      autoScale_};
     layout_ = font_ ? layOutText(decodeUtf8(text_), *font_, format_, box) : TextLayout{.fontSize = format_.size};
     return layout_;
 }
@@ -59,8 +48,7 @@ Rect TextField::localBounds() const {
 }
 
 void TextField::render(Painter& painter) const {
-    const TextLayout& laidOut = layout();
-    if (!mesh_ && !text_.empty() && !laidOut.glyphs.empty()) {
+    if (!mesh_ && !text_.empty() && !layout().glyphs.empty()) {
         mesh_ = buildTextMesh(layout_, *font_, format_, style_);
     }
     if (mesh_) {

@@ -72,7 +72,6 @@ private:
     TextAutoSize autoSize_ = TextAutoSize::None;
     mutable std::shared_ptr<const BitmapFont> font_; ///< null while `layout_` is stale
     mutable TextLayout layout_;
-    mutable Point laidOutScale_{1, 1}; ///< the scale that the fit of `layout_` measured the box at
     mutable std::optional<Mesh> mesh_;
 };
 

@@ -26,7 +26,7 @@ public:
 
     /// False when the text does not fit.
     bool run() {
-        const double height = box_.height * box_.fitScaleY / scale_;
+        const double height = box_.height / scale_;
         if (box_.autoScale && font_.size() > height) {
             return false;
         }
@@ -89,7 +89,7 @@ private:
                 x += font_.kerning(previous, code);
             }
             glyphs_.push_back({&glyph, {x, 0}, next_});
-            if (x + glyph.inkRight > box_.width * box_.fitScaleX / scale_) {
+            if (x + glyph.inkRight > box_.width / scale_) {
                 return breakOverflowingLine(lineStart, lastBlank);
             }
             x += glyph.advance + format_.letterSpacing;

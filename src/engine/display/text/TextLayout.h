@@ -13,10 +13,6 @@ struct TextBox {
     double height = 0;
     bool wordWrap = true;
     bool autoScale = false; ///< shrink the font, one unit at a time, until the text fits
-    /// The lines are broken and fitted in the box times these, and aligned in the box itself: a field fits its text
-    /// to its box as laid out in its parent.
-    double fitScaleX = 1;
-    double fitScaleY = 1;
 };
 
 /// Where each character of a text goes, in the text field's units.
