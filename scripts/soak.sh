@@ -27,15 +27,17 @@ monkeys() {
 
 # 100,000 random actions with no network, so that nothing of the action log is taken; then what they leave behind: the
 # waiting log, and the time and memory of the next start. The memory after 1,000 actions is the one to compare with.
+# The game's log goes to /dev/null rather than --quiet, which would keep all of it in memory.
 offline() {
     local storage
     storage=$(mktemp -d)
-    trap 'rm -rf "$storage"' RETURN
-    local run=(build/release/playtest --quiet --offline --storage "$storage" -)
-    printf 'given level 20\nmonkey 1000\n' | /usr/bin/time -f 'after 1,000 actions: %M KB resident at the peak' "${run[@]}"
-    printf 'monkey 99000\n' | /usr/bin/time -f 'after 100,000 actions: %M KB resident at the peak' "${run[@]}"
+    trap 'rm -rf "$storage" "$storage.time"' RETURN
+    local run=(build/release/playtest --offline --expect onError --expect "the device is offline" --storage "$storage" -)
+    measured() { /usr/bin/time -o "$storage.time" -f "$1" "${run[@]}" 2>/dev/null && cat "$storage.time"; }
+    printf 'given level 20\nmonkey 1000\n' | measured 'after 1,000 actions: %M KB resident at the peak'
+    printf 'monkey 99000\n' | measured 'after 100,000 actions: %M KB resident at the peak'
     echo "the waiting action log: $(stat -c %s "$storage/logs.amf") bytes"
-    printf 'until screen map\n' | /usr/bin/time -f 'the next start: %e s to the map, %M KB resident at the peak' "${run[@]}"
+    printf 'until screen map\n' | measured 'the next start: %e s to the map, %M KB resident at the peak'
 }
 
 (($#)) || set -- campaign kills monkeys offline

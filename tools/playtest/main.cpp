@@ -38,6 +38,11 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", options.seed, "The seed of everything random")->type_name("N");
     commandLine.add_option("--clock", options.unixSeconds, "The time at the start")->type_name("UNIX_SECONDS");
     commandLine.add_flag("--quiet", options.quiet, "Keep the game's log off standard error");
+    commandLine
+        .add_option("--expect", options.expectedProblems,
+                    "A part of a warning or error that the run provokes on purpose, such as the failed requests of "
+                    "--offline; any other ends it as a failure")
+        ->type_name("TEXT");
     auto* script =
         commandLine.add_option("script", scriptPath, "A file with one command a line, or - for standard input");
     auto* gallery =
