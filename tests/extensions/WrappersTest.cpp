@@ -210,12 +210,22 @@ TEST_F(Wrappers, AnswerNeutrallyOnAPhoneWithoutTheirExtension) {
     EXPECT_FALSE(push.getAndroidFullScreen().fullScreen());
     EXPECT_THROW(anr::ANRWatchDog::getInstance(), std::runtime_error);
 
-    EXPECT_EQ(&Facebook::getInstance(), &Facebook::getInstance());
     Facebook::getInstance().init("1", ok, fail);
     Facebook::getInstance().share("link", ok, fail);
     Facebook::getInstance().login(ok, fail);
     EXPECT_THAT(heard, ElementsAre("ok null", HasSubstr("Platform not supported")));
     EXPECT_THAT(bridge.takeCalls(), testing::IsEmpty());
+
+    // A wrapper that found no context is not kept, so each call asks the bridge again, and the first that finds one is
+    // kept. The push wrapper is kept either way.
+    Facebook& without = Facebook::getInstance();
+    EXPECT_NE(&Facebook::getInstance(), &without);
+    EXPECT_EQ(&PushNotification::getInstance(), &push);
+    bridge.missingExtensions.erase(std::string(Facebook::EXTENSION_ID));
+    Facebook& found = Facebook::getInstance();
+    EXPECT_TRUE(found.hasContext());
+    EXPECT_EQ(&Facebook::getInstance(), &found);
+    EXPECT_FALSE(without.hasContext());
 }
 
 TEST_F(Wrappers, ReadTheDeviceDescriptionOnceAndSurviveGarbage) {

@@ -28,6 +28,8 @@ constexpr std::string_view AD_ERROR = "OnAdError";
 class AdVostrel final : public ExtensionWrapper {
 public:
     explicit AdVostrel(SingletonKey) : ExtensionWrapper(LOG_TAG) { open(EXTENSION_ID, "AdVostrel"); }
+    /// Recorded also without a context, so that a phone that lacks the extension asks its bridge once.
+    static constexpr bool KEPT_WITHOUT_CONTEXT = true;
     static AdVostrel& getInstance() { return SingletonKey::instance<AdVostrel>(); }
 
     /// `ON_AD_INITED` follows at once: it says that the call was made, not that it worked.

@@ -35,6 +35,8 @@ inline constexpr std::string_view EVENT_TYPES[] = {AD_LOADED, AD_CLICKED, AD_COM
 class AudienceNetworkAds final : public ExtensionWrapper {
 public:
     explicit AudienceNetworkAds(SingletonKey) : ExtensionWrapper(LOG_TAG) { open(EXTENSION_ID, "AudienceNetworkAds"); }
+    /// Recorded also without a context, so that a phone that lacks the extension asks its bridge once.
+    static constexpr bool KEPT_WITHOUT_CONTEXT = true;
     static AudienceNetworkAds& getInstance() { return SingletonKey::instance<AudienceNetworkAds>(); }
 
     void initialize() const { call("AudienceNetworkAds.initialize"); }

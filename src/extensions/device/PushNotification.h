@@ -41,6 +41,8 @@ public:
     };
 
     explicit PushNotification(SingletonKey);
+    /// Recorded also without a context, so that a phone that lacks the extension asks its bridge once.
+    static constexpr bool KEPT_WITHOUT_CONTEXT = true;
     static PushNotification& getInstance() { return SingletonKey::instance<PushNotification>(); }
 
     static bool isPushNotificationSupported() { return isSupported(); }
