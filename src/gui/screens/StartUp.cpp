@@ -32,6 +32,10 @@ namespace {
 using core::Game;
 using gameplay::GameSaveController;
 
+/// The answers to the question about an interrupted level are as tall as the main buttons of the other windows
+/// (180 units of content against the skin's 160).
+constexpr double ANSWER_SCALE = 1.125;
+
 } // namespace
 
 core::IPreloader* StartUp::preloader() const {
@@ -143,7 +147,8 @@ void StartUp::askToResume() {
                 hide();
                 action();
             }
-        }));
+        }),
+                                               ANSWER_SCALE);
         button->setName("btn_" + key);
         return button;
     };

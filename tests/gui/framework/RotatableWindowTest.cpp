@@ -168,7 +168,10 @@ TEST_F(RotatableWindowTest, AMessageKeepsItsTextsAndButtonsThroughTurns) {
     rotate();
 
     EXPECT_EQ(window->content().text("text").text(), "Text");
-    EXPECT_EQ(window->content().text("title").color(), 0xB0CF0A);
+    EXPECT_EQ(window->content().text("title").color(), 0xFFFFFF);
+    EXPECT_TRUE(window->content().part("back_green").visible());
+    EXPECT_FALSE(window->content().part("back_red").visible());
+    EXPECT_FALSE(window->content().part("back_common").visible());
     EXPECT_FALSE(window->content().part("btn_close").visible());
     tap(*no);
     host.run(0.3);

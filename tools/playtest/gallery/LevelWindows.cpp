@@ -106,6 +106,13 @@ void addPanels(Gallery& gallery) {
 }
 
 void addQuestions(Gallery& gallery) {
+    // A level that the system ended mid-volley is offered again at the next start.
+    gallery.addWindow("InfoWindow", [](Session& session) {
+        readyField(session);
+        shoot(session, -80);
+        reachAim(session);
+        session.restart();
+    });
     gallery.addWindow("GDPRWindow", [](Session&) { gui::GDPRWindow::of({}); });
     gallery.addWindow("RateUsWindow", [](Session& session) {
         gui::RateUsWindow::of({}, {});

@@ -6,11 +6,12 @@ namespace {
 constexpr double FIRST_BUTTON_Y = 480;
 constexpr double BUTTON_GAP = 60;
 
-Color colorOfTitle(InfoWindow::TitleColor color) {
+/// The kind of message colours the ribbon under the title; the title itself stays white, as on every window.
+std::string_view backOf(InfoWindow::TitleColor color) {
     switch (color) {
-    case InfoWindow::RED: return 0xFF4F12;
-    case InfoWindow::GREEN: return 0xB0CF0A;
-    default: return 0xF6993C;
+    case InfoWindow::RED: return "back_red";
+    case InfoWindow::GREEN: return "back_green";
+    default: return "back_common";
     }
 }
 
@@ -35,7 +36,9 @@ InfoWindow::InfoWindow(std::string header, std::string text, TitleColor backColo
 
 void InfoWindow::fill() {
     content().setText("title", header_);
-    content().text("title").setColor(colorOfTitle(backColor_));
+    for (const std::string_view ribbon : {"back_red", "back_green", "back_common"}) {
+        content().part(ribbon).setVisible(ribbon == backOf(backColor_));
+    }
     content().setText("text", text_);
     content().part("btn_close").setVisible(closeBtn_);
     for (const toolkit::ClipPtr& button : buttons_) {
