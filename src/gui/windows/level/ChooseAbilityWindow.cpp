@@ -44,6 +44,7 @@ void ChooseAbilityWindow::fill() {
         fillReel(index);
     }
     fillButtons();
+    content().clip("hint").setText("text", core::tr("choose_ability_hint"));
     if (isRolled_) {
         spin();
     }
@@ -62,6 +63,7 @@ void ChooseAbilityWindow::fillReel(int index) {
 
     clip.setText("text", outcome ? outcome->getName() : "");
     clip.part("text").setAlpha(0);
+    clip.part("name_box").setAlpha(0);
     clip.setTouchable(false);
     clip.onClick([this, outcome] {
         finish(outcome);
@@ -111,9 +113,11 @@ void ChooseAbilityWindow::spin() {
 
 void ChooseAbilityWindow::onReelStop(int index) {
     tween(reel(index).part("text"), REEL_NAME_FADE_SECONDS).alpha(1);
+    tween(reel(index).part("name_box"), REEL_NAME_FADE_SECONDS).alpha(1);
     reel(index).anim("icon").gotoAndPlay("open");
     if (index == REELS - 1) {
         content().setText("title", core::tr("choose_ability_title"));
+        tween(content().part("hint"), REEL_NAME_FADE_SECONDS).alpha(1);
         for (int each = 0; each < REELS; ++each) {
             reel(each).setTouchable(true);
         }
