@@ -11,6 +11,7 @@
 #include "gameplay/turn/Volley.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/hud/Layout.h"
+#include "gui/panels/KeysLevelPanel.h"
 #include "gui/panels/LevelPanel.h"
 #include "gui/ports/RootPorts.h"
 #include "gui/windows/level/RibbonCommon.h"
@@ -179,6 +180,33 @@ TEST_F(FieldLayoutTest, TheLauncherComesAfterTheRibbonThatAnnouncesTheLevel) {
     EXPECT_EQ(field().getPlayer().alpha(), 0) << "the ribbon fades in over an empty field";
     ASSERT_TRUE(host.runUntil([] { return field().isAwaitingShot(); }));
     EXPECT_EQ(field().getPlayer().alpha(), 1);
+}
+
+TEST_F(FieldLayoutTest, TheKeysStayOffTheFieldAndTheButtonsUnderABannerUprightOrTurned) {
+    constexpr int LEVEL_WITH_A_KEY = 18;
+    startLevel(LEVEL_WITH_A_KEY, LEVEL_WITH_A_KEY);
+    const gui::KeysLevelPanel* keys = nullptr;
+    for (const DisplayObjectPtr& panel : root().getHudContainer()->children()) {
+        keys = keys ? keys : panel->as<gui::KeysLevelPanel>().get();
+    }
+    ASSERT_TRUE(keys);
+    for (const bool turned : {false, true}) {
+        if (turned) {
+            Display::current().resize(core::Game::height(), core::Game::width());
+        }
+        for (const int banner : {0, BANNER}) {
+            showBanner(banner);
+            const Rect drawn = keys->content().getBounds(nullptr);
+            const Rect plate = field().getTransformationMatrix(nullptr).apply(Rect{0, 0, FIELD_WIDTH, FIELD_HEIGHT});
+            const std::string where = fmt::format("turned {}, banner {}", turned, banner);
+            EXPECT_FALSE(drawn.intersects(plate)) << where;
+            EXPECT_GE(drawn.y, banner) << where;
+            EXPECT_LE(drawn.right(), core::Game::width()) << where;
+            for (const auto& [name, button] : hudButtons()) {
+                EXPECT_FALSE(drawn.intersects(button)) << name << ", " << where;
+            }
+        }
+    }
 }
 
 TEST_F(FieldLayoutTest, ALockedBoostSlotRattlesItsPadlockAtATouchAndOpensNothing) {
