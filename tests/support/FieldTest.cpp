@@ -12,6 +12,8 @@ namespace {
 class NoPanels final : public gameplay::LevelPanels {
     void onMoveStart() override {}
     void onMoveFinish() override {}
+    void holdBack() override {}
+    void bringIn(double) override {}
     toolkit::Clip* getBoostIcon(const model::Item*) override { return nullptr; }
     void dispose() override {}
 };

@@ -25,6 +25,11 @@ public:
     virtual void onMoveStart() = 0;
     /// Swaps them back, and marks the moves made on a bonus level.
     virtual void onMoveFinish() = 0;
+    /// Keeps the HUD and the boosts out of sight while the level is announced, so that the ribbon fades in over a bare
+    /// field; until `bringIn` or `dispose`.
+    virtual void holdBack() = 0;
+    /// Fades them in with the launcher, in that many seconds; the HUD only when no window is open.
+    virtual void bringIn(double seconds) = 0;
     /// The slot of the boosts panel that holds this boost, or null.
     virtual toolkit::Clip* getBoostIcon(const model::Item* boost) = 0;
     /// The field is going: the panels in the HUD layer go with it.

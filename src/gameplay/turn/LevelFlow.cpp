@@ -20,7 +20,8 @@ namespace rollgrave::gameplay {
 namespace {
 
 constexpr double START_DELAY = 0.2;
-/// The launcher comes with the zombies, after the level's ribbon, so that the ribbon never fades in over it.
+/// The launcher, the HUD and the boosts come with the zombies, after the level's ribbon, so that the ribbon never fades
+/// in over them.
 constexpr double LAUNCHER_ARRIVAL_SECONDS = 0.3;
 /// Seconds in which the last balls fly home before the win is reported.
 constexpr double WIN_DELAY = 1;
@@ -29,6 +30,8 @@ constexpr int BONUS_LEVEL_MOVES = 3;
 } // namespace
 
 void LevelFlow::start() {
+    field_.getPlayer().setAlpha(0);
+    field_.getPanels().holdBack();
     field_.scope().delayedCall(START_DELAY, [this, lock = field_.lockTouches()] {
         lock.cancel(); // a tap may cut the ribbon short
         open();
@@ -47,10 +50,10 @@ void LevelFlow::open() {
         opened.resolve();
     }
     const Deferred announced;
-    field_.getPlayer().setAlpha(0);
     windows().showRibbon(field_.shareStats(), announced.resolver());
     Promise::all({opened.promise(), announced.promise()}).then(field_.scope().guard([this] {
         tween(field_.scope(), field_.getPlayer(), LAUNCHER_ARRIVAL_SECONDS).alpha(1);
+        field_.getPanels().bringIn(LAUNCHER_ARRIVAL_SECONDS);
         fillField();
     }));
 }

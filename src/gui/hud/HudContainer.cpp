@@ -25,6 +25,9 @@ void HudContainer::init() {
 }
 
 void HudContainer::show() {
+    if (held_) {
+        return;
+    }
     killTweensOf(this);
     setVisible(true);
     tween(this, HUD_FADE_SECONDS).alpha(1);
@@ -33,6 +36,15 @@ void HudContainer::show() {
 void HudContainer::hide() {
     killTweensOf(this);
     tween(this, HUD_FADE_SECONDS).alpha(0).onComplete([this] { setVisible(false); });
+}
+
+void HudContainer::holdBack(bool held) {
+    held_ = held;
+    if (held) {
+        killTweensOf(this);
+        setAlpha(0);
+        setVisible(false);
+    }
 }
 
 } // namespace rollgrave::gui

@@ -1,19 +1,23 @@
 #include "gui/panels/FieldPanels.h"
 
 #include "core/Game.h"
+#include "engine/animation/tween/Tween.h"
 #include "gameplay/field/GameContainer.h"
+#include "gui/framework/WindowContainer.h"
+#include "gui/hud/HudContainer.h"
 #include "gui/panels/BonusLevelPanel.h"
 #include "gui/panels/BoostsPanel.h"
 #include "gui/panels/KeysLevelPanel.h"
 #include "gui/panels/MovePanel.h"
 #include "gui/panels/StarsPanel.h"
+#include "gui/screens/MainContainer.h"
 #include "model/tables/StaticData.h"
 #include "toolkit/tree/SpriteUtils.h"
 
 namespace rollgrave::gui {
 
-FieldPanels::FieldPanels(gameplay::GameContainer& field, Container& hudLayer)
-    : boosts_(field.addChild(create<BoostsPanel>(field.getBoostsController()))),
+FieldPanels::FieldPanels(gameplay::GameContainer& field, HudContainer& hudLayer)
+    : hud_(hudLayer), boosts_(field.addChild(create<BoostsPanel>(field.getBoostsController()))),
       move_(field.addChild(create<MovePanel>(field))) {
     const gameplay::GameStatsPtr& stats = field.shareStats();
     if (core::Game::getStaticData().getKeyLevels().isEnabledOnLevel(stats->getLevel().getId())) {
@@ -39,11 +43,33 @@ void FieldPanels::onMoveFinish() {
     }
 }
 
+void FieldPanels::holdBack() {
+    hud_.holdBack(true);
+    killTweensOf(boosts_.get());
+    boosts_->setAlpha(0);
+}
+
+void FieldPanels::bringIn(double seconds) {
+    releaseHud();
+    tween(boosts_, seconds).alpha(1);
+}
+
+void FieldPanels::releaseHud() const {
+    if (!hud_.isHeldBack()) {
+        return;
+    }
+    hud_.holdBack(false);
+    if (const WindowContainer* windows = core::Game::getMainContainer().getWindowContainer()) {
+        windows->updateHud();
+    }
+}
+
 toolkit::Clip* FieldPanels::getBoostIcon(const model::Item* boost) {
     return boosts_->getIcon(boost);
 }
 
 void FieldPanels::dispose() {
+    releaseHud();
     toolkit::SpriteUtils::removeFromParent(keys_);
     toolkit::SpriteUtils::removeFromParent(bonus_);
     toolkit::SpriteUtils::removeFromParent(stars_);

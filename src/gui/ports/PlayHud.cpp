@@ -10,7 +10,7 @@
 namespace rollgrave::gui {
 
 std::unique_ptr<gameplay::LevelPanels> PlayHud::createPanels(gameplay::GameContainer& field) {
-    return std::make_unique<FieldPanels>(field, getHudContainer());
+    return std::make_unique<FieldPanels>(field, *core::Game::getMainContainer().getHudContainer());
 }
 
 Container& PlayHud::getHudContainer() {

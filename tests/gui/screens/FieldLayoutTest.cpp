@@ -11,6 +11,7 @@
 #include "gameplay/turn/Volley.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/hud/Layout.h"
+#include "gui/panels/BoostsPanel.h"
 #include "gui/panels/KeysLevelPanel.h"
 #include "gui/panels/LevelPanel.h"
 #include "gui/ports/RootPorts.h"
@@ -165,7 +166,7 @@ TEST_F(FieldLayoutTest, EveryBossStaysWholeOnTheFieldOffTheHudAndAboveTheZombies
     }
 }
 
-TEST_F(FieldLayoutTest, TheLauncherComesAfterTheRibbonThatAnnouncesTheLevel) {
+TEST_F(FieldLayoutTest, TheLauncherTheHudAndTheBoostsComeAfterTheRibbonThatAnnouncesTheLevel) {
     bootOnMap(STURDY_LEVEL);
     root().getWindowContainer()->closeAll();
     ASSERT_GT(core::Settings::get().RIBBON_TIME, 0);
@@ -176,10 +177,28 @@ TEST_F(FieldLayoutTest, TheLauncherComesAfterTheRibbonThatAnnouncesTheLevel) {
             windows, [](const DisplayObjectPtr& window) { return window->as<gui::RibbonCommon>() != nullptr; });
     };
     ASSERT_TRUE(host.runUntil([&] { return root().getGameContainer() && ribbonShown(); }));
-    host.run(0.3);
-    EXPECT_EQ(field().getPlayer().alpha(), 0) << "the ribbon fades in over an empty field";
+    const auto seen = [](const DisplayObject& node) { return node.isVisibleInTree() ? node.alpha() : 0.0; };
+    const auto boosts = [] {
+        for (const DisplayObjectPtr& child : field().children()) {
+            if (child->as<gui::BoostsPanel>()) {
+                return child.get();
+            }
+        }
+        return static_cast<DisplayObject*>(nullptr);
+    };
+    ASSERT_TRUE(boosts());
+    for (int frame = 0; frame < 6; ++frame) {
+        host.run(0.05);
+        // The ribbon fades in over an empty field.
+        EXPECT_EQ(seen(field().getPlayer()), 0) << frame;
+        EXPECT_EQ(seen(*root().getHudContainer()), 0) << frame;
+        EXPECT_EQ(seen(*boosts()), 0) << frame;
+    }
     ASSERT_TRUE(host.runUntil([] { return field().isAwaitingShot(); }));
-    EXPECT_EQ(field().getPlayer().alpha(), 1);
+    host.run(0.5);
+    EXPECT_EQ(seen(field().getPlayer()), 1);
+    EXPECT_EQ(seen(*root().getHudContainer()), 1);
+    EXPECT_EQ(seen(*boosts()), 1);
 }
 
 TEST_F(FieldLayoutTest, TheKeysStayOffTheFieldAndTheButtonsUnderABannerUprightOrTurned) {

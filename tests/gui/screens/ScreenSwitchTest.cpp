@@ -75,6 +75,10 @@ TEST_F(ScreenSwitch, AnOfferLevelCostsEnergyAndTheHudFollowsTheScreens) {
     EXPECT_EQ(runningLevel(), 30001);
     EXPECT_EQ(user().getEnergy(), 4);
     EXPECT_FALSE(root().getOfferContainer() || shown("btn_shop") || shown("money_panel") || shown("btn_sound_on"));
+    // The HUD comes with the launcher.
+    ASSERT_TRUE(host.runUntil([] { return root().getGameContainer()->isAwaitingShot(); }));
+    host.run(0.5);
+    EXPECT_FALSE(shown("btn_shop") || shown("money_panel") || shown("btn_sound_on"));
     // The word under the sound switch stays, even where the switches are hidden.
     const auto* soundText = dynamic_cast<TextField*>(shown("sound_text"));
     ASSERT_TRUE(soundText);

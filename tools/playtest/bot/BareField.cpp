@@ -40,6 +40,8 @@ private:
     class Panels final : public gameplay::LevelPanels {
         void onMoveStart() override {}
         void onMoveFinish() override {}
+        void holdBack() override {}
+        void bringIn(double) override {}
         toolkit::Clip* getBoostIcon(const model::Item*) override { return nullptr; }
         void dispose() override {}
     };
