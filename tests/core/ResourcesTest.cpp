@@ -5,6 +5,7 @@
 #include "core/resources/ResourcePack.h"
 #include "core/resources/ResourcesList.h"
 #include "core/util/Utils.h"
+#include "engine/animation/particles/ParticleDefinition.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Json.h"
 #include "engine/display/text/BitmapFont.h"
@@ -92,6 +93,22 @@ TEST_F(ResourcesTest, DamagedAndMissingFilesAreSkippedAndTheRestIsRegistered) {
     EXPECT_FALSE(resources.haveAnim("animations") || assets.getTexture("animations_texture"));
     test::expectProblems(host, {"Cannot load swf/absent_symbols", "Skipped bad_symbols", "Skipped absent_symbols",
                                 "Skipped absent:", "Skipped cut"});
+}
+
+TEST_F(ResourcesTest, ThePackedParticleEffectsAreFiledOneByOneAndABrokenOneIsLeftOut) {
+    const ResourceEntry effects = stored(std::string(ResourcesList::PARTICLE_EFFECTS), toBytes(R"(<effects>
+        <particles name="particle_rain" rate="10" limit="20"><color start="#ffffffff" end="#0000ff00"/></particles>
+        <particles name="particle_hail" rate="10" limit="20"><color start="white"/></particles>
+        <particles rate="10" limit="20"/>
+    </effects>)"));
+    load({effects}, "complete");
+    host.step();
+    EXPECT_EQ(done, "complete");
+    ASSERT_TRUE(assets.getXml("particle_rain"));
+    EXPECT_EQ(ParticleDefinition::parse(*assets.getXml("particle_rain")).endColor.rgb, 0x0000FF);
+    EXPECT_FALSE(assets.getXml("particle_hail") || assets.getXml("particles")) << "nor is the whole file kept";
+    test::expectProblems(host, {"Skipped the particle effect \"particle_hail\": particles: the start colour",
+                                "Skipped the particle effect \"\": an effect has no name"});
 }
 
 TEST_F(ResourcesTest, EveryoneWhoWaitsForAPackHearsOfItsOneLoad) {

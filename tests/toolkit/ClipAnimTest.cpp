@@ -1,10 +1,13 @@
-#include "core/resources/ParticlesSettings.h"
 #include "core/resources/Resources.h"
+#include "core/resources/ResourcesList.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/base/Json.h"
+#include "host/Paths.h"
 #include "support/ToolkitTest.h"
 #include "toolkit/anim/ClipParticle.h"
 #include "toolkit/tree/SpriteUtils.h"
+
+#include <fstream>
 
 namespace rollgrave::test {
 namespace {
@@ -15,9 +18,14 @@ class ClipAnimTest : public ToolkitTest {
 protected:
     ClipAnimTest() {
         addArmature(armature("trap", {"idle", "open", "close"}));
-        for (const auto& [name, xml] : core::ParticlesSettings::all()) {
-            core::Resources::require().getAssetManager().addXml(std::string(name), parseXml(xml));
-        }
+        core::Resources::require().addParticleEffects(shippedEffects());
+    }
+
+    static XmlElement shippedEffects() {
+        const std::string file =
+            host::executableFolder() + "/swf/" + std::string(core::ResourcesList::PARTICLE_EFFECTS);
+        std::ifstream stream(file);
+        return parseXml(std::string(std::istreambuf_iterator<char>(stream), {}));
     }
 
     /// An armature whose first bone moves right during "cur", and is transparent during "hidden".
@@ -211,7 +219,10 @@ TEST_F(ClipAnimTest, ParticlesFollowTheirBoneAndArePooled) {
 
 TEST_F(ClipAnimTest, EveryEffectOfTheGameShowsOnScreen) {
     const Bitmap blank = host.screenshot(0.1);
-    for (const auto& [name, xml] : core::ParticlesSettings::all()) {
+    const XmlElement effects = shippedEffects();
+    ASSERT_FALSE(effects.children.empty());
+    for (const XmlElement& definition : effects.children) {
+        const std::string name = definition.attributes["name"].toText();
         const auto effect = stage().addChild(makeParticle(name, Texture::fromColor(8, 8, WHITE)));
         effect->setEmitterPosition(stage().area().center());
         effect->start();

@@ -2,6 +2,7 @@
 
 #include "packer/art/Art.h"
 #include "packer/levels/Levels.h"
+#include "packer/particles/Particles.h"
 #include "packer/sound/Sounds.h"
 #include "packer/tables/Tables.h"
 #include "packer/texts/Texts.h"
@@ -15,6 +16,7 @@ std::vector<Step> allSteps() {
     steps.push_back({"sound", planSounds});
     steps.push_back({"texts", planTexts});
     steps.push_back({"art", planArt});
+    steps.push_back({"particles", planParticles});
     steps.push_back({"video", planVideos});
     steps.push_back({"tables", planTables});
     steps.push_back({"levels", planLevels});

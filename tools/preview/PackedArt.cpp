@@ -1,7 +1,7 @@
 #include "preview/PackedArt.h"
 
-#include "core/resources/ParticlesSettings.h"
 #include "core/resources/Resources.h"
+#include "core/resources/ResourcesList.h"
 #include "engine/base/Json.h"
 #include "engine/display/text/BitmapFont.h"
 #include "packer/art/language/Arguments.h"
@@ -32,11 +32,10 @@ void loadFont(const packer::Statement& font, const std::string& folder) {
 
 void loadPackedArt(const packer::ArtLibrary& library, const std::string& folder) {
     toolkit::applyGameSwitches();
-    AssetManagerBitmapMask& assets = core::Resources::init<toolkit::ClipImageArmatureFactory>().getAssetManager();
-    assets.setGenerateHitMask(false);
-    for (const auto& [name, xml] : core::ParticlesSettings::all()) {
-        assets.addXml(std::string(name), parseXml(xml));
-    }
+    core::Resources& resources = core::Resources::init<toolkit::ClipImageArmatureFactory>();
+    resources.getAssetManager().setGenerateHitMask(false);
+    resources.addParticleEffects(
+        parseXml(readPackedText(folder + "/" + std::string(core::ResourcesList::PARTICLE_EFFECTS))));
     for (const packer::Bundle& bundle : library.bundles()) {
         loadBundle(bundle, folder);
     }

@@ -6,7 +6,6 @@
 #include "core/log/Log.h"
 #include "core/ports/DataFilePort.h"
 #include "core/ports/MobilePort.h"
-#include "core/resources/ParticlesSettings.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/Resources.h"
 #include "core/resources/ResourcesList.h"
@@ -184,12 +183,7 @@ Promise DataLoaderMobile::loadResources() {
                                                                       .onLoad = loaded.resolver(),
                                                                       .animNames = ResourcesList::anims(),
                                                                       .absolutePath = true}));
-    return loaded.promise().then(scope_.guard([this] {
-        for (const auto& [name, xml] : core::ParticlesSettings::all()) {
-            core::Resources::require().getAssetManager().addXml(std::string(name), parseXml(xml));
-        }
-        resourcesLoaded_ = true;
-    }));
+    return loaded.promise().then(scope_.guard([this] { resourcesLoaded_ = true; }));
 }
 
 Promise DataLoaderMobile::getAllData() {

@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/Resources.h"
+#include "core/resources/ResourcesList.h"
 #include "core/util/Utils.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Digest.h"
@@ -35,6 +36,16 @@ void parseSymbolFile(Resources& resources, const std::string& name) {
     resources.addSymbols(loadedBytes(resources.getAssetManager(), name));
 }
 
+void parseParticleEffects(Resources& resources, const std::string& name) {
+    AssetManager& assets = resources.getAssetManager();
+    const XmlElement* effects = assets.getXml(name);
+    if (!effects) {
+        throw FormatError("its file did not arrive");
+    }
+    resources.addParticleEffects(*effects);
+    assets.removeXml(name);
+}
+
 void parseSkeletalSet(Resources& resources, const std::string& name) {
     AssetManager& assets = resources.getAssetManager();
     const Value* atlas = assets.getObject(name + "_texture");
@@ -65,12 +76,15 @@ ResourceLoader::ResourceLoader(ResourceEntries partsRelative, Options options)
 void ResourceLoader::load(const ResourceManager& manager, const Callback& onDone) const {
     AssetManager& assets = Resources::require().getAssetManager();
     std::vector<std::string> symbolFiles;
+    std::vector<std::string> effectFiles;
     for (std::size_t index = 0; index < urls_.size(); ++index) {
         if (const ResourceEntry& entry = partsRelative_[index]; !manager.isPartLoaded(entry.url)) {
             const std::string name = entry.name.value_or(assetNameOf(urls_[index]));
             assets.enqueue(urls_[index], name);
             if (contains(urls_[index], "_symbols")) {
                 symbolFiles.push_back(name);
+            } else if (entry.url.ends_with(ResourcesList::PARTICLE_EFFECTS)) {
+                effectFiles.push_back(name);
             }
         }
     }
@@ -84,9 +98,10 @@ void ResourceLoader::load(const ResourceManager& manager, const Callback& onDone
         complete();
         return;
     }
-    assets.loadQueue([complete, symbolFiles, options = options_](double share) {
+    assets.loadQueue([complete, symbolFiles, effectFiles, options = options_](double share) {
         if (share >= 1) {
             parseEach(symbolFiles, parseSymbolFile);
+            parseEach(effectFiles, parseParticleEffects);
             parseEach(options.animNames, parseSkeletalSet);
             complete();
         }

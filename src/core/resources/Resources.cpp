@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/resources/EmbedResources.h"
 #include "core/resources/ZipArchive.h"
+#include "engine/animation/particles/ParticleDefinition.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Text.h"
 #include "engine/display/Display.h"
@@ -60,6 +61,24 @@ void Resources::addSymbols(ByteView file) {
             if (std::string name = description[field].textOr(); !name.empty() && !assets_.getObject(name)) {
                 assets_.addObject(std::move(name), description);
             }
+        }
+    }
+}
+
+void Resources::addParticleEffects(const XmlElement& effects) {
+    if (effects.name != "effects") {
+        throw FormatError("the file holds no list of particle effects");
+    }
+    for (const XmlElement& definition : effects.children) {
+        const std::string name = definition.attributes["name"].textOr();
+        try {
+            if (name.empty()) {
+                throw FormatError("an effect has no name");
+            }
+            ParticleDefinition::parse(definition);
+            assets_.addXml(name, definition);
+        } catch (const FormatError& error) {
+            logE(fmt::format("Skipped the particle effect \"{}\": {}", name, error.what()));
         }
     }
 }

@@ -31,6 +31,10 @@ public:
     /// Registers the descriptions of a symbol file under their class and library names; a taken name stays as it is.
     /// Throws `FormatError`.
     void addSymbols(ByteView file);
+    /// Files each `<particles name="...">` of a packed `<effects>` document under its name, where `makeParticle` finds
+    /// it. A definition that the game could not play is logged and left out; a document of another kind throws
+    /// `FormatError`.
+    void addParticleEffects(const XmlElement& effects);
     /// Keeps the description under `name` and registers the font. Throws `FormatError`.
     void addFont(const std::string& name, std::string_view xml, Bytes png);
 

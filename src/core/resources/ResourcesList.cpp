@@ -58,6 +58,7 @@ ResourceEntries all() {
     for (const std::string& set : anims()) {
         std::ranges::move(skeletalSet("animations/", set), std::back_inserter(entries));
     }
+    entries.push_back({std::string(PARTICLE_EFFECTS)});
     return entries;
 }
 

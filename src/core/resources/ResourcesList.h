@@ -7,9 +7,12 @@
 /// The built-in lists of the files that the game loads.
 namespace rollgrave::core::ResourcesList {
 
+/// The packed particle effects, which `ResourceLoader` files one by one.
+inline constexpr std::string_view PARTICLE_EFFECTS = "animations/particles.xml";
+
 /// The skeletal sets that are parsed after the main load.
 std::vector<std::string> anims();
-/// The HUD pack and the files of `anims`.
+/// The HUD pack, the files of `anims` and the particle effects.
 ResourceEntries all();
 ResourceEntries preloaderList();
 /// The music.

@@ -3,6 +3,7 @@
 #include "../packer/PackerFixture.h"
 #include "engine/display/Display.h"
 #include "packer/art/Art.h"
+#include "packer/particles/Particles.h"
 #include "preview/Exhibits.h"
 #include "support/RuntimeTest.h"
 #include "toolkit/Lookups.h"
@@ -52,7 +53,9 @@ TEST_F(PackedArtTest, ASymbolWithTextAnArmatureAndParticlesReachesTheScreen) {
     source("art/chip.svg",
            R"svg(<svg><defs><rect id="plate" x="-9" y="-9" width="18" height="18" fill="url(#red)"/></defs>
                                  <g id="chip"><use href="#plate"/></g></svg>)svg");
-    ASSERT_THAT(pack({{"art", packer::planArt}}).errors, testing::IsEmpty());
+    source("particles/sparks.particles",
+           "effect particle_portal_out rate=40 limit=40\n  speed 100 spread=50\n  startSize 30");
+    ASSERT_THAT(pack({{"art", packer::planArt}, {"particles", packer::planParticles}}).errors, testing::IsEmpty());
     const packer::Folders folders{contentPath(""), outputPath(""), {}};
     packer::Job job(folders, "");
     const packer::ArtLibrary library(job);
