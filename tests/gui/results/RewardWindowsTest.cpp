@@ -2,6 +2,7 @@
 #include "core/sound/SoundController.h"
 #include "core/text/Localization.h"
 #include "gui/windows/rewards/BonusForLevelWindow.h"
+#include "gui/windows/rewards/PayInfoWindowRotated.h"
 #include "gui/windows/rewards/ServerDropWindow.h"
 #include "gui/windows/rewards/WheelWindow.h"
 
@@ -167,6 +168,29 @@ TEST_F(RewardWindowsTest, AGiftIsDoubledOnceAndStaysSoWhenTheDeviceTurns) {
     EXPECT_FALSE(content().part("btn_ad").visible());
     EXPECT_FALSE(content().part("btn_get").visible());
     EXPECT_TRUE(content().part("btn_ok").visible());
+}
+
+TEST_F(RewardWindowsTest, MoneyThatAPictureStandsForShowsItsCoinBesideTheCount) {
+    for (const auto& [icon, count, others] : {std::tuple{"bank_pack_2", 800, 2}, {"bank_item_6", 24000, 0}}) {
+        SCOPED_TRACE(icon);
+        model::ItemList loot{{item("Money1"), count}};
+        loot.insert(loot.end(), others, {item("Ticket"), 3});
+        opened(gui::PayInfoWindowRotated::ofLoot(icon, loot));
+        const TextField& text = content().text("count");
+        const Rect letters = text.getTransformationMatrix(nullptr).apply(text.textBounds());
+        const Rect coin = content().part("count_icon").getBounds(nullptr);
+        ASSERT_GT(coin.width, 0);
+        EXPECT_LT(coin.right(), letters.x) << "the coin stands left of the count, clear of it";
+        EXPECT_NEAR(coin.center().y, letters.center().y, letters.height / 4);
+        const double pairCentre = (coin.x + letters.right()) / 2;
+        EXPECT_NEAR(pairCentre, content().localToGlobal().x, 2) << "the two stay centred together";
+        layer().close();
+        host.run(1);
+    }
+
+    // An item's own cell already shows what the count counts.
+    opened(gui::PayInfoWindowRotated::ofLoot({}, {{item("Money1"), 100}}));
+    EXPECT_EQ(content().clip("count_icon").numChildren(), 0);
 }
 
 } // namespace

@@ -14,6 +14,9 @@ constexpr double LONE_REWARD_SCALE = 4;
 constexpr double LEADING_REWARD_SCALE = 3;
 /// Heaps of money are larger than icons, and take the room of the plinth too.
 constexpr double MONEY_HEAP_DROP = 200;
+/// The coin beside the count of money that a picture stands for, against the count's letters (content units).
+constexpr double COUNT_COIN_SCALE = 1.4;
+constexpr double COUNT_COIN_GAP = 16;
 
 } // namespace
 
@@ -42,6 +45,9 @@ void PayInfoWindowRotated::fill() {
     if (mainItem_.getCount() > 1 || isMoney()) {
         content().setText("count", timesText(mainItem_.getCount()));
     }
+    if (isHeapOfMoney()) {
+        putCoinBesideCount();
+    }
     content()
         .clip("icon")
         .addChild(makeMainReward())
@@ -62,6 +68,20 @@ bool PayInfoWindowRotated::isMoney() const {
 
 bool PayInfoWindowRotated::isHeapOfMoney() const {
     return isMoney() && toolkit::clipData(icon_);
+}
+
+void PayInfoWindowRotated::putCoinBesideCount() {
+    // A pack or a heap pictures more than its money, so the count says which currency it is; the two stay centred.
+    TextField& count = content().text("count");
+    toolkit::Clip& holder = content().clip("count_icon");
+    const auto coin = holder.addChild(mainItem_.getItem()->getIcon(COUNT_COIN_SCALE));
+    const Rect coinBounds = coin->getBounds(&holder);
+    const double textWidth = count.textBounds().width * count.scaleX();
+    const Rect box = count.bounds();
+    const double centre = box.x + box.width / 2;
+    const double total = coinBounds.width + COUNT_COIN_GAP + textWidth;
+    holder.setX(centre - total / 2 - coinBounds.x);
+    count.setX(count.x() + (coinBounds.width + COUNT_COIN_GAP) / 2);
 }
 
 toolkit::ClipPtr PayInfoWindowRotated::makeMainReward() const {

@@ -26,6 +26,7 @@ private:
     bool isMoney() const;
     bool isHeapOfMoney() const;
     toolkit::ClipPtr makeMainReward() const;
+    void putCoinBesideCount();
 
     std::string icon_;
     std::string title_;
