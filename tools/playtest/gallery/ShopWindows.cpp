@@ -96,6 +96,10 @@ void addShopWindows(Gallery& gallery) {
     addBanks(gallery);
     addOffers(gallery);
     gallery.addWindow("BallsShopWindow", ballsPage(BallsShopWindow::PAGE_COMMON, "ball_6"));
+    gallery.addWindow("BallsShopWindow-tennis", [](Session& session) {
+        ballsPage(BallsShopWindow::PAGE_COMMON, "ball_5")(session);
+        session.tap("item_4");
+    });
     gallery.addWindow("BallsShopWindow-epic", ballsPage(BallsShopWindow::PAGE_EPIC, "ball_21"));
     gallery.addWindow("BallsShopWindow-legendary",
                       [](Session&) { BallsShopWindow::of(BallsShopWindow::PAGE_LEGENDARY); });
