@@ -42,6 +42,11 @@ std::string_view CommonWindowRotatable::orientation() {
     return Game::orientation();
 }
 
+toolkit::ClipPtr CommonWindowRotatable::makeContent(std::string_view upright, std::string_view turned) {
+    drawnTurned_ = Game::width() >= Game::height();
+    return toolkit::makeClip(drawnTurned_ ? turned : upright);
+}
+
 void CommonWindowRotatable::init() {
     CommonWindow::init();
     for (const std::string_view change : {core::UserDataEvent::UPDATED, DropContainer::DROP_NEW}) {
@@ -101,7 +106,7 @@ void CommonWindowRotatable::onStageResize() {
 
 double CommonWindowRotatable::turnedFit(const Rect& visible) {
     const Point room = Point{visible.width, visible.height} * (1 - 2 * TURNED_MARGIN);
-    turnedReach_ = turnedLayout_.arrange(content(), CORNER_PARTS, room);
+    turnedReach_ = turnedLayout_.arrange(content(), CORNER_PARTS, room, !drawnTurned_);
     return std::min(room.x / (2 * turnedReach_.x), room.y / (2 * turnedReach_.y));
 }
 

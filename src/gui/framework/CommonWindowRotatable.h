@@ -47,6 +47,9 @@ protected:
 
     /// The application's, one of `core::Orientation`.
     static std::string_view orientation();
+    /// Builds the symbol `upright`, or on a turned device `turned`: a drawing of its own for the canvas on its side,
+    /// which is then shown as drawn rather than rearranged.
+    toolkit::ClipPtr makeContent(std::string_view upright, std::string_view turned);
     /// On a turned device, how far the drawing reaches from its origin in x and in y, in the content's units.
     Point turnedReach() const { return turnedReach_; }
 
@@ -61,6 +64,7 @@ private:
 
     std::string_view orientation_ = orientation(); ///< What the content was built for.
     TurnedLayout turnedLayout_;
+    bool drawnTurned_ = false; ///< Whether the content is a drawing made for the turned canvas.
     Point turnedReach_;
     CountUp money_;          ///< What "money_panel" shows.
     double cornerScale_ = 1; ///< The corner parts' size, relative to what the drawing gives them.

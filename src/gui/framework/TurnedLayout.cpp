@@ -63,7 +63,8 @@ void TurnedLayout::restore() {
     moved_.clear();
 }
 
-Point TurnedLayout::arrange(toolkit::Clip& content, std::span<const std::string_view> skipped, Point room) {
+Point TurnedLayout::arrange(toolkit::Clip& content, std::span<const std::string_view> skipped, Point room,
+                            bool rearranging) {
     std::vector<const DisplayObject*> left;
     for (const std::string_view name : skipped) {
         left.push_back(content.find<DisplayObject>(name));
@@ -110,7 +111,7 @@ Point TurnedLayout::arrange(toolkit::Clip& content, std::span<const std::string_
             bestCut = cut;
         }
     }
-    if (bestFit < drawnFit * LEAST_GAIN) {
+    if (!rearranging || bestFit < drawnFit * LEAST_GAIN) {
         bestCut = 0;
     }
 

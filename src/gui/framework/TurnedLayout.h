@@ -13,8 +13,10 @@ class TurnedLayout {
 public:
     /// Arranges the parts of `content` that are not in `skipped` to fill a room of the shape of `room`, and gives
     /// the size in content units of what it then shows around the origin, from the origin to the farthest edge in x
-    /// and in y. A coordinate of a part that its window has set since the last call starts from there.
-    Point arrange(toolkit::Clip& content, std::span<const std::string_view> skipped, Point room);
+    /// and in y. A coordinate of a part that its window has set since the last call starts from there. Without
+    /// `rearranging`, it only measures the drawing as it stands.
+    Point arrange(toolkit::Clip& content, std::span<const std::string_view> skipped, Point room,
+                  bool rearranging = true);
     /// Puts every part back where it was drawn, but for what its window has set since.
     void restore();
 

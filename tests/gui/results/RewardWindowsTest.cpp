@@ -193,5 +193,28 @@ TEST_F(RewardWindowsTest, MoneyThatAPictureStandsForShowsItsCoinBesideTheCount) 
     EXPECT_EQ(content().clip("count_icon").numChildren(), 0);
 }
 
+TEST_F(RewardWindowsTest, TurnedTheWheelStandsLeftOfItsTitleAndButtonsAndStillStopsOnThePrize) {
+    openWheel();
+    Display::current().resize(core::Game::height(), core::Game::width());
+    host.run(1);
+    const auto bounds = [&](std::string_view part) { return wheel->content().part(part).getBounds(nullptr); };
+    const Rect disc = bounds("wheel");
+    for (const char* part : {"title", "btn_rotate", "btn_buy", "wheel_count"}) {
+        EXPECT_GT(bounds(part).x, disc.right()) << part;
+    }
+    EXPECT_LT(bounds("btn_rotate").bottom(), bounds("btn_buy").y);
+    EXPECT_GE(disc.y, 0);
+    EXPECT_LE(disc.bottom(), core::Game::height());
+    // The moon stands behind the wheel wherever the wheel stands.
+    const Rect moon = wheel->content()
+                          .getChildAt(wheel->content().getChildIndex(wheel->content().part("wheel")) - 1)
+                          ->getBounds(nullptr);
+    EXPECT_NEAR(moon.center().x, disc.center().x, 1);
+
+    press("btn_rotate");
+    ASSERT_TRUE(host.runUntil([&] { return wheel->isHiding(); }));
+    EXPECT_THAT(prizes, testing::ElementsAre(underPointer()));
+}
+
 } // namespace
 } // namespace rollgrave::test

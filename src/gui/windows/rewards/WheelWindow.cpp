@@ -58,7 +58,7 @@ void WheelWindow::fill() {
     showSpinsLeft();
     DisplayObject& wheel = content().part("wheel");
     toolkit::ClipAnim& moon = addFigure(content(), "moon", WHEEL_MOON_SCALE);
-    moon.setY(wheel.y());
+    moon.setPosition(wheel.position());
     content().addChildAt(moon.shared_from_this(), content().getChildIndex(wheel));
     for (int slot = 0; slot < std::min<int>(SLOTS, std::ssize(slots_)); ++slot) {
         fillSlot(slot);

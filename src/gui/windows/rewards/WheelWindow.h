@@ -20,7 +20,7 @@ public:
     std::string_view getClassName() const override { return "WheelWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("wheel_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("wheel_window", "wheel_window_turned"); }
     toolkit::ClipPtr getBackClip() override { return toolkit::makeClip("win_back_black"); }
     void fill() override;
     void realHide(bool sound) override;
