@@ -50,6 +50,8 @@ protected:
     /// Builds the symbol `upright`, or on a turned device `turned`: a drawing of its own for the canvas on its side,
     /// which is then shown as drawn rather than rearranged.
     toolkit::ClipPtr makeContent(std::string_view upright, std::string_view turned);
+    /// Whether the content is the drawing for a turned device.
+    bool isDrawnTurned() const { return drawnTurned_; }
     /// On a turned device, how far the drawing reaches from its origin in x and in y, in the content's units.
     Point turnedReach() const { return turnedReach_; }
 

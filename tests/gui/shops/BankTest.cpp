@@ -60,6 +60,44 @@ TEST_F(BankTest, NoSlotReachesOverAnothersButton) {
     }
 }
 
+TEST_F(BankTest, TurnedTheCoinsStandInOneRowAboveThePerksAndEveryButtonTakesItsTouch) {
+    rotate();
+    const toolkit::Clip& shelves = opened(BankWindowNew::of()).clip("items");
+    // The buttons, as the slots' goods shine past their edges.
+    const auto bounds = [&](std::string_view name) { return shelves.clip(name).part("btn_buy").getBounds(nullptr); };
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = fmt::format("item_{}", i);
+        EXPECT_NEAR(bounds(name).center().y, bounds("item_0").center().y, 0.01) << name;
+        EXPECT_GT(bounds(name).x, i > 0 ? bounds(fmt::format("item_{}", i - 1)).right() : 0.0) << name;
+        EXPECT_LT(bounds(name).right(), stage().stageWidth()) << name;
+    }
+    for (const char* perk : {"aim", "ad"}) {
+        EXPECT_GT(bounds(perk).y, bounds("item_0").bottom()) << perk;
+        EXPECT_LT(bounds(perk).bottom(), stage().stageHeight()) << perk;
+    }
+    for (const char* name : {"item_0", "item_5", "aim"}) {
+        const toolkit::Clip& button = shelves.clip(name).clip("btn_buy");
+        EXPECT_TRUE(button.contains(*stage().hitTest(button.getBounds(nullptr).center()))) << name;
+    }
+}
+
+TEST_F(BankTest, TurnedTheTabbedBankKeepsItsTabsAndAdvertInOneRowAboveThePage) {
+    rotate();
+    const auto bank = BankWindow::of(BankWindow::PAGE_PACKS);
+    const toolkit::Clip& content = opened(bank);
+    const auto bounds = [&](std::string_view name) { return content.part(name).getBounds(nullptr); };
+    if (content.part("btn_ad").visible()) {
+        EXPECT_GT(bounds("btn_ad").x, bounds("bm_2").right());
+        EXPECT_LT(bounds("btn_ad").y, bounds("bm_2").center().y);
+        EXPECT_GT(bounds("btn_ad").bottom(), bounds("bm_2").center().y);
+    }
+    EXPECT_LT(bounds("bm_1").y, bounds("bm_0").y) << "the chosen tab stands out";
+    // Without an offer the packs stand in the middle.
+    EXPECT_NEAR(bounds("bm_content_1.item_1").center().x, stage().stageWidth() / 2.0, 1);
+    press(content.part("bm_content_1.item_2.btn_buy"));
+    EXPECT_EQ(store.purchases.size(), 1);
+}
+
 TEST_F(BankTest, APerkThatIsOwnedIsNotSoldAgain) {
     give("item_aim", 1);
     const toolkit::Clip& aim = opened(BankWindowNew::of()).clip("items.aim");

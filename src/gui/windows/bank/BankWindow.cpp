@@ -17,6 +17,8 @@ namespace {
 
 constexpr double PACKS_Y = 30;
 constexpr double PACKS_Y_UNDER_OFFER = 584;
+/// Turned, the packs stand to the right of an offer, and without one they move left by this to the middle.
+constexpr double PACKS_SHIFT_WITHOUT_OFFER = 636;
 
 } // namespace
 
@@ -30,7 +32,7 @@ void BankWindow::fill() {
     fillPacks(pageClip(PAGE_PACKS));
     BankSlots::fillSubscription(*this, pageClip(PAGE_SUBSCRIPTION).clip("terms"));
     fillAdvertButton();
-    fillTabs(TABS, currentPage_, guarded(&BankWindow::showPage));
+    fillTabs(isDrawnTurned() ? TURNED_TABS : TABS, currentPage_, guarded(&BankWindow::showPage));
 }
 
 void BankWindow::realShow(ShowOptions options) {
@@ -49,7 +51,11 @@ void BankWindow::fillPacks(toolkit::Clip& page) {
     const auto packs = core::Game::getUser().getBank().getPacks();
     for (std::size_t i = 0; i < packs.size(); ++i) {
         toolkit::Clip& slot = page.clip(fmt::format("item_{}", i));
-        slot.setY(hasOffer ? PACKS_Y_UNDER_OFFER : PACKS_Y);
+        if (!isDrawnTurned()) {
+            slot.setY(hasOffer ? PACKS_Y_UNDER_OFFER : PACKS_Y);
+        } else if (!hasOffer) {
+            slot.setX(slot.x() - PACKS_SHIFT_WITHOUT_OFFER);
+        }
         BankSlots::fill(*this, slot, packs[i]);
         if (packs[i]) {
             slot.setText("money", timesText(packs[i]->getCount()));

@@ -19,8 +19,9 @@ public:
 
 private:
     static constexpr Tabs TABS{.count = 3, .titlePrefix = "bank_title_", .selectedY = -800, .restingY = -780};
+    static constexpr Tabs TURNED_TABS{.count = 3, .titlePrefix = "bank_title_", .selectedY = -570, .restingY = -550};
 
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("bank_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("bank_window", "bank_window_turned"); }
     void fill() override;
     void realShow(ShowOptions options) override;
     toolkit::Clip& pageClip(int page) const;

@@ -17,6 +17,8 @@ namespace {
 constexpr double SHELVES_Y = -242;
 constexpr double SHELVES_Y_UNDER_OFFER = 492;
 constexpr double EXTRA_ICON_SCALE = 0.75;
+/// Turned, how far the perks move right to make room for an offer beside them.
+constexpr double PERKS_SHIFT_BESIDE_OFFER = 504;
 
 } // namespace
 
@@ -38,7 +40,14 @@ void BankWindowNew::fill() {
 
     content().setText("offer_item.prc", core::tr("most_popular"));
     const bool hasOffer = BankSlots::fillOfferTile(*this, content().clip("offer_item"));
-    shelves.setY(hasOffer ? SHELVES_Y_UNDER_OFFER : SHELVES_Y);
+    if (!isDrawnTurned()) {
+        shelves.setY(hasOffer ? SHELVES_Y_UNDER_OFFER : SHELVES_Y);
+    } else if (hasOffer) {
+        shelves.part("stand").setVisible(false);
+        for (const char* perk : {"aim", "no_ad", "ad"}) {
+            shelves.part(perk).setX(shelves.part(perk).x() + PERKS_SHIFT_BESIDE_OFFER);
+        }
+    }
 }
 
 void BankWindowNew::fillAdvertSlot(toolkit::Clip& slot) {

@@ -12,7 +12,7 @@ public:
     std::string_view getClassName() const override { return "BankWindowNew"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("bank_window_new"); }
+    toolkit::ClipPtr getContent() override { return makeContent("bank_window_new", "bank_window_new_turned"); }
     void fill() override;
     void fillAdvertSlot(toolkit::Clip& slot);
     void showAdvertLock();
