@@ -9,9 +9,11 @@ install_packages
 find src tools tests benchmarks \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
 
-# Each source file must compile without the siblings of its unity unit; this parses each one alone.
+# Each source file must compile without the siblings of its unity unit; this parses each one alone, except the first of
+# each unit, which the release build below compiles as it stands.
 [[ -f build/alone/compile_commands.json ]] || cmake --preset alone >/dev/null
-scripts/compile-alone.py build/alone
+[[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null
+scripts/compile-alone.py build/alone --unity build/release
 
 for preset in release sanitize; do
     build $preset

@@ -2,23 +2,43 @@
 """Parses every source file on its own, as a build without unity units would compile it.
 
 A unity unit lets a file lean on an include or a using of a sibling that the unit puts before it; such a file breaks
-as soon as a neighbour is added, renamed or removed. This finds them for about a third of the cost of a build file by
-file: it reads the commands of a build configured by `cmake --preset alone` (-DROLLGRAVE_UNITY=OFF, nothing built)
-and runs each with -fsyntax-only, which writes nothing.
+as soon as a neighbour is added, renamed or removed. This finds them: it reads the commands of a build configured by
+`cmake --preset alone` (-DROLLGRAVE_UNITY=OFF, nothing built) and runs each with -fsyntax-only, which writes nothing.
 
-    scripts/compile-alone.py [BUILD_DIR [JOBS]]
+Most of the time of such a parse goes on the standard and library headers that nearly every file reaches. So for each
+set of compiler flags this first lists the headers of the system that each file reaches (`-M`, which only
+preprocesses), then compiles the library headers that the sources name and that nine in ten files reach into one
+precompiled header. A file is parsed on top of it only if it reaches every header in it by itself, so that the
+precompiled header declares nothing the file would not see on its own; any other file is parsed plain. What this can
+miss: a header of ours that names a standard type before its own .cpp file includes the standard header for it,
+since the precompiled one is read first.
+
+The file that opens a unity unit has nothing before it, so a unity build compiles it exactly as it stands alone; given
+that build's folder as `--unity`, this leaves those files to it. `./test.sh` builds it right after.
+
+    scripts/compile-alone.py [BUILD_DIR] [--unity UNITY_BUILD_DIR] [--jobs N]
 """
 
+import argparse
+import collections
+import glob
+import hashlib
 import json
 import os
+import re
+import shutil
 import shlex
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SHARES = (0.9, 0.6, 0.3)  # a library header goes into a precompiled one when this share of a flag set's files reach it
+SMALLEST_SET = 8  # flag sets with fewer files than this are parsed plain: the precompiled header would cost more
 
-def syntax_only(entry):
-    """The entry's command less the cache launcher and what it writes; returns the file, the exit code, the errors."""
+
+def compiler_words(entry):
+    """The entry's command less the cache launcher, the source and what it writes."""
     words = shlex.split(entry["command"])
     start = next(i for i, word in enumerate(words) if word.endswith(("c++", "g++", "clang++")))
     kept, skip = [], False
@@ -27,28 +47,138 @@ def syntax_only(entry):
             skip = False
         elif word in ("-o", "-MF", "-MT"):
             skip = True
-        elif word not in ("-c", "-MD"):
+        elif word not in ("-c", "-MD") and word != entry["file"]:
             kept.append(word)
-    result = subprocess.run(kept + ["-fsyntax-only"], cwd=entry["directory"], capture_output=True, text=True)
-    return entry["file"], result.returncode, result.stderr
+    return kept
+
+
+def run(words, directory):
+    return subprocess.run(words, cwd=directory, capture_output=True, text=True)
+
+
+def system_headers(words, source, directory):
+    """The headers outside this repository that `source` reaches, or None if it does not preprocess."""
+    result = run(words + ["-M", source], directory)
+    if result.returncode != 0:
+        return None
+    paths = result.stdout.replace("\\\n", " ").split()[2:]
+    return {os.path.realpath(os.path.join(directory, path)) for path in paths}
+
+
+def named_library_headers():
+    """Every `#include <...>` that a source of ours writes."""
+    named = set()
+    pattern = re.compile(r"^\s*#\s*include\s*<([^>]+)>", re.MULTILINE)
+    for folder in ("src", "tools", "tests", "benchmarks"):
+        for directory, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in files:
+                if name.endswith((".h", ".cpp")):
+                    with open(os.path.join(directory, name), encoding="utf-8") as file:
+                        named.update(pattern.findall(file.read()))
+    return named
+
+
+def outside_repository(path):
+    return not path.startswith(ROOT + os.sep)
+
+
+class Precompiled:
+    """A precompiled header of library headers for the files of one set of flags, and what it stands for."""
+
+    def __init__(self, build, words, directory, names):
+        self.words = words
+        digest = hashlib.sha1(" ".join(words + names).encode()).hexdigest()[:12]
+        self.header = os.path.join(os.path.abspath(build), "precompiled", digest + ".h")
+        os.makedirs(os.path.dirname(self.header), exist_ok=True)
+        with open(self.header, "w", encoding="utf-8") as file:
+            file.writelines(f"#include <{name}>\n" for name in names)
+        built = run(words + ["-x", "c++-header", self.header, "-o", self.header + ".gch"], directory)
+        covers = system_headers(words, self.header, directory) if built.returncode == 0 else None
+        self.covers = None if covers is None else covers - {self.header}
+
+    def serves(self, headers):
+        return self.covers is not None and headers is not None and self.covers <= headers
+
+    def words_for(self):
+        return self.words + ["-include", self.header, "-Winvalid-pch"]
+
+
+def precompile(build, members, named):
+    """Precompiled headers for the files of one set of flags, from the fewest headers to the most."""
+    words, directory = list(members[0]["words"]), members[0]["directory"]
+    counts = collections.Counter(header for entry in members for header in entry["reached"] or ())
+    levels = []
+    for share in SHARES:
+        common = {header for header, count in counts.items() if count >= share * len(members)}
+        names = sorted({name for header in common for name in named if header.endswith("/" + name)})
+        if names and (not levels or names != levels[-1][0]):
+            levels.append((names, share))
+    return members[0]["words"], [Precompiled(build, words, directory, names) for names, _ in levels]
+
+
+def unit_openers(build):
+    """The first file of each unity unit of a configured unity build."""
+    openers = set()
+    for unit in glob.glob(os.path.join(build, "**", "Unity", "unity_*.cxx"), recursive=True):
+        with open(unit, encoding="utf-8") as file:
+            first = re.search(r'^#include "([^"]+)"', file.read(), re.MULTILINE)
+        if first:
+            openers.add(os.path.realpath(first.group(1)))
+    return openers
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/alone"
-    jobs = int(sys.argv[2]) if len(sys.argv) > 2 else os.cpu_count()
+    options = argparse.ArgumentParser(description="Parses every source file on its own.")
+    options.add_argument("build", nargs="?", default="build/alone", help="a build configured by `cmake --preset alone`")
+    options.add_argument("--unity", help="a configured unity build that compiles the first file of each unit")
+    options.add_argument("--jobs", type=int, default=os.cpu_count())
+    arguments = options.parse_args()
+    build, jobs = arguments.build, arguments.jobs
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as file:
         entries = json.load(file)
     if not entries or any("/Unity/unity_" in entry["file"] for entry in entries):
         sys.exit(f"{build} is not configured with -DROLLGRAVE_UNITY=OFF")
-    failed = []
+    total = len(entries)
+    if arguments.unity:
+        openers = unit_openers(arguments.unity)
+        if not openers:
+            sys.exit(f"{arguments.unity} is not a configured unity build")
+        entries = [entry for entry in entries if os.path.realpath(entry["file"]) not in openers]
+    for entry in entries:
+        entry["words"] = tuple(word for word in compiler_words(entry) if not word.startswith("-g"))
+    sets = collections.defaultdict(list)
+    for entry in entries:
+        sets[entry["words"]].append(entry)
+
+    def reach(entry):
+        headers = system_headers(list(entry["words"]), entry["file"], entry["directory"])
+        entry["reached"] = None if headers is None else {path for path in headers if outside_repository(path)}
+
+    def parse(entry):
+        served = [header for header in precompiled.get(entry["words"], ()) if header.serves(entry["reached"])]
+        entry["served"] = bool(served)
+        words = served[-1].words_for() if served else list(entry["words"])
+        result = run(words + ["-fsyntax-only", entry["file"]], entry["directory"])
+        return entry["file"], result.returncode, result.stderr
+
     with ThreadPoolExecutor(jobs) as pool:
-        for name, code, errors in pool.map(syntax_only, entries):
+        list(pool.map(reach, entries))
+        named = named_library_headers()
+        big = [members for members in sets.values() if len(members) >= SMALLEST_SET]
+        precompiled = dict(pool.map(lambda members: precompile(build, members, named), big))
+        failed = []
+        for name, code, errors in pool.map(parse, entries):
             if code != 0:
                 failed.append(name)
                 sys.stderr.write(errors)
+    shutil.rmtree(os.path.join(build, "precompiled"), ignore_errors=True)  # over a gigabyte, and of no further use
     if failed:
         sys.exit(f"{len(failed)} of {len(entries)} files do not compile on their own:\n  " + "\n  ".join(failed))
-    print(f"All {len(entries)} files compile on their own.")
+    served = sum(entry["served"] for entry in entries)
+    print(
+        f"All {total} files compile on their own: {len(entries)} parsed here, {served} of them after the library headers"
+        f" they reach, and {total - len(entries)} that open a unity unit left to the unity build."
+    )
 
 
 main()
