@@ -4,6 +4,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "gameplay/level/LevelRules.h"
+#include "model/tables/levels/LevelIds.h"
 #include "model/user/progress/UserLevel.h"
 
 namespace rollgrave::editor::LevelTable {
@@ -12,7 +13,6 @@ using gameplay::LevelRecord;
 
 namespace {
 
-constexpr int FIRST_SPECIAL_ID = 10000;
 /// Far beyond any playable level; it keeps a slip of the finger from asking for millions of cells.
 constexpr int MOST_ROWS = 200;
 constexpr std::string_view CLIPBOARD_PREFIX = "rollgrave/object:";
@@ -36,7 +36,7 @@ void replace(int id, const LevelRecord& level) {
 }
 
 void remove(int id) {
-    for (; id < FIRST_SPECIAL_ID && !table()[id + 1].isNone(); ++id) {
+    for (; model::LevelIds::isCommon(id) && !table()[id + 1].isNone(); ++id) {
         table().set(id, table()[id + 1]);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/settings/Settings.h"
 #include "core/text/Localization.h"
 #include "model/tables/StaticData.h"
+#include "model/tables/levels/LevelIds.h"
 #include "model/user/UserData.h"
 #include "model/user/offers/UserOfferLT.h"
 
@@ -30,7 +31,7 @@ bool GameStats::isAreaBossLevel() const {
 }
 
 bool GameStats::isBonusLevel() const {
-    return model::UserLevels::isBonusLevel(level_.getId());
+    return model::LevelIds::isBonus(level_.getId());
 }
 
 std::string GameStats::getTitle() const {

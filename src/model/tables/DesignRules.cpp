@@ -1,6 +1,7 @@
 #include "model/tables/DesignRules.h"
 
 #include "engine/base/Text.h"
+#include "model/tables/levels/LevelIds.h"
 
 #include <algorithm>
 #include <array>
@@ -11,9 +12,6 @@
 namespace rollgrave::model {
 namespace {
 
-constexpr int BOSS_LEVELS_AFTER = 10000;
-constexpr int BONUS_LEVELS_AFTER = 20000;
-constexpr int LEVELS_IN_RANGE = 1000;
 constexpr int TIMED_OFFERS_AFTER = 1000;
 constexpr int FIRST_INTERSTITIAL_KIND = 101;
 constexpr int LEVELS_WITHOUT_INTERSTITIALS = 10;
@@ -75,8 +73,9 @@ bool isWholeNumber(std::string_view text) {
     return !text.empty() && text.size() < 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool isInLevelRange(int level, int after) {
-    return level > after && level < after + LEVELS_IN_RANGE;
+/// A rule that names the ids of one range of levels.
+std::string rangeRule(std::string_view levels, int after) {
+    return fmt::format("{} from {} to {}", levels, after + 1, after + LevelIds::RANGE - 1);
 }
 
 bool isAmong(int number, std::initializer_list<int> numbers) {
@@ -291,8 +290,8 @@ private:
             nextLevel = area["elevel"] + 1;
             if (area["enabled"] > 0) {
                 area.require(area.has("boss") && area.has("drop"), "a playable area needs a boss and a reward");
-                area.require(isInLevelRange(row("bosses", area["boss"])["boss_level"], BOSS_LEVELS_AFTER),
-                             "an area's boss stands on a level from 10001 to 10999");
+                area.require(LevelIds::isBoss(row("bosses", area["boss"])["boss_level"]),
+                             rangeRule("an area's boss stands on a level", LevelIds::BOSS_AFTER));
                 area.require(table("areas").has(nextId), "the map ends with an area that is not enabled");
             }
         }
@@ -307,7 +306,7 @@ private:
             boss.require(boss["type"] == 1 || boss["param"] > 0, "types 2 and 3 need their param");
         }
         for (const PackedRow& bonus : rows("bonus_levels")) {
-            bonus.require(isInLevelRange(bonus.key, BONUS_LEVELS_AFTER), "bonus levels run from 20001 to 20999");
+            bonus.require(LevelIds::isBonus(bonus.key), rangeRule("bonus levels run", LevelIds::BONUS_AFTER));
             bonus.require(isPlayable(bonus["level_past"]), "no area holds this level");
         }
         for (const char* table : {"key_levels", "ability_levels", "tank_prizes"}) {
@@ -351,8 +350,8 @@ private:
         offer.require(offer["energy_for_level"] <= table("sett")["maxenrg"].toInt(),
                       "a play costs more energy than ever comes back");
         for (const auto& [position, level] : levels) {
-            offer.require(level.toInt() > BONUS_LEVELS_AFTER + LEVELS_IN_RANGE,
-                          "an offer's levels lie above 21000, clear of the map's");
+            offer.require(level.toInt() > LevelIds::OFFER_AFTER,
+                          fmt::format("an offer's levels lie above {}, clear of the map's", LevelIds::OFFER_AFTER));
         }
     }
 

@@ -2,7 +2,7 @@
 
 #include "core/settings/Settings.h"
 #include "engine/base/Text.h"
-#include "model/user/progress/UserLevels.h"
+#include "model/tables/levels/LevelIds.h"
 #include "server/rules/Design.h"
 #include "server/rules/EnergyRules.h"
 #include "server/rules/ItemRules.h"
@@ -48,7 +48,7 @@ Refusal winOfferLevel(Transaction& action, int level) {
 }
 
 const model::Drop* rewardOfLevel(const Transaction& action, int level) {
-    if (!model::UserLevels::isBossLevel(level)) {
+    if (!model::LevelIds::isBoss(level)) {
         return dropNamed(model::Drops::DROP_MAPEND);
     }
     const int areaId = action.intParam("area");

@@ -1,7 +1,7 @@
 #include "server/rules/ProgressRules.h"
 
+#include "model/tables/levels/LevelIds.h"
 #include "model/user/ads/UserAdType.h"
-#include "model/user/progress/UserLevels.h"
 #include "server/rules/Design.h"
 #include "server/rules/ItemRules.h"
 
@@ -10,7 +10,7 @@
 namespace rollgrave::server {
 
 bool isCommonLevel(int level) {
-    return !model::UserLevels::isBossLevel(level) && !model::UserLevels::isBonusLevel(level);
+    return !model::LevelIds::isBoss(level) && !model::LevelIds::isBonus(level);
 }
 
 int getUserLevel(const Transaction& action) {

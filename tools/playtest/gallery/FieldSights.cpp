@@ -4,6 +4,7 @@
 #include "gameplay/field/GameContainer.h"
 #include "gameplay/turn/Volley.h"
 #include "gui/screens/MainContainer.h"
+#include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 #include "playtest/PlayerSetup.h"
 #include "playtest/bot/Autoplay.h"
@@ -16,9 +17,8 @@ namespace rollgrave::playtest {
 namespace {
 
 constexpr int CROWDED_LEVEL = 14;
-constexpr int FIRST_AREA_BOSS_LEVEL = 10001;
-constexpr int BOSSES = 6;
-constexpr int LEVELS_BEFORE_A_BOSS = 25;
+/// The areas whose bosses are pictured, each by a player who has come to it.
+constexpr int AREAS_WITH_A_BOSS = 6;
 constexpr int LEVEL_WITH_AN_OFFER = 22;
 constexpr double SIGHT_DEGREES = -65;
 /// From here on a banner shows at the top.
@@ -94,6 +94,14 @@ void playOfferLevel(Session& session) {
     reachAim(session);
 }
 
+/// The boss that closes the area, fought by a player who has won the rest of it.
+void fightAreaBoss(Session& session, int area) {
+    const int bossLevel = areaBossLevel(area);
+    giveLevel(session, core::Game::getStaticData().getAreas().getById(area)->getToLevel());
+    closeAllWindows(session);
+    playableField(session, bossLevel);
+}
+
 } // namespace
 
 void addFieldSights(Gallery& gallery) {
@@ -110,20 +118,15 @@ void addFieldSights(Gallery& gallery) {
     gallery.addScreen(
         "field-banner", [](Session& session) { playableField(session, LEVEL_WITH_A_BANNER); }, LEVEL_WITH_A_BANNER);
     gallery.addScreen("field-offer", playOfferLevel, LEVEL_WITH_AN_OFFER);
-    for (int boss = 1; boss <= BOSSES; ++boss) {
-        gallery.addScreen(
-            fmt::format("field-boss-{}", boss),
-            [boss](Session& session) { playableField(session, FIRST_AREA_BOSS_LEVEL + boss - 1); },
-            boss * LEVELS_BEFORE_A_BOSS);
+    for (int area = 1; area <= AREAS_WITH_A_BOSS; ++area) {
+        gallery.addScreen(fmt::format("field-boss-{}", area),
+                          [area](Session& session) { fightAreaBoss(session, area); });
         // After a turn, wherever it walked or jumped to: a wall, under the HUD's buttons, among the zombies.
-        gallery.addScreen(
-            fmt::format("field-boss-{}-moved", boss),
-            [boss](Session& session) {
-                playableField(session, FIRST_AREA_BOSS_LEVEL + boss - 1);
-                playVolley(session, SIGHT_DEGREES);
-                reachAim(session);
-            },
-            boss * LEVELS_BEFORE_A_BOSS);
+        gallery.addScreen(fmt::format("field-boss-{}-moved", area), [area](Session& session) {
+            fightAreaBoss(session, area);
+            playVolley(session, SIGHT_DEGREES);
+            reachAim(session);
+        });
     }
 }
 

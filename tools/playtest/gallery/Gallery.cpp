@@ -1,6 +1,8 @@
 #include "playtest/gallery/Gallery.h"
 
+#include "core/Game.h"
 #include "engine/base/Text.h"
+#include "model/tables/StaticData.h"
 #include "playtest/PlayerSetup.h"
 #include "playtest/Probe.h"
 #include "playtest/gallery/TextFit.h"
@@ -16,6 +18,22 @@ namespace {
 constexpr double POSING_SECONDS = 3.5;
 
 } // namespace
+
+int areaBossLevel(int area) {
+    const model::Area* found = core::Game::getStaticData().getAreas().getById(area);
+    if (!found || !found->getBoss()) {
+        throw Failure(fmt::format("the design has no boss that closes area {}", area));
+    }
+    return found->getBoss()->getBossLevel();
+}
+
+int firstBonusLevel() {
+    const std::vector<model::BonusLevel>& bonuses = core::Game::getStaticData().getBonusLevels().getAll();
+    if (bonuses.empty()) {
+        throw Failure("the design has no bonus level");
+    }
+    return bonuses.front().getId();
+}
 
 Gallery::Gallery() {
     addScreens(*this);

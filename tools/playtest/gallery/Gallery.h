@@ -50,6 +50,11 @@ private:
 /// Brings a player of level 20 or more to the screen of the levels against time.
 void enterOffer(Session& session);
 
+/// The level of the boss that closes that area of the map. Throws `Failure` when the design has none.
+int areaBossLevel(int area);
+/// The first row of the table of bonus levels. Throws `Failure` when it is empty.
+int firstBonusLevel();
+
 // Each of these has a file of its own.
 void addScreens(Gallery& gallery);
 void addFieldSights(Gallery& gallery);

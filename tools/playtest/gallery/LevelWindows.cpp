@@ -20,8 +20,6 @@ namespace {
 
 constexpr int PLAIN_LEVEL = 13;
 constexpr int EARLY_BOSS_LEVEL = 15;
-constexpr int AREA_BOSS_LEVEL = 10001;
-constexpr int FIRST_BONUS_LEVEL = 20001;
 constexpr int KEY_LEVEL = 18;
 
 gameplay::GameStatsPtr playOf(int level) {
@@ -42,7 +40,8 @@ gameplay::GameContainer& readyField(Session& session, int level = PLAIN_LEVEL) {
 void addLevelStarts(Gallery& gallery) {
     const auto enter = [](int level) { return [level](Session&) { gui::GameEnterWindow::of(playOf(level), [] {}); }; };
     gallery.addWindow("GameEnterWindow", enter(PLAIN_LEVEL));
-    gallery.addWindow("GameEnterWindow-boss", enter(AREA_BOSS_LEVEL));
+    gallery.addWindow("GameEnterWindow-boss",
+                      [](Session&) { gui::GameEnterWindow::of(playOf(areaBossLevel(1)), [] {}); });
     gallery.addWindow("GameEnterWindow-early-boss", enter(EARLY_BOSS_LEVEL));
 
     const auto ribbon = [](int level) {
@@ -53,7 +52,7 @@ void addLevelStarts(Gallery& gallery) {
     };
     gallery.addWindow("RibbonCommon", ribbon(Gallery::DEFAULT_LEVEL));
     gallery.addWindow("RibbonCommon-boss", ribbon(EARLY_BOSS_LEVEL), EARLY_BOSS_LEVEL);
-    gallery.addWindow("RibbonCommon-bonus", ribbon(FIRST_BONUS_LEVEL));
+    gallery.addWindow("RibbonCommon-bonus", [ribbon](Session& session) { ribbon(firstBonusLevel())(session); });
 
     const auto roulette = [](Session& session) { gui::ChooseAbilityWindow::of(readyField(session), {}); };
     gallery.addWindow("ChooseAbilityWindow", roulette);
@@ -100,7 +99,7 @@ void addPanels(Gallery& gallery) {
             currentField()->scope().delayedCall(2, [] { currentField()->getStats().onRemoveKey(); });
         },
         KEY_LEVEL);
-    gallery.addScreen("panels-bonus", [](Session& session) { readyField(session, FIRST_BONUS_LEVEL); });
+    gallery.addScreen("panels-bonus", [](Session& session) { readyField(session, firstBonusLevel()); });
     gallery.addWindow("GameExitWindow", [](Session& session) { readyField(session).onExit(); });
     gallery.addWindow("GameExitWindow-map", [](Session& session) { session.pressKey(KeyCode::Back); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "model/tables/StaticData.h"
+#include "model/tables/levels/LevelIds.h"
 #include "model/user/UserData.h"
 
 namespace rollgrave::model {
@@ -16,7 +17,7 @@ const Value& findRecord(int id) {
     const Value& levels = core::Game::levels();
     const auto& user = core::Game::services().user;
     const std::int64_t group = user ? user->getGroup() : 1;
-    const Value& variant = levels[(group - 1) * UserLevels::GROUPS_LEVELS + id];
+    const Value& variant = levels[(group - 1) * LevelIds::GROUP_SPAN + id];
     return variant.isNone() ? levels[id] : variant;
 }
 

@@ -4,12 +4,13 @@
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
 #include "model/tables/StaticData.h"
+#include "model/tables/levels/LevelIds.h"
 
 namespace rollgrave::model {
 
 void UserLevels::update(const Value& levels) {
     for (const int id : keysAsIds(levels)) {
-        if (isBossLevel(id) || isBonusLevel(id)) {
+        if (LevelIds::isBoss(id) || LevelIds::isBonus(id)) {
             wonSideLevels_.insert(id);
         } else if (id >= currentId_) {
             const bool hasNext = core::Game::levels().has(std::int64_t{id} + 1);
@@ -19,7 +20,7 @@ void UserLevels::update(const Value& levels) {
 }
 
 bool UserLevels::isLevelFinished(int id) const {
-    return isBossLevel(id) || isBonusLevel(id) ? wonSideLevels_.contains(id) : id < currentId_;
+    return LevelIds::isBoss(id) || LevelIds::isBonus(id) ? wonSideLevels_.contains(id) : id < currentId_;
 }
 
 std::optional<UserLevel> UserLevels::getAvailabeBonusLevel() const {

@@ -14,16 +14,6 @@ class TankPrize;
 /// Which levels the player has won, and which common level comes next.
 class UserLevels {
 public:
-    /// Boss and bonus level ids lie strictly between their start and their start plus the span.
-    static constexpr int BOSS_LEVELS = 10000;
-    static constexpr int BONUS_LEVELS = 20000;
-    static constexpr int LEVELS_SPAN = 1000;
-    /// Level group g finds its variant of level n under (g - 1) * GROUPS_LEVELS + n.
-    static constexpr int GROUPS_LEVELS = 100000;
-
-    static constexpr bool isBossLevel(int id) { return id > BOSS_LEVELS && id < BOSS_LEVELS + LEVELS_SPAN; }
-    static constexpr bool isBonusLevel(int id) { return id > BONUS_LEVELS && id < BONUS_LEVELS + LEVELS_SPAN; }
-
     /// Takes the ids of won levels. Progress only moves forward, and stops at the last level of the table.
     void update(const Value& levels);
 
