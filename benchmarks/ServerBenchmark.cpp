@@ -13,7 +13,7 @@ void LocalAction(benchmark::State& state) {
     std::optional<Runtime> run(std::in_place, host);
     ServerRig rig;
     rig.start();
-    for (int level = 1; level < ServerRig::LAST_LEVEL; ++level) {
+    for (int level = 1; level < rig.lastLevel(); ++level) {
         rig.win(level);
     }
     const Value logged = core::Utils::readAmf("logs.amf");

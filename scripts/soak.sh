@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# A new player, by real touches, through 150 levels, 12 bonus levels and 6 bosses.
+# A new player, by real touches, through every level of the map: its common levels, bonus levels and bosses.
 campaign() {
-    printf 'autoplay 168\nsettle\nexpect level 151\nstate\n' | build/release/playtest --quiet -
+    printf 'autoplay all\nsettle\nstate\n' | build/release/playtest --quiet -
 }
 
 # 200 kills at random moments.

@@ -8,6 +8,7 @@
 #include "playtest/Script.h"
 #include "support/LoopbackServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sstream>
 
@@ -105,10 +106,15 @@ TEST_F(LevelEditor, LoadsANewIdAsACopyAndDeletesByMovingTheRestDown) {
     EXPECT_EQ(level(300)["d"], before[1]["d"]);
     EXPECT_FALSE(level(300).has("stars"));
 
-    play("tap editor.level \n type 149 \n tap btn_load \n tap btn_del \n tap editor.btn_close \n until map");
-    EXPECT_EQ(level(149), before[150]);
-    EXPECT_EQ(level(150), before[151]);
-    EXPECT_EQ(level(151), before[151]);
+    int last = 1;
+    while (before.has(last + 1)) {
+        ++last;
+    }
+    play(fmt::format("tap editor.level \n type {} \n tap btn_load \n tap btn_del \n tap editor.btn_close \n until map",
+                     last - 2));
+    EXPECT_EQ(level(last - 2), before[last - 1]);
+    EXPECT_EQ(level(last - 1), before[last]);
+    EXPECT_EQ(level(last), before[last]);
 }
 
 } // namespace rollgrave::test

@@ -168,8 +168,13 @@ using SlowMonthTest = MonthTest;
 
 TEST_F(SlowMonthTest, APlayerWhoNeverPaysFinishesTheMap) {
     playMonth({});
-    EXPECT_EQ(client().getLevel(), LAST_LEVEL);
-    EXPECT_TRUE(client().getLevels().isLevelFinished(10006));
+    EXPECT_EQ(client().getLevel(), lastLevel());
+    for (const model::Area& area : core::Game::getStaticData().getAreas().getAll()) {
+        if (area.getBoss()) {
+            EXPECT_EQ(client().getLevels().isLevelFinished(area.getBoss()->getBossLevel()), area.isEnabled())
+                << area.getId();
+        }
+    }
     EXPECT_EQ(offerKey("rwrd:1001"), "y");
     EXPECT_FALSE(client().getBalls().isSomeBallToUnlock(core::Game::getStaticData().getBallGroups().getById(1)));
 }

@@ -46,6 +46,15 @@ ServerRig::ServerRig() : design(core::FileLoader::getInstance().loadFile("data.a
     runtime().storage().setFlushing(false);
 }
 
+int ServerRig::lastLevel() const {
+    for (const auto& [id, area] : design["areas"]) {
+        if (!area["enabled"].truthy()) {
+            return area["slevel"].toInt();
+        }
+    }
+    return 2;
+}
+
 void ServerRig::connect() {
     runtime().storage().setFlushing(false);
     remote = std::make_shared<HeldTransport>();
@@ -61,7 +70,7 @@ Value ServerRig::start() {
     services.staticData = std::make_shared<model::StaticData>(design);
     services.checks = std::make_shared<model::GameChecks>();
     services.bankController = std::make_shared<model::BankController>();
-    for (int level = 1; level <= LAST_LEVEL; ++level) {
+    for (int level = 1; level <= lastLevel(); ++level) {
         core::Game::levels().set(level, Value::object({{"m", 1}}));
     }
     const Value info = call("info");

@@ -42,7 +42,6 @@ public:
 class ServerRig {
 public:
     static constexpr std::string_view PRODUCT_PREFIX = "shop.";
-    static constexpr int LAST_LEVEL = 151;
 
     /// Needs a run.
     ServerRig();
@@ -51,6 +50,10 @@ public:
     void connect();
     /// Connects, loads `design` and makes the client's player. Gives the answer to "info".
     Value start();
+
+    /// The level after the map's last, which the table of levels holds and nobody plays: the first level of the first
+    /// area of `design` that is not enabled. A design without one has a map of one level.
+    int lastLevel() const;
 
     /// Sends a query through the router, waits for its answer and has the client read it.
     Value call(const std::string& action, Value get = {}, Value post = {});

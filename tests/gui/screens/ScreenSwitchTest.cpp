@@ -160,23 +160,54 @@ TEST_F(ScreenSwitch, BeatingTheBossClearsTheAreaAndMovesTheRingOn) {
 }
 
 TEST_F(ScreenSwitch, TheRingFillsByTheShareOfLevelsAndMarksWhatIsLeft) {
+    EXPECT_NEAR(gui::AreaProgressClip::pointAt(0.56).x, -390.7, 0.1);
+    EXPECT_NEAR(gui::AreaProgressClip::pointAt(0.56).y, 217.4, 0.1);
+
     bootOnMap(16, {20001});
-    const auto ring = core::Game::getStage().addChild(create<gui::AreaProgressClip>(*user().getAreas().getCurrent()));
+    const model::UserArea& current = *user().getAreas().getCurrent();
+    const model::Area& area = *current.getArea();
+    const auto shareOf = [&](int level) {
+        return static_cast<double>(level - area.getFromLevel()) / current.getLevelsCount();
+    };
+    const auto ring = core::Game::getStage().addChild(create<gui::AreaProgressClip>(current));
     const auto bar = ring->getChildAt(0)->as<toolkit::ClipAnim>();
     ring->setLevel(11);
     ring->setLevel(21, 1);
     host.run(0.5);
-    EXPECT_NEAR(bar->getTime() / bar->getTotalTime(), 0.6, 0.02);
+    EXPECT_NEAR(bar->getTime() / bar->getTotalTime(), (shareOf(11) + shareOf(21)) / 2, 0.02);
     host.run(2);
-    EXPECT_NEAR(bar->getTime() / bar->getTotalTime(), 0.8, 1e-9);
+    EXPECT_NEAR(bar->getTime() / bar->getTotalTime(), shareOf(21), 1e-9);
 
-    // The bonus levels after 9 and 19, and the boss of level 15.
-    ASSERT_EQ(ring->numChildren(), 4);
-    EXPECT_FALSE(ring->getChildAt(1)->visible());
-    EXPECT_TRUE(ring->getChildAt(2)->visible());
-    EXPECT_NEAR(ring->getChildAt(3)->x(), -390.7, 0.1);
-    EXPECT_NEAR(ring->getChildAt(3)->y(), 217.4, 0.1);
-    EXPECT_TRUE(shown("win", *ring) && !shown("common", *ring));
+    // After the bar, a ticket on the level after each bonus level of the area until it is won, then a skull on the
+    // level of each boss of the area, crossed once it is beaten.
+    struct Marker {
+        int level;
+        bool shown;
+        bool isSkull;
+    };
+    const model::UserLevels& won = user().getLevels();
+    std::vector<Marker> markers;
+    for (const model::BonusLevel& bonus : core::Game::getStaticData().getBonusLevels().getAll()) {
+        if (bonus.getLevelPast() >= area.getFromLevel() && bonus.getLevelPast() <= area.getToLevel()) {
+            markers.push_back({bonus.getLevelPast() + 1, !won.isLevelFinished(bonus.getId()), false});
+        }
+    }
+    for (const model::Boss* boss : area.getBosses()) {
+        markers.push_back({boss->getBossLevel(), true, true});
+    }
+    ASSERT_EQ(ring->numChildren(), markers.size() + 1);
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        SCOPED_TRACE(markers[i].level);
+        const auto& marker = *ring->getChildAt(static_cast<int>(i) + 1);
+        EXPECT_EQ(marker.visible(), markers[i].shown);
+        EXPECT_NEAR(marker.x(), gui::AreaProgressClip::pointAt(shareOf(markers[i].level)).x, 0.1);
+        EXPECT_NEAR(marker.y(), gui::AreaProgressClip::pointAt(shareOf(markers[i].level)).y, 0.1);
+        if (const auto* skull = dynamic_cast<const toolkit::Clip*>(&marker); markers[i].isSkull) {
+            ASSERT_TRUE(skull);
+            EXPECT_EQ(skull->part("win").visible(), won.isLevelFinished(markers[i].level));
+            EXPECT_EQ(skull->part("common").visible(), !won.isLevelFinished(markers[i].level));
+        }
+    }
 }
 
 } // namespace

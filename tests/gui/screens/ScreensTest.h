@@ -3,10 +3,12 @@
 #include "core/Game.h"
 #include "engine/base/Amf3.h"
 #include "engine/display/Display.h"
+#include "engine/runtime/Folder.h"
 #include "gui/framework/WindowContainer.h"
 #include "gui/screens/MainContainer.h"
 #include "model/ports/Windows.h"
 #include "model/tables/StaticData.h"
+#include "model/tables/levels/LevelIds.h"
 #include "model/user/UserData.h"
 #include "support/GameTest.h"
 #include "toolkit/clips/ClipText.h"
@@ -33,8 +35,24 @@ protected:
     ScreensTest() {
         showsScreens = true;
         providePorts = [this] { providePort<model::Windows>(windows); };
-        for (const int id : {10001, 20001, 30001}) {
-            levels.set(id, Value(levels[1]));
+        // Whichever boss, bonus or offer level the shipped design leads to can start, as a copy of the first.
+        const Value design = decodeAmf3(Folder(host.applicationFolder() + "/swf").read("data.amf").value());
+        std::vector<Value> named;
+        for (const auto& [key, row] : design["bonus_levels"]) {
+            named.push_back(row["id"]);
+        }
+        for (const auto& [key, row] : design["bosses"]) {
+            named.push_back(row["boss_level"]);
+        }
+        for (const auto& [key, row] : design["actions"]) {
+            for (const auto& [position, level] : row["lid"]) {
+                named.push_back(level);
+            }
+        }
+        for (const Value& id : named) {
+            if (!model::LevelIds::isCommon(id.toInt())) {
+                levels.set(id.toInt(), Value(levels[1]));
+            }
         }
     }
 

@@ -52,9 +52,12 @@ TEST(DesignTables, RefusesABrokenRowAndNamesItsPlace) {
         {"bosses", "", "13 | 16 | 1 | boss_1 | 9 | | 1 | 100 = 99:50:1:2", "99 is no kind of object"},
         {"bosses", "", "13 | 10007 | 1 | boss_1 | 9 | | 1 | 100 = 1:50:1:2", "no area holds this level"},
         {"areas", "26-50", "27-50", "without a gap"},
-        {"key_levels", "", "151", "no area holds level 151"},
+        {"key_levels", "", "9999", "no area holds level 9999"},
         {"tutors", "", "3 | 0 | early | boost_dec_counter", "still locked"},
+        {"bonus_levels", "", "20000 | 5", "bonus levels run from 20001 to 20999"},
+        {"bonus_levels", "", "21000 | 5", "bonus levels run from 20001 to 20999"},
         {"actions", "30001-30005", "152-156", "clear of the map's"},
+        {"actions", "30001-30005", "21000-21004", "lie above 21000"},
         {"stars_event", "", "9 | 5 = 1 Key; 7 = 1 Key", "can go unpaid"},
     };
     for (const auto& broken : cases) {

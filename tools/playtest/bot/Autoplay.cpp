@@ -1,7 +1,10 @@
 #include "playtest/bot/Autoplay.h"
 
+#include "core/Game.h"
 #include "engine/base/Text.h"
 #include "engine/display/Display.h"
+#include "model/tables/StaticData.h"
+#include "model/user/UserData.h"
 #include "playtest/Probe.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/FieldPlay.h"
@@ -64,6 +67,47 @@ GameStats::Result playToTheEnd(Session& session, Bot& bot, const GameStats& stat
     return stats.getResult();
 }
 
+/// Plays until `isLast` says so of a level just won.
+void autoplayUntil(Session& session, const std::function<bool(const GameStats&)>& isLast) {
+    Bot bot(Bot::Skill::Expert, session.options().seed);
+    for (int tries = 0;;) {
+        reachAim(session);
+        const gameplay::GameStatsPtr stats = currentField()->shareStats();
+        if (playToTheEnd(session, bot, *stats) == GameStats::WIN) {
+            if (isLast(*stats)) {
+                return;
+            }
+            tries = 0;
+        } else if (++tries == MAX_TRIES) {
+            throw Failure(fmt::format("level {} was lost {} times", stats->getLevel().getId(), tries));
+        }
+    }
+}
+
+/// The levels that an enabled area of the map holds or leads to, and that the player has yet to win.
+int levelsLeftOnTheMap() {
+    const model::StaticData& design = core::Game::getStaticData();
+    const model::UserLevels& levels = core::Game::getUser().getLevels();
+    int left = 0;
+    const auto count = [&](int level) { left += levels.isLevelFinished(level) ? 0 : 1; };
+    for (const model::Area& area : design.getAreas().getAll()) {
+        if (area.isEnabled()) {
+            for (int level = area.getFromLevel(); level <= area.getToLevel(); ++level) {
+                count(level);
+            }
+            if (area.getBoss()) {
+                count(area.getBoss()->getBossLevel());
+            }
+        }
+    }
+    for (const model::BonusLevel& bonus : design.getBonusLevels().getAll()) {
+        if (const model::Area* area = design.getAreas().getByLevel(bonus.getLevelPast()); area && area->isEnabled()) {
+            count(bonus.getId());
+        }
+    }
+    return left;
+}
+
 } // namespace
 
 void reachAim(Session& session) {
@@ -71,17 +115,19 @@ void reachAim(Session& session) {
 }
 
 void autoplay(Session& session, int levels) {
-    Bot bot(Bot::Skill::Expert, session.options().seed);
-    for (int won = 0, tries = 0; won < levels;) {
-        reachAim(session);
-        const gameplay::GameStatsPtr stats = currentField()->shareStats();
-        if (playToTheEnd(session, bot, *stats) == GameStats::WIN) {
-            ++won;
-            tries = 0;
-        } else if (++tries == MAX_TRIES) {
-            throw Failure(fmt::format("level {} was lost {} times", stats->getLevel().getId(), tries));
-        }
+    int won = 0;
+    if (levels > 0) {
+        autoplayUntil(session, [&](const GameStats&) { return ++won == levels; });
     }
+}
+
+void autoplayToABonusLevel(Session& session) {
+    autoplayUntil(session, [](const GameStats& stats) { return stats.isBonusLevel(); });
+}
+
+void autoplayTheMap(Session& session) {
+    reachAim(session); // the player has loaded
+    autoplay(session, levelsLeftOnTheMap());
 }
 
 } // namespace rollgrave::playtest

@@ -32,6 +32,8 @@ void addLevelCommands(Script& script) {
     script.add("win", [](Session& session, Arguments&) { waitForAim(session).testWin(); });
     script.add("lose", [](Session& session, Arguments&) { waitForAim(session).testLose(); });
     script.add("autoplay", [](Session& session, Arguments& arguments) { autoplay(session, arguments.integer()); });
+    script.add("autoplay bonus", [](Session& session, Arguments&) { autoplayToABonusLevel(session); });
+    script.add("autoplay all", [](Session& session, Arguments&) { autoplayTheMap(session); });
 }
 
 } // namespace rollgrave::playtest
