@@ -106,7 +106,10 @@ void CommonWindowRotatable::onStageResize() {
 
 double CommonWindowRotatable::turnedFit(const Rect& visible) {
     const Point room = Point{visible.width, visible.height} * (1 - 2 * TURNED_MARGIN);
-    turnedReach_ = turnedLayout_.arrange(content(), CORNER_PARTS, room, !drawnTurned_);
+    std::vector<std::string_view> skipped(std::begin(CORNER_PARTS), std::end(CORNER_PARTS));
+    const std::span<const std::string_view> pinned = pinnedParts();
+    skipped.insert(skipped.end(), pinned.begin(), pinned.end());
+    turnedReach_ = turnedLayout_.arrange(content(), skipped, room, !drawnTurned_);
     return std::min(room.x / (2 * turnedReach_.x), room.y / (2 * turnedReach_.y));
 }
 

@@ -45,6 +45,25 @@ TEST_F(WinWindowsTest, ShowsOnlyWhatThePlayEarned) {
     EXPECT_FALSE(content().part("btn_ad").visible()) << "an advert that was missing at first stays away";
 }
 
+TEST_F(WinWindowsTest, TurnedTheWindowKeepsItsSizeThroughResizesWithItsHaulsInTheScreensCorners) {
+    const auto play = newPlay();
+    play->onRemoveKey();
+    finish(*play);
+    Display::current().resize(core::Game::height(), core::Game::width());
+    const auto window = opened(gui::GameWinWindow::of(play, {}));
+    const toolkit::Clip& win = window->content();
+    const double shown = win.scale();
+    for (int resize = 0; resize < 3; ++resize) {
+        core::Game::getStage().dispatchEventWith(Stage::RESIZE);
+        // The hauls hang from the corners of the screen, and are no part of what the drawing must make room for.
+        EXPECT_DOUBLE_EQ(win.scale(), shown) << resize;
+        EXPECT_GT(win.part("keys").getBounds(nullptr).x, core::Game::width() * 0.8);
+        EXPECT_LT(win.part("tickets").getBounds(nullptr).right(), core::Game::width() * 0.2);
+    }
+    // Some 2400 high from its stars to its last button, the drawing fills most of the height.
+    EXPECT_GT(2400 * shown, core::Game::height() * 0.6);
+}
+
 TEST_F(WinWindowsTest, PrizesStillOpenAfterAnEarlyTapOnTheTransparentButton) {
     const auto play = newPlay();
     play->addScore(play->getMaxScore());

@@ -20,6 +20,8 @@ public:
     std::string_view getClassName() const override { return "GameWinWindow"; }
 
 private:
+    static constexpr std::string_view HAULS[] = {"keys", "tickets"};
+
     /// The player's count of something that is picked up on the field.
     struct Haul {
         int before, now;
@@ -30,6 +32,8 @@ private:
     void fill() override;
     void onShow() override;
     void onStageResize() override;
+    /// The keys and tickets hang from the top corners of the screen.
+    std::span<const std::string_view> pinnedParts() const override { return HAULS; }
     void realHide(bool sound) override;
 
     // The state before the level, from which `celebrate` moves on.
