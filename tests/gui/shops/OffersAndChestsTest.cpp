@@ -62,6 +62,26 @@ TEST_F(OffersAndChestsTest, KeyChestsLetThePlayerGoWithKeysLeftOnceAllAreOpen) {
     EXPECT_FALSE(chests.part("btn_buy").visible() || chests.part("btn_ad").visible());
 }
 
+TEST_F(OffersAndChestsTest, TurnedTheChestsStandLeftOfTheBestPrizeAndTheButtonsAndEveryOneOpens) {
+    give("Key", 10);
+    rotate();
+    const toolkit::Clip& chests = opened(KeyMaraphoneWindow::of());
+    const auto bounds = [&](std::string_view name) { return chests.part(name).getBounds(nullptr); };
+    for (int i = 0; i < 9; ++i) {
+        const std::string chest = fmt::format("item_{}.over_mask", i);
+        EXPECT_LT(bounds(chest).right(), bounds("best_reward_text").x) << i;
+        EXPECT_LT(bounds(chest).right(), bounds("keys").x) << i;
+        EXPECT_LT(bounds(chest).right(), bounds("btn_ok").x) << i;
+        EXPECT_GE(bounds(chest).y, 0) << i;
+        EXPECT_LE(bounds(chest).bottom(), stage().stageHeight()) << i;
+        press(chests.part(chest));
+        press(chests.part(chest));
+    }
+    EXPECT_EQ(user().getItems().getCount(&item("Key")), 1);
+    EXPECT_TRUE(chests.part("btn_ok").visible());
+    EXPECT_LE(bounds("btn_ok").bottom(), stage().stageHeight());
+}
+
 TEST_F(OffersAndChestsTest, AChestThatTheServerRefusesStaysClosed) {
     pretendToOwn("Key", 1);
     const toolkit::Clip& cell = opened(KeyMaraphoneWindow::of()).clip("item_4");

@@ -15,7 +15,9 @@ public:
     std::string_view getClassName() const override { return "KeyMaraphoneWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("key_maraphone_window"); }
+    toolkit::ClipPtr getContent() override {
+        return makeContent("key_maraphone_window", "key_maraphone_window_turned");
+    }
     void fill() override;
     void updateUserData() override;
 
