@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a layer includes a higher one, or when the game itself includes a platform library.
+# Fails when a layer includes a higher one, when the game itself includes a platform library, or when the phone's
+# own code includes the dormant adapters.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -15,4 +16,11 @@ for ((i = 0; i < ${#layers[@]} - 1; i++)); do
         status=1
     fi
 done
+
+# The dormant adapters stand beside the social layer in a target of their own, which only the host links.
+dormant='social/adapters/(direct|stores|web)/'
+if grep -rsnE "^#include \"$dormant" "${layers[@]:0:${#layers[@]}-1}" | grep -vE "^$dormant"; then
+    echo "error: only the host may include the dormant adapters ($dormant)" >&2
+    status=1
+fi
 exit $status

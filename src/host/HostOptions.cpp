@@ -2,6 +2,7 @@
 
 #include "core/settings/Settings.h"
 #include "engine/base/Encoding.h"
+#include "host/DormantAdapters.h"
 #include "host/ExportFolder.h"
 #include "host/net/CurlHttpClient.h"
 #include "host/net/OfflineHttpClient.h"
@@ -37,6 +38,7 @@ void HostOptions::addTo(CLI::App& commandLine) {
 }
 
 core::BuildConfig HostOptions::buildConfig() const {
+    addDormantAdapters();
     core::BuildConfig config = configFile.empty() ? core::BuildConfig() : core::BuildConfig::fromFile(configFile);
     if (!serverUrl.empty()) {
         config.set("serverUrl", serverUrl);

@@ -9,8 +9,8 @@
 #include "model/controllers/BankController.h"
 #include "model/user/UserData.h"
 #include "social/Social.h"
-#include "social/adapters/web/page/FBAvatarsHelper.h"
-#include "social/adapters/web/page/WheelFix.h"
+#include "social/adapter/page/FBAvatarsHelper.h"
+#include "social/adapter/page/WheelFix.h"
 #include "support/GameTest.h"
 #include "support/ScriptedPage.h"
 
@@ -107,6 +107,8 @@ TEST_F(WebBuild, AHostRefusesInOneLineANetworkThatItCannotStart) {
         {"xyz", "the network \"xyz\" is unknown"},
         {"steam", "the network \"steam\" needs the Steam client, and this program has none"},
         {"msrv", ""},
+        {"wnds", ""},
+        {"and_ru", ""},
         {"", ""},
     };
     for (const auto& [network, refusal] : cases) {

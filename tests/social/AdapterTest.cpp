@@ -105,6 +105,20 @@ TEST_F(Adapters, AnUnknownNetworkKeyNeverCompletesAndRequestsAreOnlyLogged) {
         "Wrong Social Network param in FlashVars\nAdapter isn't initialized\nServiceProvider isn't initialized"));
 }
 
+TEST_F(Adapters, ANetworkThatAHostAddsMakesItsAdapterAndAKnownKeyKeepsItsOwn) {
+    const auto refuse = [](EventDispatcher&, const Value&, const AdapterBuilder::AdapterCallback&) { ADD_FAILURE(); };
+    EXPECT_FALSE(AdapterBuilder::knows("probe"));
+    AdapterBuilder::addNetwork(
+        "probe", [](EventDispatcher& root, const Value& parameters, AdapterBuilder::AdapterCallback onComplete) {
+            AdapterBuilder::instance().launch(std::make_shared<ProbeAdapter>(root, parameters), std::move(onComplete));
+        });
+    AdapterBuilder::addNetwork("probe", refuse);
+    AdapterBuilder::addNetwork("msrv", refuse);
+    EXPECT_TRUE(AdapterBuilder::knows("probe"));
+    Social::init(root, "https://game.test/", "api.php", "salt", {}, Value::object({{"sn", "probe"}}));
+    EXPECT_EQ(send(UserInfo()).result().value(), "hook");
+}
+
 TEST_F(Adapters, SomeCapabilitiesDependOnTheNetworkBehindTheKey) {
     const struct {
         std::string_view key, inner;

@@ -2,7 +2,7 @@
 
 #include "core/download/FileLoader.h"
 #include "gui/art/PictureSources.h"
-#include "social/adapters/web/page/FBAvatarsHelper.h"
+#include "social/adapter/page/FBAvatarsHelper.h"
 
 namespace rollgrave::app {
 

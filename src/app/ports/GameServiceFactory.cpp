@@ -7,7 +7,7 @@
 #include "model/friends/Friends.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
-#include "social/adapters/web/page/ExternalInterfaceController.h"
+#include "social/adapter/page/ExternalInterfaceController.h"
 
 namespace rollgrave::app {
 

@@ -15,7 +15,7 @@
 #include "mobile/Mobile.h"
 #include "social/Social.h"
 #include "social/adapter/PageBridge.h"
-#include "social/adapters/web/page/ExternalInterfaceController.h"
+#include "social/adapter/page/ExternalInterfaceController.h"
 #include "toolkit/Lookups.h"
 
 namespace rollgrave::gui {

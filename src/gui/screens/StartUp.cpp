@@ -24,7 +24,7 @@
 #include "model/controllers/OffersController.h"
 #include "model/ports/Store.h"
 #include "model/user/UserData.h"
-#include "social/adapters/web/page/WheelFix.h"
+#include "social/adapter/page/WheelFix.h"
 
 namespace rollgrave::gui {
 namespace {

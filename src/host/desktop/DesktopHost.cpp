@@ -1,6 +1,7 @@
 #include "host/desktop/DesktopHost.h"
 
 #include "engine/base/Encoding.h"
+#include "host/DormantAdapters.h"
 #include "host/Paths.h"
 
 #include <SDL.h>
@@ -22,7 +23,9 @@ using SdlAllocated = std::unique_ptr<T, decltype(&SDL_free)>;
 } // namespace
 
 DesktopHost::DesktopHost(DeviceFacts device, std::string storageFolder, std::function<void(Runtime&)> onAttach)
-    : device_(std::move(device)), storageFolder_(std::move(storageFolder)), onAttach_(std::move(onAttach)) {}
+    : device_(std::move(device)), storageFolder_(std::move(storageFolder)), onAttach_(std::move(onAttach)) {
+    addDormantAdapters();
+}
 
 std::string DesktopHost::applicationFolder() const {
     return executableFolder();

@@ -4,6 +4,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/display/Display.h"
 #include "engine/runtime/HttpClient.h"
+#include "host/DormantAdapters.h"
 #include "host/Paths.h"
 #include "host/audio/SilentAudio.h"
 #include "host/render/OffscreenRenderer.h"
@@ -17,6 +18,7 @@ namespace rollgrave::host {
 
 HeadlessHost::HeadlessHost(Setup setup)
     : setup_(std::move(setup)), unixSeconds_(static_cast<double>(setup_.unixSeconds)) {
+    addDormantAdapters();
     if (setup_.storageFolder.empty()) {
         temporaryStorage_.emplace();
     }

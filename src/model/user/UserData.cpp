@@ -13,7 +13,7 @@
 #include "model/protocol/Queries.h"
 #include "model/tables/StaticData.h"
 #include "social/Social.h"
-#include "social/adapters/web/page/ExternalInterfaceController.h"
+#include "social/adapter/page/ExternalInterfaceController.h"
 
 #include <fmt/format.h>
 

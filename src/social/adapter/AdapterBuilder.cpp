@@ -6,45 +6,27 @@
 #include "social/Networks.h"
 #include "social/adapter/PageBridge.h"
 #include "social/adapters/common/VKFormats.h"
-#include "social/adapters/direct/FBMobileAdapter.h"
-#include "social/adapters/direct/FBMobileAdapterDouble.h"
-#include "social/adapters/direct/FBMobileAdapterDual.h"
 #include "social/adapters/mobile/MobileServerAdapter.h"
-#include "social/adapters/stores/SteamAdapter.h"
-#include "social/adapters/stores/WNDSAdapterDual.h"
-#include "social/adapters/web/WebAdapters.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace rollgrave::social {
 
 namespace {
 
-/// Makes an adapter and hands it to `onComplete` when it is ready.
-using Recipe = void (*)(EventDispatcher& root, const Value& parameters, AdapterBuilder::AdapterCallback onComplete);
-
-template <class Adapter>
-void launchWithParameters(EventDispatcher& root, const Value& parameters, AdapterBuilder::AdapterCallback onComplete) {
-    AdapterBuilder::instance().launch(std::make_shared<Adapter>(root, parameters), std::move(onComplete));
+/// The recipes of the program, whichever run it is in: the phone's own, and those that the host added.
+std::map<std::string, AdapterBuilder::Recipe, std::less<>>& recipes() {
+    static std::map<std::string, AdapterBuilder::Recipe, std::less<>> byKey{
+        {std::string(Networks::MOBILE_SERVER),
+         [](EventDispatcher& root, const Value& parameters, AdapterBuilder::AdapterCallback onComplete) {
+             AdapterBuilder::instance().launch(std::make_shared<MobileServerAdapter>(root, parameters),
+                                               std::move(onComplete));
+         }},
+    };
+    return byKey;
 }
-
-struct NetworkRecipe {
-    std::string_view key;
-    Recipe recipe;
-};
-
-constexpr NetworkRecipe RECIPES[] = {
-    {Networks::MOBILE_SERVER, launchWithParameters<MobileServerAdapter>},
-    {Networks::MOBILE_FB, launchWithParameters<FBMobileAdapter>},
-    {Networks::MOBILE_FB_DUAL, launchWithParameters<FBMobileAdapterDual>},
-    {Networks::AND_FB, launchWithParameters<FBMobileAdapterDouble>},
-    {Networks::IOS_FB, launchWithParameters<FBMobileAdapterDouble>},
-    {Networks::AND_RU, MobileAdapter::launch},
-    {Networks::IOS, MobileAdapter::launch},
-    {Networks::WINDOWS_STORE, launchWithParameters<WNDSAdapterDual>},
-    {Networks::STEAM, launchWithParameters<SteamAdapter>},
-};
 
 std::string photoAt(const std::vector<std::string>& photos, std::size_t index) {
     return photos.empty() ? "" : photos[index < photos.size() ? index : 0];
@@ -73,7 +55,11 @@ void addMadeUpFriends(std::vector<Profile>& friends, const std::vector<int>& ids
 } // namespace
 
 bool AdapterBuilder::knows(std::string_view key) {
-    return std::ranges::count(RECIPES, key, &NetworkRecipe::key) > 0 || isWebNetwork(key);
+    return recipes().contains(key);
+}
+
+void AdapterBuilder::addNetwork(std::string_view key, Recipe recipe) {
+    recipes().emplace(std::string(key), std::move(recipe));
 }
 
 AdapterBuilder& AdapterBuilder::instance() {
@@ -93,10 +79,8 @@ void AdapterBuilder::createAdapter(EventDispatcher& root, AdapterCallback onComp
     if (localAdapter) {
         adoptLocalPlayer(parameters);
         launch(std::make_shared<LocalAdapter>(root, local), std::move(onComplete));
-    } else if (const auto* row = std::ranges::find(RECIPES, key, &NetworkRecipe::key); row != std::end(RECIPES)) {
-        row->recipe(root, parameters, std::move(onComplete));
-    } else if (const auto adapter = makeWebAdapter(key, root, parameters)) {
-        launch(adapter, std::move(onComplete));
+    } else if (const auto recipe = recipes().find(key); recipe != recipes().end()) {
+        recipe->second(root, parameters, std::move(onComplete));
     } else {
         Log::write("Wrong Social Network param in FlashVars");
     }

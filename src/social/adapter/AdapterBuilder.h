@@ -4,16 +4,22 @@
 
 namespace rollgrave::social {
 
-/// Makes the adapter for the network key of the start-up parameters, or the developer's stand-in.
+/// Makes the adapter for the network key of the start-up parameters, or the developer's stand-in. It knows the
+/// phone's own network; a host adds the others that it can reach with `addNetwork`.
 class AdapterBuilder {
 public:
     using AdapterCallback = std::function<void(std::shared_ptr<IAdapter>)>;
+    /// Makes an adapter from the start-up parameters, and hands it to `onComplete` when it is ready.
+    using Recipe = std::function<void(EventDispatcher& root, const Value& parameters, AdapterCallback onComplete)>;
 
     static AdapterBuilder& instance();
     /// Whether the game runs on a phone.
     static bool IsMobile();
     /// Whether `key` names a network that an adapter is made for.
     static bool knows(std::string_view key);
+    /// Lets `key` make its adapter by `recipe`, in every run from now on, whatever the key's network. A key that is
+    /// known already keeps its recipe, so that a host may add its networks more than once.
+    static void addNetwork(std::string_view key, Recipe recipe);
 
     /// Without `flashVars` the hosting page's count. `onComplete` gets the adapter when it is ready, maybe inside this
     /// call; never when the key is unknown or the adapter cannot start.

@@ -59,6 +59,12 @@ bool isWebNetwork(std::string_view key) {
     return std::ranges::count(WEB_NETWORKS, key, &WebNetwork::key) > 0;
 }
 
+std::vector<std::string_view> webNetworkKeys() {
+    std::vector<std::string_view> keys;
+    std::ranges::transform(WEB_NETWORKS, std::back_inserter(keys), &WebNetwork::key);
+    return keys;
+}
+
 std::shared_ptr<AbstractAdapter> makeWebAdapter(std::string_view key, EventDispatcher& root,
                                                 const Value& startParameters) {
     const auto* network = std::ranges::find(WEB_NETWORKS, key, &WebNetwork::key);

@@ -1,4 +1,4 @@
-#include "social/adapters/web/page/WheelFix.h"
+#include "social/adapter/page/WheelFix.h"
 
 #include "engine/display/Display.h"
 #include "engine/runtime/NativeStage.h"

@@ -1,4 +1,4 @@
-#include "social/adapters/web/page/FBAvatarsHelper.h"
+#include "social/adapter/page/FBAvatarsHelper.h"
 
 #include "core/log/Log.h"
 #include "core/settings/BuildConfig.h"

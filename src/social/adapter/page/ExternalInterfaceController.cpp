@@ -1,4 +1,4 @@
-#include "social/adapters/web/page/ExternalInterfaceController.h"
+#include "social/adapter/page/ExternalInterfaceController.h"
 
 #include "core/log/Log.h"
 #include "core/settings/BuildSettings.h"
