@@ -28,23 +28,37 @@ protected:
     }
 };
 
-TEST_F(BallsShopTest, EachPageShowsTheControlsOfItsPrice) {
+TEST_F(BallsShopTest, EachPageShowsTheControlsOfItsPriceUprightOrTurned) {
     give("Key", 2);
-    const toolkit::Clip& shop = opened(BallsShopWindow::of());
-    EXPECT_FALSE(shop.part("btn_convert").touchable());
-    for (const auto& [tab, expected] : {std::pair{"bm_1", "bm_content btn_convert "},
-                                        {"bm_2", "bm_content keys "},
-                                        {"bm_3", "coming_soon "},
-                                        {"bm_0", "bm_content btn_convert "}}) {
-        press(shop.part(tab));
-        std::string visible;
-        for (const char* part : {"bm_content", "btn_convert", "keys", "coming_soon"}) {
-            visible += shop.part(part).visible() ? fmt::format("{} ", part) : "";
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        if (turned) {
+            rotate();
         }
-        EXPECT_EQ(visible, expected) << tab;
+        const toolkit::Clip& shop = opened(BallsShopWindow::of());
+        EXPECT_FALSE(shop.part("btn_convert").touchable());
+        for (const auto& [tab, expected] : {std::pair{"bm_1", "bm_content btn_convert "},
+                                            {"bm_2", "bm_content keys "},
+                                            {"bm_3", "coming_soon "},
+                                            {"bm_0", "bm_content btn_convert "}}) {
+            // The purses in the corner and the screen's edges leave every tab whole.
+            const Rect drawn = shop.part(tab).getBounds(nullptr);
+            EXPECT_EQ(drawn.intersection(stage().area()), drawn) << tab;
+            for (const char* purse : {"money_panel", "tickets_panel"}) {
+                EXPECT_FALSE(drawn.intersects(shop.part(purse).getBounds(nullptr))) << tab << " " << purse;
+            }
+            press(shop.part(tab));
+            std::string visible;
+            for (const char* part : {"bm_content", "btn_convert", "keys", "coming_soon"}) {
+                visible += shop.part(part).visible() ? fmt::format("{} ", part) : "";
+            }
+            EXPECT_EQ(visible, expected) << tab;
+        }
+        EXPECT_EQ(shop.anim("keys.key_2").getLabel(), "open");
+        EXPECT_EQ(shop.anim("keys.key_3").getLabel(), "close");
+        layer().close();
+        host.run(1);
     }
-    EXPECT_EQ(shop.anim("keys.key_2").getLabel(), "open");
-    EXPECT_EQ(shop.anim("keys.key_3").getLabel(), "close");
 }
 
 TEST_F(BallsShopTest, OnlyAnOwnedBallCanBeChosen) {

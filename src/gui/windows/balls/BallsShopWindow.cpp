@@ -50,7 +50,7 @@ void BallsShopWindow::fill() {
     offerTicketsAdvert(content(), [this] { return advertHelpsToUnlock(); });
     content().scope().listen(Game::getInstance(), core::UserDataEvent::CHANGE_ACTIVE_BALL,
                              [this] { markActiveBall(); });
-    fillTabs(TABS, currentPage_, guarded(&BallsShopWindow::showPage));
+    fillTabs(isDrawnTurned() ? TURNED_TABS : TABS, currentPage_, guarded(&BallsShopWindow::showPage));
 }
 
 void BallsShopWindow::updateUserData() {

@@ -28,8 +28,10 @@ public:
 
 private:
     static constexpr Tabs TABS{.count = 4, .titlePrefix = "balls_shop_title_", .selectedY = -915, .restingY = -905};
+    static constexpr Tabs TURNED_TABS{
+        .count = 4, .titlePrefix = "balls_shop_title_", .selectedY = -550, .restingY = -540};
 
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("balls_win"); }
+    toolkit::ClipPtr getContent() override { return makeContent("balls_win", "balls_win_turned"); }
     void fill() override;
     void updateUserData() override;
 
