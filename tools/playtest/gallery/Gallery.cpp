@@ -66,6 +66,14 @@ void Gallery::addWindow(std::string name, Staging staging, int level) {
     exhibits_.back().window = true;
 }
 
+std::vector<std::string> Gallery::names() const {
+    std::vector<std::string> names;
+    for (const Exhibit& exhibit : exhibits_) {
+        names.push_back(exhibit.name);
+    }
+    return names;
+}
+
 void Gallery::checkTexts(const Session::Options& options, const Exhibit& exhibit) {
     Session session(options);
     giveLevel(session, exhibit.level);

@@ -30,6 +30,9 @@ public:
     /// Also checks that this window is on top. A second picture of one class is named "ClassName-variant".
     void addWindow(std::string name, Staging staging, int level = DEFAULT_LEVEL);
 
+    /// The names of the pictures, in the order in which they are drawn.
+    std::vector<std::string> names() const;
+
     /// Writes NAME.png for each, or checks the texts of each window. Throws `Failure`, naming all that failed.
     void draw(const Session::Options& options, const Request& request) const;
 

@@ -2,6 +2,7 @@
 #include "engine/display/Stage.h"
 #include "gui/screens/MainContainer.h"
 #include "gui/screens/Preloader.h"
+#include "gui/windows/common/LoaderWindow.h"
 #include "model/user/UserData.h"
 #include "playtest/PlayerSetup.h"
 #include "playtest/Probe.h"
@@ -51,6 +52,8 @@ void enterOffer(Session& session) {
 void addScreens(Gallery& gallery) {
     gallery.addScreen("preloader", showPreloader);
     gallery.addScreen("offer-levels", enterOffer, OFFER_LEVEL);
+    // It counts as no open window, so it is pictured as a screen.
+    gallery.addScreen("LoaderWindow", [](Session&) { gui::LoaderWindow::show(true); });
     for (int area = 1; area <= AREAS; ++area) {
         const int level = (area - 1) * LEVELS_PER_AREA + 11 + 2 * area;
         gallery.addScreen(
