@@ -44,8 +44,8 @@ private:
     DrawList trimmed_;
 };
 
-/// Plays the script, then batches frame after frame of what it leads to and counts the pixels that drawing each one
-/// writes. "coverage" is the pixels written per pixel of the window: 1 is each pixel written once.
+/// Plays the script, then batches frame after frame of what it leads to and counts the pixels that drawing them
+/// writes, on average. "coverage" is the pixels written per pixel of the window: 1 is each pixel written once.
 void countFrames(benchmark::State& state, std::string_view script, Point window) {
     const int width = static_cast<int>(window.x);
     const int height = static_cast<int>(window.y);
@@ -58,51 +58,69 @@ void countFrames(benchmark::State& state, std::string_view script, Point window)
     Display& display = Display::current();
     PictureFiles files;
     PixelCount count;
+    std::uint64_t keptBackdrop = 0;
     for (auto _ : state) {
         session.step();
         const DrawList& list = display.draw();
         const Point pixelsPerUnit{width / list.area.width, height / list.area.height};
-        count = countPixels(files.trim(list, pixelsPerUnit), width, height);
+        const bool kept = list.backdrop && list.backdrop->version == keptBackdrop;
+        count += countPixels(files.trim(list, pixelsPerUnit), width, height, kept);
+        keptBackdrop = list.backdrop ? list.backdrop->version : keptBackdrop;
         benchmark::DoNotOptimize(count);
     }
-    const double pixels = window.x * window.y;
+    const double pixels = window.x * window.y * static_cast<double>(state.iterations());
     state.counters["coverage"] = count.total() / pixels;
     state.counters["pictures"] = count.pictures / pixels;
     state.counters["plain"] = count.plain / pixels;
     state.counters["cleared"] = count.cleared / pixels;
     state.counters["masks"] = count.masks / pixels;
     state.counters["composited"] = count.composited / pixels;
-    state.counters["layers"] = static_cast<double>(count.layers);
-    state.counters["calls"] = static_cast<double>(count.calls);
+    state.counters["copied"] = count.copied / pixels;
+    state.counters["layers"] = static_cast<double>(count.layers) / static_cast<double>(state.iterations());
+    state.counters["calls"] = static_cast<double>(count.calls) / static_cast<double>(state.iterations());
     session.exit();
 }
 
+/// Frames counted: two seconds, which show every refresh of a kept backdrop in its proportion.
+constexpr benchmark::IterationCount FRAMES = 120;
+
 constexpr std::string_view MAP = "given level 40\nsettle\nuntil map\nwait 2\n";
 constexpr std::string_view BALLS_SHOP =
-    "given level 40\nsettle\nuntil map\ntap hud.btn_balls\nuntil window BallsShopWindow\n";
+    "given level 40\nsettle\nuntil map\ntap hud.btn_balls\nuntil window BallsShopWindow\nwait 1\n";
 constexpr std::string_view LEVEL_START =
-    "given level 40\nsettle\nuntil map\ntap map.btn_play\nuntil window GameEnterWindow\n";
+    "given level 40\nsettle\nuntil map\ntap map.btn_play\nuntil window GameEnterWindow\nwait 1\n";
 constexpr std::string_view LEVEL = "given level 40\nplay\nshoot -80\nwait 1\n";
 
 constexpr std::string_view TURN = "rotate\nwait 1\n";
 
-BENCHMARK_CAPTURE(countFrames, Map, MAP, UPRIGHT_WINDOW)->Name("OverdrawMap")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(countFrames, Map, MAP, UPRIGHT_WINDOW)
+    ->Name("OverdrawMap")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
 BENCHMARK_CAPTURE(countFrames, BallsShop, BALLS_SHOP, UPRIGHT_WINDOW)
     ->Name("OverdrawBallsShop")
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
 BENCHMARK_CAPTURE(countFrames, LevelStart, LEVEL_START, UPRIGHT_WINDOW)
     ->Name("OverdrawLevelStart")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(countFrames, Level, LEVEL, UPRIGHT_WINDOW)->Name("OverdrawLevel")->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
+BENCHMARK_CAPTURE(countFrames, Level, LEVEL, UPRIGHT_WINDOW)
+    ->Name("OverdrawLevel")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
 BENCHMARK_CAPTURE(countFrames, MapTurned, std::string(MAP) + std::string(TURN), TURNED_WINDOW)
     ->Name("OverdrawMapTurned")
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
 BENCHMARK_CAPTURE(countFrames, BallsShopTurned, std::string(BALLS_SHOP) + std::string(TURN), TURNED_WINDOW)
     ->Name("OverdrawBallsShopTurned")
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
 BENCHMARK_CAPTURE(countFrames, LevelTurned, std::string(LEVEL) + std::string(TURN), TURNED_WINDOW)
     ->Name("OverdrawLevelTurned")
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
 
 } // namespace
 } // namespace rollgrave::playtest

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/Stage.h"
-#include "engine/display/draw/DrawList.h"
+#include "engine/display/draw/BackdropKeeper.h"
 #include "engine/display/input/KeyboardEvent.h"
 #include "engine/display/input/TouchProcessor.h"
 
@@ -77,6 +77,7 @@ private:
     std::weak_ptr<DisplayObject> focus_;
     Cursor cursor_ = Cursor::Auto;
     DrawList frame_;
+    BackdropKeeper backdrop_;
     Scope scope_;
 };
 

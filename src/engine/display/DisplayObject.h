@@ -112,6 +112,10 @@ public:
     bool isVisibleInTree() const;
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode mode) { changeLook(blendMode_, mode); }
+    /// A backdrop hides nearly all that lies under it, as a window's dark back does. Once it is drawn whole, it and
+    /// everything under it make the frame's backdrop, which a renderer keeps between frames (`DrawList::backdrop`).
+    bool isBackdrop() const { return backdrop_; }
+    void setBackdrop(bool backdrop) { changeLook(backdrop_, backdrop); }
 
     /// Null without a filter.
     const Filter* filter() const { return filter_.get(); }
@@ -189,6 +193,7 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool maskInverted_ = false;
+    bool backdrop_ = false;
     bool announcedOnStage_ = false;
     Container* parent_ = nullptr;
     Stage* stage_ = nullptr;

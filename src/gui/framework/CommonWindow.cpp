@@ -78,6 +78,8 @@ void CommonWindow::init() {
         back_->setAlpha(0);
         if (toolkit::ClipImage* image = solidifyFirstImage(*back_)) {
             image->setAlpha(getBackImageAlpha());
+            // A whole back hides nearly all of the screen under it, which need not be drawn anew every frame.
+            image->setBackdrop(getBackImageAlpha() >= 1);
         }
     }
     addChild(content_);

@@ -78,22 +78,57 @@ GLuint GlPass::sampler(TextureSmoothing smoothing, bool mipmapped) const {
 }
 
 void GlPass::run(const DrawList& list, const GlTarget& target) {
-    target_ = target;
     area_ = list.area;
     openLayers_ = 0;
+    quads_.upload(list.vertices);
+    vertices_ = list.vertices;
+    std::span<const DrawCommand> commands = list.commands;
+    if (list.backdrop) {
+        drawBackdrop(list, target);
+        commands = commands.subspan(list.backdrop->commands);
+    }
+    target_ = target;
+    clearStencil(list, !list.backdrop);
+    for (const DrawCommand& command : commands) {
+        std::visit([this](const auto& step) { execute(step); }, command);
+    }
+}
+
+void GlPass::drawBackdrop(const DrawList& list, const GlTarget& target) {
+    if (!backdrop_ || backdrop_->width() != target.width || backdrop_->height() != target.height ||
+        backdropVersion_ != list.backdrop->version || backdropBlack_ != target.black) {
+        if (!backdrop_ || backdrop_->width() != target.width || backdrop_->height() != target.height) {
+            backdrop_ = std::make_unique<GlSurface>(target.width, target.height);
+        }
+        backdropVersion_ = list.backdrop->version;
+        backdropBlack_ = target.black;
+        target_ = {backdrop_->framebuffer(), 0, 0, target.width, target.height, target.bottomUp, target.black};
+        bindTarget();
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, target.black ? 1 : 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        clearStencil(list, true);
+        for (const DrawCommand& command : std::span(list.commands).first(list.backdrop->commands)) {
+            std::visit([this](const auto& step) { execute(step); }, command);
+        }
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, backdrop_->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlitFramebuffer(0, 0, target.width, target.height, target.x, target.y, target.x + target.width,
+                      target.y + target.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlPass::clearStencil(const DrawList& list, bool andColor) {
     bindTarget();
     applyClip(area_);
     applyMaskAction(MaskAction::Draw, 0);
     const auto [red, green, blue, alpha] = channelsOf(list.background.value_or(BLACK), 1);
     glClearColor(red, green, blue, alpha);
-    glClear(GL_STENCIL_BUFFER_BIT | (list.background ? GL_COLOR_BUFFER_BIT : 0));
-
+    glClear(GL_STENCIL_BUFFER_BIT | (andColor && list.background ? GL_COLOR_BUFFER_BIT : 0));
     glEnable(GL_BLEND);
-    quads_.upload(list.vertices);
-    vertices_ = list.vertices;
-    for (const DrawCommand& command : list.commands) {
-        std::visit([this](const auto& step) { execute(step); }, command);
-    }
 }
 
 void GlPass::execute(const DrawCall& call) {

@@ -17,7 +17,8 @@ struct GlTarget {
     int y;
     int width;
     int height;
-    bool bottomUp; ///< true for a window, whose first row is at the bottom
+    bool bottomUp;      ///< true for a window, whose first row is at the bottom
+    bool black = false; ///< starts black, as a window does, rather than transparent
 };
 
 /// Carries out draw lists whose pictures are already on the GPU.
@@ -30,9 +31,13 @@ public:
     GlPass(const GlPass&) = delete;
     GlPass& operator=(const GlPass&) = delete;
 
+    /// The target must have been cleared just before when the list has a backdrop, which is kept for the next list.
     void run(const DrawList& list, const GlTarget& target);
 
 private:
+    /// Draws the list's backdrop into the kept surface unless it already shows it, and copies it onto the target.
+    void drawBackdrop(const DrawList& list, const GlTarget& target);
+    void clearStencil(const DrawList& list, bool andColor);
     void execute(const DrawCall& call);
     void execute(const BeginLayer& begin);
     void execute(const EndLayer& end);
@@ -51,6 +56,9 @@ private:
     std::array<GLuint, 4> samplers_{};
     std::vector<std::unique_ptr<GlSurface>> layers_; ///< kept between lists; the first `openLayers_` are in use
     std::size_t openLayers_ = 0;
+    std::unique_ptr<GlSurface> backdrop_; ///< the picture of the last backdrop, the size of the target it was for
+    std::uint64_t backdropVersion_ = 0;
+    bool backdropBlack_ = false;
     std::span<const Vertex> vertices_; ///< of the list being run
     GlTarget target_{};
     Rect area_;

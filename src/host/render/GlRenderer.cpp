@@ -27,7 +27,8 @@ void GlRenderer::drawToWindow(const DrawList& list, const Rect& viewport, int wi
                           .y = windowHeight - pixels(viewport.bottom()),
                           .width = pixels(viewport.width),
                           .height = pixels(viewport.height),
-                          .bottomUp = true};
+                          .bottomUp = true,
+                          .black = true};
     if (window.width > 0 && window.height > 0) {
         run(list, window);
     }

@@ -176,6 +176,34 @@ TEST_F(Renderer, RenderTexturesKeepEraseAndClear) {
     expectPixels({{60, 20, BLUE}});
 }
 
+TEST_F(Renderer, AKeptBackdropLooksAsIfDrawnAnewAndCatchesUpWithWhatMovesUnderIt) {
+    stage.setColor(0x404040);
+    const auto under = addColored(stage, {10, 10, 40, 40}, RED);
+    const auto back = stage.addChild(create<Image>(Texture::fromColor(200, 100, BLACK, 0.5)));
+    const auto panel = addColored(stage, {100, 20, 40, 40}, GREEN);
+    const auto drawnAnew = [&](double scale) {
+        back->setBackdrop(false);
+        const Bitmap bitmap = host.screenshot(scale);
+        back->setBackdrop(true);
+        return bitmap;
+    };
+    const Bitmap expected = drawnAnew(1);
+    ASSERT_TRUE(display.draw().backdrop);
+    EXPECT_EQ(host.screenshot(1).pixels, expected.pixels);
+    EXPECT_EQ(host.screenshot(1).pixels, expected.pixels) << "from the kept picture";
+    expectPixels({{20, 20, 0x800000}, {60, 20, 0x202020}, {120, 40, GREEN}});
+
+    panel->setX(150);
+    expectPixels({{120, 40, 0x202020}, {170, 40, GREEN}});
+    under->setX(60);
+    expectPixels({{20, 20, 0x800000}, {70, 20, 0x202020}}, 1, 3);
+    for (int frame = 0; frame < BackdropKeeper::MOST_LATE_FRAMES; ++frame) {
+        host.screenshot(1);
+    }
+    expectPixels({{20, 20, 0x202020}, {70, 20, 0x800000}});
+    EXPECT_EQ(host.screenshot(2).pixels, drawnAnew(2).pixels) << "at another size";
+}
+
 TEST_F(Renderer, ANodeAloneKeepsItsTransparencyAndADamagedFileShowsNothing) {
     const auto group = create<Sprite>();
     group->setPosition(500, 500);

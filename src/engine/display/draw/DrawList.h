@@ -79,12 +79,20 @@ struct EndLayer {
 
 using DrawCommand = std::variant<DrawCall, BeginLayer, EndLayer>;
 
+/// The first commands of a frame, which draw a window's back and what lies under it. A renderer that kept the picture
+/// of a backdrop of the same version shows that picture instead of carrying them out.
+struct Backdrop {
+    std::size_t commands = 0;  ///< they leave no layer open and no mask in force
+    std::uint64_t version = 0; ///< unique in the process; a new one whenever the picture must be drawn anew
+};
+
 /// One frame, ready for a renderer and free of any graphics API. All lengths are in the units of `area`.
 struct DrawList {
     Rect area;                       ///< what is stretched over the renderer's viewport
     std::optional<Color> background; ///< nothing leaves the target as it is
     std::vector<Vertex> vertices;
     std::vector<DrawCommand> commands;
+    std::optional<Backdrop> backdrop;
 };
 
 } // namespace rollgrave::inline engine

@@ -27,6 +27,7 @@ Painter::Painter(DrawList& list, const Rect& area) : list_(list) {
     list_.background.reset();
     list_.vertices.clear();
     list_.commands.clear();
+    list_.backdrop.reset();
     state_.clip = area;
 }
 
@@ -54,6 +55,7 @@ void Painter::draw(const DisplayObject& node, const Matrix& placement, double al
     } else {
         drawFiltered(node);
     }
+    closeBackdrop(node, nodeAlpha);
 
     setBlendMode(outerBlendMode);
     alpha_ = outerAlpha;
@@ -156,11 +158,13 @@ void Painter::drawOverSilhouette(const DisplayObject& node, const DropShadowFilt
     const DrawState outer = state_;
     const BlendMode outerBlendMode = blendMode_;
     list_.commands.emplace_back(BeginLayer{});
+    ++openLayers_;
     setBlendMode(BlendMode::Normal);
     state_.maskLevel = 0;
     stateChanged_ = true;
     node.render(*this);
     list_.commands.emplace_back(end);
+    --openLayers_;
     setBlendMode(outerBlendMode);
     setState(outer);
 }
@@ -197,10 +201,11 @@ std::uint8_t Painter::prepareCall(const std::shared_ptr<const Picture>& picture,
         return &std::get<DrawCall>(list_.commands.back());
     };
     DrawCall* call = list_.commands.empty() ? nullptr : std::get_if<DrawCall>(&list_.commands.back());
-    if (!call || (stateChanged_ && call->state != state_)) {
+    if (!call || callClosed_ || (stateChanged_ && call->state != state_)) {
         call = startCall();
     }
     stateChanged_ = false;
+    callClosed_ = false;
     if (!picture) {
         return Vertex::NO_TEXTURE;
     }
@@ -220,6 +225,14 @@ std::uint8_t Painter::prepareCall(const std::shared_ptr<const Picture>& picture,
 void Painter::setState(const DrawState& state) {
     state_ = state;
     stateChanged_ = true;
+}
+
+void Painter::closeBackdrop(const DisplayObject& node, double nodeAlpha) {
+    if (node.isBackdrop() && nodeAlpha >= 1 && openLayers_ == 0 && state_.maskLevel == 0 &&
+        state_.maskAction == MaskAction::Draw) {
+        backdropEnd_ = list_.commands.size();
+        callClosed_ = true;
+    }
 }
 
 } // namespace rollgrave::inline engine

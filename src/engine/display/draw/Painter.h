@@ -29,6 +29,9 @@ public:
     /// Changes the blend mode for the rest of the current node's `render`.
     void setBlendMode(BlendMode mode);
 
+    /// The count of commands that drew the last backdrop drawn whole (`DisplayObject::isBackdrop`) and all under it.
+    std::optional<std::size_t> backdropEnd() const { return backdropEnd_; }
+
 private:
     void drawMasked(const DisplayObject& node);
     void drawFiltered(const DisplayObject& node);
@@ -41,6 +44,8 @@ private:
     /// Makes the last command a call in the current state that holds the picture, and gives the picture's slot.
     std::uint8_t prepareCall(const std::shared_ptr<const Picture>& picture, TextureSmoothing smoothing);
     void setState(const DrawState& state);
+    /// Ends the backdrop after the node just drawn, if it is one that was drawn whole outside layers and masks.
+    void closeBackdrop(const DisplayObject& node, double nodeAlpha);
 
     DrawList& list_;
     Matrix toList_;
@@ -48,6 +53,9 @@ private:
     BlendMode blendMode_ = BlendMode::Normal;
     DrawState state_;
     bool stateChanged_ = true;
+    bool callClosed_ = false; ///< the next quad starts a call of its own
+    int openLayers_ = 0;
+    std::optional<std::size_t> backdropEnd_;
 };
 
 } // namespace rollgrave::inline engine

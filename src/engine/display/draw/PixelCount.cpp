@@ -1,6 +1,7 @@
 #include "engine/display/draw/PixelCount.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace rollgrave::inline engine {
@@ -56,7 +57,19 @@ double clippedArea(std::vector<Point> polygon, const Rect& box) {
 
 } // namespace
 
-PixelCount countPixels(const DrawList& list, int width, int height) {
+PixelCount& PixelCount::operator+=(const PixelCount& other) {
+    cleared += other.cleared;
+    pictures += other.pictures;
+    plain += other.plain;
+    masks += other.masks;
+    composited += other.composited;
+    copied += other.copied;
+    layers += other.layers;
+    calls += other.calls;
+    return *this;
+}
+
+PixelCount countPixels(const DrawList& list, int width, int height, bool backdropKept) {
     PixelCount count;
     if (list.area.isEmpty() || width <= 0 || height <= 0) {
         return count;
@@ -65,8 +78,18 @@ PixelCount countPixels(const DrawList& list, int width, int height) {
     const double whole = static_cast<double>(width) * height;
     count.cleared = whole;
 
+    std::span<const DrawCommand> commands = list.commands;
+    if (list.backdrop) {
+        // A backdrop drawn anew goes to a cleared picture of its own first.
+        count.copied = whole;
+        if (backdropKept) {
+            commands = commands.subspan(list.backdrop->commands);
+        } else {
+            count.cleared += whole;
+        }
+    }
     std::vector<Point> corners(4);
-    for (const DrawCommand& command : list.commands) {
+    for (const DrawCommand& command : commands) {
         if (std::holds_alternative<BeginLayer>(command)) {
             ++count.layers;
             count.cleared += whole;
