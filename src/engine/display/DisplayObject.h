@@ -8,6 +8,13 @@
 
 namespace rollgrave::inline engine {
 
+/// How a node ends the frame's backdrop.
+enum class BackdropRole : std::uint8_t {
+    None,
+    Still, ///< it and what lies under it seldom change; a change shows at once
+    Cover, ///< it hides nearly all that lies under it, as a window's dark back does; a change under it may show late
+};
+
 class Container;
 class DisplayObject;
 class Painter;
@@ -112,10 +119,10 @@ public:
     bool isVisibleInTree() const;
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode mode) { changeLook(blendMode_, mode); }
-    /// A backdrop hides nearly all that lies under it, as a window's dark back does. Once it is drawn whole, it and
-    /// everything under it make the frame's backdrop, which a renderer keeps between frames (`DrawList::backdrop`).
-    bool isBackdrop() const { return backdrop_; }
-    void setBackdrop(bool backdrop) { changeLook(backdrop_, backdrop); }
+    /// The node and everything under it make the frame's backdrop, which a renderer keeps between frames
+    /// (`DrawList::backdrop`), unless it is drawn in a layer or under a mask, or it is a cover that is not drawn whole.
+    BackdropRole backdropRole() const { return backdropRole_; }
+    void setBackdropRole(BackdropRole role) { changeLook(backdropRole_, role); }
 
     /// Null without a filter.
     const Filter* filter() const { return filter_.get(); }
@@ -193,7 +200,7 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool maskInverted_ = false;
-    bool backdrop_ = false;
+    BackdropRole backdropRole_ = BackdropRole::None;
     bool announcedOnStage_ = false;
     Container* parent_ = nullptr;
     Stage* stage_ = nullptr;

@@ -24,6 +24,7 @@
 #include "model/user/offers/UserOfferLT.h"
 #include "model/user/progress/UserAreas.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace rollgrave::gameplay {
@@ -40,6 +41,16 @@ constexpr double PANEL_FOOT = 70;
 constexpr double EFFECTS_FOOT = LAUNCHER_HOME.y + 110;
 /// Field px: the top of the tallest boss while it walks along the top edge.
 constexpr double BOSS_ART_TOP = -2.1 * TILE;
+
+/// A back's pictures under its scenery, which moves, stay as they are, so a renderer keeps them from frame to frame.
+void keepStillPartOf(const toolkit::Clip& back) {
+    const auto& parts = back.children();
+    const auto scenery = std::ranges::find_if(
+        parts, [](const DisplayObjectPtr& part) { return dynamic_cast<const toolkit::ClipAnim*>(part.get()); });
+    if (scenery != parts.begin()) {
+        (*std::prev(scenery))->setBackdropRole(BackdropRole::Still);
+    }
+}
 
 } // namespace
 
@@ -79,6 +90,7 @@ void GameContainer::initLevel() {
 
 void GameContainer::addLayers(const toolkit::ClipPtr& back, const toolkit::ClipAnimPtr& entrance) {
     addChild(back);
+    keepStillPartOf(*back);
     dangerLine_ = addChild(create<DangerLine>());
     if (entrance) {
         addChild(entrance)->setTouchable(false);

@@ -79,7 +79,7 @@ void CommonWindow::init() {
         if (toolkit::ClipImage* image = solidifyFirstImage(*back_)) {
             image->setAlpha(getBackImageAlpha());
             // A whole back hides nearly all of the screen under it, which need not be drawn anew every frame.
-            image->setBackdrop(getBackImageAlpha() >= 1);
+            image->setBackdropRole(getBackImageAlpha() >= 1 ? BackdropRole::Cover : BackdropRole::None);
         }
     }
     addChild(content_);

@@ -182,9 +182,9 @@ TEST_F(Renderer, AKeptBackdropLooksAsIfDrawnAnewAndCatchesUpWithWhatMovesUnderIt
     const auto back = stage.addChild(create<Image>(Texture::fromColor(200, 100, BLACK, 0.5)));
     const auto panel = addColored(stage, {100, 20, 40, 40}, GREEN);
     const auto drawnAnew = [&](double scale) {
-        back->setBackdrop(false);
+        back->setBackdropRole(BackdropRole::None);
         const Bitmap bitmap = host.screenshot(scale);
-        back->setBackdrop(true);
+        back->setBackdropRole(BackdropRole::Cover);
         return bitmap;
     };
     const Bitmap expected = drawnAnew(1);

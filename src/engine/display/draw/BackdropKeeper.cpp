@@ -1,5 +1,7 @@
 #include "engine/display/draw/BackdropKeeper.h"
 
+#include "engine/display/DisplayObject.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -45,17 +47,19 @@ std::size_t vertexCountOf(std::span<const DrawCommand> commands) {
 
 } // namespace
 
-void BackdropKeeper::keep(DrawList& list, std::optional<std::size_t> commands) {
-    if (!commands) {
+void BackdropKeeper::keep(DrawList& list, std::optional<std::size_t> commands, const DisplayObject* end) {
+    if (!commands || !end) {
         list.backdrop.reset();
         version_ = 0;
+        end_.reset();
         commands_.clear();
         vertices_.clear();
         contents_.clear();
         return;
     }
-    if (version_ == 0 || (!drawsAsKept(list, *commands) && ++lateFrames_ > MOST_LATE_FRAMES)) {
-        remember(list, *commands);
+    const bool mayBeLate = end->backdropRole() == BackdropRole::Cover && end_.lock().get() == end;
+    if (version_ == 0 || (!drawsAsKept(list, *commands) && (!mayBeLate || ++lateFrames_ > MOST_LATE_FRAMES))) {
+        remember(list, *commands, end);
     }
     list.backdrop = Backdrop{*commands, version_};
 }
@@ -75,8 +79,9 @@ bool BackdropKeeper::drawsAsKept(const DrawList& list, std::size_t commands) con
     return contents == contents_;
 }
 
-void BackdropKeeper::remember(const DrawList& list, std::size_t commands) {
+void BackdropKeeper::remember(const DrawList& list, std::size_t commands, const DisplayObject* end) {
     version_ = newVersion();
+    end_ = end->weak_from_this();
     lateFrames_ = 0;
     commands_.assign(list.commands.begin(), list.commands.begin() + static_cast<std::ptrdiff_t>(commands));
     vertices_.assign(list.vertices.begin(),

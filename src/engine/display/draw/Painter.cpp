@@ -228,9 +228,12 @@ void Painter::setState(const DrawState& state) {
 }
 
 void Painter::closeBackdrop(const DisplayObject& node, double nodeAlpha) {
-    if (node.isBackdrop() && nodeAlpha >= 1 && openLayers_ == 0 && state_.maskLevel == 0 &&
-        state_.maskAction == MaskAction::Draw) {
+    const BackdropRole role = node.backdropRole();
+    // A cover that fades hides too little.
+    if (role != BackdropRole::None && (role == BackdropRole::Still || nodeAlpha >= 1) && openLayers_ == 0 &&
+        state_.maskLevel == 0 && state_.maskAction == MaskAction::Draw) {
         backdropEnd_ = list_.commands.size();
+        backdropNode_ = &node;
         callClosed_ = true;
     }
 }

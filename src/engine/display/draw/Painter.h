@@ -29,8 +29,11 @@ public:
     /// Changes the blend mode for the rest of the current node's `render`.
     void setBlendMode(BlendMode mode);
 
-    /// The count of commands that drew the last backdrop drawn whole (`DisplayObject::isBackdrop`) and all under it.
+    /// The count of commands that drew the last node that ended a backdrop, and all under it. A cover ends one only
+    /// when it is drawn whole.
     std::optional<std::size_t> backdropEnd() const { return backdropEnd_; }
+    /// That node; good while the tree is.
+    const DisplayObject* backdropNode() const { return backdropNode_; }
 
 private:
     void drawMasked(const DisplayObject& node);
@@ -44,7 +47,7 @@ private:
     /// Makes the last command a call in the current state that holds the picture, and gives the picture's slot.
     std::uint8_t prepareCall(const std::shared_ptr<const Picture>& picture, TextureSmoothing smoothing);
     void setState(const DrawState& state);
-    /// Ends the backdrop after the node just drawn, if it is one that was drawn whole outside layers and masks.
+    /// Ends the backdrop after the node just drawn, if it is one and was drawn outside layers and masks.
     void closeBackdrop(const DisplayObject& node, double nodeAlpha);
 
     DrawList& list_;
@@ -56,6 +59,7 @@ private:
     bool callClosed_ = false; ///< the next quad starts a call of its own
     int openLayers_ = 0;
     std::optional<std::size_t> backdropEnd_;
+    const DisplayObject* backdropNode_ = nullptr;
 };
 
 } // namespace rollgrave::inline engine

@@ -14,7 +14,7 @@ protected:
         map = addQuad(stage, {0, 0, 200, 100});
         window = stage.addChild(create<Sprite>());
         back = addQuad(*window, {0, 0, 200, 100});
-        back->setBackdrop(true);
+        back->setBackdropRole(BackdropRole::Cover);
         panel = addQuad(*window, {50, 20, 100, 60});
     }
 
@@ -76,10 +76,10 @@ TEST_F(Backdrops, EndWithTheUppermostBackDrawnWholeOutsideMasksAndLayers) {
     }
 
     const auto upper = addQuad(stage, {0, 0, 10, 10});
-    upper->setBackdrop(true);
+    upper->setBackdropRole(BackdropRole::Cover);
     EXPECT_EQ(backdrop()->commands, 2U);
-    back->setBackdrop(false);
-    upper->setBackdrop(false);
+    back->setBackdropRole(BackdropRole::None);
+    upper->setBackdropRole(BackdropRole::None);
     EXPECT_FALSE(backdrop());
 }
 
@@ -102,6 +102,13 @@ TEST_F(Backdrops, KeepTheirVersionWhileTheyDrawTheSameAndShowWhatMovesUnderABack
     display.draw();
     back->setAlpha(1);
     EXPECT_GT(backdrop()->version, kept) << "a back that faded out and in again is drawn anew at once";
+
+    const auto second = create<Quad>(200, 100);
+    second->setBackdropRole(BackdropRole::Cover);
+    EXPECT_EQ(framesUntilRedrawn([&] { stage.addChild(second); }), 1) << "the back of a second window";
+    EXPECT_EQ(framesUntilRedrawn([&] { stage.removeChild(*second); }), 1) << "and without it";
+    back->setBackdropRole(BackdropRole::Still);
+    EXPECT_EQ(framesUntilRedrawn([&] { map->setX(0); }), 1) << "a still backdrop";
 }
 
 TEST_F(Backdrops, KeptCostOneCopyOfTheirPicture) {
