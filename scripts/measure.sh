@@ -89,8 +89,8 @@ visit_window() {
 declare -A UPRIGHT=([consent]="540 1400" [video]="540 900" [shop]="260 1780" [subscription]="490 1780"
     [balls]="715 1780" [play]="540 1560" [start]="540 1720" [left]="300 700" [right]="800 700")
 # shellcheck disable=SC2034
-declare -A TURNED=([consent]="960 786" [video]="960 540" [shop]="800 996" [subscription]="928 996"
-    [balls]="1056 996" [play]="960 714" [start]="960 968" [left]="760 400" [right]="1160 400")
+declare -A TURNED=([consent]="960 786" [video]="960 540" [shop]="680 940" [subscription]="906 940"
+    [balls]="1133 940" [play]="1527 426" [start]="960 968" [left]="760 400" [right]="1160 400")
 
 # Usage: play_session POINTS PREFIX
 play_session() {
