@@ -139,6 +139,25 @@ TEST_F(RewardWindowsTest, APayerIsOfferedThePriceFirst) {
     EXPECT_TRUE(buyingLeads());
 }
 
+TEST_F(RewardWindowsTest, TurnedTheLevelPrizeStandsLeftOfItsButtonsAndAPayerStillSeesThePriceFirst) {
+    Display::current().resize(core::Game::height(), core::Game::width());
+    for (const bool paying : {false, true}) {
+        if (paying) {
+            user().getPayingData().update(Value::object({{"user", Value::object({{"tpay", 1}})}}));
+        }
+        openLevelPrize();
+        const auto bounds = [](std::string_view part) { return content().part(part).getBounds(nullptr); };
+        for (const char* button : {"btn_ad", "btn_buy", "btn_ok"}) {
+            EXPECT_GT(bounds(button).x, bounds("title").right()) << button;
+            EXPECT_LE(bounds(button).right(), core::Game::width()) << button;
+        }
+        EXPECT_EQ(bounds("btn_buy").y < bounds("btn_ad").y, paying);
+        EXPECT_GT(bounds("btn_ok").y, std::max(bounds("btn_ad").bottom(), bounds("btn_buy").bottom()));
+        layer().close();
+        host.run(1);
+    }
+}
+
 TEST_F(RewardWindowsTest, TheMusicReturnsWhenTheLastResultWindowHasClosed) {
     host.run(3);
     ASSERT_DOUBLE_EQ(musicVolume(), 1);

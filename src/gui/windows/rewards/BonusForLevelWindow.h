@@ -18,7 +18,9 @@ public:
     std::string_view getClassName() const override { return "BonusForLevelWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("win_prize_for_ad_window"); }
+    toolkit::ClipPtr getContent() override {
+        return makeContent("win_prize_for_ad_window", "win_prize_for_ad_window_turned");
+    }
     void fill() override;
     void onTaken();
 
