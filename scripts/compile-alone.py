@@ -138,6 +138,9 @@ def main():
         entries = json.load(file)
     if not entries or any("/Unity/unity_" in entry["file"] for entry in entries):
         sys.exit(f"{build} is not configured with -DROLLGRAVE_UNITY=OFF")
+    # What the build writes itself, such as the built-in texts, exists only once something is built.
+    root = os.path.realpath(build) + os.sep
+    entries = [entry for entry in entries if not os.path.realpath(entry["file"]).startswith(root)]
     total = len(entries)
     if arguments.unity:
         openers = unit_openers(arguments.unity)

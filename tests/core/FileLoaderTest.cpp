@@ -45,7 +45,8 @@ TEST_F(FileLoaderTest, AnUpdateOutlivesTheRunAndBringsTheNextGroup) {
     const ScriptedServer& first =
         update(R"({"files": {"data.amf": {"from": "server"}}, "ver": {"data.amf": 5}, "user": {"next_grp": 3}})");
     EXPECT_EQ(first.askedGroup, 9);
-    EXPECT_EQ(first.askedVersions.size(), 10U);
+    // The design, the levels and a table for each language.
+    EXPECT_EQ(first.askedVersions.size(), 2 + Settings::LANG_AVAILABLE.size());
     EXPECT_EQ(first.askedVersions["data.amf"], Value(2));
     EXPECT_FALSE(Settings::get().NEED_GDPR_FROM_SERVER);
 

@@ -60,6 +60,19 @@ TEST_F(SettingsTest, ConsentIsAskedOnlyWithBothLinksUntilGivenOrWaived) {
     EXPECT_FALSE(Settings::needToShowGDPR());
 }
 
+TEST_F(SettingsTest, TheBuiltInTextsSpeakThePlayersLanguageAndEnglishForAnyOther) {
+    const auto texts = [](std::string_view locale) {
+        Settings::get().LOCALE = locale;
+        return std::vector{Settings::getNoInternetText(), Settings::getNoInternetBtnText(),
+                           Settings::getLoadFailedText()};
+    };
+    EXPECT_THAT(texts("pl"), ElementsAre(testing::StartsWith("Sprawdź"), "Odśwież", testing::StartsWith("Nie udało")));
+    EXPECT_THAT(texts("ja"), ElementsAre(testing::StartsWith("Make sure"), "Update", testing::StartsWith("The game")));
+    for (const std::string_view locale : Settings::LANG_AVAILABLE) {
+        EXPECT_THAT(texts(locale), testing::Each(testing::Not(testing::IsEmpty()))) << locale;
+    }
+}
+
 TEST_F(SettingsTest, PathsBecomeAddresses) {
     struct OnVk : PlayerPort {
         bool isOnVk() const override { return true; }

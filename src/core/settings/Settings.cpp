@@ -2,6 +2,7 @@
 
 #include "core/ports/MobilePort.h"
 #include "core/ports/PlayerPort.h"
+#include "core/text/BuiltInTexts.h"
 #include "engine/base/Text.h"
 
 #include <algorithm>
@@ -71,36 +72,6 @@ constexpr auto INTEGER_LIST_KEYS = std::to_array<SettingKey<std::vector<int>>>({
     {"rewards_disable_interstitial", &Settings::REWARDS_DISABLE_INTERSTITIAL},
     {"rate_us_window", &Settings::RATE_US_LEVELS},
 });
-
-struct NoInternetNotice {
-    std::string_view locale;
-    std::string_view text;
-    std::string_view button;
-};
-
-/// Built in, because they are needed when no language table could be fetched. The first is the fallback.
-constexpr auto NO_INTERNET_NOTICES = std::to_array<NoInternetNotice>({
-    {"en", "Make sure your network connection is active and try again", "Update"},
-    {"ru", "Проверьте интернет подключение и попробуйте снова", "Обновить"},
-    {"pt", "Erro na rede. Por favor, conecte-se à Internet.", "Atualizar"},
-});
-
-/// In the order of `LANG_AVAILABLE`.
-constexpr std::array<std::string_view, Settings::LANG_AVAILABLE.size()> LOAD_FAILED_TEXTS{
-    "Не удалось загрузить игру. Перезапустите или обновите её.",
-    "The game could not be loaded. Please restart or update it.",
-    "Impossible de charger le jeu. Relance-le ou mets-le à jour.",
-    "Das Spiel konnte nicht geladen werden. Bitte neu starten oder aktualisieren.",
-    "Impossibile caricare il gioco. Riavvialo o aggiornalo.",
-    "No se pudo cargar el juego. Reinícialo o actualízalo.",
-    "Não foi possível carregar o jogo. Reinicie-o ou atualize-o.",
-    "Nie udało się wczytać gry. Uruchom ją ponownie lub zaktualizuj.",
-};
-
-const NoInternetNotice& noInternetNotice() {
-    const auto* found = std::ranges::find(NO_INTERNET_NOTICES, Settings::get().LOCALE, &NoInternetNotice::locale);
-    return found != NO_INTERNET_NOTICES.end() ? *found : NO_INTERNET_NOTICES.front();
-}
 
 void applyPresent(const Value& data, const auto& keys, const auto& convert) {
     for (const auto& [key, field] : keys) {
@@ -173,17 +144,15 @@ bool Settings::needToShowGDPR() {
 }
 
 std::string Settings::getNoInternetText() {
-    return std::string(noInternetNotice().text);
+    return std::string(builtInText(BuiltInText::NoInternet, get().LOCALE));
 }
 
 std::string Settings::getNoInternetBtnText() {
-    return std::string(noInternetNotice().button);
+    return std::string(builtInText(BuiltInText::NoInternetButton, get().LOCALE));
 }
 
 std::string Settings::getLoadFailedText() {
-    const std::string_view locale =
-        std::ranges::count(LANG_AVAILABLE, get().LOCALE) > 0 ? get().LOCALE : std::string_view("en");
-    return std::string(LOAD_FAILED_TEXTS[std::ranges::find(LANG_AVAILABLE, locale) - LANG_AVAILABLE.begin()]);
+    return std::string(builtInText(BuiltInText::LoadFailed, get().LOCALE));
 }
 
 bool Settings::postOpenGraph(std::string_view action, std::string_view item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/resources/ResourceEntry.h"
+#include "core/text/Languages.h"
 #include "engine/base/Value.h"
 
 #include <array>
@@ -17,7 +18,7 @@ struct Settings {
     static constexpr int BASE_WIDTH = 500;
     static constexpr int BASE_HEIGHT = 1000;
     static constexpr std::string_view API_ENTRY_POINT = "api.php";
-    static constexpr std::array<std::string_view, 8> LANG_AVAILABLE{"ru", "en", "fr", "de", "it", "es", "pt", "pl"};
+    static constexpr auto LANG_AVAILABLE = LANGUAGES;
     static constexpr int WALL_POST_ACTIVE_TIME = 86400;
     static constexpr int OFFER_TIME_TO_END = 300;
     static constexpr int IDLE_TIME = 300; ///< Seconds in the background before the application ends itself.

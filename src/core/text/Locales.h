@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// The locale codes that the program knows; `Settings::LANG_AVAILABLE` lists those it is translated into.
+/// The locale codes that the program knows; `LANGUAGES` lists those it is translated into.
 namespace rollgrave::core::LOCALES {
 
 constexpr std::string_view RU = "ru";

@@ -1,36 +1,97 @@
 #include "packer/texts/Texts.h"
 
+#include "core/text/BuiltInTexts.h"
 #include "engine/base/Amf3.h"
+#include "engine/base/Text.h"
+#include "packer/texts/BuiltInSource.h"
 #include "tools/packer/PackerFixture.h"
+
+#include <fmt/ranges.h>
 
 namespace rollgrave::packer {
 namespace {
 
+using testing::HasSubstr;
+
+/// The translations of a text, one for each language in the order of a source line, joined by "~".
+std::string eachLanguage(const std::function<std::string(std::string_view locale)>& translation) {
+    std::vector<std::string> translations;
+    for (const std::string_view locale : TEXT_LOCALES) {
+        translations.push_back(translation(locale));
+    }
+    return fmt::format("{}", fmt::join(translations, " ~ "));
+}
+
 TEST(TextsTest, EveryLanguageGetsTheTextsOfEveryFile) {
     const test::PackerFixture content;
-    content.source("texts/a.texts", "# numbers\none: e @1 ~ r @1 ~ f @1 ~ d: @1\n  ~ i @1 ~ s @1 ~ p @1 ~ @1 l|@1 m\n");
+    // Each translation on a line of its own, and the last one with two variants.
+    const std::string numbers = eachLanguage([](std::string_view locale) {
+        return locale == TEXT_LOCALES.back() ? fmt::format("@1 {}|@1 m", locale) : fmt::format("{}: @1", locale);
+    });
+    content.source("texts/a.texts", "# numbers\none: " + replaceAll(numbers, " ~ ", "\n  ~ ") + "\n");
     content.source("texts/b.texts", "name: \" Rollgrave\"\n");
-    content.pack({{"texts", planTexts}});
-    const auto table = [&](const char* file) { return decodeAmf3(asBytes(content.output(file).value())); };
-    EXPECT_EQ(table("lang_de.amf"), Value::object({{"one", "d: @1"}, {"name", " Rollgrave"}}));
-    EXPECT_EQ(table("lang_pl.amf")["one"], Value("@1 l|@1 m"));
+    EXPECT_TRUE(content.pack({{"texts", planTexts}}).errors.empty());
+    const auto table = [&](std::string_view locale) {
+        return decodeAmf3(asBytes(content.output(fmt::format("lang_{}.amf", locale)).value()));
+    };
+    for (const std::string_view locale : core::LANGUAGES) {
+        if (locale != TEXT_LOCALES.back()) {
+            EXPECT_EQ(table(locale), Value::object({{"one", fmt::format("{}: @1", locale)}, {"name", " Rollgrave"}}));
+        }
+    }
+    EXPECT_EQ(table(TEXT_LOCALES.back())["one"], Value(fmt::format("@1 {}|@1 m", TEXT_LOCALES.back())));
 }
 
 TEST(TextsTest, AFaultyTextIsRefusedWithItsPlace) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"a: x\na: y", "t:2: 'a' is already given at t:1"},
-        {"a: x ~ y", "t:1: 2 translations"},
+        {"a: x ~ y",
+         fmt::format("t:1: 2 translations, so none in {}", fmt::join(std::span(TEXT_LOCALES).subspan(2), " "))},
+        {"a: " + eachLanguage([](auto) { return "x"; }) + " ~ x", "translations; give one for all languages"},
         {"just words: x", "starts with its key"},
-        {"a: x~x~x~~x~x~x~x", "the 'de' text is empty"},
+        {"a: " + eachLanguage([](std::string_view locale) { return locale == "de" ? "" : "x"; }),
+         "the 'de' text is empty"},
         {"a: x|", "empty variant"},
-        {"a: @1~@1~@1~@1~@2~@1~@1~@1", "placeholders of the 'it' text"},
+        {"a: " + eachLanguage([](std::string_view locale) { return locale == "it" ? "@2" : "@1"; }),
+         "placeholders of the 'it' text"},
         {"a: @1 and @1", "@1 twice"},
     };
-    for (const auto& entry : cases) {
+    for (const auto& [source, complaint] : cases) {
         TextsByKey texts;
-        EXPECT_THAT([&] { readTexts(readLines("t", entry.first), texts); },
-                    testing::ThrowsMessage<SourceError>(testing::HasSubstr(entry.second)));
+        EXPECT_THAT([&] { readTexts(readLines("t", source), texts); },
+                    testing::ThrowsMessage<SourceError>(HasSubstr(complaint)));
     }
+}
+
+TEST(TextsTest, OneRunNamesEveryFaultOfEveryFile) {
+    const test::PackerFixture content;
+    content.source("texts/a.texts", "one: x ~ y\ntwo: fine\nthree: x ~ y\n");
+    content.source("texts/b.texts", "four: x|\n");
+    EXPECT_THAT(content.pack({{"texts", planTexts}}).errors,
+                testing::ElementsAre(HasSubstr("texts/a.texts:1: 2 translations"),
+                                     HasSubstr("texts/a.texts:3: 2 translations"),
+                                     HasSubstr("texts/b.texts:1: the 'en' text is empty or has an empty variant")));
+}
+
+TEST(TextsTest, TheBuiltInTextsBecomeASourceWithEveryLanguage) {
+    TextsByKey texts;
+    readTexts(readLines("b", "no_internet_text: Say \"no\"\\nagain\\\nno_internet_btn: Retry\n"
+                             "load_failed: " +
+                                 eachLanguage([](std::string_view locale) { return std::string(locale); })),
+              texts);
+    const std::string source = writeBuiltInTexts("b", texts);
+    EXPECT_THAT(source, HasSubstr(R"("Say \"no\"\nagain\\",)"));
+    for (const std::string_view locale : core::LANGUAGES) {
+        EXPECT_THAT(source, HasSubstr(fmt::format("// {}\n        \"Say", locale)));
+        EXPECT_THAT(source, HasSubstr(fmt::format("\"{}\",\n    }}}},", locale)));
+    }
+
+    TextsByKey faulty;
+    readTexts(readLines("b", "no_internet_text: Oh|No\nno_internet_btn: @1 more\n"), faulty);
+    EXPECT_THAT([&] { writeBuiltInTexts("b", faulty); },
+                testing::ThrowsMessage<SourceError>(
+                    testing::AllOf(HasSubstr("b:1: the 'ru' text has variants"), HasSubstr("b:2: the 'pl' text has @1"),
+                                   HasSubstr("b: 'load_failed' is missing, but the game has it built in"))));
 }
 
 } // namespace

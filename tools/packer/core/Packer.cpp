@@ -1,9 +1,11 @@
 #include "packer/core/Packer.h"
 
+#include "core/text/Languages.h"
 #include "packer/core/Files.h"
 #include "packer/core/Parallel.h"
 
 #include <filesystem>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace rollgrave::packer {
@@ -24,7 +26,7 @@ struct PlannedJob {
     Plan::Work work;
     JobRecord record;
     bool ran = false;
-    std::string error;
+    std::vector<std::string> errors;
 };
 
 Manifest readManifest(const Folders& folders) {
@@ -36,7 +38,8 @@ Manifest readManifest(const Folders& folders) {
 }
 
 std::string codeFingerprint(const PackOptions& options, const Step& step) {
-    std::string sources;
+    // Which tables there are, and how a text gives its translations, is compiled into the packer.
+    std::string sources = fmt::format("{}", fmt::join(core::LANGUAGES, " "));
     if (!options.codeFolder.empty()) {
         for (const std::string& folder : {options.codeFolder + "/core", options.codeFolder + "/" + step.name}) {
             for (const std::string& file : listFiles(folder)) {
@@ -74,9 +77,9 @@ void runJob(PlannedJob& planned, const Manifest& previous, const Folders& folder
         planned.record = job.record();
         return;
     } catch (const SourceError& error) {
-        planned.error = error.what();
+        planned.errors = error.faults();
     } catch (const std::exception& error) {
-        planned.error = planned.name + ": " + error.what();
+        planned.errors = {planned.name + ": " + error.what()};
     }
     // The files of the last good run stay, so that mending a slip costs no more than the edit itself.
     planned.record.code = FAILED_CODE;
@@ -114,9 +117,7 @@ PackReport pack(const std::vector<Step>& steps, const PackOptions& options) {
         if (job.ran) {
             report.jobsRun.push_back(job.name);
         }
-        if (!job.error.empty()) {
-            report.errors.push_back(job.error);
-        }
+        report.errors.insert(report.errors.end(), job.errors.begin(), job.errors.end());
         current[job.name] = std::move(job.record);
     }
     removeUnused(previous, current, &JobRecord::outputs, folders.output);

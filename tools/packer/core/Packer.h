@@ -12,7 +12,7 @@ struct PackOptions {
 
 struct PackReport {
     std::vector<std::string> jobsRun; ///< As "step/job".
-    std::vector<std::string> errors;
+    std::vector<std::string> errors;  ///< One for each fault, as "file:line: what is wrong" where it has a place.
 };
 
 /// Brings the output folder up to date with the content, and removes what earlier runs made and this one does not.

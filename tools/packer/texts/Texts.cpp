@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fmt/ranges.h>
+#include <span>
 
 namespace rollgrave::packer {
 namespace {
@@ -55,7 +56,11 @@ void checkVariants(const TranslatedText& text) {
 
 TranslatedText readTranslations(const Place& place, std::string_view source) {
     const std::vector<std::string> given = split(source, BETWEEN_LANGUAGES);
-    if (given.size() != 1 && given.size() != TEXT_LOCALES.size()) {
+    if (given.size() > 1 && given.size() < TEXT_LOCALES.size()) {
+        fail(place, "{} translations, so none in {}; give one for all languages, or one each for {}", given.size(),
+             fmt::join(std::span(TEXT_LOCALES).subspan(given.size()), " "), fmt::join(TEXT_LOCALES, " "));
+    }
+    if (given.size() > TEXT_LOCALES.size()) {
         fail(place, "{} translations; give one for all languages, or one each for {}", given.size(),
              fmt::join(TEXT_LOCALES, " "));
     }
@@ -75,26 +80,37 @@ bool isTextKey(std::string_view key) {
 
 } // namespace
 
+const std::string& TranslatedText::in(std::string_view locale) const {
+    return translations.at(static_cast<size_t>(std::ranges::find(TEXT_LOCALES, locale) - TEXT_LOCALES.begin()));
+}
+
 void readTexts(const std::vector<Line>& lines, TextsByKey& texts) {
+    SourceFaults faults;
     for (const Line& line : joinContinuations(lines)) {
-        const size_t colon = line.text.find(':');
-        const std::string key = line.text.substr(0, colon);
-        if (colon == std::string::npos || !isTextKey(key)) {
-            fail(line.place, "a text starts with its key and a colon");
-        }
-        const auto [entry, isNew] = texts.try_emplace(key, readTranslations(line.place, line.text.substr(colon + 1)));
-        if (!isNew) {
-            fail(line.place, "'{}' is already given at {}", key, entry->second.place.toString());
-        }
+        faults.collect([&] {
+            const size_t colon = line.text.find(':');
+            const std::string key = line.text.substr(0, colon);
+            if (colon == std::string::npos || !isTextKey(key)) {
+                fail(line.place, "a text starts with its key and a colon");
+            }
+            TranslatedText text = readTranslations(line.place, line.text.substr(colon + 1));
+            const auto [entry, isNew] = texts.try_emplace(key, std::move(text));
+            if (!isNew) {
+                fail(line.place, "'{}' is already given at {}", key, entry->second.place.toString());
+            }
+        });
     }
+    faults.raise();
 }
 
 void planTexts(Plan& plan) {
     plan.add("languages", [](Job& job) {
         TextsByKey texts;
+        SourceFaults faults;
         for (const std::string& file : job.list("texts", ".texts")) {
-            readTexts(job.lines(file), texts);
+            faults.collect([&] { readTexts(job.lines(file), texts); });
         }
+        faults.raise();
         for (size_t index = 0; index < TEXT_LOCALES.size(); ++index) {
             Value table = Value::object();
             for (const auto& [key, text] : texts) {

@@ -1,0 +1,32 @@
+# The languages that the game speaks, from content/texts/languages.txt, which nothing else repeats.
+# Sets ROLLGRAVE_LANGUAGES and gives the program the same list as `core::LANGUAGES`, through the target `languages`.
+
+set(languages_file ${PROJECT_SOURCE_DIR}/content/texts/languages.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${languages_file})
+file(STRINGS ${languages_file} lines ENCODING UTF-8)
+set(ROLLGRAVE_LANGUAGES)
+foreach(line IN LISTS lines)
+    string(STRIP "${line}" code)
+    if(code STREQUAL "" OR code MATCHES "^#")
+        continue()
+    endif()
+    if(NOT code MATCHES "^[a-z][a-z]$")
+        message(FATAL_ERROR "${languages_file}: '${code}' is no language code of two small letters")
+    endif()
+    if(code IN_LIST ROLLGRAVE_LANGUAGES)
+        message(FATAL_ERROR "${languages_file}: '${code}' is listed twice")
+    endif()
+    list(APPEND ROLLGRAVE_LANGUAGES ${code})
+endforeach()
+if(NOT "en" IN_LIST ROLLGRAVE_LANGUAGES)
+    message(FATAL_ERROR "${languages_file}: English ('en') is missing; every text gives it first")
+endif()
+
+list(LENGTH ROLLGRAVE_LANGUAGES LANGUAGE_COUNT)
+list(TRANSFORM ROLLGRAVE_LANGUAGES PREPEND "\"" OUTPUT_VARIABLE quoted)
+list(TRANSFORM quoted APPEND "\"")
+list(JOIN quoted ", " LANGUAGE_LIST)
+configure_file(${PROJECT_SOURCE_DIR}/src/core/text/Languages.h.in ${PROJECT_BINARY_DIR}/generated/core/text/Languages.h
+               @ONLY)
+add_library(languages INTERFACE)
+target_include_directories(languages INTERFACE ${PROJECT_BINARY_DIR}/generated)
