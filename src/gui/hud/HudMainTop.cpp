@@ -67,6 +67,8 @@ void HudMainTop::init() {
     scope().listen(bus, GameEvent::TO_OFFER_LEVELS, [this] { setScreen(Screen::OfferLevels); });
     scope().listen(bus, GameEvent::TO_GAME, [this] { setScreen(Screen::Level); });
     scope().listen(core::GameTimer::getTimer(), [this] { showEnergy(); });
+    // The pause window has switches of its own; the word in the bar follows them.
+    scope().listen(bus, SoundSwitches::CHANGED, [this] { showSwitches(); });
     setScreen(Screen::Map);
     onStageResize();
 }
@@ -154,6 +156,10 @@ void HudMainTop::showSwitches() const {
     const bool shown = screen_ != Screen::Level;
     SoundSwitches::show(*content_, shown);
     content_->setText("sound_text", core::tr(settings.isSound() ? "on" : "off"));
+    // Without the switches the word would float alone; the badge's speaker tells what it is about.
+    content_->part("sound_badge").setVisible(!shown);
+    content_->part("sound_badge.on").setVisible(settings.isSound());
+    content_->part("sound_badge.off").setVisible(!settings.isSound());
 }
 
 void HudMainTop::onStageResize() {

@@ -21,12 +21,14 @@ void wire(const toolkit::Clip& content, const Callback& onChange) {
             settings.changeSound();
             saveSwitch("sound", settings.isSound());
             onChange();
+            Game::getInstance().dispatchEventWith(CHANGED);
         });
         content.clip("btn_music_" + state).onClick([onChange] {
             model::UserSettings& settings = Game::getUser().getSettings();
             settings.changeMusic();
             saveSwitch("music", settings.isMusic());
             onChange();
+            Game::getInstance().dispatchEventWith(CHANGED);
         });
     }
 }

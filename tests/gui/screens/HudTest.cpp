@@ -1,4 +1,6 @@
 #include "ScreensTest.h"
+#include "core/settings/Settings.h"
+#include "gameplay/field/GameContainer.h"
 #include "gui/drops/DropContainer.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/windows/common/InfoWindow.h"
@@ -18,6 +20,33 @@ TEST_F(Hud, TheSoundSwitchesAreRememberedAcrossARestart) {
     tap("btn_sound_off");
     boot();
     EXPECT_TRUE(shown("btn_sound_on") && shown("btn_music_off"));
+}
+
+TEST_F(Hud, InALevelTheSoundWordWearsASpeakerThatFollowsThePauseWindowsSwitch) {
+    bootOnMap(9);
+    EXPECT_FALSE(shown("sound_badge"));
+    root().getWindowContainer()->closeAll();
+    core::Settings::get().RIBBON_TIME = 0;
+    root().play(std::make_shared<gameplay::GameStats>(model::UserLevel(9)));
+    ASSERT_TRUE(host.runUntil([] { return root().getGameContainer() && root().getGameContainer()->isAwaitingShot(); }));
+    host.run(0.5);
+    const auto soundState = [] {
+        const auto* badge = dynamic_cast<toolkit::Clip*>(shown("sound_badge"));
+        const auto* word = dynamic_cast<TextField*>(shown("sound_text"));
+        if (!badge || !word || badge->part("on").visible() == badge->part("off").visible()) {
+            return std::string("unclear");
+        }
+        return word->text() + (badge->part("on").visible() ? " speaker" : " struck speaker");
+    };
+    EXPECT_EQ(soundState(), "on speaker");
+
+    tap("btn_close");
+    host.run(1);
+    tap("btn_sound_on");
+    EXPECT_FALSE(user().getSettings().isSound());
+    tap("btn_continue");
+    host.run(1);
+    EXPECT_EQ(soundState(), "off struck speaker");
 }
 
 TEST_F(Hud, ABallThatIsTooDearOpensTheBankOnlyWhenThePlayerAsksForIt) {
