@@ -1,8 +1,10 @@
 #include "ResultsTest.h"
 #include "core/settings/Settings.h"
+#include "gui/map/AreaProgressClip.h"
 #include "gui/windows/win/GameWinBonusWindow.h"
 #include "gui/windows/win/GameWinBossWindow.h"
 #include "gui/windows/win/GameWinWindow.h"
+#include "gui/windows/win/StarsEventPanel.h"
 #include "mobile/Mobile.h"
 #include "mobile/notifications/MobileNotifications.h"
 #include "model/protocol/AMF.h"
@@ -60,8 +62,57 @@ TEST_F(WinWindowsTest, TurnedTheWindowKeepsItsSizeThroughResizesWithItsHaulsInTh
         EXPECT_GT(win.part("keys").getBounds(nullptr).x, core::Game::width() * 0.8);
         EXPECT_LT(win.part("tickets").getBounds(nullptr).right(), core::Game::width() * 0.2);
     }
-    // Some 2400 high from its stars to its last button, the drawing fills most of the height.
-    EXPECT_GT(2400 * shown, core::Game::height() * 0.6);
+    // Some 1340 high from its stars to its last button, the turned drawing fills most of the height.
+    EXPECT_GT(1340 * shown, core::Game::height() * 0.8);
+}
+
+TEST_F(WinWindowsTest, TurnedThePanelWithItsRingAndStarsBarStandsLeftOfFullSizedButtonsThatStillWork) {
+    const auto play = newPlay();
+    finish(*play);
+    const auto buttonHeight = [](const gui::GameWinWindow& window) {
+        return window.content().part("btn_ok").getBounds(nullptr).height;
+    };
+    const double upright = buttonHeight(*opened(gui::GameWinWindow::of(play, {})));
+    layer().closeAll();
+    host.run(1);
+
+    Display::current().resize(core::Game::height(), core::Game::width());
+    int closed = 0;
+    const auto window = opened(gui::GameWinWindow::of(play, [&] { ++closed; }));
+    host.run(2);
+    // The level's prize that opens over it.
+    layer().close();
+    host.run(1);
+    ASSERT_EQ(topWindow(), "GameWinWindow");
+    const auto added = [&]<class Part>(std::type_identity<Part>) -> const DisplayObject& {
+        for (const DisplayObjectPtr& child : content().children()) {
+            if (dynamic_cast<const Part*>(child.get())) {
+                return *child;
+            }
+        }
+        throw std::logic_error("missing");
+    };
+    const DisplayObject& ring = added(std::type_identity<gui::AreaProgressClip>{});
+    const DisplayObject& bar = added(std::type_identity<gui::StarsEventPanel>{});
+    // The code's ring and bar stand where the turned panel has room for them.
+    EXPECT_EQ(ring.position(), content().part("ring").position());
+    EXPECT_EQ(bar.position(), content().part("stars_bar").position());
+    const Rect left = ring.getBounds(nullptr).united(bar.getBounds(nullptr));
+    EXPECT_GE(left.x, 0);
+    for (const char* part : {"title", "money", "btn_ok", "btn_ad", "btn_no_ads"}) {
+        const Rect bounds = content().part(part).getBounds(nullptr);
+        EXPECT_GT(bounds.x, left.right()) << part;
+        EXPECT_LE(bounds.right(), core::Game::width()) << part;
+        EXPECT_GE(bounds.y, 0) << part;
+        EXPECT_LE(bounds.bottom(), core::Game::height()) << part;
+    }
+    EXPECT_GT(buttonHeight(*window), upright * 0.85);
+
+    press("btn_ad");
+    host.run(0.5);
+    EXPECT_FALSE(content().part("btn_ad").visible()) << "the doubling was granted";
+    press("btn_ok");
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(WinWindowsTest, PrizesStillOpenAfterAnEarlyTapOnTheTransparentButton) {

@@ -34,7 +34,6 @@ constexpr double DEAD_GUY_SCALE = 0.8;
 constexpr double DEAD_GUY_DROP = 90;
 constexpr double STAR_SCALE = 2;
 constexpr KeyRow KEYS_WON{.partPrefix = "icon_", .scale = 0.75};
-constexpr double RING_Y = 120;
 /// Below the top of the visible area.
 constexpr double HAULS_INSET = 300;
 
@@ -107,11 +106,12 @@ void GameWinWindow::fillProgress() {
     if (settings.STARS_EVENTS_AVAILABLE) {
         const model::UserStarsEvent& event = Game::getUser().getStarsEvent();
         starsPanel_ = content().addChild(create<StarsEventPanel>(event));
+        starsPanel_->setPosition(content().part("stars_bar").position());
         starsPanel_->setProgress(std::max(0, event.getStarsGot() - stats()->getStars()), 0);
     }
     if (settings.VYX_IN_WIN && stats()->getArea()) {
         ring_ = content().addChild(create<AreaProgressClip>(*stats()->getArea()));
-        ring_->setY(RING_Y);
+        ring_->setPosition(content().part("ring").position());
         ring_->setLevel(stats()->getLevel().getId());
     }
 }

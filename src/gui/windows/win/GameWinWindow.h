@@ -28,7 +28,7 @@ private:
         static Haul of(const model::Item* item, int collected);
     };
 
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("win_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("win_window", "win_window_turned"); }
     void fill() override;
     void onShow() override;
     void onStageResize() override;

@@ -9,7 +9,6 @@
 namespace rollgrave::gui {
 namespace {
 
-constexpr Point STARS_PANEL_POSITION{-510, -460};
 constexpr double STEP_SCALE = 0.9;
 constexpr double STEP_ICON_SCALE = 0.75;
 
@@ -20,7 +19,6 @@ std::string stepName(std::size_t index) {
 } // namespace
 
 void StarsEventPanel::init() {
-    setPosition(STARS_PANEL_POSITION);
     content_ = addChild(toolkit::makeClip("stars_event_panel"));
     showCount(event_.getStarsGot());
 
