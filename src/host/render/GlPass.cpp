@@ -133,37 +133,48 @@ void GlPass::clearStencil(const DrawList& list, bool andColor) {
 
 void GlPass::execute(const DrawCall& call) {
     const DrawState& state = call.state;
-    Shaders::Variant variant{call.textureCount, state.colorMatrix.has_value(), state.maskAction != MaskAction::Draw,
-                             false, false};
-    bool onePicture = call.textureCount == 1 && !variant.colorMatrix && !variant.masking;
-    for (const Vertex& corner : vertices_.subspan(call.firstQuad * 4, call.quadCount * 4)) {
-        variant.distanceFields = variant.distanceFields || corner.edge != 0;
-        variant.additive = variant.additive || corner.additive != 0;
-        onePicture = onePicture && corner.slot == 0;
-    }
     std::array<const GlSurface*, DrawCall::MAX_TEXTURES> surfaces{};
-    for (std::size_t unit = 0; unit < call.textureCount; ++unit) {
-        surfaces[unit] = &textureOf_(call.textures[unit]);
-    }
-    const bool plain = onePicture && !variant.distanceFields && !surfaces[0]->hasMipmaps();
-    const GlProgram& program = plain ? shaders_.plain() : shaders_.quads(variant);
-    program.use();
-    applyState(state);
-    applyProjection(program);
-    if (state.colorMatrix) {
-        applyColorMatrix(program, *state.colorMatrix);
-    }
-
     std::array<float, DrawCall::MAX_TEXTURES> bias{};
+    applyState(state);
     for (GLuint unit = 0; unit < call.textureCount; ++unit) {
         const TextureSlot& slot = call.textures[unit];
+        surfaces[unit] = &textureOf_(slot);
         bias[unit] = slot.smoothing == TextureSmoothing::Bilinear ? SHARPENING_BIAS : 0;
         bindTexture(unit, surfaces[unit]->texture(), sampler(slot.smoothing, surfaces[unit]->hasMipmaps()));
     }
-    if (!plain) {
-        glUniform4fv(program.uniform("mipmapBias"), 1, bias.data());
+
+    // The quads of one call may need shaders of different cost: most are pictures, which the plain shader draws at a
+    // fraction of the cost of the one that fades distance fields, but text shares their calls. So the call is drawn
+    // as runs of quads that need the same shader, in their order.
+    const bool plainCall = call.textureCount == 1 && !state.colorMatrix && state.maskAction == MaskAction::Draw &&
+                           !surfaces[0]->hasMipmaps();
+    const auto kindOf = [&](std::size_t quad) {
+        const Vertex& corner = vertices_[quad * 4];
+        return corner.edge != 0                ? QuadKind::DistanceField
+               : plainCall && corner.slot == 0 ? QuadKind::Plain
+                                               : QuadKind::Other;
+    };
+    const std::size_t end = call.firstQuad + call.quadCount;
+    for (std::size_t first = call.firstQuad; first < end;) {
+        const QuadKind kind = kindOf(first);
+        Shaders::Variant variant{call.textureCount, state.colorMatrix.has_value(), state.maskAction != MaskAction::Draw,
+                                 kind == QuadKind::DistanceField, false};
+        std::size_t last = first;
+        for (; last < end && kindOf(last) == kind; ++last) {
+            variant.additive = variant.additive || vertices_[last * 4].additive != 0;
+        }
+        const GlProgram& program = kind == QuadKind::Plain ? shaders_.plain() : shaders_.quads(variant);
+        program.use();
+        applyProjection(program);
+        if (kind != QuadKind::Plain) {
+            if (state.colorMatrix) {
+                applyColorMatrix(program, *state.colorMatrix);
+            }
+            glUniform4fv(program.uniform("mipmapBias"), 1, bias.data());
+        }
+        quads_.draw(first, last - first);
+        first = last;
     }
-    quads_.draw(call.firstQuad, call.quadCount);
 }
 
 void GlPass::execute(const BeginLayer&) {

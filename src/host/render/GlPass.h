@@ -35,6 +35,9 @@ public:
     void run(const DrawList& list, const GlTarget& target);
 
 private:
+    /// Which shader a quad needs.
+    enum class QuadKind : std::uint8_t { Plain, DistanceField, Other };
+
     /// Draws the list's backdrop into the kept surface unless it already shows it, and copies it onto the target.
     void drawBackdrop(const DrawList& list, const GlTarget& target);
     void clearStencil(const DrawList& list, bool andColor);
