@@ -91,6 +91,11 @@ constexpr std::string_view LEVEL_START =
     "given level 40\nsettle\nuntil map\ntap map.btn_play\nuntil window GameEnterWindow\nwait 1\n";
 constexpr std::string_view LEVEL = "given level 40\nplay\nshoot -80\nwait 1\n";
 
+constexpr std::string_view SHOP =
+    "given level 40\nsettle\nuntil map\ntap hud.btn_shop\nuntil window BankWindowNew\nwait 1\n";
+constexpr std::string_view SUBSCRIPTION =
+    "given level 40\nsettle\nuntil map\ntap hud.btn_sub\nuntil window BankSubscribtionWindow\nwait 1\n";
+
 constexpr std::string_view TURN = "rotate\nwait 1\n";
 
 BENCHMARK_CAPTURE(countFrames, Map, MAP, UPRIGHT_WINDOW)
@@ -105,6 +110,14 @@ BENCHMARK_CAPTURE(countFrames, LevelStart, LEVEL_START, UPRIGHT_WINDOW)
     ->Name("OverdrawLevelStart")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(FRAMES);
+BENCHMARK_CAPTURE(countFrames, Shop, SHOP, UPRIGHT_WINDOW)
+    ->Name("OverdrawShop")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
+BENCHMARK_CAPTURE(countFrames, Subscription, SUBSCRIPTION, UPRIGHT_WINDOW)
+    ->Name("OverdrawSubscription")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
 BENCHMARK_CAPTURE(countFrames, Level, LEVEL, UPRIGHT_WINDOW)
     ->Name("OverdrawLevel")
     ->Unit(benchmark::kMicrosecond)
@@ -115,6 +128,18 @@ BENCHMARK_CAPTURE(countFrames, MapTurned, std::string(MAP) + std::string(TURN), 
     ->Iterations(FRAMES);
 BENCHMARK_CAPTURE(countFrames, BallsShopTurned, std::string(BALLS_SHOP) + std::string(TURN), TURNED_WINDOW)
     ->Name("OverdrawBallsShopTurned")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
+BENCHMARK_CAPTURE(countFrames, LevelStartTurned, std::string(LEVEL_START) + std::string(TURN), TURNED_WINDOW)
+    ->Name("OverdrawLevelStartTurned")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
+BENCHMARK_CAPTURE(countFrames, ShopTurned, std::string(SHOP) + std::string(TURN), TURNED_WINDOW)
+    ->Name("OverdrawShopTurned")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES);
+BENCHMARK_CAPTURE(countFrames, SubscriptionTurned, std::string(SUBSCRIPTION) + std::string(TURN), TURNED_WINDOW)
+    ->Name("OverdrawSubscriptionTurned")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(FRAMES);
 BENCHMARK_CAPTURE(countFrames, LevelTurned, std::string(LEVEL) + std::string(TURN), TURNED_WINDOW)

@@ -125,7 +125,7 @@ const DrawList& Display::draw() {
         root->changed_ = false;
         painter.draw(*root);
     }
-    backdrop_.keep(frame_, painter.backdropEnd(), painter.backdropNode());
+    backdrop_.keep(frame_, painter);
     return frame_;
 }
 

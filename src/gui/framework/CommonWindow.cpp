@@ -6,6 +6,7 @@
 #include "engine/animation/tween/Timeline.h"
 #include "engine/base/Numbers.h"
 #include "engine/display/Display.h"
+#include "gui/framework/StillParts.h"
 #include "gui/framework/WindowContainer.h"
 #include "toolkit/clips/ClipImage.h"
 #include "toolkit/tree/SpriteUtils.h"
@@ -105,6 +106,22 @@ void CommonWindow::setUpContent() {
     }
     fill();
     onStageResize();
+    if (shownAndCompleteTween_) {
+        keepStillParts(true);
+    }
+}
+
+void CommonWindow::keepStillParts(bool keep) {
+    if (const DisplayObjectPtr still = stillEnd_.lock()) {
+        still->setBackdropRole(BackdropRole::None);
+    }
+    stillEnd_.reset();
+    // Without a whole back, what moves under the window would have the backdrop drawn anew every frame.
+    DisplayObject* still = keep && back_ && getBackImageAlpha() >= 1 ? lastStillPart(*content_) : nullptr;
+    if (still) {
+        still->setBackdropRole(BackdropRole::Still);
+        stillEnd_ = still->weak_from_this();
+    }
 }
 
 void CommonWindow::hideOnTap(std::string_view button, std::string_view textKey) {
@@ -191,6 +208,7 @@ void CommonWindow::animateShow(double seconds) {
     showing_ = motion.onComplete([this] {
         center();
         shownAndCompleteTween_ = true;
+        keepStillParts(true);
         onShow();
         announceWindow(CommonWindowEvent::SHOW_FINISH, this);
     });
@@ -246,6 +264,7 @@ void CommonWindow::realHide(bool sound) {
     setTouchable(false);
     showing_.cancel();
     shownAndCompleteTween_ = false;
+    keepStillParts(false);
     announceWindow(CommonWindowEvent::HIDE_START, this);
     windowLayer().updateHud(this);
     if (const double seconds = getHideTime(); seconds > 0) {

@@ -121,10 +121,13 @@ private:
     void onCompleteHideTween();
     void hideAtOutsideTouch();
     void fadeIfDirectlyBelow(const CommonWindow& other, double alpha);
+    /// Lets the still parts at the bottom of a shown content end the backdrop, or, with false, no longer.
+    void keepStillParts(bool keep);
 
     WindowSetup setup_;
     toolkit::ClipPtr content_;
     toolkit::ClipPtr back_;
+    std::weak_ptr<DisplayObject> stillEnd_;
     std::string id_;
     ButtonPopIn popIn_;
     Handle showing_;

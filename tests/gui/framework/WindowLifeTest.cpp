@@ -1,4 +1,6 @@
 #include "core/Game.h"
+#include "engine/display/Display.h"
+#include "engine/display/Quad.h"
 #include "gui/framework/WindowContainer.h"
 #include "gui/framework/WindowSurroundings.h"
 #include "gui/windows/common/LoaderWindow.h"
@@ -97,6 +99,27 @@ TEST_F(WindowLifeTest, ContentGrowsFromTheCentreAndButtonsPopFromTheTop) {
     host.run(0.35);
     EXPECT_TRUE(window->isShownAndCompleteTween());
     EXPECT_EQ(content.bounds(), (Rect{490, 860, 100, 200}));
+}
+
+TEST_F(WindowLifeTest, AShownWindowKeepsItsStillContentWithTheBackdropUntilItHides) {
+    // The commands drawn every frame, above the kept backdrop.
+    const auto drawnAbove = [] {
+        const DrawList& list = Display::current().draw();
+        return list.commands.size() - (list.backdrop ? list.backdrop->commands : 0);
+    };
+    const auto window = open("a");
+    host.run(0.35);
+    EXPECT_GT(drawnAbove(), 0) << "while it grows";
+    host.run(0.35);
+    EXPECT_EQ(drawnAbove(), 0);
+
+    window->content().addChild(create<Sprite>())->setFilter(GlowFilter{BLACK, 1, 4, 1});
+    window->content().addChild(create<Quad>(10, 10));
+    const std::size_t added = drawnAbove();
+    EXPECT_GT(added, 0) << "from a part that may move on";
+
+    window->hide();
+    EXPECT_GT(drawnAbove(), added) << "as it goes";
 }
 
 TEST_F(WindowLifeTest, OnlyTheFirstHideCounts) {

@@ -7,18 +7,20 @@
 namespace rollgrave::inline engine {
 
 class DisplayObject;
+class Painter;
 
 /// Gives each frame's backdrop its version: the same as before while the backdrop draws the same, so that a renderer
 /// shows the picture that it kept. What lies under a window's back shows through it faintly at most, so while that
-/// moves, the kept picture is drawn anew only every few frames.
+/// moves, the kept picture is drawn anew only every few frames; still art above the back shows its changes at once.
 class BackdropKeeper {
 public:
     /// Frames in which a covered backdrop that changed may still be shown as it was: a fifth of a second.
     static constexpr int MOST_LATE_FRAMES = 12;
 
-    /// Sets `list.backdrop` to the first `commands` commands of the list, or to none. `end` is the node that drew
-    /// last; one that covers the rest may show it late, as long as it is the node that ended the kept backdrop.
-    void keep(DrawList& list, std::optional<std::size_t> commands, const DisplayObject* end);
+    /// Sets `list.backdrop` to the commands that end where the painter's backdrop ends, or to none. What changed under
+    /// its uppermost cover may show late, as long as that cover, the node that ended the backdrop and all between them
+    /// are those of the kept backdrop.
+    void keep(DrawList& list, const Painter& painter);
 
 private:
     /// What a picture showed when it was drawn from.
@@ -30,13 +32,16 @@ private:
         bool operator==(const Content&) const = default;
     };
 
-    bool drawsAsKept(const DrawList& list, std::size_t commands) const;
-    void remember(const DrawList& list, std::size_t commands, const DisplayObject* end);
+    /// Whether the commands from `first` to `commands` draw as the kept ones from `keptFirst` on.
+    bool drawsAsKept(const DrawList& list, std::size_t first, std::size_t commands, std::size_t keptFirst) const;
+    void remember(const DrawList& list, std::size_t commands, const Painter& painter);
     /// The pictures of the calls, in order.
     static void collectContents(std::span<const DrawCommand> commands, std::vector<Content>& contents);
 
     std::uint64_t version_ = 0; ///< 0 while nothing is kept
     std::weak_ptr<const DisplayObject> end_;
+    std::weak_ptr<const DisplayObject> cover_;
+    std::size_t covered_ = 0; ///< the kept commands that lie under the cover, and the cover's own
     int lateFrames_ = 0;
     std::vector<DrawCommand> commands_; ///< holds the pictures, so that none is mistaken for a new one at its address
     std::vector<Vertex> vertices_;

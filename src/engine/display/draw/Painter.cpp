@@ -235,6 +235,10 @@ void Painter::closeBackdrop(const DisplayObject& node, double nodeAlpha) {
         backdropEnd_ = list_.commands.size();
         backdropNode_ = &node;
         callClosed_ = true;
+        if (role == BackdropRole::Cover) {
+            coveredEnd_ = *backdropEnd_;
+            coverNode_ = &node;
+        }
     }
 }
 

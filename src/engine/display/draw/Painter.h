@@ -34,6 +34,10 @@ public:
     std::optional<std::size_t> backdropEnd() const { return backdropEnd_; }
     /// That node; good while the tree is.
     const DisplayObject* backdropNode() const { return backdropNode_; }
+    /// The count of commands that drew the uppermost cover of the backdrop, and all under it; 0 without one.
+    std::size_t coveredEnd() const { return coveredEnd_; }
+    /// That cover; good while the tree is.
+    const DisplayObject* coverNode() const { return coverNode_; }
 
 private:
     void drawMasked(const DisplayObject& node);
@@ -60,6 +64,8 @@ private:
     int openLayers_ = 0;
     std::optional<std::size_t> backdropEnd_;
     const DisplayObject* backdropNode_ = nullptr;
+    std::size_t coveredEnd_ = 0;
+    const DisplayObject* coverNode_ = nullptr;
 };
 
 } // namespace rollgrave::inline engine

@@ -111,6 +111,27 @@ TEST_F(Backdrops, KeepTheirVersionWhileTheyDrawTheSameAndShowWhatMovesUnderABack
     EXPECT_EQ(framesUntilRedrawn([&] { map->setX(0); }), 1) << "a still backdrop";
 }
 
+TEST_F(Backdrops, TakeInStillArtAboveABackWhichShowsItsOwnChangesAtOnce) {
+    panel->setBackdropRole(BackdropRole::Still);
+    EXPECT_EQ(backdrop()->commands, display.draw().commands.size()) << "the panel ends it";
+
+    EXPECT_EQ(framesUntilRedrawn([&] { map->setX(5); }), BackdropKeeper::MOST_LATE_FRAMES + 1);
+    EXPECT_EQ(framesUntilRedrawn([&] {
+                  addQuad(stage, {0, 0, 5, 5});
+                  stage.addChildAt(stage.getChildAt(2), 1);
+              }),
+              BackdropKeeper::MOST_LATE_FRAMES + 1)
+        << "a quad more under the back";
+    EXPECT_EQ(framesUntilRedrawn([&] { panel->setX(60); }), 1);
+    EXPECT_EQ(framesUntilRedrawn([&] {
+                  map->setX(0);
+                  panel->setX(50);
+              }),
+              1)
+        << "a change under it and in it";
+    EXPECT_EQ(framesUntilRedrawn([&] { panel->setBackdropRole(BackdropRole::None); }), 1) << "the back ends it again";
+}
+
 TEST_F(Backdrops, KeptCostOneCopyOfTheirPicture) {
     constexpr double TARGET = 400.0 * 200;
     const DrawList& list = display.draw();
