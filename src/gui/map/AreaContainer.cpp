@@ -7,6 +7,7 @@
 #include "gui/framework/WindowContainer.h"
 #include "gui/hud/Layout.h"
 #include "gui/map/AreaProgressClip.h"
+#include "gui/map/MapSky.h"
 #include "gui/screens/MainContainer.h"
 #include "model/user/UserData.h"
 #include "toolkit/tree/SpriteUtils.h"
@@ -23,6 +24,14 @@ using model::UserArea;
 constexpr double MAP_WIDTH = 1600;
 constexpr Point PICTURES_ORIGIN{650, 500};
 constexpr double FOCUS_OFFSET = 400;
+/// What an island's lawn and rock always paint opaque, in bands around the ring's centre, with a margin for their soft
+/// edges. The sky is left out there.
+constexpr std::array ISLAND_COVER{
+    Rect::fromEdges(-270, -480, 270, -380), Rect::fromEdges(-445, -380, 445, -250),
+    Rect::fromEdges(-560, -250, 560, -100), Rect::fromEdges(-625, -100, 625, 80),
+    Rect::fromEdges(-605, 80, 560, 300),    Rect::fromEdges(-525, 300, 505, 450),
+    Rect::fromEdges(-410, 450, 375, 560),   Rect::fromEdges(-275, 560, 335, 660),
+};
 /// On a turned device the view is short: the ring is shown this far down it, clear of both bars.
 constexpr double TURNED_RING_HEIGHT = 0.4;
 
@@ -70,6 +79,16 @@ std::string pictureName(const UserArea& area) {
     return fmt::format("map_{}", area.getId());
 }
 
+std::shared_ptr<MapSky> makeSky() {
+    const toolkit::ClipPtr clip = toolkit::makeClip("menu_shadow");
+    for (const DisplayObjectPtr& part : toolkit::SpriteUtils::getAllChildrens(*clip)) {
+        if (const auto image = part->as<Image>()) {
+            return create<MapSky>(image->texture());
+        }
+    }
+    return create<MapSky>(nullptr);
+}
+
 toolkit::ClipPtr makeBorderShadow(double height) {
     const toolkit::ClipPtr shadow = toolkit::makeClip("menu_border_shadow");
     shadow->setHeight(height);
@@ -81,7 +100,8 @@ toolkit::ClipPtr makeBorderShadow(double height) {
 
 void AreaContainer::init() {
     setName("map");
-    shadow_ = addChild(toolkit::makeClip("menu_shadow"));
+    sky_ = addChild(makeSky());
+    sky_->setTouchable(false);
     scroller_ = addChild(create<ScrollContainer>());
     content_ = scroller_->content().addChild(create<Clip>());
     addPictures();
@@ -122,10 +142,18 @@ void AreaContainer::addPictures() {
         });
     }
     const double height = std::trunc(content_->height());
+    std::vector<MapSky::Cover> covers;
     for (const DisplayObjectPtr& picture : content_->children()) {
         picture->setPosition(PICTURES_ORIGIN.x, height - PICTURES_ORIGIN.y);
+        const auto anim = picture->as<toolkit::ClipAnim>();
+        if (const DisplayObjectPtr centre = anim ? anim->getBoneContent("progress") : nullptr) {
+            for (const Rect& area : ISLAND_COVER) {
+                covers.push_back({centre, area});
+            }
+        }
     }
     scroller_->setContentHeight(height);
+    sky_->setCovers(std::move(covers), scroller_);
 }
 
 toolkit::ClipAnim* AreaContainer::pictureOf(const UserArea* userArea) const {
@@ -150,8 +178,7 @@ void AreaContainer::onStageResize() {
     scroller_->setPadding(gap, gap);
     content_->setX((width / scroller_->scale() - MAP_WIDTH) / 2);
 
-    shadow_->setWidth(width);
-    shadow_->setHeight(height);
+    sky_->setSize(width, height);
     topShadow_->setWidth(width);
     bottomShadow_->setWidth(width);
     bottomShadow_->setY(height);

@@ -7,6 +7,7 @@
 namespace rollgrave::gui {
 
 class AreaProgressClip;
+class MapSky;
 
 /// The levels map: a scroll of the areas' pictures, the progress ring over the current one, and the play button.
 /// It is made once; other screens only take it off the stage.
@@ -34,7 +35,7 @@ private:
     void moveOnToCurrentArea();
     void onStageResize();
 
-    toolkit::ClipPtr shadow_;
+    std::shared_ptr<MapSky> sky_;
     std::shared_ptr<ScrollContainer> scroller_;
     toolkit::ClipPtr content_;
     toolkit::ClipPtr topShadow_;
