@@ -1,5 +1,6 @@
 #include "host/render/GlPass.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rollgrave::host {
@@ -77,8 +78,16 @@ GLuint GlPass::sampler(TextureSmoothing smoothing, bool mipmapped) const {
     return samplers_[(smoothing == TextureSmoothing::None ? 0 : 2) + (mipmapped ? 1 : 0)];
 }
 
+bool GlPass::usesMasks(const DrawList& list) {
+    return std::ranges::any_of(list.commands, [](const DrawCommand& command) {
+        const auto* call = std::get_if<DrawCall>(&command);
+        return call && call->state.maskAction != MaskAction::Draw;
+    });
+}
+
 void GlPass::run(const DrawList& list, const GlTarget& target) {
     area_ = list.area;
+    masks_ = usesMasks(list);
     openLayers_ = 0;
     quads_.upload(list.vertices);
     vertices_ = list.vertices;
@@ -88,7 +97,7 @@ void GlPass::run(const DrawList& list, const GlTarget& target) {
         commands = commands.subspan(list.backdrop->commands);
     }
     target_ = target;
-    clearStencil(list, !list.backdrop);
+    clearTarget(list, !list.backdrop);
     for (const DrawCommand& command : commands) {
         std::visit([this](const auto& step) { execute(step); }, command);
     }
@@ -100,6 +109,9 @@ void GlPass::drawBackdrop(const DrawList& list, const GlTarget& target) {
         if (!backdrop_ || backdrop_->width() != target.width || backdrop_->height() != target.height) {
             backdrop_ = std::make_unique<GlSurface>(target.width, target.height);
         }
+        if (masks_) {
+            backdrop_->addStencil();
+        }
         backdropVersion_ = list.backdrop->version;
         backdropBlack_ = target.black;
         target_ = {backdrop_->framebuffer(), 0, 0, target.width, target.height, target.bottomUp, target.black};
@@ -108,7 +120,7 @@ void GlPass::drawBackdrop(const DrawList& list, const GlTarget& target) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(0, 0, 0, target.black ? 1 : 0);
         glClear(GL_COLOR_BUFFER_BIT);
-        clearStencil(list, true);
+        clearTarget(list, true);
         for (const DrawCommand& command : std::span(list.commands).first(list.backdrop->commands)) {
             std::visit([this](const auto& step) { execute(step); }, command);
         }
@@ -121,13 +133,17 @@ void GlPass::drawBackdrop(const DrawList& list, const GlTarget& target) {
                       target.y + target.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void GlPass::clearStencil(const DrawList& list, bool andColor) {
+void GlPass::clearTarget(const DrawList& list, bool andColor) {
     bindTarget();
     applyClip(area_);
     applyMaskAction(MaskAction::Draw, 0);
     const auto [red, green, blue, alpha] = channelsOf(list.background.value_or(BLACK), 1);
     glClearColor(red, green, blue, alpha);
-    glClear(GL_STENCIL_BUFFER_BIT | (andColor && list.background ? GL_COLOR_BUFFER_BIT : 0));
+    const GLbitfield buffers =
+        (masks_ ? GL_STENCIL_BUFFER_BIT : 0) | (andColor && list.background ? GL_COLOR_BUFFER_BIT : 0);
+    if (buffers != 0) {
+        glClear(buffers);
+    }
     glEnable(GL_BLEND);
 }
 
@@ -182,6 +198,9 @@ void GlPass::execute(const BeginLayer&) {
     auto& layer = layers_[openLayers_++];
     if (!layer || layer->width() != target_.width || layer->height() != target_.height) {
         layer = std::make_unique<GlSurface>(target_.width, target_.height);
+    }
+    if (masks_) {
+        layer->addStencil();
     }
     layer->clear();
     bindTarget();

@@ -32,7 +32,10 @@ public:
     GlPass& operator=(const GlPass&) = delete;
 
     /// The target must have been cleared just before when the list has a backdrop, which is kept for the next list.
+    /// It needs a stencil buffer when the list uses masks, and only then.
     void run(const DrawList& list, const GlTarget& target);
+    /// Whether some call of the list stamps or draws by masks, for which its target needs a stencil buffer.
+    static bool usesMasks(const DrawList& list);
 
 private:
     /// Which shader a quad needs.
@@ -40,7 +43,8 @@ private:
 
     /// Draws the list's backdrop into the kept surface unless it already shows it, and copies it onto the target.
     void drawBackdrop(const DrawList& list, const GlTarget& target);
-    void clearStencil(const DrawList& list, bool andColor);
+    /// Clears the stencil buffer when the list uses masks, and with `andColor` paints the list's background.
+    void clearTarget(const DrawList& list, bool andColor);
     void execute(const DrawCall& call);
     void execute(const BeginLayer& begin);
     void execute(const EndLayer& end);
@@ -63,6 +67,7 @@ private:
     std::uint64_t backdropVersion_ = 0;
     bool backdropBlack_ = false;
     std::span<const Vertex> vertices_; ///< of the list being run
+    bool masks_ = false;               ///< whether it uses masks
     GlTarget target_{};
     Rect area_;
 };

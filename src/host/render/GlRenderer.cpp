@@ -29,14 +29,37 @@ void GlRenderer::drawToWindow(const DrawList& list, const Rect& viewport, int wi
                           .height = pixels(viewport.height),
                           .bottomUp = true,
                           .black = true};
-    if (window.width > 0 && window.height > 0) {
-        run(list, window);
+    if (window.width <= 0 || window.height <= 0) {
+        return;
     }
+    if (!GlPass::usesMasks(list)) {
+        run(list, window);
+        return;
+    }
+    if (!canvas_ || canvas_->width() != window.width || canvas_->height() != window.height) {
+        canvas_ = std::make_unique<GlSurface>(window.width, window.height);
+        canvas_->addStencil();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer());
+    glClear(GL_COLOR_BUFFER_BIT); // as black as the window
+    GlTarget canvas = window;
+    canvas.framebuffer = canvas_->framebuffer();
+    canvas.x = canvas.y = 0;
+    run(list, canvas);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlitFramebuffer(0, 0, window.width, window.height, window.x, window.y, window.x + window.width,
+                      window.y + window.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap GlRenderer::rasterize(const DrawList& list, int width, int height) {
     freeUnusedPictures();
     GlSurface surface(width, height);
+    if (GlPass::usesMasks(list)) {
+        surface.addStencil();
+    }
     surface.clear();
     run(list, wholeOf(surface));
     return surface.download();
@@ -81,7 +104,11 @@ void GlRenderer::prepare(const std::shared_ptr<const Picture>& picture) {
         }
     }
     while (resident.paintingsDone < paintings.size()) {
-        run(*paintings[resident.paintingsDone++], wholeOf(resident.surface));
+        const DrawList& painting = *paintings[resident.paintingsDone++];
+        if (GlPass::usesMasks(painting)) {
+            resident.surface.addStencil();
+        }
+        run(painting, wholeOf(resident.surface));
     }
     if (!isNextFrame) {
         resident.surface.updateMipmaps();

@@ -17,7 +17,8 @@ public:
     GlRenderer();
 
     /// Blackens the window and draws the list into `viewport` (pixels from the top left of a window that is
-    /// `windowHeight` pixels high). The window needs 8 stencil bits; the caller swaps its buffers.
+    /// `windowHeight` pixels high). The window needs no stencil buffer: a list with masks is drawn into a picture that
+    /// has one, and copied. The caller swaps the window's buffers.
     void drawToWindow(const DrawList& list, const Rect& viewport, int windowHeight);
     Bitmap rasterize(const DrawList& list, int width, int height) override;
 
@@ -40,6 +41,7 @@ private:
     std::map<std::weak_ptr<const Picture>, Resident, std::owner_less<>> residents_;
     PatchSheet sheet_;
     GlPass pass_;
+    std::unique_ptr<GlSurface> canvas_; ///< where lists with masks are drawn for the window, once one has come
 };
 
 } // namespace rollgrave::host

@@ -19,8 +19,12 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     GLuint texture() const { return texture_; }
-    /// A framebuffer on the texture, with a stencil buffer; made on first use.
+    /// A framebuffer on the texture; made on first use.
     GLuint framebuffer();
+    /// Gives the framebuffer a stencil buffer, which masks need, from now on; undefined until it is cleared. Without
+    /// one, drawing costs less where the CPU does it.
+    void addStencil();
+    bool hasStencil() const { return stencil_ != 0; }
 
     /// The bitmap must have the surface's size.
     void upload(Bitmap bitmap);
@@ -33,6 +37,9 @@ public:
     bool hasMipmaps() const { return hasMipmaps_; }
 
 private:
+    /// Throws unless the bound framebuffer can be drawn into.
+    static void requireComplete();
+
     int width_;
     int height_;
     GLuint texture_ = 0;
