@@ -116,8 +116,11 @@ void CommonWindow::keepStillParts(bool keep) {
         still->setBackdropRole(BackdropRole::None);
     }
     stillEnd_.reset();
-    // Without a whole back, what moves under the window would have the backdrop drawn anew every frame.
-    DisplayObject* still = keep && back_ && getBackImageAlpha() >= 1 ? lastStillPart(*content_) : nullptr;
+    // Without a back that covers the screen, what moves under the window would have the backdrop drawn anew every
+    // frame.
+    const toolkit::ClipImage* cover = back_ ? firstImageOf(*back_) : nullptr;
+    const bool covered = cover && back_->visible() && cover->backdropRole() == BackdropRole::Cover;
+    DisplayObject* still = keep && covered ? lastStillPart(*content_) : nullptr;
     if (still) {
         still->setBackdropRole(BackdropRole::Still);
         stillEnd_ = still->weak_from_this();

@@ -120,6 +120,17 @@ TEST_F(WindowLifeTest, AShownWindowKeepsItsStillContentWithTheBackdropUntilItHid
 
     window->hide();
     EXPECT_GT(drawnAbove(), added) << "as it goes";
+
+    // As the busy overlay does at first.
+    class BacklessWindow final : public CommonWindow {
+    public:
+        using CommonWindow::CommonWindow;
+        std::string_view getClassName() const override { return "BacklessWindow"; }
+        void fill() override { back()->setVisible(false); }
+    };
+    create<BacklessWindow>(WindowSetup{.content = toolkit::makeClip("dialog")})->show();
+    host.run(1);
+    EXPECT_FALSE(Display::current().draw().backdrop) << "what moves under a window without its back shows at once";
 }
 
 TEST_F(WindowLifeTest, OnlyTheFirstHideCounts) {
