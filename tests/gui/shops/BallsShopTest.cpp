@@ -14,7 +14,7 @@ protected:
     static std::string marked(const toolkit::Clip& shop) {
         std::string slots;
         for (int i = 0; i < 9; ++i) {
-            slots += shop.part(fmt::format("bm_content.item_{}.green", i)).visible() ? std::to_string(i) : "";
+            slots += shop.part(fmt::format("bm_content.tile_{}.green", i)).visible() ? std::to_string(i) : "";
         }
         return slots;
     }

@@ -5,6 +5,7 @@
 #include "gui/windows/shared/Figures.h"
 #include "model/tables/items/Item.h"
 #include "model/user/UserData.h"
+#include "toolkit/clips/ClipImage.h"
 
 namespace rollgrave::gui {
 namespace {
@@ -17,12 +18,16 @@ constexpr double TITLE_SECONDS = 0.3;
 
 } // namespace
 
-BallSlot::BallSlot(toolkit::Clip& clip)
-    : clip_(&clip), figure_(&addFigure(clip.clip("icon"), "reward_balls", WRAPPING_SCALE, {"close"})) {}
+BallSlot::BallSlot(toolkit::Clip& clip, toolkit::Clip& tile)
+    : clip_(&clip), tile_(&tile), figure_(&addFigure(clip.clip("icon"), "reward_balls", WRAPPING_SCALE, {"close"})) {
+    // The area is transparent, and takes the taps on the whole of the tile under it.
+    dynamic_cast<toolkit::ClipImage&>(*clip.clip("area").getChildAt(0)).setPixelMaskAvailable(false);
+}
 
 void BallSlot::show(const model::Item* ball, bool titledByEffect) {
     ball_ = ball;
     clip_->setVisible(ball != nullptr);
+    tile_->setVisible(ball != nullptr);
     if (!ball) {
         return;
     }
@@ -40,8 +45,8 @@ void BallSlot::show(const model::Item* ball, bool titledByEffect) {
 }
 
 void BallSlot::markActive(bool active) {
-    clip_->part("green").setVisible(active);
-    clip_->part("grey").setVisible(!active);
+    tile_->part("green").setVisible(active);
+    tile_->part("grey").setVisible(!active);
 }
 
 void BallSlot::flash() {

@@ -8,10 +8,11 @@ class Item;
 
 namespace rollgrave::gui {
 
-/// One place on a page of the balls shop, and the ball that it shows. It lives no longer than its clip.
+/// One place on a page of the balls shop, and the ball that it shows. It lives no longer than its clips: the tile, and
+/// what lies on it, which takes the taps.
 class BallSlot {
 public:
-    explicit BallSlot(toolkit::Clip& clip);
+    BallSlot(toolkit::Clip& clip, toolkit::Clip& tile);
 
     /// Null for an empty slot.
     const model::Item* ball() const { return ball_; }
@@ -26,6 +27,7 @@ public:
 
 private:
     toolkit::Clip* clip_;
+    toolkit::Clip* tile_;
     toolkit::ClipAnim* figure_;
     const model::Item* ball_ = nullptr;
 };

@@ -41,7 +41,8 @@ std::shared_ptr<BallsShopWindow> BallsShopWindow::of(int page, bool queue) {
 void BallsShopWindow::fill() {
     slots_.clear();
     for (std::size_t i = 0; i < MAX_BALLS_IN_PAGE; ++i) {
-        slots_.emplace_back(content().clip(fmt::format("bm_content.item_{}", i)));
+        slots_.emplace_back(content().clip(fmt::format("bm_content.item_{}", i)),
+                            content().clip(fmt::format("bm_content.tile_{}", i)));
     }
     content().setText("bm_content.ball_size", core::tr("ball_size"));
     content().setText("keys.text", core::tr("balls_keys_text"));
