@@ -21,9 +21,11 @@ endif()
 # The same seed must give the same game on every processor.
 add_compile_options(-ffp-contract=off)
 
+# At fixed addresses, a sanitized program need not relocate the descriptor of each of its globals as it starts, which
+# took a third of the start of a test.
 if(ROLLGRAVE_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -fno-pie)
+    add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 # Paths relative to the checkout let all checkouts share one cache.
