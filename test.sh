@@ -15,7 +15,11 @@ find src tools tests benchmarks \( -name '*.h' -o -name '*.cpp' \) -print0 |
 [[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null
 scripts/compile-alone.py build/alone --unity build/release
 
-for preset in release sanitize; do
-    build $preset
-    ctest --preset $preset --parallel "$(nproc)"
-done
+build release
+ctest --preset release --parallel "$(nproc)"
+
+# Under the sanitizers, only what the tests outside the label "slow" run (tests/CMakeLists.txt names it), with the
+# content that the release build packed: the packed files do not depend on the flags.
+cmake --preset sanitize -DROLLGRAVE_PACKED_CONTENT="$PWD/build/release/swf" >/dev/null
+build sanitize test_programs
+ctest --preset sanitize --parallel "$(nproc)"
