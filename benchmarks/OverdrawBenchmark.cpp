@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace rollgrave::playtest {
 namespace {
@@ -98,54 +100,25 @@ constexpr std::string_view SUBSCRIPTION =
 
 constexpr std::string_view TURN = "rotate\nwait 1\n";
 
-BENCHMARK_CAPTURE(countFrames, Map, MAP, UPRIGHT_WINDOW)
-    ->Name("OverdrawMap")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
-BENCHMARK_CAPTURE(countFrames, BallsShop, BALLS_SHOP, UPRIGHT_WINDOW)
-    ->Name("OverdrawBallsShop")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
-BENCHMARK_CAPTURE(countFrames, LevelStart, LEVEL_START, UPRIGHT_WINDOW)
-    ->Name("OverdrawLevelStart")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
-BENCHMARK_CAPTURE(countFrames, Shop, SHOP, UPRIGHT_WINDOW)
-    ->Name("OverdrawShop")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
-BENCHMARK_CAPTURE(countFrames, Subscription, SUBSCRIPTION, UPRIGHT_WINDOW)
-    ->Name("OverdrawSubscription")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
-BENCHMARK_CAPTURE(countFrames, Level, LEVEL, UPRIGHT_WINDOW)
-    ->Name("OverdrawLevel")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
-BENCHMARK_CAPTURE(countFrames, MapTurned, std::string(MAP) + std::string(TURN), TURNED_WINDOW)
-    ->Name("OverdrawMapTurned")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
-BENCHMARK_CAPTURE(countFrames, BallsShopTurned, std::string(BALLS_SHOP) + std::string(TURN), TURNED_WINDOW)
-    ->Name("OverdrawBallsShopTurned")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
-BENCHMARK_CAPTURE(countFrames, LevelStartTurned, std::string(LEVEL_START) + std::string(TURN), TURNED_WINDOW)
-    ->Name("OverdrawLevelStartTurned")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
-BENCHMARK_CAPTURE(countFrames, ShopTurned, std::string(SHOP) + std::string(TURN), TURNED_WINDOW)
-    ->Name("OverdrawShopTurned")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
-BENCHMARK_CAPTURE(countFrames, SubscriptionTurned, std::string(SUBSCRIPTION) + std::string(TURN), TURNED_WINDOW)
-    ->Name("OverdrawSubscriptionTurned")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
-BENCHMARK_CAPTURE(countFrames, LevelTurned, std::string(LEVEL) + std::string(TURN), TURNED_WINDOW)
-    ->Name("OverdrawLevelTurned")
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FRAMES);
+/// Each screen is counted upright, then turned, as "Overdraw<name>" and "Overdraw<name>Turned".
+const bool REGISTERED = [] {
+    constexpr std::pair<std::string_view, std::string_view> SCREENS[] = {
+        {"Map", MAP},   {"BallsShop", BALLS_SHOP},      {"LevelStart", LEVEL_START},
+        {"Shop", SHOP}, {"Subscription", SUBSCRIPTION}, {"Level", LEVEL},
+    };
+    for (const bool turned : {false, true}) {
+        for (const auto& [name, script] : SCREENS) {
+            const std::string steps = std::string(script) + (turned ? std::string(TURN) : "");
+            benchmark::RegisterBenchmark(("Overdraw" + std::string(name) + (turned ? "Turned" : "")).c_str(),
+                                         [steps, turned](benchmark::State& state) {
+                                             countFrames(state, steps, turned ? TURNED_WINDOW : UPRIGHT_WINDOW);
+                                         })
+                ->Unit(benchmark::kMicrosecond)
+                ->Iterations(FRAMES);
+        }
+    }
+    return true;
+}();
 
 } // namespace
 } // namespace rollgrave::playtest
