@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the release build under software rendering; build it first, and leave the machine alone meanwhile.
-# Usage: scripts/measure.sh [start] [session] [turned] [levels] [benchmarks]    (all five by default)
-# "turned" is the session with the phone on its side.
+# Usage: scripts/measure.sh [start] [session] [turned] [levels] [benchmarks] [floor]    (all six by default)
+# "turned" is the session with the phone on its side. "floor" is what the GL driver costs at the least in the same
+# window, for frames that draw next to nothing, upright and turned.
 # DESKTOP=3840x2160 chooses the virtual desktop, and with it the size of the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -153,10 +154,15 @@ measure_levels() {
 
 measure_benchmarks() { "$BUILD/benchmarks"; }
 
-(($#)) || set -- start session turned levels benchmarks
+measure_floor() {
+    "$BUILD/draw_floor"
+    "$BUILD/draw_floor" --turned
+}
+
+(($#)) || set -- start session turned levels benchmarks floor
 for part; do
     case $part in
-    start | session | turned | levels | benchmarks) "measure_$part" ;;
+    start | session | turned | levels | benchmarks | floor) "measure_$part" ;;
     *) echo "measure.sh: there is no part \"$part\"" >&2 && exit 2 ;;
     esac
 done
