@@ -14,8 +14,10 @@ class Painter;
 /// moves, the kept picture is drawn anew only every few frames; still art above the back shows its changes at once.
 class BackdropKeeper {
 public:
-    /// Frames in which a covered backdrop that changed may still be shown as it was: a fifth of a second.
-    static constexpr int MOST_LATE_FRAMES = 12;
+    /// Frames in which a covered backdrop that changed may still be shown as it was: a second. Each drawing of it anew
+    /// costs about as much as a frame of the screen under the cover, and what shows through the cover so faintly looks
+    /// hardly different drawn anew five times a second or once.
+    static constexpr int MOST_LATE_FRAMES = 60;
 
     /// Sets `list.backdrop` to the commands that end where the painter's backdrop ends, or to none. What changed under
     /// its uppermost cover may show late, as long as that cover, the node that ended the backdrop and all between them
