@@ -4,13 +4,15 @@
 #include "host/QuietStderr.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <stdexcept>
 
 namespace rollgrave::host {
 
 namespace {
 
-constexpr double SHARE_OF_DESKTOP_HEIGHT = 0.9;
+/// Of the desktop's tighter side, so that the window's frame and the desktop's bars keep clear of the screen.
+constexpr double SHARE_OF_DESKTOP = 0.9;
 constexpr double SMALLEST_SCALE = 0.2;
 
 [[noreturn]] void failWithoutDisplay(const std::string& reason) {
@@ -30,7 +32,8 @@ SDL_Window* openWindow(Point screenSize) {
 
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const Point size = screenSize * std::clamp(desktop.h * SHARE_OF_DESKTOP_HEIGHT / screenSize.y, SMALLEST_SCALE, 1.0);
+    const Point size =
+        windowSizeOnDesktop(screenSize, {static_cast<double>(desktop.w), static_cast<double>(desktop.h)});
     SDL_Window* window =
         SDL_CreateWindow("Rollgrave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, roundToInt(size.x),
                          roundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -43,6 +46,11 @@ SDL_Window* openWindow(Point screenSize) {
 }
 
 } // namespace
+
+Point windowSizeOnDesktop(Point screenSize, Point desktop) {
+    const double fitting = std::min(desktop.x / screenSize.x, desktop.y / screenSize.y) * SHARE_OF_DESKTOP;
+    return screenSize * std::clamp(fitting, SMALLEST_SCALE, 1.0);
+}
 
 Window::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -8,6 +8,10 @@ struct SDL_Window;
 
 namespace rollgrave::host {
 
+/// The size in which the window first opens on a desktop whose usable part is `desktop`: the phone's screen at the
+/// largest scale up to 1 that leaves a margin around it, and never below the window's least size.
+Point windowSizeOnDesktop(Point screenSize, Point desktop);
+
 /// The resizable window with its OpenGL ES 3 context, in which the phone's screen is shown as large as fits.
 class Window {
 public:
