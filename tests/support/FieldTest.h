@@ -13,6 +13,7 @@ class FieldSurroundings final : public gameplay::LevelWindows,
 public:
     using Stats = gameplay::GameStatsPtr;
 
+    bool hasRibbon(const Stats&) const override { return false; }
     void showRibbon(const Stats&, Callback onClose) override { onClose(); }
     void showAbilityRoulette(gameplay::GameContainer&, std::function<void(const model::Ability*)> onChoice) override;
     void showTutorCard(const gameplay::TutorStep&, Callback onClose) override { open("card", onClose); }

@@ -26,6 +26,8 @@ public:
 
     virtual ~LevelWindows() = default;
 
+    /// Whether a ribbon announces the level before it is filled.
+    virtual bool hasRibbon(const GameStatsPtr& stats) const = 0;
     /// Calls back when the ribbon has closed; at once on a level that has none.
     virtual void showRibbon(const GameStatsPtr& stats, Callback onClose) = 0;
     /// Calls back once, with null when nothing was chosen.

@@ -31,7 +31,10 @@ constexpr int BONUS_LEVEL_MOVES = 3;
 
 void LevelFlow::start() {
     field_.getPlayer().setAlpha(0);
-    field_.getPanels().holdBack();
+    // Only a ribbon needs a bare field to fade in over; without one the HUD stays as it was on the map.
+    if (windows().hasRibbon(field_.shareStats())) {
+        field_.getPanels().holdBack();
+    }
     field_.scope().delayedCall(START_DELAY, [this, lock = field_.lockTouches()] {
         lock.cancel(); // a tap may cut the ribbon short
         open();

@@ -18,6 +18,10 @@ namespace rollgrave::gui {
 
 using gameplay::GameStatsPtr;
 
+bool PlayWindows::hasRibbon(const GameStatsPtr& stats) const {
+    return RibbonCommon::announces(*stats);
+}
+
 void PlayWindows::showRibbon(const GameStatsPtr& stats, Callback onClose) {
     const Deferred closed;
     closed.promise().then(std::move(onClose));

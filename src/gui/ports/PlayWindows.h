@@ -7,6 +7,7 @@ namespace rollgrave::gui {
 /// Opens the windows that a play asks for.
 class PlayWindows final : public gameplay::LevelWindows {
 public:
+    bool hasRibbon(const gameplay::GameStatsPtr& stats) const override;
     void showRibbon(const gameplay::GameStatsPtr& stats, Callback onClose) override;
     void showAbilityRoulette(gameplay::GameContainer& field,
                              std::function<void(const model::Ability*)> onChoice) override;

@@ -201,6 +201,36 @@ TEST_F(FieldLayoutTest, TheLauncherTheHudAndTheBoostsComeAfterTheRibbonThatAnnou
     EXPECT_EQ(seen(*boosts()), 1);
 }
 
+TEST_F(FieldLayoutTest, OnALevelThatNoRibbonAnnouncesTheHudAndTheBoostsStayFromTheStart) {
+    struct Case {
+        int level;
+        double ribbonSeconds;
+    };
+    // The first level and a ribbon switched off by the server; an offer's level is the screens' test to show.
+    for (const Case& unannounced : {Case{1, 2.0}, Case{STURDY_LEVEL, 0.0}}) {
+        SCOPED_TRACE(unannounced.level);
+        bootOnMap(STURDY_LEVEL);
+        root().getWindowContainer()->closeAll();
+        host.run(0.5);
+        core::Settings::get().RIBBON_TIME = unannounced.ribbonSeconds;
+        root().play(std::make_shared<GameStats>(model::UserLevel(unannounced.level)));
+        ASSERT_TRUE(host.runUntil([] { return root().getGameContainer() != nullptr; }));
+        const auto seen = [](const DisplayObject& node) { return node.isVisibleInTree() ? node.alpha() : 0.0; };
+        const DisplayObject* boosts = nullptr;
+        for (const DisplayObjectPtr& child : field().children()) {
+            if (child->as<gui::BoostsPanel>()) {
+                boosts = child.get();
+            }
+        }
+        ASSERT_TRUE(boosts);
+        for (int frame = 0; frame < 8; ++frame) {
+            EXPECT_EQ(seen(*root().getHudContainer()), 1) << frame;
+            EXPECT_EQ(seen(*boosts), 1) << frame;
+            host.run(0.05);
+        }
+    }
+}
+
 TEST_F(FieldLayoutTest, TheKeysStayOffTheFieldAndTheButtonsUnderABannerUprightOrTurned) {
     constexpr int LEVEL_WITH_A_KEY = 18;
     startLevel(LEVEL_WITH_A_KEY, LEVEL_WITH_A_KEY);

@@ -21,9 +21,10 @@ TEST_F(StartUp, NewPlayerLosesTheResumeFileAndSkipsTheIntroIntoLevelOne) {
 
     tap(Point{500, 900});
     EXPECT_TRUE(root().getGameContainer());
+    EXPECT_TRUE(shown("hud")) << "the first level has no ribbon to keep it back";
     EXPECT_EQ(audio().audible().count("video"), 0);
     host.run(1);
-    EXPECT_TRUE(shown("hud")) << "with the launcher";
+    EXPECT_TRUE(shown("hud"));
     EXPECT_EQ(Display::current().overlay().numChildren(), 0);
 }
 

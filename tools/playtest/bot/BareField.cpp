@@ -16,6 +16,7 @@ class BareField::Surroundings final : public gameplay::LevelWindows, public game
 public:
     using Stats = gameplay::GameStatsPtr;
 
+    bool hasRibbon(const Stats&) const override { return false; }
     void showRibbon(const Stats&, Callback onClose) override { onClose(); }
     void showAbilityRoulette(gameplay::GameContainer&, std::function<void(const model::Ability*)>) override {}
     void showTutorCard(const gameplay::TutorStep&, Callback onClose) override { showFirstTutorCard(onClose); }

@@ -23,8 +23,12 @@ constexpr double RIBBON_BOSS_SECONDS = 1;
 
 } // namespace
 
+bool RibbonCommon::announces(const gameplay::GameStats& stats) {
+    return core::Settings::get().RIBBON_TIME != 0 && stats.getLevel().getId() != 1 && !stats.getUserOffer();
+}
+
 std::shared_ptr<RibbonCommon> RibbonCommon::of(Deferred deferred, gameplay::GameStatsPtr stats) {
-    if (core::Settings::get().RIBBON_TIME == 0 || stats->getLevel().getId() == 1 || stats->getUserOffer()) {
+    if (!announces(*stats)) {
         deferred.resolve(true);
         return nullptr;
     }

@@ -11,6 +11,8 @@ class RibbonCommon final : public CommonWindowRotatable {
 public:
     /// Resolves `deferred` when the ribbon goes. A level without a ribbon gives null, and resolves it at once.
     static std::shared_ptr<RibbonCommon> of(Deferred deferred, gameplay::GameStatsPtr stats);
+    /// The first level and an offer's levels go without one, and so does every level when the server sets no time.
+    static bool announces(const gameplay::GameStats& stats);
 
     RibbonCommon(Deferred deferred, gameplay::GameStatsPtr stats)
         : deferred_(std::move(deferred)), stats_(std::move(stats)) {}
