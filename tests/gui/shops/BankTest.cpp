@@ -6,6 +6,7 @@
 #include "gui/windows/bank/NoAdWindow.h"
 #include "gui/windows/buy/BoostBuyWindow.h"
 #include "gui/windows/buy/EnergyWindow.h"
+#include "gui/windows/buy/TicketsBuyWindow.h"
 
 #include <fmt/format.h>
 
@@ -96,6 +97,44 @@ TEST_F(BankTest, TurnedTheTabbedBankKeepsItsTabsAndAdvertInOneRowAboveThePage) {
     EXPECT_NEAR(bounds("bm_content_1.item_1").center().x, stage().stageWidth() / 2.0, 1);
     press(content.part("bm_content_1.item_2.btn_buy"));
     EXPECT_EQ(store.purchases.size(), 1);
+}
+
+TEST_F(BankTest, TurnedEachBuyWindowSetsItsGoodsInOneRowRightOfItsTitleAtTheirUprightSize) {
+    struct Case {
+        std::function<CommonWindowPtr()> open;
+        std::string_view button; ///< Of each slot.
+        std::string_view aside;  ///< What the window offers beside its goods.
+    };
+    const Case cases[] = {
+        {[] { return EnergyWindow::of(); }, "btn", "item_ad.btn"},
+        {[] { return TicketsBuyWindow::of(); }, "btn_buy", "btn_ad"},
+        {[] { return BoostBuyWindow::of(item("boost_dec_counter")); }, "btn_buy", "desc"},
+    };
+    for (const Case& shop : cases) {
+        const auto bounds = [&](const toolkit::Clip& window, int slot) {
+            return window.clip(fmt::format("item_{}", slot)).part(shop.button).getBounds(nullptr);
+        };
+        const double upright = bounds(opened(shop.open()), 0).height;
+        layer().closeAll();
+        host.run(1);
+        rotate();
+        const toolkit::Clip& window = opened(shop.open());
+        const Rect title = window.part("title").getBounds(nullptr);
+        const Rect aside = window.part(shop.aside).getBounds(nullptr);
+        EXPECT_GT(aside.y, title.bottom()) << shop.aside;
+        for (int i = 0; i < 3; ++i) {
+            const Rect button = bounds(window, i);
+            EXPECT_NEAR(button.center().y, bounds(window, 0).center().y, 0.01) << shop.aside << i;
+            EXPECT_GT(button.x, std::max(title.right(), aside.right())) << shop.aside << i;
+            EXPECT_LT(button.right(), stage().stageWidth()) << shop.aside << i;
+            EXPECT_GT(button.height, upright * 0.85) << shop.aside << i;
+            const toolkit::Clip& part = window.clip(fmt::format("item_{}", i)).clip(shop.button);
+            EXPECT_TRUE(part.contains(*stage().hitTest(button.center()))) << shop.aside << i;
+        }
+        layer().closeAll();
+        host.run(1);
+        rotate();
+    }
 }
 
 TEST_F(BankTest, APerkThatIsOwnedIsNotSoldAgain) {

@@ -17,7 +17,7 @@ public:
     std::string_view getClassName() const override { return "BoostBuyWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("buy_boost_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("buy_boost_window", "buy_boost_window_turned"); }
     void fill() override;
     void drawShopIcon(toolkit::Clip& holder, const model::ShopItem& position, std::size_t slotNumber) override;
     void onBought(const model::ShopItem& position) override;

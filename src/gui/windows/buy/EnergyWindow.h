@@ -15,7 +15,7 @@ public:
     std::optional<core::ServerLogsParams> getLogParams() const override { return CommonWindow::getLogParams(); }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("energy_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("energy_window", "energy_window_turned"); }
     void fill() override;
     std::vector<model::BoostPrice> getOptions() const override;
     std::string_view pricePath() const override { return "btn.text"; }

@@ -14,7 +14,7 @@ public:
     std::string_view getClassName() const override { return "TicketsBuyWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("tickets_win"); }
+    toolkit::ClipPtr getContent() override { return makeContent("tickets_win", "tickets_win_turned"); }
     void fill() override;
     void drawShopIcon(toolkit::Clip& holder, const model::ShopItem& position, std::size_t slotNumber) override;
     void onBought(const model::ShopItem& position) override;
