@@ -6,6 +6,8 @@
 #include "support/ExpectedProblems.h"
 #include "support/RuntimeTest.h"
 
+#include <fmt/format.h>
+
 namespace rollgrave::core {
 namespace {
 
@@ -101,6 +103,29 @@ TEST_F(FileLoaderTest, ABadAnswerChangesNothing) {
         update(answer);
         EXPECT_FALSE(Utils::isFileExists("data.amf") || Utils::isFileExists("user_data.amf") ||
                      Utils::isFileExists("files_version.json"));
+    }
+}
+
+TEST_F(FileLoaderTest, VersionsAreReadWholeOrRefused) {
+    // Each answer's version, and the version that the next start then claims.
+    const std::vector<std::pair<std::string, Value>> cases{
+        {"4294967297", Value(std::int64_t{4294967297})},
+        {"1e10", Value(std::int64_t{10000000000})},
+        {"9007199254740993", Value(2)},
+        {"1e300", Value(2)},
+        {"2.5", Value(2)},
+        {"-7", Value(2)},
+        {"\"lots\"", Value(2)},
+    };
+    for (const auto& [version, claimed] : cases) {
+        SCOPED_TRACE(version);
+        Utils::removeAmf("data.amf");
+        Utils::removeAmf(FileLoader::VERSIONS_FILE);
+        restart();
+        update(fmt::format(R"({{"files": {{"data.amf": {{"from": "server"}}}}, "ver": {{"data.amf": {}}}}})", version));
+        restart();
+        EXPECT_EQ(update("{}").askedVersions["data.amf"], claimed);
+        EXPECT_EQ(load("data.amf")["from"], Value(claimed == Value(2) ? "shipped" : "server"));
     }
 }
 

@@ -8,6 +8,8 @@
 #include "engine/base/Amf3.h"
 #include "engine/base/Json.h"
 
+#include <cmath>
+
 namespace rollgrave::core {
 namespace {
 
@@ -15,6 +17,24 @@ using DataType = FileLoader::DataType;
 
 void logLoader(std::string_view mark, std::string_view text) {
     log(fmt::format("{}[FileLoader] {}", mark, text));
+}
+
+/// Beyond this a double no longer tells every whole number from its neighbours.
+constexpr double MAX_VERSION = 9007199254740992.0;
+
+/// A version as it stands, or none when it is no whole number that a double holds exactly: a version that were cut
+/// or rounded would never match the server's, and the file would come again at every start.
+std::optional<std::int64_t> versionOf(const Value& version) {
+    const double number = version.toNumber();
+    if (!(number >= 0 && number < MAX_VERSION) || number != std::floor(number)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(number);
+}
+
+/// The version that a table gives a file; 0 when it gives none that can be read.
+std::int64_t versionIn(const Value& versions, std::string_view fileName) {
+    return versionOf(versions[fileName]).value_or(0);
 }
 
 Value decodeTable(const Bytes& bytes, DataType dataType) {
@@ -99,7 +119,7 @@ std::vector<std::string> FileLoader::getAllNeedFiles() {
 }
 
 Value FileLoader::loadFile(std::string_view fileName, DataType dataType) const {
-    if (storedVersions_[fileName].toInt() >= shippedVersions_[fileName].toInt()) {
+    if (versionIn(storedVersions_, fileName) >= versionIn(shippedVersions_, fileName)) {
         if (Value stored = loadStored(fileName, dataType); !stored.isNull()) {
             return stored;
         }
@@ -132,9 +152,9 @@ Value FileLoader::loadShipped(std::string_view fileName, DataType dataType) cons
     return readDataFile(runtime().applicationFolder(), *localPath_ + std::string(fileName), dataType);
 }
 
-int FileLoader::bestVersion(std::string_view fileName) const {
-    const int shipped = shippedVersions_[fileName].toInt();
-    const int stored = storedVersions_[fileName].toInt();
+std::int64_t FileLoader::bestVersion(std::string_view fileName) const {
+    const std::int64_t shipped = versionIn(shippedVersions_, fileName);
+    const std::int64_t stored = versionIn(storedVersions_, fileName);
     // A copy that has been lost or damaged does not count, so that the server sends it again.
     return stored > shipped && !loadStored(fileName, DataType::Amf).isNull() ? stored : shipped;
 }
@@ -156,7 +176,7 @@ void FileLoader::applyUpdate(const Value& answer) {
     Settings::get().NEED_GDPR_FROM_SERVER = answer["gdpr"].toNumber() > 0;
     const std::vector<std::string> known = getAllNeedFiles();
     for (const auto& [fileName, content] : answer["files"]) {
-        const int version = answer["ver"][fileName].toInt();
+        const std::int64_t version = versionIn(answer["ver"], fileName);
         if (std::ranges::count(known, fileName) == 0 || !content.isContainer() || version <= 0) {
             logLoader(ERROR, fmt::format("error parsing server answer {}: not a data file with a version", fileName));
         } else if (storeFile(fileName, answer)) {

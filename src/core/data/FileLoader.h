@@ -31,7 +31,7 @@ public:
 private:
     Value loadStored(std::string_view fileName, DataType dataType) const;
     Value loadShipped(std::string_view fileName, DataType dataType) const;
-    int bestVersion(std::string_view fileName) const;
+    std::int64_t bestVersion(std::string_view fileName) const;
     Promise requestUpdate() const;
     void applyUpdate(const Value& answer);
     bool storeFile(const std::string& fileName, const Value& answer);
