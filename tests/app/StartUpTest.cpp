@@ -138,6 +138,13 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
         Value::object({{"x", 1}}),
         changed([](Value& design) { design.edit("shop").edit(design["shop"].keys().front()).set("item", 999); }),
         changed([](Value& design) { design.edit("items").set(1, "x"); }),
+        changed([](Value& design) {
+            const std::string first = design["drops"].keys().front();
+            Value& drop = design.edit("drops").edit(first);
+            drop.edit("it").push("drops:" + first);
+            drop.edit("cnt").push(0);
+            drop.edit("prc").push(0);
+        }),
     };
     int version = 1000;
     for (const Value& update : unplayable) {

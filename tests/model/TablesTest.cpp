@@ -1,5 +1,7 @@
 #include "model/ModelTest.h"
 
+#include <fmt/format.h>
+
 namespace rollgrave::test {
 
 using namespace model;
@@ -62,6 +64,25 @@ TEST_F(Tables, DropsThatContainEachOtherStillEnd) {
     design(R"({"drops": {"1": {"condition": "AND", "it": ["drops:2", "drops:1"], "prc": [100, 100]},
                          "2": {"condition": "AND", "it": ["drops:1", "items:2"], "cnt": [0, 1], "prc": [100, 100]}}})");
     EXPECT_EQ(text(tables().getDrops().getById(1)->getDrop().value()), "2:1");
+}
+
+TEST_F(Tables, DropsNestedDeepLoadAtOnceAndACycleIsFound) {
+    // Each drop lists the one below it twice, so a walk that followed every way down would take 2^64 steps.
+    Value drops =
+        Value::object({{1, parseJson(R"({"condition": "AND", "it": ["items:2"], "cnt": [1], "prc": [100]})")}});
+    for (int id = 2; id <= 64; ++id) {
+        const std::string below = fmt::format("drops:{}", id - 1);
+        drops.set(id,
+                  Value::object(
+                      {{"condition", "OR"}, {"it", Value::array({below, below})}, {"prc", Value::array({50, 50})}}));
+    }
+    design(toJson(Value::object({{"drops", drops}})));
+    EXPECT_EQ(text(tables().getDrops().getById(64)->getDrop().value()), "2:1");
+    EXPECT_EQ(Drops::findCycle(drops), std::nullopt);
+
+    drops.edit(1).edit("it").push("drops:64");
+    EXPECT_EQ(Drops::findCycle(drops), 1);
+    EXPECT_EQ(Drops::findCycle(parseJson(R"({"7": {"condition": "OR", "it": ["drops:7"]}})")), 7);
 }
 
 TEST_F(Tables, BossesSpawnFromTheBandOfTheirLostLives) {

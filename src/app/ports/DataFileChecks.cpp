@@ -3,6 +3,7 @@
 #include "core/data/FileLoader.h"
 #include "gameplay/level/LevelRules.h"
 #include "model/tables/DesignRules.h"
+#include "model/tables/items/Drops.h"
 
 #include <fmt/format.h>
 
@@ -11,6 +12,9 @@ namespace rollgrave::app {
 std::string DataFileChecks::problemInTable(std::string_view fileName, const Value& content) const {
     if (fileName != core::FileLoader::DATA_FILE) {
         return {};
+    }
+    if (const std::optional<int> drop = model::Drops::findCycle(content["drops"])) {
+        return fmt::format("drops {}: its entries lead back to it", *drop);
     }
     const std::optional<model::DesignProblem> problem = model::findDesignProblem(content);
     if (!problem) {

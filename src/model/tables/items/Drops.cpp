@@ -4,28 +4,39 @@
 #include "model/Fields.h"
 #include "model/tables/items/Items.h"
 
+#include <cstdint>
 #include <fmt/format.h>
+#include <unordered_map>
 
 namespace rollgrave::model {
 
 namespace {
 
-bool leadsTo(const Drop& from, const Drop& target) {
-    return &from == &target ||
-           std::ranges::any_of(from.getDrops(), [&target](const Drop* nested) { return leadsTo(*nested, target); });
-}
+/// Where the walk over the drops stands with one of them.
+enum class Walk : std::uint8_t { NotYet, Under, Done };
 
 } // namespace
 
-Drops::Drops(const Value& table, const Items& items) {
+Drops::Drops(const Value& table, const Items& items) : Drops(table, &items) {}
+
+Drops::Drops(const Value& table, const Items* items) {
     // Every drop exists before any is filled, because entries may name drops that stand later in the table.
     for (const auto& [key, row] : table) {
         rows_.emplace_back(parseId(key), row);
     }
+    std::unordered_map<int, const Drop*> byId;
+    for (const Drop& drop : rows_) {
+        byId.try_emplace(drop.getId(), &drop);
+    }
     auto drop = rows_.begin();
     for (const auto& [key, row] : table) {
-        fill(*drop++, row, items);
+        fill(*drop++, row, items, byId);
     }
+    cutCycles();
+}
+
+std::optional<int> Drops::findCycle(const Value& table) {
+    return Drops(table, nullptr).cycle_;
 }
 
 const Drop* Drops::getByModelId(std::string_view modelId) const {
@@ -40,21 +51,61 @@ const Drop* Drops::resolve(const Value& id) const {
     return drop;
 }
 
-void Drops::fill(Drop& drop, const Value& row, const Items& items) {
+void Drops::fill(Drop& drop, const Value& row, const Items* items, const std::unordered_map<int, const Drop*>& byId) {
     for (const auto& [position, reference] : row["it"]) {
         const auto fields = split(reference.textOr(), ":");
         DropItem entry{.count = row["cnt"][position].toInt(), .percent = numberOf(row["prc"][position])};
         if (fields.front() == "items") {
-            entry.item = items.getById(intAt(fields, 1));
+            entry.item = items ? items->getById(intAt(fields, 1)) : nullptr;
         } else if (fields.front() == "drops") {
-            // A drop that contains itself could be rolled for ever.
-            const Drop* nested = getById(intAt(fields, 1));
-            entry.drop = nested && !leadsTo(*nested, drop) ? nested : nullptr;
+            const auto nested = byId.find(intAt(fields, 1));
+            entry.drop = nested == byId.end() ? nullptr : nested->second;
         }
-        if (!entry.item && !entry.drop) {
+        if (items && !entry.item && !entry.drop) {
             core::log(fmt::format("drop {} has the unusable entry {}", drop.getId(), reference.textOr()));
         }
         drop.entries_.push_back(entry);
+    }
+}
+
+void Drops::cutCycles() {
+    // A single walk over every entry, depth first: an entry that leads to a drop whose walk has not ended closes a
+    // cycle, which a roll would follow for ever. Drops that are reached again by another way are not walked again.
+    std::vector<Walk> walks(rows_.size(), Walk::NotYet);
+    const auto indexOf = [this](const Drop* drop) { return static_cast<std::size_t>(drop - rows_.data()); };
+    struct Step {
+        std::size_t drop;
+        std::size_t entry;
+    };
+    std::vector<Step> path;
+    for (std::size_t start = 0; start < rows_.size(); ++start) {
+        if (walks[start] != Walk::NotYet) {
+            continue;
+        }
+        walks[start] = Walk::Under;
+        path.push_back({start, 0});
+        while (!path.empty()) {
+            Drop& drop = rows_[path.back().drop];
+            if (path.back().entry == drop.entries_.size()) {
+                walks[path.back().drop] = Walk::Done;
+                path.pop_back();
+                continue;
+            }
+            DropItem& entry = drop.entries_[path.back().entry++];
+            if (!entry.drop) {
+                continue;
+            }
+            const std::size_t nested = indexOf(entry.drop);
+            if (walks[nested] == Walk::Under) {
+                core::log(
+                    fmt::format("drop {} leads back to itself through drop {}", entry.drop->getId(), drop.getId()));
+                cycle_ = cycle_.value_or(entry.drop->getId());
+                entry.drop = nullptr;
+            } else if (walks[nested] == Walk::NotYet) {
+                walks[nested] = Walk::Under;
+                path.push_back({nested, 0});
+            }
+        }
     }
 }
 

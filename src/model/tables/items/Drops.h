@@ -3,6 +3,9 @@
 #include "model/tables/Table.h"
 #include "model/tables/items/Drop.h"
 
+#include <optional>
+#include <unordered_map>
+
 namespace rollgrave::model {
 
 class Items;
@@ -12,14 +15,24 @@ class Drops : public Table<Drop> {
 public:
     static constexpr std::string_view DROP_MAPEND = "drop_mapend";
 
+    /// An entry that would close a cycle is cut, so that every roll ends.
     Drops(const Value& table, const Items& items);
+
+    /// A drop of the "drops" table whose entries lead back to it, or none.
+    static std::optional<int> findCycle(const Value& table);
 
     const Drop* getByModelId(std::string_view modelId) const;
     /// The drop that a row's field names: null for a missing field, and null with a log line for an unknown id.
     const Drop* resolve(const Value& id) const;
 
 private:
-    void fill(Drop& drop, const Value& row, const Items& items);
+    /// Without items, only the entries that name drops are filled.
+    Drops(const Value& table, const Items* items);
+
+    void fill(Drop& drop, const Value& row, const Items* items, const std::unordered_map<int, const Drop*>& byId);
+    void cutCycles();
+
+    std::optional<int> cycle_;
 };
 
 } // namespace rollgrave::model
