@@ -221,6 +221,66 @@ TEST_F(RewardsTest, ADailyChestIsFreeOnceThenSoldAndTurnsSkinsIntoBalls) {
     EXPECT_EQ(call("buydailychest", args({{"chest", 1}}))["rs"], 1);
 }
 
+TEST_F(RewardsTest, AClockPutRightAfterRunningAheadWaitsAtMostOnePeriodAndGainsNothing) {
+    constexpr int YEAR = 365 * DAY;
+    const Value days = args({{1, args({{"rwrd", addDrop(TICKET, 1)}})}, {2, args({{"rwrd", addDrop(TICKET, 1)}})}});
+    row("actions", 1).set("slevel", 1).set("d", 2).set("days", days);
+    row("actions", 2).set("slevel", 1).set("duration", 100);
+    row("actions", 1001).set("energy_for_level", 5);
+    row("daily_chests", 1).set("time", 100).set("price_item", MONEY).set("price_item_cnt", 30);
+    row("bank", 20).set("days", 30);
+    row("sett", "maxenrg") = 5;
+    row("sett", "tmenrg") = 60;
+    // Just after midnight, so that the daily grants come once in the day that the test waits.
+    host.shiftClock(DAY - now() % DAY + 10);
+    start();
+    give("Money1", 30);
+    buy(20);
+
+    // Each part of the player that keeps a time ahead: what the player spends while the clock runs ahead, whether it
+    // has come back, and how long it may take once the clock is right again.
+    const struct {
+        const char* part;
+        std::function<void()> spend;
+        std::function<bool()> isBack;
+        int period;
+    } parts[] = {
+        {"bank offer", [] {}, [] { return offerKey("ttl:2") == now() + 100; }, 100},
+        {"daily chest",
+         [this] {
+             call("buydailychest", args({{"chest", 1}}));
+         },
+         [] { return client().getDailyChests().getChest1().isFreeEnabled(); }, 100},
+        {"energy",
+         [this] {
+             call("mapstrt", args({{"lvl", 30001}, {"offer", 1001}}));
+         },
+         [] { return client().getEnergy() == 5; }, 300},
+        {"advert allowance", [this] { watch(1); }, [] { return user()["adverts"][1] == 9; }, DAY},
+        {"free ability", [this] { call("freeabilityuse"); }, [] { return user()["free_ability_used"] == 0; }, DAY},
+        {"marathon", [] {}, [] { return offerKey("rwrd_day:1") != ""; }, DAY},
+        {"subscription", [] {}, [] { return user()["sub_days"] == 3; }, DAY},
+    };
+    reopen(YEAR);
+    ASSERT_EQ(user()["sub_days"], 2);
+    for (const auto& part : parts) {
+        part.spend();
+    }
+    reopen(-YEAR);
+    reopen(1);
+    for (const auto& part : parts) {
+        EXPECT_FALSE(part.isBack()) << part.part << " came back at once";
+    }
+    int waited = 1;
+    for (const auto& part : parts) {
+        if (waited < part.period + 1) {
+            reopen(part.period + 1 - waited);
+            waited = part.period + 1;
+        }
+        EXPECT_TRUE(part.isBack()) << part.part << " is not back " << waited << " s after the clock was put right";
+    }
+}
+
 } // namespace
 
 } // namespace rollgrave::test

@@ -5,6 +5,7 @@
 #include "server/rules/BankRules.h"
 #include "server/rules/ChestRules.h"
 #include "server/rules/Design.h"
+#include "server/rules/EnergyRules.h"
 #include "server/rules/ItemRules.h"
 #include "server/rules/OfferRules.h"
 #include "server/rules/ProgressRules.h"
@@ -65,6 +66,10 @@ void giveStartingBall(Transaction& action) {
 
 /// Due 24 hours after the last one, not at midnight.
 void runDailyReset(Transaction& action) {
+    if (action.liesBeyond(action.user()["last_day_time"].toInt64() + Transaction::SECONDS_PER_DAY,
+                          Transaction::SECONDS_PER_DAY)) {
+        action.state().getUser().set("last_day_time", action.now());
+    }
     if (action.now() - action.user()["last_day_time"].toInt64() >= Transaction::SECONDS_PER_DAY) {
         action.state().getUser().set("last_day_time", action.now()).set("free_ability_used", 0);
     }
@@ -79,6 +84,7 @@ Value UserInfo::request(Transaction& action) {
     }
     Value& user = action.state().getUser();
     user.set("grp", core::Settings::get().GROUP);
+    settleEnergy(action);
     checkAdverts(action);
     checkOffers(action);
     checkMarathon(action);

@@ -8,6 +8,9 @@ namespace {
 
 void runSubscription(Transaction& action, Value& position) {
     Value& user = action.state().getUser();
+    if (action.liesBeyond(user["sub_time"].toInt64(), Transaction::SECONDS_PER_DAY)) {
+        action.setAndReport("sub_time", action.nextDayStart());
+    }
     if (user["sub_time"].toInt64() <= action.now()) {
         action.setAndReport("sub_time", action.nextDayStart());
         user.set("sub_days", user["sub_days"].toInt64() + 1);

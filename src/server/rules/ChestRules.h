@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/tables/economy/DailyChests.h"
 #include "model/tables/items/BallGroups.h"
 #include "model/tables/items/Drop.h"
 #include "server/state/Transaction.h"
@@ -15,7 +16,10 @@ model::ItemList getRealDrop(const Transaction& action, const model::Drop* drop);
 /// Deals new prizes to the key chests and closes them.
 void resetChestsForKeys(Transaction& action);
 
-/// Gives a player who has no daily chests the first at once and the second after its waiting time.
+/// Gives a player who has no daily chests the first at once and the second after its waiting time. One that has them
+/// waits no longer than a chest's waiting time for either.
 void checkDailyChests(Transaction& action);
+/// A chest that waits longer than its waiting time, as a clock that ran ahead leaves it, waits just that from now.
+void settleDailyChest(Transaction& action, const model::DailyChest& chest);
 
 } // namespace rollgrave::server

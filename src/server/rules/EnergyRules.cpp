@@ -60,6 +60,12 @@ void delenergy(Transaction& action, int count) {
     }
 }
 
+void settleEnergy(Transaction& action) {
+    if (action.user()["energy"].toInt64() > action.now()) {
+        action.state().getUser().set("energy", action.now());
+    }
+}
+
 void infoEnergy(Transaction& action) {
     for (const char* field : {"tmenrg", "maxenrg", "addenrg", "energy"}) {
         action.report(field);

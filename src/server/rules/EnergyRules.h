@@ -13,5 +13,8 @@ void addenergy(Transaction& action, int count, bool overadd = true);
 /// Spends the bonus first; never goes below zero.
 void delenergy(Transaction& action, int count);
 void infoEnergy(Transaction& action);
+/// A counter that was empty later than now, which a clock that ran ahead leaves, is empty now: it is full again after
+/// the time that a counter takes to fill.
+void settleEnergy(Transaction& action);
 
 } // namespace rollgrave::server
