@@ -271,6 +271,26 @@ TEST_F(PurchaseTest, EveryWaitingPurchaseIsCreditedAtOneStartInTheOrderOfBuying)
     EXPECT_TRUE(unconsumed().empty());
 }
 
+TEST_F(PurchaseTest, APendingPurchaseWaitsUntilTheStoreReportsItBought) {
+    enter();
+    const std::string product = mobile::MobileInAppProducts::BANK_ITEM_ID_PREFIX() + "1";
+    const auto report = [&](int state) {
+        const std::string data = toJson(Value::object(
+            {{"orderId", "SANDBOX.P"}, {"productId", product}, {"purchaseTime", 5}, {"purchaseState", state}}));
+        const Value record = Value::object(
+            {{"productId", product}, {"receipt", host::SandboxReceipt::signing(data).toValue()}, {"extra", ""}});
+        store().dispatchEventWith(StoreExtension::PURCHASE_SUCCESSFULL, toJson(record));
+        host.run(1);
+    };
+    moneyBefore = user().getMoney();
+    report(2);
+    EXPECT_EQ(packsCredited(), 0);
+    EXPECT_THAT(callsOf("check_payment"), IsEmpty());
+    report(0);
+    report(0);
+    EXPECT_EQ(packsCredited(), 1);
+}
+
 TEST_F(PurchaseTest, TheStoreSellsNoProductAgainWhileItsPurchaseIsOpen) {
     overrule = [](const host::ServerCall& call) -> std::optional<HttpResponse> {
         const HttpResponse refusal{.status = 200, .body = encodeAmf3(Value::object({{"rs", 0}}))};

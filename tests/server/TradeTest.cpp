@@ -22,6 +22,11 @@ struct TradeTest : ServerTest {
     }
 
     Value spendThreeEnergy() { return call("mapstrt", args({{"lvl", 30001}, {"offer", 1001}})); }
+
+    /// Credits the purchase whose data the store gives, as the phone sends it once the game server has approved it.
+    Value pay(const std::string& data) {
+        return call("payment", {}, encodeAmf3(Value::array().set("sign", "signed").set("data", data)));
+    }
 };
 
 TEST_F(TradeTest, BuyingAndUsingMoveTheCountsAndReportTheSums) {
@@ -199,6 +204,68 @@ TEST_F(TradeTest, ASubscriptionPaysOncePerDayPlayedUntilItsDaysAreUsed) {
     }
     EXPECT_EQ(user()["sub"], 0);
     EXPECT_FALSE(user().has("sub_time") || user().has("sub_days"));
+}
+
+TEST_F(TradeTest, APurchaseIsCreditedOnceHoweverItsStoreWritesIt) {
+    row("bank", 1).set("val", 500).erase("drop");
+    start();
+    // What the store gives first, what it gives at a later start, and whether that is another purchase.
+    const struct {
+        const char* first;
+        const char* again;
+        bool isAnother;
+    } cases[] = {
+        {R"({"productId":"shop.1","orderId":1234})", R"({ "orderId" : 1234, "productId" : "shop.1" })", false},
+        {R"({"productId":"shop.1","orderId":"","purchaseToken":"t1"})",
+         R"({"purchaseToken": "t1", "orderId": "", "productId": "shop.1"})", false},
+        {R"({"productId":"shop.1","purchaseTime":1000})", R"({ "purchaseTime": 1000, "productId": "shop.1" })", false},
+        {R"({"productId":"shop.1","receipt":"r1"})", R"({"receipt": "r1", "productId": "shop.1"})", false},
+        {R"({"productId":"shop.1","receipt":{"signedData":"{\"orderId\":77}"}})",
+         R"({"productId":"shop.1","receipt":{"signature":"s","signedData":"{ \"orderId\": 77 }"}})", false},
+        {R"({"productId":"shop.1","purchaseTime":2000})", R"({"productId":"shop.1","purchaseTime":3000})", true},
+        {R"({"productId":"shop.1","orderId":"GPA.1"})", R"({"productId":"shop.1","orderId":"GPA.2"})", true},
+    };
+    for (const auto& [first, again, isAnother] : cases) {
+        SCOPED_TRACE(again);
+        const int money = countOf("Money1");
+        EXPECT_FALSE(pay(first).has("error"));
+        EXPECT_EQ(countOf("Money1"), money + 500);
+        // A purchase credited before is answered as done, so that the phone lets the store consume it.
+        EXPECT_FALSE(pay(again).has("error"));
+        EXPECT_EQ(countOf("Money1"), money + (isAnother ? 1000 : 500));
+    }
+}
+
+TEST_F(TradeTest, HoweverManyPurchasesTheStoreStillHoldsNoneIsCreditedAgain) {
+    row("bank", 1).set("val", 10).erase("drop");
+    start();
+    std::vector<std::string> held;
+    for (int order = 0; order < 120; ++order) {
+        held.push_back(fmt::format(R"({{"productId":"shop.1","orderId":"GPA.{}"}})", order));
+        pay(held.back());
+    }
+    EXPECT_EQ(countOf("Money1"), 100 + 1200);
+    // As after a start whose consumes all failed: the store gives them all again, oldest first.
+    reopen();
+    for (const std::string& data : held) {
+        pay(data);
+    }
+    EXPECT_EQ(countOf("Money1"), 100 + 1200);
+}
+
+TEST_F(TradeTest, OnlyWhatTheStoreReportsAsBoughtIsCredited) {
+    row("bank", 1).set("val", 500).erase("drop");
+    start();
+    const auto order = [](const char* state) {
+        return fmt::format(R"({{"productId":"shop.1","orderId":"GPA.9"{}}})", state);
+    };
+    for (const char* notBought : {R"(,"purchaseState":2)", R"(,"purchaseState":1)", R"(,"purchaseState":"x")"}) {
+        EXPECT_THAT(pay(order(notBought)), IsRefusal("payment_not_bought", "")) << notBought;
+    }
+    EXPECT_EQ(countOf("Money1"), 100);
+    EXPECT_EQ(pay(order(R"(,"purchaseState":0)"))["user"]["items"][MONEY], 600);
+    EXPECT_FALSE(pay(order("")).has("user"));
+    EXPECT_EQ(countOf("Money1"), 600);
 }
 
 } // namespace

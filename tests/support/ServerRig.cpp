@@ -96,7 +96,9 @@ Value ServerRig::win(int level, Value more) {
 
 Value ServerRig::buy(int bankId) {
     Value body = Value::array();
-    body.set("sign", "signed").set("data", fmt::format(R"({{"productId": "{}{}"}})", PRODUCT_PREFIX, bankId));
+    const std::string data =
+        fmt::format(R"({{"productId": "{}{}", "orderId": "GPA.{}"}})", PRODUCT_PREFIX, bankId, ++ordersPaid_);
+    body.set("sign", "signed").set("data", data);
     return call("payment", {}, encodeAmf3(body));
 }
 

@@ -71,6 +71,9 @@ public:
     Value design;
     std::shared_ptr<HeldTransport> remote;
     std::shared_ptr<ScriptedLogin> login = std::make_shared<ScriptedLogin>();
+
+private:
+    int ordersPaid_ = 0;
 };
 
 } // namespace rollgrave::test

@@ -170,6 +170,11 @@ void MobilePurchases::onPurchaseError(const std::string& reason) {
 }
 
 void MobilePurchases::enqueue(PurchaseRecord record) {
+    // The store reports it again once it is bought.
+    if (!record.isBought()) {
+        core::log("purchase not bought yet");
+        return;
+    }
     if (known_.insert(record.identity()).second) {
         queue_.push_back(std::move(record));
     }

@@ -4,6 +4,7 @@
 #include "core/settings/BuildSettings.h"
 #include "engine/base/Json.h"
 #include "mobile/Mobile.h"
+#include "model/protocol/PurchaseData.h"
 
 namespace rollgrave::mobile {
 
@@ -27,7 +28,12 @@ std::string PurchaseRecord::receipt() const {
 }
 
 std::string PurchaseRecord::identity() const {
-    return core::BUILD_IOS() && record_["receipt"].truthy() ? productId() + receipt() : data();
+    const std::optional<Value> data = tryParseJson(this->data());
+    return data ? model::PurchaseData::identity(*data) : this->data();
+}
+
+bool PurchaseRecord::isBought() const {
+    return model::PurchaseData::isBought(tryParseJson(data()).value_or(Value()));
 }
 
 std::optional<std::string> PurchaseRecord::sign() const {

@@ -15,8 +15,11 @@ public:
     std::string productId() const { return record_["productId"].textOr(); }
     /// As the store wants it back.
     std::string receipt() const;
-    /// The same however often, and by whichever way, the store reports the purchase.
+    /// The same however often, and by whichever way, the store reports the purchase, as the on-device server tells
+    /// purchases apart.
     std::string identity() const;
+    /// Whether the store reports it as bought, rather than pending or cancelled.
+    bool isBought() const;
 
     /// What the servers verify. iOS has no separate signature.
     std::optional<std::string> sign() const;

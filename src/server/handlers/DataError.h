@@ -24,6 +24,8 @@ inline constexpr std::string_view ALREADY_REWARDED = "already_rewarded";
 inline constexpr std::string_view NOT_ENAUGH_ENERGY = "not_enaugh_energy";
 inline constexpr std::string_view NOT_SAVED = "not_saved";
 inline constexpr std::string_view NOT_TESTER = "not_tester";
+/// The store reports the purchase as pending or cancelled.
+inline constexpr std::string_view NOT_BOUGHT = "payment_not_bought";
 
 // Answered by the remote server only: the device always has a state, and skips the reward of an unknown area.
 inline constexpr std::string_view NO_USER = "no_user";

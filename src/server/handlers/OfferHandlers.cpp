@@ -5,6 +5,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "model/ports/Store.h"
+#include "model/protocol/PurchaseData.h"
 #include "model/user/UserData.h"
 #include "model/user/offers/UserOfferBankPosition.h"
 #include "server/rules/BankRules.h"
@@ -16,38 +17,21 @@
 namespace rollgrave::server {
 namespace {
 
-/// More than the store can hold unconsumed: it sells no product again while its last purchase is open.
-constexpr std::size_t REMEMBERED_ORDERS = 50;
-
-/// The store's own name of the order, which stays the same however the store spaces or orders the purchase's text.
-/// An Android purchase names it in its signed data; an iOS one, which is the whole record, in its receipt's. A purchase
-/// that names none is told by its receipt, or else by its text.
-std::string orderKeyOf(const Value& purchase, const std::string& purchaseData) {
-    if (const Value& id = purchase["orderId"]; id.isText() && !id.toText().empty()) {
-        return "order " + id.toText();
-    }
-    const Value& receipt = purchase["receipt"];
-    const Value signedData =
-        receipt.isObject() ? tryParseJson(receipt["signedData"].textOr()).value_or(Value()) : Value();
-    if (const Value& id = signedData["orderId"]; id.isText() && !id.toText().empty()) {
-        return "order " + id.toText();
-    }
-    return receipt.isText() ? "receipt " + receipt.toText() : "text " + purchaseData;
-}
-
 /// False when the order was noted before. The game may end between crediting an order and consuming it, and then the
-/// store presents it again; the note is stored in the same write as the goods. Notes of earlier versions are digests
-/// of the purchase's text, and still count.
+/// store presents it again, at any later start and as often as its consume fails: so every note is kept, and it is
+/// stored in the same write as the goods. Notes of earlier versions are digests of the purchase's text, or of that text
+/// after "text ", and still count.
 bool noteOrder(Transaction& action, const Value& purchase, const std::string& purchaseData) {
     Value& stored = action.state().getClientData().edit("paid_orders");
-    std::vector<std::string> orders = stored.truthy() ? split(stored.toText(), "|") : std::vector<std::string>();
-    const std::string order = md5Hex(orderKeyOf(purchase, purchaseData));
-    if (std::ranges::count(orders, order) > 0 || std::ranges::count(orders, md5Hex(purchaseData)) > 0) {
-        return false;
+    const std::string orders = stored.truthy() ? stored.toText() : std::string();
+    const std::vector<std::string> notes = split(orders, "|");
+    const std::string order = md5Hex(model::PurchaseData::identity(purchase));
+    for (const std::string& note : {order, md5Hex(purchaseData), md5Hex("text " + purchaseData)}) {
+        if (std::ranges::count(notes, note) > 0) {
+            return false;
+        }
     }
-    orders.insert(orders.begin(), order);
-    orders.resize(std::min(orders.size(), REMEMBERED_ORDERS));
-    stored = join(orders, "|");
+    stored = orders.empty() ? order : order + "|" + orders;
     return true;
 }
 
@@ -111,9 +95,10 @@ Value Payment::request(Transaction& action) {
         return addError(DataError::USER_BANK_ITEM);
     }
 
-    // Test purchases name no order, and may look alike.
-    if (const bool isOrder = purchase->has("orderId") || purchase->has("receipt");
-        isOrder && !noteOrder(action, *purchase, data)) {
+    if (!model::PurchaseData::isBought(*purchase)) {
+        return addError(DataError::NOT_BOUGHT);
+    }
+    if (!skipsStore && !noteOrder(action, *purchase, data)) {
         return action.commit();
     }
 

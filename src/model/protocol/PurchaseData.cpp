@@ -1,0 +1,70 @@
+#include "model/protocol/PurchaseData.h"
+
+#include "engine/base/Json.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace rollgrave::model::PurchaseData {
+namespace {
+
+/// The store signs the data of an Android purchase; an iOS record may hold such data in its receipt.
+Value signedPart(const Value& data) {
+    if (const Value& receipt = data["receipt"]; receipt.isObject()) {
+        if (std::optional<Value> signedData = tryParseJson(receipt["signedData"].textOr()); signedData) {
+            return *std::move(signedData);
+        }
+    }
+    return data;
+}
+
+/// The value as JSON with the members of every object in the order of their names, so that two texts of the same
+/// data give the same.
+std::string canonicalJson(const Value& value) {
+    if (!value.isContainer()) {
+        return toJson(value);
+    }
+    std::vector<const Value::Entry*> entries;
+    for (const Value::Entry& entry : value) {
+        entries.push_back(&entry);
+    }
+    if (value.isObject()) {
+        std::ranges::sort(entries, {}, &Value::Entry::key);
+    }
+    std::string text = value.isObject() ? "{" : "[";
+    for (const Value::Entry* entry : entries) {
+        text += toJson(Value(entry->key)) + ":" + canonicalJson(entry->value) + ",";
+    }
+    return text + (value.isObject() ? "}" : "]");
+}
+
+/// A name that the store gives, as text or as a number.
+std::optional<std::string> nameIn(const Value& field) {
+    if ((field.isText() && !field.toText().empty()) || field.isNumber()) {
+        return field.toText();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string identity(const Value& data) {
+    const Value part = signedPart(data);
+    if (const std::optional<std::string> order = nameIn(part["orderId"])) {
+        return "order " + *order;
+    }
+    if (const std::optional<std::string> token = nameIn(part["purchaseToken"])) {
+        return "token " + *token;
+    }
+    if (const Value& receipt = data["receipt"]; receipt.isText() && !receipt.toText().empty()) {
+        return "receipt " + receipt.toText();
+    }
+    return "signed " + canonicalJson(part);
+}
+
+bool isBought(const Value& data) {
+    const Value state = signedPart(data)["purchaseState"];
+    return state.isNone() || (state.isNumber() && state.toText() == "0");
+}
+
+} // namespace rollgrave::model::PurchaseData
