@@ -11,6 +11,7 @@
 #include "model/user/UserData.h"
 #include "toolkit/Lookups.h"
 #include "toolkit/text/TextFormating.h"
+#include "toolkit/tree/SpriteUtils.h"
 
 #include <fmt/format.h>
 
@@ -24,8 +25,21 @@ constexpr Point CLOSE_BUTTON_INSET{125, 325};
 } // namespace
 
 void OfferAreaContainer::init() {
-    content_ = addChild(toolkit::makeClip("offer_win_lt"));
     areaAnim_ = toolkit::makeAnimNoCache("area_" + userOffer_->artSuffix());
+    build();
+
+    scope().listen(Game::getStage(), Stage::RESIZE, [this] { onStageResize(); });
+    scope().listen(core::GameTimer::getTimer(), [this] { onTimer(); });
+    showTutorOnce();
+    onStageResize();
+}
+
+void OfferAreaContainer::build() {
+    drawnTurned_ = Layout::turned();
+    if (content_) {
+        toolkit::SpriteUtils::removeFromParent(content_);
+    }
+    content_ = addChild(toolkit::makeClip(drawnTurned_ ? "offer_win_lt_turned" : "offer_win_lt"));
     if (areaAnim_) {
         content_->clip("anim").addChild(areaAnim_);
     }
@@ -33,12 +47,8 @@ void OfferAreaContainer::init() {
     content_->setText("btn_play.text", core::tr("play"));
     content_->clip("btn_play").onClick(guarded(&OfferAreaContainer::onPlay));
     content_->clip("btn_close").onClick([] { Game::getMainContainer().showLevels(); });
+    shownLevel_ = 0;
     showProgress();
-
-    scope().listen(Game::getStage(), Stage::RESIZE, [this] { onStageResize(); });
-    scope().listen(core::GameTimer::getTimer(), [this] { onTimer(); });
-    showTutorOnce();
-    onStageResize();
 }
 
 void OfferAreaContainer::onTimer() {
@@ -80,6 +90,9 @@ void OfferAreaContainer::onPlay() {
 }
 
 void OfferAreaContainer::onStageResize() {
+    if (Layout::turned() != drawnTurned_) {
+        build();
+    }
     const Point centre{Game::width() / 2.0, Game::height() / 2.0};
     const double fit = Layout::fitScale();
     content_->setScale(fit);

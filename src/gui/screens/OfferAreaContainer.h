@@ -14,6 +14,8 @@ public:
 
 private:
     void init() override;
+    /// Builds the drawing for the way the device is held, upright or turned, and fills it.
+    void build();
     void onTimer();
     void showProgress();
     void showTutorOnce() const;
@@ -24,6 +26,7 @@ private:
     toolkit::ClipPtr content_;
     toolkit::ClipAnimPtr areaAnim_;
     int shownLevel_ = 0; ///< Its position in the offer, from 1.
+    bool drawnTurned_ = false;
 };
 
 } // namespace rollgrave::gui

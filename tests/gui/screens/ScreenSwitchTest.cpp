@@ -62,6 +62,27 @@ TEST_F(ScreenSwitch, ALevelThatIsRefusedOrHasNoRecordLeavesTheOldScreenUp) {
     expectProblems(host, {"level 777 has no record", "level 0 was refused"});
 }
 
+TEST_F(ScreenSwitch, TheOfferScreensPlayTakesItsTouchUprightAndTurned) {
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        const auto offer = enterOffer();
+        root().toOfferArea(offer);
+        if (turned) {
+            Display::current().resize(core::Game::height(), core::Game::width());
+            host.run(0.1);
+        }
+        ASSERT_TRUE(shown("btn_play"));
+        const Rect play = shown("btn_play")->getBounds(nullptr);
+        const Rect screen{0, 0, double(core::Game::width()), double(core::Game::height())};
+        EXPECT_EQ(play.intersection(screen), play) << "wholly on the screen";
+        tap("btn_play"); // at its centre, which nothing of the HUD may cover
+        EXPECT_EQ(runningLevel(), 30001);
+        if (turned) {
+            Display::current().resize(core::Game::height(), core::Game::width());
+        }
+    }
+}
+
 TEST_F(ScreenSwitch, AnOfferLevelCostsEnergyAndTheHudFollowsTheScreens) {
     const auto offer = enterOffer();
     EXPECT_TRUE(shown("offer_lt") && shown("btn_shop") && !shown("energy_panel"));
