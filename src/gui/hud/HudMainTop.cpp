@@ -32,6 +32,8 @@ constexpr double CORNER_BUTTON_X = Layout::CANVAS_WIDTH - 100;
 constexpr Point FREE_MONEY_POSITION{Layout::CANVAS_WIDTH - 200, 400};
 constexpr Point CONSOLE_BUTTON_POSITION{300, 80};
 constexpr double CONSOLE_BUTTON_SCALE = 0.4;
+/// A bonus level's tickets counter hangs lower than the star bar, so the sound badge stands under it there.
+constexpr double BADGE_DROP_ON_BONUS_LEVELS = 48;
 
 /// Null while the daily chests stand in for it.
 std::shared_ptr<model::UserOfferMaraphone> runningMarathon() {
@@ -55,6 +57,10 @@ void HudMainTop::init() {
         if (part->x() > Layout::CANVAS_WIDTH / 2) {
             rightParts_.emplace_back(part.get(), part->x());
         }
+    }
+    for (const std::string_view name : {"sound_badge", "sound_text"}) {
+        DisplayObject& part = content_->part(name);
+        badgeParts_.emplace_back(&part, part.y());
     }
     wireButtons();
 
@@ -160,6 +166,11 @@ void HudMainTop::showSwitches() const {
     content_->part("sound_badge").setVisible(!shown);
     content_->part("sound_badge.on").setVisible(settings.isSound());
     content_->part("sound_badge.off").setVisible(!settings.isSound());
+    const gameplay::GameContainer* field = Game::getMainContainer().getGameContainer();
+    const double drop = !shown && field && field->getStats().isBonusLevel() ? BADGE_DROP_ON_BONUS_LEVELS : 0;
+    for (const auto& [part, y] : badgeParts_) {
+        part->setY(y + drop);
+    }
 }
 
 void HudMainTop::onStageResize() {

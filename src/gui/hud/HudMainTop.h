@@ -26,6 +26,8 @@ private:
     std::shared_ptr<FreeMoneyPanel> freeMoney_;
     /// The parts on the right half of the canvas and their x on it: they keep to the stage's right edge.
     std::vector<std::pair<DisplayObject*, double>> rightParts_;
+    /// With the heights that the drawing gives them.
+    std::vector<std::pair<DisplayObject*, double>> badgeParts_;
     Screen screen_ = Screen::Map;
     CountUp money_;
 };

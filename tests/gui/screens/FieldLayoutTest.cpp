@@ -11,6 +11,7 @@
 #include "gameplay/turn/Volley.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/hud/Layout.h"
+#include "gui/panels/BonusLevelPanel.h"
 #include "gui/panels/BoostsPanel.h"
 #include "gui/panels/KeysLevelPanel.h"
 #include "gui/panels/LevelPanel.h"
@@ -312,6 +313,41 @@ TEST_F(FieldLayoutTest, TheArrowsOfAQuickenedVolleyKeepToTheBottomRowsAwayFromTh
         EXPECT_FALSE(arrows.intersects(field().getPlayer().getBounds(&field()))) << landing;
         field().skipMoving(0);
         ASSERT_TRUE(host.runUntil([] { return field().isAwaitingShot(); }));
+    }
+}
+
+TEST_F(FieldLayoutTest, OnABonusLevelTheSoundBadgeStandsClearOfTheTicketsCounter) {
+    constexpr int LEVEL_BEFORE_THE_BONUS = 10;
+    constexpr int FIRST_BONUS_LEVEL = 20001;
+    startLevel(FIRST_BONUS_LEVEL, LEVEL_BEFORE_THE_BONUS);
+    ASSERT_TRUE(field().getStats().isBonusLevel());
+    const gui::BonusLevelPanel* counter = nullptr;
+    for (const DisplayObjectPtr& panel : root().getHudContainer()->children()) {
+        counter = counter ? counter : panel->as<gui::BonusLevelPanel>().get();
+    }
+    ASSERT_TRUE(counter);
+    for (const bool turned : {false, true}) {
+        if (turned) {
+            Display::current().resize(core::Game::height(), core::Game::width());
+        }
+        for (const int banner : {0, BANNER}) {
+            showBanner(banner);
+            const DisplayObject* badge = shown("sound_badge");
+            const DisplayObject* word = shown("sound_text");
+            ASSERT_TRUE(badge && word);
+            const Rect tickets = counter->content().part("money_panel").getBounds(nullptr);
+            for (const DisplayObject* part : {badge, word}) {
+                const Rect drawn = part->getBounds(nullptr);
+                EXPECT_FALSE(drawn.intersects(tickets))
+                    << part->name()
+                    << fmt::format(" [{:.0f} {:.0f} {:.0f} {:.0f}]", drawn.x, drawn.y, drawn.right(), drawn.bottom())
+                    << fmt::format(" under [{:.0f} {:.0f} {:.0f} {:.0f}], turned {}, banner {}", tickets.x, tickets.y,
+                                   tickets.right(), tickets.bottom(), turned, banner);
+                const Rect plate =
+                    field().getTransformationMatrix(nullptr).apply(Rect{0, 0, FIELD_WIDTH, FIELD_HEIGHT});
+                EXPECT_FALSE(drawn.intersects(plate)) << part->name() << " lies on the field";
+            }
+        }
     }
 }
 
