@@ -82,6 +82,46 @@ TEST_F(OffersAndChestsTest, TurnedTheChestsStandLeftOfTheBestPrizeAndTheButtonsA
     EXPECT_LE(bounds("btn_ok").bottom(), stage().stageHeight());
 }
 
+TEST_F(OffersAndChestsTest, AnOpenedChestShowsItsPrizesCountLargeBelowItsIconUprightAndTurned) {
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        give("Key", 10);
+        if (turned) {
+            rotate();
+        }
+        const toolkit::Clip& chests = opened(KeyMaraphoneWindow::of());
+        for (int i = 0; i < 9; ++i) {
+            press(chests.part(fmt::format("item_{}.over_mask", i)));
+        }
+        host.run(3);
+        int counted = 0;
+        for (int i = 0; i < 9; ++i) {
+            const auto cell = chests.clip(fmt::format("item_{}", i)).anim("chest").getBoneContent("prize");
+            ASSERT_TRUE(cell) << i;
+            const auto& prize = cell->as<toolkit::Clip>();
+            ASSERT_TRUE(prize) << i;
+            const TextField& count = prize->text("count");
+            if (count.text().empty() || !count.visible()) {
+                continue;
+            }
+            ++counted;
+            const Rect icon = prize->part("icon").getBounds(nullptr);
+            const Rect letters = count.getTransformationMatrix(nullptr).apply(count.textBounds());
+            const std::string where = fmt::format(
+                "chest {}: count [{:.0f} {:.0f} {:.0f} {:.0f}], icon [{:.0f} {:.0f} {:.0f} {:.0f}]", i, letters.x,
+                letters.y, letters.right(), letters.bottom(), icon.x, icon.y, icon.right(), icon.bottom());
+            EXPECT_GE(letters.y, icon.bottom() - icon.height * 0.1) << "below the icon; " << where;
+            EXPECT_GE(letters.height, 50) << "reads at a glance; " << where;
+        }
+        EXPECT_GT(counted, 0) << "the fixture's chests hold some prize of more than one";
+        layer().close();
+        host.run(1);
+        if (turned) {
+            rotate();
+        }
+    }
+}
+
 TEST_F(OffersAndChestsTest, AChestThatTheServerRefusesStaysClosed) {
     pretendToOwn("Key", 1);
     const toolkit::Clip& cell = opened(KeyMaraphoneWindow::of()).clip("item_4");

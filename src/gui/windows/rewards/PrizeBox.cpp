@@ -9,6 +9,8 @@ namespace {
 
 constexpr double PRIZE_BOX_SCALE = 1.25;
 constexpr double PRIZE_CELL_SCALE = 0.5;
+/// The cell is drawn for a prize icon of twice its size, as the key chests show theirs.
+constexpr double PRIZE_ICON_SCALE = 2;
 
 } // namespace
 
@@ -19,7 +21,7 @@ void PrizeBox::init() {
     cell_ = holder->addChild(toolkit::makeClip("item_count_drop_2"));
     cell_->setScale(PRIZE_CELL_SCALE);
     if (prize_) {
-        cell_->clip("icon").addChild(prize_->getItem()->getIcon());
+        cell_->clip("icon").addChild(prize_->getItem()->getIcon(PRIZE_ICON_SCALE));
         showCount(prize_->getCount());
     }
     box_->replaceBone("prize", holder);
