@@ -226,13 +226,14 @@ TEST_F(RewardsTest, AClockPutRightAfterRunningAheadWaitsAtMostOnePeriodAndGainsN
     const Value days = args({{1, args({{"rwrd", addDrop(TICKET, 1)}})}, {2, args({{"rwrd", addDrop(TICKET, 1)}})}});
     row("actions", 1).set("slevel", 1).set("d", 2).set("days", days);
     row("actions", 2).set("slevel", 1).set("duration", 100);
-    row("actions", 1001).set("energy_for_level", 5);
+    row("actions", 1001).set("slevel", 1).set("reg_tm", 50).set("energy_for_level", 5);
     row("daily_chests", 1).set("time", 100).set("price_item", MONEY).set("price_item_cnt", 30);
     row("bank", 20).set("days", 30);
     row("sett", "maxenrg") = 5;
     row("sett", "tmenrg") = 60;
-    // Just after midnight, so that the daily grants come once in the day that the test waits.
-    host.shiftClock(DAY - now() % DAY + 10);
+    // The first start a year ahead, just after midnight, so that the daily grants come once in the day that the test
+    // waits once the clock is right.
+    host.shiftClock(YEAR + DAY - now() % DAY + 10);
     start();
     give("Money1", 30);
     buy(20);
@@ -245,6 +246,7 @@ TEST_F(RewardsTest, AClockPutRightAfterRunningAheadWaitsAtMostOnePeriodAndGainsN
         std::function<bool()> isBack;
         int period;
     } parts[] = {
+        {"levels offer", [] {}, [] { return offerKey("id:1001") == 1; }, 50},
         {"bank offer", [] {}, [] { return offerKey("ttl:2") == now() + 100; }, 100},
         {"daily chest",
          [this] {
@@ -259,10 +261,8 @@ TEST_F(RewardsTest, AClockPutRightAfterRunningAheadWaitsAtMostOnePeriodAndGainsN
         {"advert allowance", [this] { watch(1); }, [] { return user()["adverts"][1] == 9; }, DAY},
         {"free ability", [this] { call("freeabilityuse"); }, [] { return user()["free_ability_used"] == 0; }, DAY},
         {"marathon", [] {}, [] { return offerKey("rwrd_day:1") != ""; }, DAY},
-        {"subscription", [] {}, [] { return user()["sub_days"] == 3; }, DAY},
+        {"subscription", [] {}, [] { return user()["sub_days"] == 2; }, DAY},
     };
-    reopen(YEAR);
-    ASSERT_EQ(user()["sub_days"], 2);
     for (const auto& part : parts) {
         part.spend();
     }

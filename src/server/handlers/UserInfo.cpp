@@ -84,6 +84,11 @@ Value UserInfo::request(Transaction& action) {
     }
     Value& user = action.state().getUser();
     user.set("grp", core::Settings::get().GROUP);
+    // A clock that ran ahead at the first start leaves a registration to come, which holds back the offers that wait
+    // for a time after it.
+    if (user["regtm"].toInt64() > action.now()) {
+        user.set("regtm", action.now());
+    }
     settleEnergy(action);
     checkAdverts(action);
     checkOffers(action);
