@@ -30,12 +30,10 @@
 namespace rollgrave::gameplay {
 namespace {
 
-/// Field px that are kept free above and below the field together, for the HUD and the panels.
-constexpr double PANEL_BANDS_HEIGHT = 500;
 /// Field px more above the field of a boss level: a boss walks along its top edge, and its art stands higher than the
 /// HUD's top bar leaves room for.
 constexpr double BOSS_HEADROOM = 240;
-/// Field px under the bands that the boosts panel's counts reach into; a bare portrait screen has them to spare.
+/// Field px under the bands that the boosts panel's counts reach into under a banner or a boss.
 constexpr double PANEL_FOOT = 70;
 /// Field px: the lowest that a passing sight is drawn, the foot of the launcher's count.
 constexpr double EFFECTS_FOOT = LAUNCHER_HOME.y + 110;
@@ -115,12 +113,14 @@ Rect GameContainer::areaOnStage() const {
     const auto height = static_cast<double>(core::Game::height());
     const double headroom = stats_->getBoss() ? BOSS_HEADROOM : 0;
     const double tall = FIELD_HEIGHT + PANEL_BANDS_HEIGHT + headroom;
-    // Centred on a bare screen. A banner pushes the HUD down by its height, so the field goes down as far, and
-    // shrinks if it must, keeping its foot on the screen.
+    // Centred on a bare screen, where the boosts rise into the band if the screen is short. A banner pushes the HUD
+    // down by its height, so the field goes down as far; then, and under a boss's headroom, the field shrinks if it
+    // must to keep the boosts below the launcher and on the screen.
     const double bareScale = std::min(width / FIELD_WIDTH, height / tall);
     const double margin = (height - tall * bareScale) / 2;
     const double banner = hud().getTopBannerHeight();
-    const double scale = std::min(bareScale, (height - banner - margin) / (tall + PANEL_FOOT));
+    const bool crowded = banner > 0 || headroom > 0;
+    const double scale = crowded ? std::min(bareScale, (height - banner - margin) / (tall + PANEL_FOOT)) : bareScale;
     return {width / 2 - FIELD_CENTRE.x * scale, banner + margin + (PANEL_BANDS_HEIGHT / 2 + headroom) * scale,
             FIELD_WIDTH * scale, FIELD_HEIGHT * scale};
 }

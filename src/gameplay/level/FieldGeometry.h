@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <algorithm>
 #include <numbers>
 #include <vector>
 
@@ -16,6 +17,14 @@ inline constexpr double FIELD_WIDTH = GAME_WIDTH * TILE;
 inline constexpr double FIELD_HEIGHT = GAME_HEIGHT * TILE;
 inline constexpr Point FIELD_CENTRE{FIELD_WIDTH / 2, FIELD_HEIGHT / 2};
 inline constexpr Point LAUNCHER_HOME{FIELD_WIDTH / 2, 1607};
+
+/// Field px that are kept free above and below the field together, for the HUD and the panels.
+inline constexpr double PANEL_BANDS_HEIGHT = 500;
+
+/// The stage scale of a bare field, with its bands, on a stage of this size: as large as fits, and no larger.
+inline double bandedScale(double width, double height) {
+    return std::min(width / FIELD_WIDTH, height / (FIELD_HEIGHT + PANEL_BANDS_HEIGHT));
+}
 
 /// Balls are taken back here, a little below the launcher.
 inline constexpr double FLOOR_Y = FIELD_HEIGHT + 50;

@@ -24,6 +24,12 @@ inline double canvasScale() {
     return turned() ? std::min(width / CANVAS_HEIGHT, height / CANVAS_WIDTH) : width / CANVAS_WIDTH;
 }
 
+/// The scale that `canvasScale` gives on this device held upright: what a bar that is set beside a turned field takes,
+/// since the room there is as wide as an upright screen.
+inline double uprightCanvasScale() {
+    return std::min(core::Game::width(), core::Game::height()) / CANVAS_WIDTH;
+}
+
 /// Canvas units from the stage's left edge to its right edge, at `canvasScale`: what a part pinned to the right edge
 /// of the canvas is moved by, less `CANVAS_WIDTH`.
 inline double canvasReach() {

@@ -27,6 +27,13 @@ constexpr double BALLS_BUTTON_SCALE = 0.8;
 constexpr double SLOT_SHIFT = 70;
 constexpr double SLOT_SHIFT_SECONDS = 0.5;
 constexpr int BOOSTS_BOTTOM_MARGIN = 65;
+/// Field px kept between the counts and the screen's foot, on a screen whose band below the field is short.
+constexpr double SCREEN_FOOT_MARGIN = 12;
+/// Beside a turned field the slots stand one above the other, this many content px apart, with the balls button
+/// beside the middle one.
+constexpr double SLOTS_PITCH = 190;
+constexpr double SLOTS_FOOT = SLOTS_PITCH + 90;
+constexpr double BALLS_BESIDE_COLUMN = 180;
 constexpr int UNLIMITED = std::numeric_limits<int>::max();
 
 void showBoostState(const toolkit::Clip& slot, const model::Item& boost) {
@@ -63,12 +70,13 @@ void BoostsPanel::fill() {
     const auto boosts = core::Game::getStaticData().getItems().getBoostsInGame();
     for (std::size_t i = 0; i < BOOST_COUNT; ++i) {
         const bool hasBoost = !stats.isBonusLevel() && i < boosts.size();
-        addSlot(content().clip(fmt::format("item_{}", i)), hasBoost ? boosts[i] : nullptr);
+        addSlot(content().clip(fmt::format("item_{}", i)), hasBoost ? boosts[i] : nullptr, i);
     }
 
     ballsForAd_ = toolkit::SpriteUtils::replaceClip(
         content(), "btn_balls_for_ad", toolkit::makeAnimNoCache("ico_ad_ball", BALLS_BUTTON_SCALE, "open"));
     ballsForAd_->setName("btn_balls_for_ad");
+    ballsInRow_ = ballsForAd_->position();
     ballsForAd_->stop();
     ballsForAd_->setVisible(false);
     ballsForAd_->onClick([this] { openBallsWheel(); });
@@ -80,11 +88,30 @@ void BoostsPanel::fill() {
 }
 
 void BoostsPanel::layOut() {
-    const double lowest = 2 * core::Game::height() - BOOSTS_BOTTOM_MARGIN + Layout::bannerHeight();
+    const bool column = Layout::turned();
+    for (BoostSlot& slot : slots_) {
+        const Point place = column ? Point{0, (static_cast<double>(slot.index) - 1) * SLOTS_PITCH} : slot.inRow;
+        slot.baseX = place.x;
+        killTweensOf(slot.clip);
+        slot.clip->setPosition(offersBalls_ ? place.x - SLOT_SHIFT : place.x, place.y);
+    }
+    ballsForAd_->setPosition(column ? Point{BALLS_BESIDE_COLUMN, 0} : ballsInRow_);
+
+    const Rect field = controller_.getContainer().areaOnStage();
+    if (column) {
+        standRightOfField(field, SLOTS_FOOT);
+        return;
+    }
+    setScale(1);
+    // Where the band below the field is shorter than the row, the row rises towards the launcher, counts and all.
+    const double fieldScale = field.width / gameplay::FIELD_WIDTH;
+    const double screenFoot = (core::Game::height() - field.y) / fieldScale;
+    const double lowest = std::min(2 * core::Game::height() - BOOSTS_BOTTOM_MARGIN + Layout::bannerHeight(),
+                                   screenFoot - SCREEN_FOOT_MARGIN - content().getBounds(this).bottom());
     setPosition(BELOW_FIELD.x, std::min(BELOW_FIELD.y, lowest));
 }
 
-void BoostsPanel::addSlot(toolkit::Clip& clip, const model::Item* boost) {
+void BoostsPanel::addSlot(toolkit::Clip& clip, const model::Item* boost, std::size_t index) {
     clip.setVisible(boost != nullptr);
     if (boost) {
         clip.clip("icon").addChild(boost->getIcon(SLOT_ICON_SCALE));
@@ -95,7 +122,7 @@ void BoostsPanel::addSlot(toolkit::Clip& clip, const model::Item* boost) {
                 rattleLock(clip);
             }
         });
-        slots_.push_back({&clip, boost, clip.x()});
+        slots_.push_back({&clip, boost, clip.position(), index, clip.x()});
     }
 }
 

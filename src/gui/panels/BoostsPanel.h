@@ -26,13 +26,17 @@ private:
     struct BoostSlot {
         toolkit::Clip* clip;
         const model::Item* boost;
+        /// Where it stands in the row below an upright field, and which of the row it is.
+        Point inRow;
+        std::size_t index;
+        /// Where it stands while no balls are offered.
         double baseX;
     };
 
     void fill() override;
     void layOut() override;
 
-    void addSlot(toolkit::Clip& clip, const model::Item* boost);
+    void addSlot(toolkit::Clip& clip, const model::Item* boost, std::size_t index);
     void refresh();
     void onSlotClick(const model::Item* boost);
 
@@ -43,6 +47,7 @@ private:
     gameplay::BoostsController& controller_;
     std::vector<BoostSlot> slots_;
     toolkit::ClipAnimPtr ballsForAd_;
+    Point ballsInRow_;
     bool offersBalls_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/display/Stage.h"
+#include "gameplay/level/FieldGeometry.h"
 #include "gui/hud/Layout.h"
 
 namespace rollgrave::gui {
@@ -12,6 +13,16 @@ void LevelPanel::init() {
     fill();
     layOut();
     scope().listen(core::Game::getStage(), Stage::RESIZE, [this] { layOut(); });
+}
+
+void LevelPanel::standRightOfField(const Rect& field, double foot) {
+    const double width = core::Game::width();
+    const double height = core::Game::height();
+    const double fieldScale = field.width / gameplay::FIELD_WIDTH;
+    const double scale = gameplay::bandedScale(std::min(width, height), std::max(width, height)) / fieldScale;
+    setScale(scale);
+    const double middle = (field.right() + width) / 2;
+    setPosition((middle - field.x) / fieldScale, gameplay::FIELD_HEIGHT - foot * scale);
 }
 
 void LevelPanel::hangFromTop(double top) {

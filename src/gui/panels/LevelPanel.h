@@ -19,6 +19,10 @@ protected:
 
     virtual void fill() = 0;
     virtual void layOut() = 0;
+    /// For a panel on the field of a turned screen, which has room for it right of the field, at the size that it has
+    /// on the device held upright: scales the panel to that size and stands the origin of its content in the middle
+    /// of the room, with `foot` (content px below that origin) level with the field's foot.
+    void standRightOfField(const Rect& field, double foot);
     /// For a panel in the HUD layer: scales the content to the stage, and stands `top` pixels below the banner.
     void hangFromTop(double top);
 

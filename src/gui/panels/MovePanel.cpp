@@ -2,11 +2,17 @@
 
 #include "core/Game.h"
 #include "gameplay/field/GameContainer.h"
+#include "gui/hud/Layout.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 
 namespace rollgrave::gui {
 namespace {
+
+/// Content px between the buttons' middles when they stand one above the other, beside a turned field.
+constexpr double BUTTONS_PITCH = 190;
+/// Content px from a button's middle to its foot.
+constexpr double BUTTONS_FOOT = 85;
 
 const model::Item* revertItem() {
     return core::Game::getStaticData().getItems().getBoostRevertMove();
@@ -16,6 +22,8 @@ const model::Item* revertItem() {
 
 void MovePanel::fill() {
     hide();
+    skipInRow_ = content().part("btn_skip").position();
+    restoreInRow_ = content().part("btn_restore").position();
     content().clip("btn_skip").onClick([this] { field_.skipMoving(); });
 
     const gameplay::GameStats& stats = field_.getStats();
@@ -26,6 +34,21 @@ void MovePanel::fill() {
         restore.setText("money", position->getPrice().getCount());
         restore.onClick([this] { buyRevert(); });
     }
+}
+
+void MovePanel::layOut() {
+    DisplayObject& skip = content().part("btn_skip");
+    DisplayObject& restore = content().part("btn_restore");
+    if (Layout::turned()) {
+        skip.setPosition(0, 0);
+        restore.setPosition(0, BUTTONS_PITCH);
+        standRightOfField(field_.areaOnStage(), restore.visible() ? BUTTONS_PITCH + BUTTONS_FOOT : BUTTONS_FOOT);
+        return;
+    }
+    skip.setPosition(skipInRow_);
+    restore.setPosition(restoreInRow_);
+    setScale(1);
+    setPosition(BELOW_FIELD);
 }
 
 void MovePanel::buyRevert() {

@@ -15,10 +15,13 @@ public:
 
 private:
     void fill() override;
-    void layOut() override { setPosition(BELOW_FIELD); }
+    void layOut() override;
     void buyRevert();
 
     gameplay::GameContainer& field_;
+    /// Where the buttons stand in a row below an upright field.
+    Point skipInRow_;
+    Point restoreInRow_;
 };
 
 } // namespace rollgrave::gui

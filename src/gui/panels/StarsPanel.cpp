@@ -15,7 +15,7 @@ namespace {
 constexpr double BAR_STAR_SCALE = 0.5;
 constexpr double BAR_STAR_Y = -32;
 constexpr double STARS_PANEL_TOP = 40;
-/// Stage pixels between the bar and a turned field beside it.
+/// Stage pixels from a turned field's top edge down to the bar beside it.
 constexpr double FIELD_CLEARANCE = 40;
 
 void closeStar(toolkit::ClipAnim& star) {
@@ -51,14 +51,16 @@ void StarsPanel::layOut() {
     hangFromTop(STARS_PANEL_TOP);
     setX((core::Game::width() - barWidth_ * content().scale()) / 2);
     if (Layout::turned()) {
-        // The band above a turned field is short, and the gate stands in it: the bar goes beside the field's top.
+        // The band above a turned field is short, and the gate stands in it: the bar goes into the room left of the
+        // field, as large as upright.
         const gameplay::GameContainer* playing = core::Game::getMainContainer().getGameContainer();
         if (!playing) {
             return;
         }
+        content().setScale(Layout::uprightCanvasScale());
         const Rect field = playing->areaOnStage();
         const Rect drawn = content().getBounds(this);
-        setPosition(field.x - FIELD_CLEARANCE - drawn.right(), field.y + FIELD_CLEARANCE - drawn.y);
+        setPosition(field.x / 2 - drawn.center().x, field.y + FIELD_CLEARANCE - drawn.y);
     }
 }
 

@@ -15,6 +15,8 @@
 #include "gui/panels/BoostsPanel.h"
 #include "gui/panels/KeysLevelPanel.h"
 #include "gui/panels/LevelPanel.h"
+#include "gui/panels/MovePanel.h"
+#include "gui/panels/StarsPanel.h"
 #include "gui/ports/RootPorts.h"
 #include "gui/windows/level/RibbonCommon.h"
 
@@ -115,6 +117,40 @@ protected:
             }
         }
         return buttons;
+    }
+
+    /// The field's panel of this class, or the HUD layer's.
+    template <class Panel>
+    static Panel& panel() {
+        for (const Container* layer :
+             {static_cast<const Container*>(&field()), static_cast<const Container*>(root().getHudContainer())}) {
+            for (const DisplayObjectPtr& child : layer->children()) {
+                if (const auto found = child->as<Panel>()) {
+                    return *found;
+                }
+            }
+        }
+        throw std::logic_error("no such panel");
+    }
+
+    static void resizeStage(int width, int height) {
+        Display::current().resize(width, height);
+        core::Game::getStage().dispatchEventWith(Stage::RESIZE);
+    }
+
+    /// Whether a drawing is whole on the screen and beside the field, off its columns; else what is wrong.
+    static std::string besideTheField(const Rect& bounds) {
+        const Rect plate = field().getTransformationMatrix(nullptr).apply(Rect{0, 0, FIELD_WIDTH, FIELD_HEIGHT});
+        const Rect screen{0, 0, double(core::Game::width()), double(core::Game::height())};
+        const std::string where =
+            fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}]", bounds.x, bounds.y, bounds.right(), bounds.bottom());
+        if (bounds.intersection(screen) != bounds) {
+            return where + " leaves the screen";
+        }
+        if (bounds.right() > plate.x && bounds.x < plate.right()) {
+            return fmt::format("{} stands over or under the field [{:.0f} .. {:.0f}]", where, plate.x, plate.right());
+        }
+        return "";
     }
 
     /// Whether a drawing is whole on the field and under no button of the HUD; else what is wrong.
@@ -347,6 +383,50 @@ TEST_F(FieldLayoutTest, OnABonusLevelTheSoundBadgeStandsClearOfTheTicketsCounter
                     field().getTransformationMatrix(nullptr).apply(Rect{0, 0, FIELD_WIDTH, FIELD_HEIGHT});
                 EXPECT_FALSE(drawn.intersects(plate)) << part->name() << " lies on the field";
             }
+        }
+    }
+}
+
+TEST_F(FieldLayoutTest, WithoutABannerOrABossTheFieldHasTheBandedScaleOnEveryScreenAndItsBoostsStayOnIt) {
+    startLevel(LEVELS_BEFORE_A_BOSS - 1, LEVELS_BEFORE_A_BOSS - 1);
+    // A tall phone, a 3:4 tablet, a square screen, and the phone and the window turned.
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1536, 2048}, std::pair{1400, 1400},
+                                        std::pair{1920, 1080}, std::pair{1728, 972}}) {
+        resizeStage(width, height);
+        host.run(0.1);
+        const std::string where = fmt::format("{} x {}", width, height);
+        EXPECT_NEAR(field().scaleX(), std::min(width / FIELD_WIDTH, height / (FIELD_HEIGHT + 500)), 1e-9) << where;
+        const Rect boosts = panel<gui::BoostsPanel>().content().getBounds(nullptr);
+        EXPECT_LE(boosts.bottom(), height) << where;
+        EXPECT_GE(boosts.x, 0) << where;
+        EXPECT_LE(boosts.right(), width) << where;
+    }
+}
+
+TEST_F(FieldLayoutTest, TurnedTheStarBarTheBoostsAndTheMoveButtonsStandBesideTheFieldAsLargeAsUpright) {
+    startLevel(STURDY_LEVEL, STURDY_LEVEL);
+    gui::MovePanel& moves = panel<gui::MovePanel>();
+    moves.show();
+    const auto drawn = [&] {
+        return std::array{panel<gui::StarsPanel>().content().getBounds(nullptr),
+                          panel<gui::BoostsPanel>().content().clip("item_0").getBounds(nullptr),
+                          panel<gui::BoostsPanel>().content().getBounds(nullptr),
+                          moves.content().clip("btn_skip").getBounds(nullptr), moves.content().getBounds(nullptr)};
+    };
+    resizeStage(1080, 1920);
+    host.run(0.1);
+    const auto upright = drawn();
+    constexpr std::array NAMES{"the star bar", "a boost", "the boosts", "the skip button", "the move buttons"};
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1728, 972}}) {
+        resizeStage(width, height);
+        host.run(0.1);
+        const auto turned = drawn();
+        for (std::size_t i = 0; i < NAMES.size(); ++i) {
+            const std::string where = fmt::format("{} on {} x {}", NAMES[i], width, height);
+            EXPECT_EQ(besideTheField(turned[i]), "") << where;
+            // As large as upright, on a screen whose shorter side is that of the upright one.
+            const double shorter = std::min(width, height) / 1080.0;
+            EXPECT_GE(turned[i].height, 0.95 * shorter * upright[i].height) << where;
         }
     }
 }
