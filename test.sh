@@ -9,14 +9,15 @@ install_packages
 find src tools tests benchmarks \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
 
-# Each source file must compile without the siblings of its unity unit; this parses each one alone, except the first of
-# each unit, which the release build below compiles as it stands.
+# Each source file must compile without the siblings of its unity unit, and each header with nothing before it; this
+# parses each one alone, except the first file of each unit, which the release build below compiles as it stands.
 [[ -f build/alone/compile_commands.json ]] || cmake --preset alone >/dev/null
 [[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null
 scripts/compile-alone.py build/alone --unity build/release
 
 build release
 ctest --preset release --parallel "$(nproc)"
+scripts/repeat-tests.sh build/release
 
 # Under the sanitizers, only what the tests outside the label "slow" run (tests/CMakeLists.txt names it), with the
 # content that the release build packed: the packed files do not depend on the flags.

@@ -30,25 +30,27 @@ void launchWebAdapter(std::string_view key, EventDispatcher& root, const Value& 
 
 } // namespace
 
-void addDormantAdapters() {
-    static bool added = false;
-    if (std::exchange(added, true)) {
-        return;
-    }
-    AdapterBuilder::addNetwork(Networks::MOBILE_FB, launchWithParameters<social::FBMobileAdapter>);
-    AdapterBuilder::addNetwork(Networks::MOBILE_FB_DUAL, launchWithParameters<social::FBMobileAdapterDual>);
-    AdapterBuilder::addNetwork(Networks::AND_FB, launchWithParameters<social::FBMobileAdapterDouble>);
-    AdapterBuilder::addNetwork(Networks::IOS_FB, launchWithParameters<social::FBMobileAdapterDouble>);
-    AdapterBuilder::addNetwork(Networks::AND_RU, social::MobileAdapter::launch);
-    AdapterBuilder::addNetwork(Networks::IOS, social::MobileAdapter::launch);
-    AdapterBuilder::addNetwork(Networks::WINDOWS_STORE, launchWithParameters<social::WNDSAdapterDual>);
-    AdapterBuilder::addNetwork(Networks::STEAM, launchWithParameters<social::SteamAdapter>);
+void addDormantAdapters(AdapterBuilder& builder) {
+    builder.addRecipe(Networks::MOBILE_FB, launchWithParameters<social::FBMobileAdapter>);
+    builder.addRecipe(Networks::MOBILE_FB_DUAL, launchWithParameters<social::FBMobileAdapterDual>);
+    builder.addRecipe(Networks::AND_FB, launchWithParameters<social::FBMobileAdapterDouble>);
+    builder.addRecipe(Networks::IOS_FB, launchWithParameters<social::FBMobileAdapterDouble>);
+    builder.addRecipe(Networks::AND_RU, social::MobileAdapter::launch);
+    builder.addRecipe(Networks::IOS, social::MobileAdapter::launch);
+    builder.addRecipe(Networks::WINDOWS_STORE, launchWithParameters<social::WNDSAdapterDual>);
+    builder.addRecipe(Networks::STEAM, launchWithParameters<social::SteamAdapter>);
     for (const std::string_view key : social::webNetworkKeys()) {
-        AdapterBuilder::addNetwork(
+        builder.addRecipe(
             key, [key](EventDispatcher& root, const Value& parameters, AdapterBuilder::AdapterCallback onComplete) {
                 launchWebAdapter(key, root, parameters, std::move(onComplete));
             });
     }
+}
+
+bool isKnownNetwork(std::string_view key) {
+    AdapterBuilder builder;
+    addDormantAdapters(builder);
+    return builder.hasRecipe(key);
 }
 
 } // namespace rollgrave::host

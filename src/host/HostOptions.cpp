@@ -10,7 +10,6 @@
 #include "host/sandbox/SandboxServices.h"
 #include "host/sandbox/server/SandboxGameServer.h"
 #include "social/Networks.h"
-#include "social/adapter/AdapterBuilder.h"
 #include "social/adapters/web/WebAdapters.h"
 
 #include <CLI/CLI.hpp>
@@ -38,7 +37,6 @@ void HostOptions::addTo(CLI::App& commandLine) {
 }
 
 core::BuildConfig HostOptions::buildConfig() const {
-    addDormantAdapters();
     core::BuildConfig config = configFile.empty() ? core::BuildConfig() : core::BuildConfig::fromFile(configFile);
     if (!serverUrl.empty()) {
         config.set("serverUrl", serverUrl);
@@ -51,7 +49,7 @@ core::BuildConfig HostOptions::buildConfig() const {
         throw core::ConfigError(
             fmt::format("the network \"{}\" needs the Steam client, and this program has none", network));
     }
-    if (!network.empty() && !social::AdapterBuilder::knows(network)) {
+    if (!network.empty() && !isKnownNetwork(network)) {
         throw core::ConfigError(fmt::format("the network \"{}\" is unknown", network));
     }
     return config;

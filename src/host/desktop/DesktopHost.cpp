@@ -3,6 +3,7 @@
 #include "engine/base/Encoding.h"
 #include "host/DormantAdapters.h"
 #include "host/Paths.h"
+#include "social/adapter/AdapterBuilder.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -23,8 +24,11 @@ using SdlAllocated = std::unique_ptr<T, decltype(&SDL_free)>;
 } // namespace
 
 DesktopHost::DesktopHost(DeviceFacts device, std::string storageFolder, std::function<void(Runtime&)> onAttach)
-    : device_(std::move(device)), storageFolder_(std::move(storageFolder)), onAttach_(std::move(onAttach)) {
-    addDormantAdapters();
+    : device_(std::move(device)), storageFolder_(std::move(storageFolder)), onAttach_(std::move(onAttach)) {}
+
+void DesktopHost::attach(Runtime& runtime) {
+    addDormantAdapters(social::AdapterBuilder::instance());
+    onAttach_(runtime);
 }
 
 std::string DesktopHost::applicationFolder() const {

@@ -10,7 +10,7 @@ public:
     /// `onAttach` provides the ports of each new run.
     DesktopHost(DeviceFacts device, std::string storageFolder, std::function<void(Runtime&)> onAttach);
 
-    void attach(Runtime& runtime) override { onAttach_(runtime); }
+    void attach(Runtime& runtime) override;
     const DeviceFacts& device() const override { return device_; }
     std::string storageFolder() const override { return storageFolder_; }
     std::string applicationFolder() const override;

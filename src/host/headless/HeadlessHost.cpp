@@ -10,6 +10,7 @@
 #include "host/render/OffscreenRenderer.h"
 #include "host/render/SdlPictureCodec.h"
 #include "host/video/FfmpegVideoCodec.h"
+#include "social/adapter/AdapterBuilder.h"
 
 #include <fmt/format.h>
 #include <thread>
@@ -18,13 +19,13 @@ namespace rollgrave::host {
 
 HeadlessHost::HeadlessHost(Setup setup)
     : setup_(std::move(setup)), unixSeconds_(static_cast<double>(setup_.unixSeconds)) {
-    addDormantAdapters();
     if (setup_.storageFolder.empty()) {
         temporaryStorage_.emplace();
     }
 }
 
 void HeadlessHost::attach(Runtime& runtime) {
+    addDormantAdapters(social::AdapterBuilder::instance());
     runtime.storage().setFlushing(!temporaryStorage_);
     for (const std::string_view type : {Runtime::UNCAUGHT_ERROR, Runtime::MISSING_CONTENT, Runtime::LOGGED_PROBLEM}) {
         runtime.addEventListener(type, [this](Event& event) { problems_.push_back(event.data().toText()); });

@@ -10,23 +10,10 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 namespace rollgrave::social {
 
 namespace {
-
-/// The recipes of the program, whichever run it is in: the phone's own, and those that the host added.
-std::map<std::string, AdapterBuilder::Recipe, std::less<>>& recipes() {
-    static std::map<std::string, AdapterBuilder::Recipe, std::less<>> byKey{
-        {std::string(Networks::MOBILE_SERVER),
-         [](EventDispatcher& root, const Value& parameters, AdapterBuilder::AdapterCallback onComplete) {
-             AdapterBuilder::instance().launch(std::make_shared<MobileServerAdapter>(root, parameters),
-                                               std::move(onComplete));
-         }},
-    };
-    return byKey;
-}
 
 std::string photoAt(const std::vector<std::string>& photos, std::size_t index) {
     return photos.empty() ? "" : photos[index < photos.size() ? index : 0];
@@ -54,12 +41,10 @@ void addMadeUpFriends(std::vector<Profile>& friends, const std::vector<int>& ids
 
 } // namespace
 
-bool AdapterBuilder::knows(std::string_view key) {
-    return recipes().contains(key);
-}
-
-void AdapterBuilder::addNetwork(std::string_view key, Recipe recipe) {
-    recipes().emplace(std::string(key), std::move(recipe));
+AdapterBuilder::AdapterBuilder() {
+    addRecipe(Networks::MOBILE_SERVER, [](EventDispatcher& root, const Value& parameters, AdapterCallback onComplete) {
+        instance().launch(std::make_shared<MobileServerAdapter>(root, parameters), std::move(onComplete));
+    });
 }
 
 AdapterBuilder& AdapterBuilder::instance() {
@@ -79,7 +64,7 @@ void AdapterBuilder::createAdapter(EventDispatcher& root, AdapterCallback onComp
     if (localAdapter) {
         adoptLocalPlayer(parameters);
         launch(std::make_shared<LocalAdapter>(root, local), std::move(onComplete));
-    } else if (const auto recipe = recipes().find(key); recipe != recipes().end()) {
+    } else if (const auto recipe = recipes_.find(key); recipe != recipes_.end()) {
         recipe->second(root, parameters, std::move(onComplete));
     } else {
         Log::write("Wrong Social Network param in FlashVars");
