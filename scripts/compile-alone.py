@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Parses every source file on its own, as a build without unity units would compile it.
+"""Parses every source file and every header on its own, as a build without unity units would compile it.
 
 A unity unit lets a file lean on an include or a using of a sibling that the unit puts before it; such a file breaks
 as soon as a neighbour is added, renamed or removed. This finds them: it reads the commands of a build configured by
@@ -12,6 +12,10 @@ precompiled header. A file is parsed on top of it only if it reaches every heade
 precompiled header declares nothing the file would not see on its own; any other file is parsed plain. What this can
 miss: a header of ours that names a standard type before its own .cpp file includes the standard header for it,
 since the precompiled one is read first.
+
+A header is parsed as a file that includes nothing else, with the flags of a source beside it, so that each header
+includes what it uses whichever file includes it first. A header that its own .cpp file includes before anything else
+is parsed with that file already, and is not parsed again.
 
 The file that opens a unity unit has nothing before it, so a unity build compiles it exactly as it stands alone; given
 that build's folder as `--unity`, this leaves those files to it. `./test.sh` builds it right after.
@@ -127,6 +131,45 @@ def unit_openers(build):
     return openers
 
 
+def opens_with(source, header):
+    """Whether the first include of `source` names `header`."""
+    with open(source, encoding="utf-8") as file:
+        first = re.search(r'^\s*#\s*include\s*["<]([^">]+)[">]', file.read(), re.MULTILINE)
+    return first is not None and header.endswith(os.sep + os.path.normpath(first.group(1)))
+
+
+def header_entries(entries, build):
+    """An entry for each header of ours that its own source does not open with: a file of one include of it, parsed
+    with the flags of a source near it."""
+    by_folder = collections.defaultdict(list)
+    for entry in entries:
+        by_folder[os.path.dirname(os.path.realpath(entry["file"]))].append(entry)
+    stubs = os.path.join(os.path.abspath(build), "headers")
+    os.makedirs(stubs, exist_ok=True)
+    made = []
+    for folder in ("src", "tools", "tests", "benchmarks"):
+        for directory, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in sorted(files):
+                if not name.endswith(".h"):
+                    continue
+                header = os.path.join(directory, name)
+                near, stem = directory, os.path.splitext(header)[0]
+                while near.startswith(ROOT) and not by_folder.get(near):
+                    near = os.path.dirname(near)
+                if not by_folder.get(near):
+                    continue
+                own = [entry for entry in by_folder[near] if os.path.splitext(os.path.realpath(entry["file"]))[0] == stem]
+                if own and opens_with(own[0]["file"], header):
+                    continue
+                borrowed = (own or by_folder[near])[0]
+                stub = os.path.join(stubs, hashlib.sha1(header.encode()).hexdigest()[:16] + ".cpp")
+                with open(stub, "w", encoding="utf-8") as file:
+                    file.write(f'#include "{header}"\n')
+                made.append({"file": stub, "directory": borrowed["directory"], "command": borrowed["command"]
+                             .replace(borrowed["file"], stub), "header": os.path.relpath(header, ROOT)})
+    return made
+
+
 def main():
     options = argparse.ArgumentParser(description="Parses every source file on its own.")
     options.add_argument("build", nargs="?", default="build/alone", help="a build configured by `cmake --preset alone`")
@@ -142,11 +185,13 @@ def main():
     root = os.path.realpath(build) + os.sep
     entries = [entry for entry in entries if not os.path.realpath(entry["file"]).startswith(root)]
     total = len(entries)
+    headers = header_entries(entries, build)
     if arguments.unity:
         openers = unit_openers(arguments.unity)
         if not openers:
             sys.exit(f"{arguments.unity} is not a configured unity build")
         entries = [entry for entry in entries if os.path.realpath(entry["file"]) not in openers]
+    entries += headers
     for entry in entries:
         entry["words"] = tuple(word for word in compiler_words(entry) if not word.startswith("-g"))
     sets = collections.defaultdict(list)
@@ -162,7 +207,7 @@ def main():
         entry["served"] = bool(served)
         words = served[-1].words_for() if served else list(entry["words"])
         result = run(words + ["-fsyntax-only", entry["file"]], entry["directory"])
-        return entry["file"], result.returncode, result.stderr
+        return entry.get("header", entry["file"]), result.returncode, result.stderr
 
     with ThreadPoolExecutor(jobs) as pool:
         list(pool.map(reach, entries))
@@ -175,12 +220,15 @@ def main():
                 failed.append(name)
                 sys.stderr.write(errors)
     shutil.rmtree(os.path.join(build, "precompiled"), ignore_errors=True)  # over a gigabyte, and of no further use
+    shutil.rmtree(os.path.join(build, "headers"), ignore_errors=True)
     if failed:
         sys.exit(f"{len(failed)} of {len(entries)} files do not compile on their own:\n  " + "\n  ".join(failed))
     served = sum(entry["served"] for entry in entries)
+    sources = len(entries) - len(headers)
     print(
-        f"All {total} files compile on their own: {len(entries)} parsed here, {served} of them after the library headers"
-        f" they reach, and {total - len(entries)} that open a unity unit left to the unity build."
+        f"All {total} source files and {len(headers)} headers compile on their own: {len(entries)} parsed here, {served}"
+        f" of them after the library headers they reach, and {total - sources} sources that open a unity unit left to"
+        " the unity build."
     )
 
 

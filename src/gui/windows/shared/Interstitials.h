@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/runtime/Runtime.h"
 #include "gameplay/level/GameStats.h"
 #include "model/user/UserData.h"
 
