@@ -28,8 +28,8 @@ TEST(TextsTest, EveryLanguageGetsTheTextsOfEveryFile) {
     const std::string numbers = eachLanguage([](std::string_view locale) {
         return locale == TEXT_LOCALES.back() ? fmt::format("@1 {}|@1 m", locale) : fmt::format("{}: @1", locale);
     });
-    content.source("texts/a.texts", "# numbers\none: " + replaceAll(numbers, " ~ ", "\n  ~ ") + "\n");
-    content.source("texts/b.texts", "name: \" Rollgrave\"\n");
+    content.source("texts/a.texts", keyLine() + "\n# numbers\none: " + replaceAll(numbers, " ~ ", "\n  ~ ") + "\n");
+    content.source("texts/b.texts", keyLine() + "\nname: \" Rollgrave\"\n");
     EXPECT_TRUE(content.pack({{"texts", planTexts}}).errors.empty());
     const auto table = [&](std::string_view locale) {
         return decodeAmf3(asBytes(content.output(fmt::format("lang_{}.amf", locale)).value()));
@@ -65,12 +65,17 @@ TEST(TextsTest, AFaultyTextIsRefusedWithItsPlace) {
 
 TEST(TextsTest, OneRunNamesEveryFaultOfEveryFile) {
     const test::PackerFixture content;
-    content.source("texts/a.texts", "one: x ~ y\ntwo: fine\nthree: x ~ y\n");
-    content.source("texts/b.texts", "four: x|\n");
+    content.source("texts/a.texts", keyLine() + "\none: x ~ y\ntwo: fine\nthree: x ~ y\n");
+    content.source("texts/b.texts", keyLine() + "\nfour: x|\n");
+    // The line of the languages' order opens every file, so that a new language is added to each.
+    content.source("texts/c.texts", "# key: en ~ ru\nfive: x\n");
     EXPECT_THAT(content.pack({{"texts", planTexts}}).errors,
-                testing::ElementsAre(HasSubstr("texts/a.texts:1: 2 translations"),
-                                     HasSubstr("texts/a.texts:3: 2 translations"),
-                                     HasSubstr("texts/b.texts:1: the 'en' text is empty or has an empty variant")));
+                testing::ElementsAre(HasSubstr("texts/a.texts:2: 2 translations"),
+                                     HasSubstr("texts/a.texts:4: 2 translations"),
+                                     HasSubstr("texts/b.texts:2: the 'en' text is empty or has an empty variant"),
+                                     HasSubstr("texts/c.texts:1: a texts file opens with the line of its languages' "
+                                               "order, \"" +
+                                               keyLine() + "\"")));
 }
 
 TEST(TextsTest, TheBuiltInTextsBecomeASourceWithEveryLanguage) {

@@ -80,6 +80,17 @@ bool isTextKey(std::string_view key) {
 
 } // namespace
 
+std::string keyLine() {
+    return fmt::format("# key: {}", fmt::join(TEXT_LOCALES, fmt::format(" {} ", BETWEEN_LANGUAGES)));
+}
+
+void checkKeyLine(const std::string& file, std::string_view source) {
+    const std::string_view first = source.substr(0, source.find('\n'));
+    if (first != keyLine()) {
+        fail(Place{file, 1}, "a texts file opens with the line of its languages' order, \"{}\"", keyLine());
+    }
+}
+
 const std::string& TranslatedText::in(std::string_view locale) const {
     return translations.at(static_cast<size_t>(std::ranges::find(TEXT_LOCALES, locale) - TEXT_LOCALES.begin()));
 }
@@ -108,7 +119,11 @@ void planTexts(Plan& plan) {
         TextsByKey texts;
         SourceFaults faults;
         for (const std::string& file : job.list("texts", ".texts")) {
-            faults.collect([&] { readTexts(job.lines(file), texts); });
+            faults.collect([&] {
+                const std::string source = job.read(file);
+                checkKeyLine(file, source);
+                readTexts(readLines(file, source), texts);
+            });
         }
         faults.raise();
         for (size_t index = 0; index < TEXT_LOCALES.size(); ++index) {

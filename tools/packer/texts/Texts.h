@@ -28,6 +28,11 @@ struct TranslatedText {
 
 using TextsByKey = std::map<std::string, TranslatedText>;
 
+/// The line that opens every texts file and names the order of its translations: "# key: en ~ ru ~ ...".
+std::string keyLine();
+/// Fails unless `source`, the text of `file`, opens with `keyLine()`.
+void checkKeyLine(const std::string& file, std::string_view source);
+
 /// Adds the texts of one file. Fails on a key that is taken, a missing translation or differing placeholders, naming
 /// every faulty text of the file at once.
 void readTexts(const std::vector<Line>& lines, TextsByKey& texts);
