@@ -1,17 +1,24 @@
+#include "core/Game.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Json.h"
+#include "model/user/UserData.h"
 #include "playtest/Probe.h"
 #include "playtest/Script.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace rollgrave::test {
 namespace {
 
 /// One seeded session: three levels that hold every kind of object between them, with boosts, a boss whose
-/// present turns the wheel, and a coin pack bought in the store. Each part is followed by the state that the `state`
-/// command prints.
+/// present turns the wheel, a common level and a bonus level won, and a coin pack bought in the store. Each part is
+/// followed by the state that the `state` command prints and the player's items.
 constexpr std::string_view SESSION[] = {
     R"(given level 125
        given item boost_add_balls 1
@@ -67,6 +74,23 @@ constexpr std::string_view SESSION[] = {
     R"(win
        wait 5
        settle)",
+    R"(given level 12
+       play
+       shoot -80
+       wait 8
+       win
+       until window GameWinWindow
+       wait 3
+       settle)",
+    R"(given won 9
+       settle
+       play
+       hit 203
+       wait 1
+       win
+       until window GameWinBonusWindow
+       wait 3
+       settle)",
     R"(given level 27
        settle
        tap money_panel
@@ -80,25 +104,80 @@ constexpr std::string_view SESSION[] = {
        wait 3)",
 };
 
+/// What the session saw, one line for each value of each part's state: "part N path value".
+constexpr std::string_view STATES = TESTS_DIR "/tools/playtest/replay.states";
+
 /// Changes whenever anything that decides a game changes: physics, objects, the bot's rules, shipped levels or
-/// tables, the server's rules. When a change of yours moves it on purpose, check that the session still plays as it
-/// should (`build/release/playtest --seed 7` with the parts above, and `state`), then put the new digest here and say
-/// so in the commit message. When it differs between the release, dev and sanitize builds, the game depends on the
-/// optimiser: that is a fault to find, not a digest to change.
-constexpr std::string_view DIGEST = "3b5f23e2b0227eb7672adec3161c982f";
+/// tables, the server's rules. When a change of yours moves it on purpose, check in the lines that the failure names
+/// that the session still plays as it should (`build/release/playtest --seed 7` with the parts above, and `state`);
+/// then put the new digest here and the file that the failure wrote in place of `STATES`, and say so in the commit
+/// message.
+/// When it differs between the release, dev and sanitize builds, the game depends on the optimiser: that is a fault to
+/// find, not a digest to change.
+constexpr std::string_view DIGEST = "d3a8a6822249f8af8342e747ddd9ba31";
+
+void flatten(const Value& value, const std::string& path, std::vector<std::string>& lines) {
+    if (value.isContainer()) {
+        for (const auto& [key, member] : value) {
+            flatten(member, path + "." + key, lines);
+        }
+    } else {
+        lines.push_back(path + " " + toJson(value));
+    }
+}
+
+Value playerItems() {
+    std::map<std::string, int> counts;
+    for (const auto& [item, entry] : core::Game::getUser().getItems().getAll()) {
+        if (entry.count != 0) {
+            counts[item->getModelId()] = entry.count;
+        }
+    }
+    Value items = Value::object();
+    for (const auto& [modelId, count] : counts) {
+        items.set(modelId, count);
+    }
+    return items;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 TEST(Replay, OneSeededSessionGivesOneDigestInEveryBuild) {
     playtest::Session session({.seed = 7, .quiet = true});
-    std::string states;
-    for (const std::string_view part : SESSION) {
-        std::istringstream lines{std::string(part)};
+    std::vector<std::string> seen;
+    for (std::size_t part = 0; part < std::size(SESSION); ++part) {
+        std::istringstream lines{std::string(SESSION[part])};
         playtest::Script().run(session, lines, "session");
         Value state = playtest::describeState();
         // The count of display nodes follows the look, not the game.
         state.erase("nodes");
-        states += toJson(state) + '\n';
+        state.set("items", playerItems());
+        flatten(state, fmt::format("part {}", part + 1), seen);
     }
-    EXPECT_EQ(md5Hex(states), DIGEST) << states;
+    std::string states;
+    for (const std::string& line : seen) {
+        states += line + '\n';
+    }
+
+    std::ifstream file{std::string(STATES)};
+    const std::vector<std::string> kept = linesOf(std::string(std::istreambuf_iterator<char>(file), {}));
+    std::vector<std::string> moved;
+    std::ranges::set_symmetric_difference(std::set(kept.begin(), kept.end()), std::set(seen.begin(), seen.end()),
+                                          std::back_inserter(moved));
+    const std::string written = testing::TempDir() + "replay.states";
+    if (md5Hex(states) != DIGEST || !moved.empty()) {
+        std::ofstream(written) << states;
+    }
+    EXPECT_THAT(moved, testing::IsEmpty())
+        << "the lines of " << STATES << " that moved, as kept and as seen; " << written << " has all that was seen";
+    EXPECT_EQ(md5Hex(states), DIGEST) << written << " has all that was seen";
 }
 
 } // namespace
