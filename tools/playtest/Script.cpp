@@ -2,6 +2,7 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
+#include "playtest/DesignValues.h"
 #include "playtest/commands/Commands.h"
 
 #include <fmt/format.h>
@@ -64,10 +65,11 @@ void Script::run(Session& session, std::istream& source, std::string_view source
 }
 
 void Script::runLine(Session& session, std::string_view line) const {
-    Arguments arguments(line);
-    if (arguments.empty() || trim(line).starts_with('#')) {
+    if (trim(line).empty() || trim(line).starts_with('#')) {
         return;
     }
+    const std::string written = withDesignValues(line);
+    Arguments arguments(written);
     std::string name = arguments.word();
     if (!arguments.empty() && commands_.contains(name + " " + Arguments(arguments).word())) {
         name += " " + arguments.word();

@@ -7,7 +7,10 @@
 #include "gui/windows/win/GameWinOfferWindow.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
+#include "model/tables/StaticData.h"
 #include "support/ExpectedProblems.h"
+
+#include <fmt/format.h>
 
 namespace rollgrave::test {
 namespace {
@@ -177,7 +180,8 @@ TEST_F(ScreenSwitch, BeatingTheBossClearsTheAreaAndMovesTheRingOn) {
     EXPECT_EQ(map.ring()->scale(), 1);
     EXPECT_NEAR(map.ring()->localToGlobal().y, core::Game::height() / 2.0, 100);
     EXPECT_EQ(shown("btn_play")->alpha(), 1);
-    EXPECT_EQ(textOf("btn_play", "text"), "Level 26");
+    EXPECT_EQ(textOf("btn_play", "text"),
+              fmt::format("Level {}", core::Game::getStaticData().getAreas().getById(2)->getFromLevel()));
 }
 
 TEST_F(ScreenSwitch, TheRingFillsByTheShareOfLevelsAndMarksWhatIsLeft) {
