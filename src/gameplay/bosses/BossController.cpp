@@ -36,7 +36,7 @@ void BossController::placeBoss(Point position, int lifes) {
     boss_->setPosition(position);
     takeCellFromPosition();
     field_.getObjects().addChild(boss_);
-    field_.getObjects().keepInFront(boss_);
+    field_.getObjects().keepBehind(boss_);
 }
 
 void BossController::takeCellFromPosition() {

@@ -83,7 +83,11 @@ Promise BossControllerTypeThree::travel() {
     tween(scope(), boss, JUMP_SECONDS)
         .through({{(boss->x() + landing.x) / 2, landing.y - JUMP_HEIGHT}, landing})
         .onStart([this, boss] { field().getObjects().addChild(boss); })
-        .onComplete([this, landing] { field().getEffects().play(artName("_ef_jum", "_ef_j"), "cur", landing); });
+        .onComplete([this, boss, landing] {
+            // In front of the zombies it leaps over, back behind those beside it once it has landed.
+            field().getObjects().keepBehind(boss);
+            field().getEffects().play(artName("_ef_jum", "_ef_j"), "cur", landing);
+        });
     return after(JUMP_SECONDS);
 }
 

@@ -40,23 +40,24 @@ Promise ObjectsContainer::updateVisible(const FieldGrid& grid, bool animation, d
             }
         }
     }
-    raiseFront();
+    sinkBack();
     return arrivals.finished();
 }
 
 void ObjectsContainer::show(const GameObjectPtr& object) {
     addChild(object);
-    raiseFront();
+    sinkBack();
 }
 
-void ObjectsContainer::keepInFront(const DisplayObjectPtr& node) {
-    front_ = node;
-    raiseFront();
+void ObjectsContainer::keepBehind(const DisplayObjectPtr& node) {
+    back_ = node;
+    sinkBack();
 }
 
-void ObjectsContainer::raiseFront() {
-    if (const DisplayObjectPtr front = front_.lock(); front && front->parent() == this) {
-        addChild(front);
+void ObjectsContainer::sinkBack() {
+    // The walls come first.
+    if (const DisplayObjectPtr back = back_.lock(); back && back->parent() == this) {
+        setChildIndex(*back, std::min(1, numChildren() - 1));
     }
 }
 

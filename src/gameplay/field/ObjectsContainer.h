@@ -17,19 +17,20 @@ public:
     /// settles when they have.
     Promise updateVisible(const FieldGrid& grid, bool animation, double staticObjectsDelay);
 
-    /// Adds an object, or brings it to the front of the objects, yet behind the one kept in front.
+    /// Adds an object, or brings it to the front of the objects.
     void show(const GameObjectPtr& object);
-    /// Keeps a node in front of every object shown after it: the boss, which is larger than a cell. Balls are
-    /// added in front of it.
-    void keepInFront(const DisplayObjectPtr& node);
+    /// Keeps a node behind every object shown after it, in front of the walls alone: the boss, whose art reaches
+    /// beyond its cells, so that the counts of the zombies beside it stay in view. Whatever brings it to the front
+    /// meanwhile, as a jump does, holds only until the next object is shown.
+    void keepBehind(const DisplayObjectPtr& node);
 
 private:
     void init() override;
     static void flyIn(Timeline& arrivals, GameObjectBase& object, int placeInQueue);
     static void growIn(Timeline& arrivals, GameObjectBase& object, double delay);
-    void raiseFront();
+    void sinkBack();
 
-    std::weak_ptr<DisplayObject> front_;
+    std::weak_ptr<DisplayObject> back_;
 };
 
 } // namespace rollgrave::gameplay

@@ -7,7 +7,9 @@
 #include "gameplay/field/ObjectsContainer.h"
 #include "gameplay/level/FieldGeometry.h"
 #include "gameplay/level/LevelRecord.h"
+#include "gameplay/objects/CountLabel.h"
 #include "gameplay/objects/zombies/GameObjectBoss.h"
+#include "gameplay/objects/zombies/GameObjectLocker.h"
 #include "gameplay/turn/Volley.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/hud/Layout.h"
@@ -199,6 +201,94 @@ TEST_F(FieldLayoutTest, EveryBossStaysWholeOnTheFieldOffTheHudAndAboveTheZombies
             walker->setX(column * TILE);
             EXPECT_EQ(misplacement(*walker->getContent()), "")
                 << "boss " << boss << " in column " << column << ", banner " << gui::Layout::bannerHeight();
+        }
+    }
+}
+
+/// The drawings of the objects layer in the order in which they are painted, each with the object that it belongs to.
+std::vector<std::pair<const DisplayObject*, const DisplayObject*>> paintedParts(const Container& layer) {
+    std::vector<std::pair<const DisplayObject*, const DisplayObject*>> parts;
+    const std::function<void(const DisplayObject&, const DisplayObject&)> visit = [&](const DisplayObject& node,
+                                                                                      const DisplayObject& owner) {
+        if (!node.visible() || node.alpha() == 0 || node.isMask()) {
+            return;
+        }
+        const auto* inner = dynamic_cast<const Container*>(&node);
+        if (!inner || dynamic_cast<const CountLabel*>(&node)) {
+            parts.emplace_back(&node, &owner);
+            return;
+        }
+        for (const DisplayObjectPtr& child : inner->children()) {
+            visit(*child, owner);
+        }
+    };
+    for (const DisplayObjectPtr& object : layer.children()) {
+        visit(*object, *object);
+    }
+    return parts;
+}
+
+TEST_F(FieldLayoutTest, NoBossCoversTheCountOfAZombieBesideItNorAZombieTheBosss) {
+    // Rows enough above the top of the screen for zombies to stand beside a boss who walks along it.
+    for (int id = FIRST_BOSS_LEVEL; id < FIRST_BOSS_LEVEL + BOSSES; ++id) {
+        levels.set(id, Value(levels[STURDY_LEVEL]));
+    }
+    for (int boss = 1; boss <= BOSSES; ++boss) {
+        startLevel(FIRST_BOSS_LEVEL + boss - 1, boss * LEVELS_BEFORE_A_BOSS);
+        const auto walker = field().getBoss();
+        ASSERT_TRUE(walker) << boss;
+        FieldGrid& grid = field().getGrid();
+        // Its left column and bottom row: where it walks along the top, and, for a boss that jumps into the field,
+        // where it lands amid the rows.
+        std::vector<Cell> corners{{4, grid.deltaY()}};
+        if (walker->anchor().y != 0) {
+            corners.push_back({4, grid.deltaY() + 7});
+        }
+        for (const Cell corner : corners) {
+            walker->setAnchor({corner.x, walker->anchor().y == 0 ? 0 : corner.y});
+            walker->setPosition(corner.x * TILE, (corner.y - grid.deltaY() + 1) * TILE);
+            std::vector<Cell> ring;
+            for (int x = corner.x - 1; x <= corner.x + GameObjectBoss::SIZE; ++x) {
+                for (int y = corner.y - GameObjectBoss::SIZE; y <= corner.y + 1; ++y) {
+                    const bool under =
+                        x >= corner.x && x < corner.x + GameObjectBoss::SIZE && y > corner.y - 2 && y <= corner.y;
+                    if (!under && grid.contains({x, y}) && grid.isRowInView(y)) {
+                        ring.push_back({x, y});
+                    }
+                }
+            }
+            for (const Cell cell : ring) {
+                if (const GameObjectPtr there = grid.at(cell)) {
+                    field().removeObject(*there, false);
+                }
+            }
+            field().removeNeedToRemove();
+            for (const Cell cell : ring) {
+                ASSERT_TRUE(
+                    field().addObject(field().getFactory().getObject(GameObjectType::LOCKER_MOVABLE, 88), cell));
+            }
+            field().getObjects().updateVisible(grid, false, 0);
+            host.run(0.5);
+
+            const auto parts = paintedParts(field().getObjects());
+
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const auto* count = dynamic_cast<const CountLabel*>(parts[i].first);
+                if (!count || !count->isVisibleInTree()) {
+                    continue;
+                }
+                const Rect label = count->getField().getBounds(nullptr);
+                for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                    const bool across = (parts[j].second == walker.get()) != (parts[i].second == walker.get());
+                    const Rect over = parts[j].first->getBounds(nullptr).intersection(label);
+                    EXPECT_FALSE(across && over.width * over.height > 0.05 * label.width * label.height)
+                        << "boss " << boss << " at " << corner.x << "," << corner.y - grid.deltaY() << ": "
+                        << (parts[j].second == walker.get() ? "the boss covers a zombie's count at "
+                                                            : "a zombie covers the boss's count at ")
+                        << fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}]", label.x, label.y, label.right(),
+                                       label.bottom());
+                }
+            }
         }
     }
 }
