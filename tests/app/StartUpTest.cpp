@@ -102,6 +102,10 @@ TEST_F(StartUpTest, ADirectAdapterRegistersItsGuestOnceAndTheGameReportsUnderIt)
     }
 }
 
+Value shippedTexts() {
+    return decodeAmf3(*runtime().applicationFolder().read("swf/lang_en.amf"));
+}
+
 TEST_F(StartUpTest, AnUpdateMergesALevelAndRefusesForeignFileNames) {
     const host::TemporaryFolder outer;
     host.setup().storageFolder = outer.path() + "/storage";
@@ -109,8 +113,11 @@ TEST_F(StartUpTest, AnUpdateMergesALevelAndRefusesForeignFileNames) {
     server.sandbox.publish("../escaped.amf", 1000, Value::object());
     server.sandbox.publish("user_data.amf", 1000, Value::object({{"planted", 1}}));
     server.sandbox.publish("levels.amf", 1000, Value::object({{2, changed}}));
-    server.sandbox.publish("lang_en.amf", 1000, Value::object({{"game_name", "Rollgrave II"}}));
     levels = Value::object({{1, levels[1]}, {2, levels[2]}});
+    boot();
+    Value texts = shippedTexts();
+    texts.set("game_name", "Rollgrave II");
+    server.sandbox.publish("lang_en.amf", 1000, texts);
 
     for (const char* start : {"first start", "second start"}) {
         SCOPED_TRACE(start);
@@ -168,23 +175,172 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
     EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["data.amf"], shippedVersion);
 }
 
+/// The shipped design, so changed.
+Value shippedDesign(const std::function<void(Value&)>& change = {}) {
+    Value design = decodeAmf3(*runtime().applicationFolder().read("swf/data.amf"));
+    if (change) {
+        change(design);
+    }
+    return design;
+}
+
+/// The key of the row of a design table with that model id.
+int rowNamed(const Value& table, std::string_view modelId) {
+    for (const auto& [key, row] : table) {
+        if (row["#id"] == Value(modelId)) {
+            return Value(key).toInt();
+        }
+    }
+    ADD_FAILURE() << "no row " << modelId;
+    return 0;
+}
+
+/// A level of two rows of 11 cells: each pair gives a kind and its count, from the top left.
+Value levelOf(std::vector<std::pair<int, int>> cells, const Value& balls = 10) {
+    cells.resize(22);
+    Value kinds = Value::array();
+    Value counts = Value::array();
+    for (const auto& [kind, count] : cells) {
+        kinds.push(kind);
+        counts.push(count);
+    }
+    return Value::object({{"m", balls}, {"d", Value::array({kinds, counts})}});
+}
+
+TEST_F(StartUpTest, ADesignWithinWhatTheGamePlaysIsAdoptedAndClaimed) {
+    boot();
+    const int money = rowNamed(shippedDesign()["items"], "Money1");
+    const std::pair<const char*, std::function<void(Value&)>> changes[] = {
+        {"without stars events", [](Value& design) { design.erase("stars_event"); }},
+        {"without tank prizes", [](Value& design) { design.erase("tank_prizes"); }},
+        {"without bonus levels", [](Value& design) { design.erase("bonus_levels"); }},
+        {"without offers", [](Value& design) { design.erase("actions"); }},
+        {"without tutors", [](Value& design) { design.erase("tutors"); }},
+        {"a stars step of 0 ends the steps", [](Value& design) { design.edit("stars_event").edit(1).set("st_2", 0); }},
+        {"levels against time that end in 0",
+         [](Value& design) {
+             Value& levels = design.edit("actions").edit(1001).edit("lid");
+             levels.set(static_cast<int>(levels.size()) + 1, 0);
+         }},
+        {"a lose offer that no row fills",
+         [](Value& design) {
+             for (const std::string& key : design["level_lose"].keys()) {
+                 design.edit("level_lose").edit(key).set("payer", 2);
+             }
+         }},
+        {"drops without chances",
+         [](Value& design) {
+             for (const std::string& key : design["drops"].keys()) {
+                 design.edit("drops").edit(key).erase("prc");
+             }
+         }},
+        {"an interstitial from level 5", [](Value& design) { design.edit("adverts").edit(101).set("slevel", 5); }},
+        {"a sale of 100 per cent", [](Value& design) { design.edit("bank").edit(1).set("sale", 100); }},
+        {"a win reward that starts with tickets",
+         [money](Value& design) {
+             Value& win = design.edit("drops").edit(rowNamed(design["drops"], "drop_mapend"));
+             win.set("it", Value::array({"items:3", fmt::format("items:{}", money)}));
+             win.set("cnt", Value::array({2, 25}));
+             win.set("prc", Value::array({100, 100}));
+         }},
+    };
+    int version = 1000;
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        const Value update = shippedDesign(apply);
+        server.sandbox.publish("data.amf", ++version, update);
+        boot();
+        boot();
+        Value adopted = tryDecodeAmf3(runtime().storage().read("data.amf").value_or(Bytes())).value_or(nullptr);
+        adopted.erase("next_grp");
+        EXPECT_EQ(adopted, update);
+        EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["data.amf"], Value(version));
+    }
+    // The last design plays: a win now pays tickets first.
+    EXPECT_EQ(Game::getStaticData().getDrops().getByModelId("drop_mapend")->getItems().front().getItem(),
+              Game::getStaticData().getItems().getTicket());
+}
+
+TEST_F(StartUpTest, ALevelIsTakenAsTheFieldBuildsIt) {
+    constexpr int BLOCK_22 = 23;
+    constexpr int TRAP_22 = 103;
+    // The block covers the zombie beside it, and a zombie stands in the trap's cells.
+    const Value covered = levelOf({{BLOCK_22, 3}, {1, 1}});
+    const Value onTrap = levelOf({{0, 0}, {TRAP_22, 50}, {1, 2}, {0, 0}, {1, 1}});
+    server.sandbox.publish("levels.amf", 1000, Value::object({{3, covered}, {4, onTrap}}));
+    boot();
+    boot();
+    EXPECT_EQ(Game::levels()[3], covered);
+    EXPECT_EQ(Game::levels()[4], onTrap);
+    EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["levels.amf"], Value(1000));
+
+    // A copy that an earlier build stored is taken whole.
+    Value stored = levels;
+    stored.set(5, covered);
+    ASSERT_TRUE(runtime().storage().write("levels.amf", encodeAmf3(stored)));
+    ASSERT_TRUE(runtime().storage().write("files_version.json", asBytes(R"({"levels.amf": 5000})")));
+    boot();
+    EXPECT_EQ(Game::levels()[5], covered);
+    EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["levels.amf"], Value(5000));
+}
+
 TEST_F(StartUpTest, ALevelThatIsNoLevelIsRefusedAndTheEarlierOneKept) {
     const Value changed = Value::object({{"m", 99}, {"d", levels[2]["d"]}});
     const Value cut =
         Value::object({{"m", 5}, {"d", Value::array({Value::array({0, 1, 0}), Value::array({0, 1, 0})})}});
-    server.sandbox.publish("levels.amf", 1000, Value::object({{2, changed}, {5, "x"}, {6, cut}, {"lvl", changed}}));
+    const Value unplayable = Value::object(
+        {{5, "x"},
+         {6, cut},
+         {7, levelOf({{1, 1}}, 0)},
+         {8, levelOf({{1, 1}}, "lots")},
+         {9, levelOf({{999, 1}})},
+         {10, levelOf({{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {23, 1}})}});
+    Value update = unplayable;
+    update.set(2, changed);
+    update.set("lvl", changed);
+    server.sandbox.publish("levels.amf", 1000, update);
     const Value earlier = levels;
 
     for (const char* start : {"first start", "second start"}) {
         SCOPED_TRACE(start);
         boot();
         EXPECT_EQ(Game::levels()[2], changed);
-        for (const int kept : {5, 6}) {
+        for (const std::string& kept : unplayable.keys()) {
             EXPECT_EQ(Game::levels()[kept], earlier[kept]) << kept;
         }
         EXPECT_EQ(Game::levels().size(), earlier.size());
     }
     EXPECT_LT(server.calls("get_update").back().amfBody()["ver"]["levels.amf"].toInt(), 1000);
+}
+
+TEST_F(StartUpTest, ALanguageWithoutATextThatTheGameShowsIsNeitherAdoptedNorClaimed) {
+    boot();
+    const Value shippedVersion = server.calls("get_update").back().amfBody()["ver"]["lang_en.amf"];
+    const auto changed = [](const std::function<void(Value&)>& change) {
+        Value texts = shippedTexts();
+        change(texts);
+        return texts;
+    };
+    const Value unshowable[] = {
+        Value::object({{"x", "y"}}),
+        changed([](Value& texts) { texts.erase("shop"); }),
+        changed([](Value& texts) { texts.set("level_title", " "); }),
+        changed([](Value& texts) { texts.set("shop", "Shop|"); }),
+        changed([](Value& texts) { texts.set("shop", 7); }),
+    };
+    int version = 1000;
+    for (const Value& update : unshowable) {
+        SCOPED_TRACE(toJson(update).substr(0, 80));
+        server.sandbox.publish("lang_en.amf", ++version, update);
+        for (const char* start : {"the start that is offered it", "the next start"}) {
+            SCOPED_TRACE(start);
+            boot();
+            EXPECT_EQ(core::tr("shop"), "Shop");
+            EXPECT_THAT(core::tr("level_title"), testing::StartsWith("Level"));
+            EXPECT_FALSE(runtime().storage().exists("lang_en.amf"));
+        }
+        EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["lang_en.amf"], shippedVersion);
+    }
 }
 
 TEST_F(StartUpTest, TheGameLoadsAtOnceWhenTheServerIsDownOrTalksGarbage) {

@@ -1,22 +1,49 @@
 #include "app/ports/DataFileChecks.h"
 
 #include "core/data/FileLoader.h"
+#include "engine/base/Amf3.h"
+#include "engine/base/Text.h"
 #include "gameplay/level/LevelRules.h"
 #include "model/tables/DesignRules.h"
 #include "model/tables/items/Drops.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace rollgrave::app {
+namespace {
+
+bool isLanguageTable(std::string_view fileName) {
+    return fileName.starts_with("lang_") && fileName.ends_with(".amf");
+}
+
+/// A text is shown as it stands, or as one of its variants; none of them may be blank.
+bool isShowable(const Value& text) {
+    return text.isText() && std::ranges::none_of(split(text.toText(), "|"),
+                                                 [](const std::string& variant) { return trim(variant).empty(); });
+}
+
+} // namespace
 
 std::string DataFileChecks::problemInTable(std::string_view fileName, const Value& content) const {
-    if (fileName != core::FileLoader::DATA_FILE) {
-        return {};
+    if (fileName == core::FileLoader::DATA_FILE) {
+        return problemInDesign(content);
     }
-    if (const std::optional<int> drop = model::Drops::findCycle(content["drops"])) {
+    if (isLanguageTable(fileName)) {
+        return problemInTexts(content, core::FileLoader::getInstance().loadShipped(fileName));
+    }
+    return {};
+}
+
+std::string DataFileChecks::problemInLevel(const Value& record) const {
+    return problemInLevelRecord(record);
+}
+
+std::string DataFileChecks::problemInDesign(const Value& design) {
+    if (const std::optional<int> drop = model::Drops::findCycle(design["drops"])) {
         return fmt::format("drops {}: its entries lead back to it", *drop);
     }
-    const std::optional<model::DesignProblem> problem = model::findDesignProblem(content);
+    const std::optional<model::DesignProblem> problem = model::findUnplayable(design);
     if (!problem) {
         return {};
     }
@@ -24,11 +51,42 @@ std::string DataFileChecks::problemInTable(std::string_view fileName, const Valu
                                 : fmt::format("{} {}: {}", problem->table, problem->key, problem->message);
 }
 
-std::string DataFileChecks::problemInLevel(const Value& record) const try {
-    const std::vector<gameplay::LevelProblem> misfits = gameplay::findMisfits(gameplay::LevelRecord::read(record));
-    return misfits.empty() ? std::string() : misfits.front().message;
+std::string DataFileChecks::problemInLevelRecord(const Value& record) try {
+    const std::vector<gameplay::LevelProblem> problems = gameplay::findUnplayable(gameplay::LevelRecord::read(record));
+    return problems.empty() ? std::string() : problems.front().message;
 } catch (const FormatError& error) {
     return error.what();
+}
+
+std::string DataFileChecks::problemInTexts(const Value& texts, const Value& shipped) {
+    if (!texts.isObject()) {
+        return "the texts are no table";
+    }
+    for (const auto& [key, text] : shipped) {
+        if (!isShowable(texts[key])) {
+            return fmt::format("the text '{}' is {}", key, texts.has(key) ? "blank" : "missing");
+        }
+    }
+    return {};
+}
+
+std::string DataFileChecks::problemInFile(std::string_view fileName, ByteView bytes, const Value& shipped) {
+    const std::optional<Value> content = tryDecodeAmf3(bytes);
+    if (!content || !content->isContainer()) {
+        return "the file holds no table";
+    }
+    if (fileName == core::FileLoader::LEVELS_FILE) {
+        for (const auto& [id, record] : *content) {
+            if (std::string problem = problemInLevelRecord(record); !problem.empty()) {
+                return fmt::format("level {}: {}", id, problem);
+            }
+        }
+        return {};
+    }
+    if (isLanguageTable(fileName)) {
+        return problemInTexts(*content, shipped);
+    }
+    return fileName == core::FileLoader::DATA_FILE ? problemInDesign(*content) : std::string();
 }
 
 } // namespace rollgrave::app

@@ -25,12 +25,13 @@ public:
 
     /// Null when no copy can be read.
     Value loadFile(std::string_view fileName, DataType dataType = DataType::Amf) const;
+    /// The copy that came with the build; null when it cannot be read.
+    Value loadShipped(std::string_view fileName, DataType dataType = DataType::Amf) const;
     /// Waits for the remote login, then asks for newer files. Fulfilled when that has ended, however it went.
     Promise loadDataUpdate();
 
 private:
     Value loadStored(std::string_view fileName, DataType dataType) const;
-    Value loadShipped(std::string_view fileName, DataType dataType) const;
     std::int64_t bestVersion(std::string_view fileName) const;
     Promise requestUpdate() const;
     void applyUpdate(const Value& answer);

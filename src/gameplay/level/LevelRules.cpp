@@ -75,6 +75,34 @@ Problems findMisfits(const LevelRecord& level) {
     return problems;
 }
 
+Problems findUnplayable(const LevelRecord& level) {
+    Problems problems;
+    if (level.balls() < 1) {
+        problems.push_back({"a level needs a ball"});
+    }
+    LevelRecord covered(level.rows(), 0);
+    for (const Cell anchor : level.anchors()) {
+        const int id = level.at(anchor).kind;
+        const ObjectKind* kind = ObjectKinds::getById(id);
+        if (!kind) {
+            problems.push_back({fmt::format("kind {} is unknown", id), anchor});
+            continue;
+        }
+        const bool isTrap = kind->role == ObjectKind::Role::Trap;
+        if (!isTrap && covered.at(anchor).kind != 0) {
+            continue;
+        }
+        if (!covered.contains({anchor.x + kind->width - 1, anchor.y + kind->height - 1})) {
+            problems.push_back({fmt::format("kind {} reaches out of the level", id), anchor});
+            continue;
+        }
+        for (int i = 0; !isTrap && i < kind->width * kind->height; ++i) {
+            covered.set({anchor.x + i % kind->width, anchor.y + i / kind->width}, level.at(anchor));
+        }
+    }
+    return problems;
+}
+
 Problems findLevelProblems(const LevelRecord& level, LevelUse use) {
     Problems problems = findMisfits(level);
     checkKinds(level, problems);

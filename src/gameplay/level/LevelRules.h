@@ -25,4 +25,9 @@ std::vector<LevelProblem> findLevelProblems(const LevelRecord& level, LevelUse u
 /// Only the objects that reach outside the level or into each other.
 std::vector<LevelProblem> findMisfits(const LevelRecord& level);
 
+/// Only what keeps the field from building and playing the level: no ball, a kind that the game does not know, or an
+/// object that reaches out of the level. The field builds an object only where no earlier one covers its cell and keeps
+/// traps apart, so a covered cell that names a kind and an object on a trap are no fault.
+std::vector<LevelProblem> findUnplayable(const LevelRecord& level);
+
 } // namespace rollgrave::gameplay

@@ -86,11 +86,27 @@ class Rules {
 public:
     explicit Rules(const Value& design) : design_(design) {}
 
-    void check() const {
+    /// What the running game looks up and cannot do without.
+    void checkPlayable() const {
         checkShapes();
         checkReferences();
-        checkItems();
-        checkDrops();
+        checkNamedRows();
+        checkChoices();
+        checkMap();
+    }
+
+    /// What keeps the economy and the map as their designer means them, on top of what the game needs.
+    void checkAuthoring() const {
+        for (const char* name : NUMBERED_TABLES) {
+            requireTable(name);
+        }
+        for (const char* name : LEVEL_SETS) {
+            requireTable(name);
+        }
+        requireTable("sett");
+        checkPlayable();
+        checkBalls();
+        checkRewards();
         checkAdverts();
         checkBank();
         checkShop();
@@ -99,15 +115,14 @@ public:
         checkAids();
         checkOffers();
         checkStarsEvents();
-        for (const int chest : {1, 2}) {
-            row("daily_chests", chest);
-        }
     }
 
 private:
+    /// Every table that is given holds rows of the shape that its reader expects; only the daily chests must be given.
     void checkShapes() const {
+        requireTable("daily_chests");
         for (const char* name : NUMBERED_TABLES) {
-            requireTable(name);
+            requireShapeOf(name);
             for (const auto& [key, fields] : table(name)) {
                 const bool filed =
                     isWholeNumber(key) && (!fields.has("id") || fields["id"] == Value(Value(key).toInt()));
@@ -117,20 +132,23 @@ private:
             }
         }
         for (const char* name : LEVEL_SETS) {
-            requireTable(name);
+            requireShapeOf(name);
             for (const auto& [key, flag] : table(name)) {
                 if (!isWholeNumber(key)) {
                     fail(name, key, "a level is a whole number");
                 }
             }
         }
-        requireTable("sett");
+        requireShapeOf("sett");
         for (const PackedRow& drop : rows("drops")) {
             const Value& entries = drop.fields["it"];
+            const auto listsEach = [&](const char* field) {
+                const Value& list = drop.fields[field];
+                return list.isNone() || (list.isArray() && list.size() == entries.size());
+            };
             drop.require(entries.isArray() && !entries.empty() && entries.length() == entries.size() &&
-                             drop.fields["cnt"].isArray() && drop.fields["cnt"].size() == entries.size() &&
-                             drop.fields["prc"].isArray() && drop.fields["prc"].size() == entries.size(),
-                         "a drop lists its entries with a count and a chance each");
+                             listsEach("cnt") && listsEach("prc"),
+                         "a drop lists its entries, and a count and a chance for each where it gives them");
         }
         for (const PackedRow& position : rows("shop")) {
             const Value& price = position.fields["it_in"];
@@ -144,6 +162,13 @@ private:
     void requireTable(const char* name) const {
         if (!table(name).isContainer()) {
             fail(name, {}, "the table is missing");
+        }
+    }
+
+    /// A table left out reads as an empty one.
+    void requireShapeOf(const char* name) const {
+        if (!table(name).isNone()) {
+            requireTable(name);
         }
     }
 
@@ -174,7 +199,7 @@ private:
             }
         }
         for (const PackedRow& event : rows("stars_event")) {
-            for (int step = 1; event.has(fmt::format("st_{}", step).c_str()); ++step) {
+            for (int step = 1; event[fmt::format("st_{}", step).c_str()] != 0; ++step) {
                 event.require(table("drops").has(event[fmt::format("drop_{}", step).c_str()]),
                               "a step's reward names no drop");
             }
@@ -188,7 +213,8 @@ private:
         }
     }
 
-    void checkItems() const {
+    /// The rows that the game finds by name or by id.
+    void checkNamedRows() const {
         for (const char* name :
              {"Money1", "Energy", "Ticket", "Key", "item_no_ads", "item_aim", "boost_dec_counter", "boost_add_balls",
               "boost_remove_bottom_row", "boost_add_bombs", "boost_add_blocks", "boost_start_add_balls",
@@ -198,8 +224,68 @@ private:
         std::map<int, size_t> groupSizes;
         for (const PackedRow& item : rows("items")) {
             if (item.fields["type"] == "balls") {
-                item.require(table("ball_groups").has(item["val"]), "a ball's value is a ball group");
                 item.require(++groupSizes[item["val"]] <= BALLS_PER_PAGE, "a ball group holds nine balls at most");
+            }
+        }
+
+        namedRow("drops", "drop_mapend");
+        const PackedRow chests = namedRow("drops", "drop_chest");
+        const auto isItem = [](const Value::Entry& entry) { return entry.value.toText().starts_with("items:"); };
+        const Value& prizes = chests.fields["it"];
+        chests.require(prizes.size() == KEY_CHESTS && std::ranges::all_of(prizes, isItem),
+                       "the key chests hold nine items");
+        for (const int wheel : {1, 2}) {
+            for (int slot = 1; slot <= 6; ++slot) {
+                const PackedRow drop = namedRow("drops", fmt::format("drop_lottery{}_slot_{}", wheel, slot));
+                drop.require(table("items")[firstItem(drop.key)].truthy(), "the wheel shows the first item of a slot");
+            }
+        }
+
+        for (const int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 51, 101, 102, 103}) {
+            const PackedRow advert = row("adverts", kind);
+            advert.require(!isAmong(kind, {1, 11, 12, 13, 17}) || firstItem(advert["drop"]) != 0,
+                           "this kind's button shows the first item of its reward");
+        }
+        for (const int pack : {100, 101, 102}) {
+            row("bank", pack).require(row("bank", pack).has("drop"), "a pack needs a reward");
+        }
+        for (const int chest : {1, 2}) {
+            row("daily_chests", chest);
+        }
+        for (const char* name : {"Key", "Energy", "boost_revert_move"}) {
+            const int item = namedRow("items", name).key;
+            if (std::ranges::none_of(rows("shop"), [item](const PackedRow& sold) { return sold["item"] == item; })) {
+                fail("shop", {}, fmt::format("nothing sells '{}'", name));
+            }
+        }
+    }
+
+    /// Rows that offer a position must name one.
+    void checkChoices() const {
+        for (const PackedRow& rule : rows("rules")) {
+            rule.require(rule.has("shop") || rule.has("bank"), "name a shop or a bank position");
+        }
+        for (const PackedRow& offer : rows("level_lose")) {
+            offer.require(offer.has("shop") || offer.has("bank") || offer.has("adv"), "name an offer");
+        }
+    }
+
+    void checkMap() const {
+        int nextId = 1;
+        int nextLevel = 1;
+        for (const PackedRow& area : rows("areas")) {
+            area.require(area.key == nextId++ && area["slevel"] == nextLevel, "areas follow one another without a gap");
+            nextLevel = area["elevel"] + 1;
+            if (area["enabled"] > 0) {
+                area.require(table("areas").has(nextId), "the map ends with an area that is not enabled");
+            }
+        }
+    }
+
+    void checkBalls() const {
+        for (const PackedRow& item : rows("items")) {
+            if (item.fields["type"] == "balls") {
+                item.require(table("ball_groups").has(item["val"]), "a ball's value is a ball group");
             }
         }
         for (const auto& [key, id] : table("sett")["balls"]) {
@@ -210,21 +296,14 @@ private:
         }
     }
 
-    void checkDrops() const {
+    void checkRewards() const {
         const PackedRow win = namedRow("drops", "drop_mapend");
         win.require(firstItem(win.key) == namedRow("items", "Money1").key, "the win reward starts with money");
-
-        const PackedRow chests = namedRow("drops", "drop_chest");
-        const auto isItem = [](const Value::Entry& entry) { return entry.value.toText().starts_with("items:"); };
-        const Value& prizes = chests.fields["it"];
-        chests.require(prizes.size() == KEY_CHESTS && std::ranges::all_of(prizes, isItem),
-                       "the key chests hold nine items");
-
         for (const int wheel : {1, 2}) {
             for (int slot = 1; slot <= 6; ++slot) {
                 const PackedRow drop = namedRow("drops", fmt::format("drop_lottery{}_slot_{}", wheel, slot));
                 const Value& type = table("items")[firstItem(drop.key)]["type"];
-                drop.require(type.truthy() && (type == "add_balls") == (wheel == 1),
+                drop.require((type == "add_balls") == (wheel == 1),
                              "a slot starts with an item: extra balls on wheel 1, anything else on wheel 2");
             }
         }
@@ -235,8 +314,6 @@ private:
             const PackedRow advert = row("adverts", kind);
             advert.require(!isAmong(kind, {3, 8, 10, 15}) || !advert.has("price_item"),
                            "a kind that repeats another reward gives nothing when bought, so it has no price");
-            advert.require(!isAmong(kind, {1, 11, 12, 13, 17}) || firstItem(advert["drop"]) != 0,
-                           "this kind's button shows the first item of its reward");
             advert.require(kind < FIRST_INTERSTITIAL_KIND || advert["slevel"] > LEVELS_WITHOUT_INTERSTITIALS + 1,
                            "no interstitial may follow one of the first ten levels");
         }
@@ -254,18 +331,9 @@ private:
             position.require(position["days"] == 0 || !position.has("item"), "a subscription pays only its reward");
             position.require(position["sale"] < 100, "a sale is below 100 per cent");
         }
-        for (const int pack : {100, 101, 102}) {
-            row("bank", pack).require(row("bank", pack).has("drop"), "a pack needs a reward");
-        }
     }
 
     void checkShop() const {
-        for (const char* name : {"Key", "Energy", "boost_revert_move"}) {
-            const int item = namedRow("items", name).key;
-            if (std::ranges::none_of(rows("shop"), [item](const PackedRow& sold) { return sold["item"] == item; })) {
-                fail("shop", {}, fmt::format("nothing sells '{}'", name));
-            }
-        }
         for (const PackedRow& rule : rows("rules")) {
             rule.require(rule.has("shop") != rule.has("bank"), "name either a shop or a bank position");
             rule.require(itemSold(rule) == rule["boost"], "the position sells another item");
@@ -283,16 +351,11 @@ private:
     }
 
     void checkAreas() const {
-        int nextId = 1;
-        int nextLevel = 1;
         for (const PackedRow& area : rows("areas")) {
-            area.require(area.key == nextId++ && area["slevel"] == nextLevel, "areas follow one another without a gap");
-            nextLevel = area["elevel"] + 1;
             if (area["enabled"] > 0) {
                 area.require(area.has("boss") && area.has("drop"), "a playable area needs a boss and a reward");
                 area.require(LevelIds::isBoss(row("bosses", area["boss"])["boss_level"]),
                              rangeRule("an area's boss stands on a level", LevelIds::BOSS_AFTER));
-                area.require(table("areas").has(nextId), "the map ends with an area that is not enabled");
             }
         }
     }
@@ -424,16 +487,24 @@ private:
     const Value& design_;
 };
 
-} // namespace
-
-std::optional<DesignProblem> findDesignProblem(const Value& design) try {
+std::optional<DesignProblem> check(const Value& design, void (Rules::*rules)() const) try {
     if (!design.isObject()) {
         return DesignProblem{{}, {}, "the design is no table of tables"};
     }
-    Rules(design).check();
+    (Rules(design).*rules)();
     return std::nullopt;
 } catch (const DesignProblem& problem) {
     return problem;
+}
+
+} // namespace
+
+std::optional<DesignProblem> findUnplayable(const Value& design) {
+    return check(design, &Rules::checkPlayable);
+}
+
+std::optional<DesignProblem> findDesignProblem(const Value& design) {
+    return check(design, &Rules::checkAuthoring);
 }
 
 } // namespace rollgrave::model
