@@ -11,7 +11,10 @@ public:
     /// The armature runs to the right in its label "fire". Its name must be a constant.
     FlamePair(std::string_view armature, Axis axis) : armature_(armature), axis_(axis) {}
 
-    /// Does nothing while the last pair still burns.
+    /// Field px from the origin to the tip of a flame's armature, as drawn.
+    static constexpr double JET_LENGTH = 1280;
+
+    /// Each flame runs from `place` to the field's frame. Does nothing while the last pair still burns.
     void ignite(FieldEffects& effects, Point place, int times = 1);
 
 private:

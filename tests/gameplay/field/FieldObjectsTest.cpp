@@ -1,9 +1,12 @@
 #include "gameplay/aim/Player.h"
+#include "gameplay/field/FlamePair.h"
 #include "gameplay/objects/CountLabel.h"
 #include "gameplay/objects/zombies/GameObjectRotatableRocket.h"
 #include "gameplay/turn/Volley.h"
 #include "support/ExpectedProblems.h"
 #include "support/FieldTest.h"
+
+#include <fmt/format.h>
 
 namespace rollgrave::test {
 namespace {
@@ -50,6 +53,78 @@ TEST_F(FieldObjectsTest, EveryKindAppearsIsHitAndLeavesWithItsOwnArt) {
         EXPECT_TRUE(object->isDisposed() || object->getType() == PRIZE_INGAME) << object->getSaveEntry().kind;
     }
     EXPECT_EQ(field->getEffects().numChildren(), 0);
+}
+
+TEST_F(FieldObjectsTest, AZombieStruckToNothingShowsNoCountWhileItBursts) {
+    play({{{LOCKER_MOVABLE, {5, 5}, 1}, {LOCKER_MOVABLE, {0, 0}, 9}}});
+    const GameObjectPtr zombie = field->getObject({5, 5});
+    ASSERT_TRUE(zombie && zombie->asLocker());
+    zombie->onCollideBall({});
+    EXPECT_EQ(zombie->asLocker()->getText()->getField().text(), "");
+    host.run(2);
+    EXPECT_TRUE(zombie->isDisposed());
+}
+
+TEST_F(FieldObjectsTest, ATriangleKeepsItsCountWithinItsSlantedSide) {
+    // Each kind fills one corner of its cell; the count's box must stay clear of the diagonal and its ink.
+    constexpr double INK = 7;
+    constexpr double SIDE = 55;
+    constexpr double DIAGONAL_OFFSET = 4;
+    const struct {
+        Kind kind;
+        double x; ///< the side of the cell that it fills
+        double y;
+    } triangles[] = {
+        {TRIANGLE_TYPE_1, -1, 1}, {TRIANGLE_TYPE_2, 1, 1}, {TRIANGLE_TYPE_3, -1, -1}, {TRIANGLE_TYPE_4, 1, -1}};
+    Level level{.pieces = {{LOCKER_MOVABLE, {0, 0}, 9}}};
+    for (const auto& [kind, x, y] : triangles) {
+        level.pieces.push_back({kind, {2 * static_cast<int>(level.pieces.size()), 5}, 88});
+    }
+    play(level);
+    for (std::size_t i = 0; i < std::size(triangles); ++i) {
+        const auto& [kind, x, y] = triangles[i];
+        const GameObjectPtr zombie = field->getObject({2 * static_cast<int>(i + 1), 5});
+        ASSERT_TRUE(zombie && zombie->asLocker()) << static_cast<int>(kind);
+        const Rect box = zombie->asLocker()->getText()->getField().getBounds(zombie.get());
+        for (const Point corner : {Point{box.x, box.y}, Point{box.right(), box.y}, Point{box.x, box.bottom()},
+                                   Point{box.right(), box.bottom()}}) {
+            // Inside the ink of the two straight sides, and on the filled side of the diagonal's ink: the diagonal
+            // runs 4 px off the cell's middle, towards the filled corner.
+            EXPECT_GE(corner.x * x + corner.y * y, DIAGONAL_OFFSET + INK / 2)
+                << static_cast<int>(kind) << " at " << corner.x << "," << corner.y;
+            EXPECT_LE(std::abs(corner.x), SIDE - INK / 2) << static_cast<int>(kind);
+            EXPECT_LE(std::abs(corner.y), SIDE - INK / 2) << static_cast<int>(kind);
+        }
+    }
+}
+
+TEST_F(FieldObjectsTest, TheFlamesOfARowOrAColumnRunOutAtTheFieldsFrame) {
+    play({{{LOCKER_MOVABLE, {0, 0}, 9}}});
+    for (const Axis axis : {Axis::Vertical, Axis::Horizontal}) {
+        for (const Point place : {Point{300, 500}, Point{900, 1300}}) {
+            FlamePair flames("angry", axis);
+            const int before = field->getEffects().numChildren();
+            flames.ignite(field->getEffects(), place);
+            ASSERT_EQ(field->getEffects().numChildren(), before + 2);
+            Rect reach = Rect{place.x, place.y, 0, 0};
+            for (int frame = 0; frame < 20; ++frame) {
+                host.run(1.0 / 60);
+                for (int i = before; i < field->getEffects().numChildren(); ++i) {
+                    reach = reach.united(field->getEffects().getChildAt(i)->getBounds(field.get()));
+                }
+            }
+            const std::string where =
+                fmt::format("{} from {},{}", axis == Axis::Vertical ? "column" : "row", place.x, place.y);
+            const double from = axis == Axis::Vertical ? reach.y : reach.x;
+            const double to = axis == Axis::Vertical ? reach.bottom() : reach.right();
+            const double frame = axis == Axis::Vertical ? FIELD_HEIGHT : FIELD_WIDTH;
+            EXPECT_GE(from, -1) << where;
+            EXPECT_LT(from, TILE) << where;
+            EXPECT_LE(to, frame + 1) << where;
+            EXPECT_GT(to, frame - TILE) << where;
+            host.run(1);
+        }
+    }
 }
 
 TEST_F(FieldObjectsTest, EachShapeSendsTheBallWhereItsOutlineFaces) {

@@ -35,8 +35,9 @@ void GameObjectLocker::build() {
 
 void GameObjectLocker::setCount(int count) {
     count_ = std::max(0, count);
+    // A zombie at 0 bursts a frame or two later; until then it shows no count rather than a 0.
     if (label_) {
-        label_->setText(std::to_string(count_));
+        label_->setText(count_ > 0 ? std::to_string(count_) : "");
     }
 }
 
