@@ -41,13 +41,25 @@ TEST_F(TextFit, ATextSpillsWhenItsLinesPassItsBoxOrTheScreen) {
     EXPECT_THAT(playtest::spilledTexts(*holder),
                 ElementsAre("long \"Far too long for this\" leaves its box", "edge \"Fits\" leaves the screen"));
 
-    // Shrunk to its box, moved onto the screen, or not on show: none spills.
+    // Shrunk a little to its box, moved onto the screen, or not on show: none spills.
+    tooLong->setText("A bit long");
     tooLong->setAutoScale(true);
     offScreen->setX(100);
     EXPECT_THAT(playtest::spilledTexts(*holder), IsEmpty());
+    EXPECT_GT(tooLong->fittedSize(), 0.7 * 60);
+    EXPECT_LT(tooLong->fittedSize(), 60);
     caption("Far too long for this", {100, 700})->setVisible(false);
     caption("Far too long for this", {100, 900})->setAlpha(0);
     EXPECT_THAT(playtest::spilledTexts(*holder), IsEmpty());
+}
+
+TEST_F(TextFit, ATextShrunkBelowSevenTenthsOfItsSizeToFitItsBoxIsTooSmall) {
+    const auto shrunk = caption("Far too long for this", {100, 100});
+    shrunk->setName("title");
+    shrunk->setAutoScale(true);
+    EXPECT_THAT(playtest::spilledTexts(*holder),
+                ElementsAre(testing::MatchesRegex(
+                    R"(title "Far too long for this" shrinks to [0-9]+ % of its size to fit its box)")));
 }
 
 } // namespace

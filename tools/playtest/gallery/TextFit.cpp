@@ -15,6 +15,8 @@ namespace {
 constexpr double OVERHANG = 0.2;
 /// Stage pixels.
 constexpr double STAGE_TOLERANCE = 1;
+/// Of the design size: a text that must shrink further to fit its box no longer reads beside its neighbours.
+constexpr double SMALLEST_SHARE = 0.7;
 
 bool holds(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
@@ -58,9 +60,13 @@ void collect(const DisplayObject& node, const DisplayObject& root, std::vector<s
         const Rect drawn = field->getTransformationMatrix(nullptr).apply(lines);
         const bool inBox = !isCut(*field) && (lines.isEmpty() || holds(box, lines));
         const bool onStage = lines.isEmpty() || holds(stage, drawn);
+        const double share = field->fittedSize() / field->format().size;
         if (!inBox || !onStage) {
             spills.push_back(fmt::format("{} \"{}\" {}", pathOf(*field, root), field->text(),
                                          inBox ? "leaves the screen" : "leaves its box"));
+        } else if (share < SMALLEST_SHARE) {
+            spills.push_back(fmt::format("{} \"{}\" shrinks to {:.0f} % of its size to fit its box",
+                                         pathOf(*field, root), field->text(), share * 100));
         }
     }
     if (const auto* holder = dynamic_cast<const Container*>(&node)) {
