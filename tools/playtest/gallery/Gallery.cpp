@@ -116,11 +116,11 @@ void Gallery::draw(const Session::Options& options, const Request& request) cons
             Session session(options);
             giveLevel(session, exhibit.level);
             closeAllWindows(session);
-            exhibit.staging(session);
+            // Turned before it is staged, so that a sight is posed turned just as it is upright.
             if (request.turned) {
                 session.rotate();
-                session.wait(POSING_SECONDS);
             }
+            exhibit.staging(session);
             session.saveScreenshot(fmt::format("{}/{}.png", request.folder, exhibit.name), request.scale);
         } catch (const std::exception& error) {
             failures.push_back(fmt::format("{}: {}", exhibit.name, error.what()));
