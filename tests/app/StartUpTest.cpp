@@ -284,6 +284,22 @@ TEST_F(StartUpTest, ALevelIsTakenAsTheFieldBuildsIt) {
     EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["levels.amf"], Value(5000));
 }
 
+TEST_F(StartUpTest, AnAnswerLargerThanAnyTheServerSendsIsRefused) {
+    boot();
+    const Value shipped = decodeAmf3(*runtime().applicationFolder().read("swf/lang_en.amf"));
+    int version = 1000;
+    for (const auto& [megabytes, taken] : {std::pair{3, true}, std::pair{5, false}}) {
+        SCOPED_TRACE(megabytes);
+        Value texts = shipped;
+        texts.set("game_name", "Rollgrave " + std::string(static_cast<std::size_t>(megabytes) << 20, 'I'));
+        server.sandbox.publish("lang_en.amf", ++version, texts);
+        boot();
+        EXPECT_EQ(core::tr("game_name") == texts["game_name"].textOr(), taken);
+        EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["lang_en.amf"] == Value(1001), !taken);
+    }
+    test::expectProblems(host, {"onError url = ", "onError attempts = "});
+}
+
 TEST_F(StartUpTest, ALevelThatIsNoLevelIsRefusedAndTheEarlierOneKept) {
     const Value changed = Value::object({{"m", 99}, {"d", levels[2]["d"]}});
     const Value cut =

@@ -26,8 +26,9 @@ private:
     std::size_t size_ = 0;
 };
 
-/// The first value of `bytes`; what follows it is ignored. Safe for hostile input: depth and size are bounded, and
-/// anything malformed, cyclic or unsupported throws `FormatError`.
+/// The first value of `bytes`; what follows it is ignored. Safe for hostile input: the depth is bounded, the memory
+/// that the value holds is bounded by a multiple of the input's size (a reference counts at all that it copies), and
+/// anything malformed, cyclic, unsupported or beyond those bounds throws `FormatError`.
 Value decodeAmf3(ByteView bytes);
 std::optional<Value> tryDecodeAmf3(ByteView bytes);
 

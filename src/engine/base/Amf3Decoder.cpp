@@ -13,10 +13,14 @@ namespace {
 
 constexpr int MAX_DEPTH = 128;
 
-/// References let a few bytes stand for a huge tree, so the decoded size is budgeted against the input's.
-constexpr std::size_t COST_OF_A_VALUE = 64;
-constexpr std::size_t BUDGET_PER_INPUT_BYTE = 256;
-constexpr std::size_t BASE_BUDGET = 1 << 20;
+/// References let a few bytes stand for a huge tree, so what the decoded tree holds in memory is budgeted against the
+/// input's size, a reference at the cost of all that it copies. The costs are bytes of memory as a value takes them:
+/// its entry in its parent with the allocator's overhead, and the member lists of a container.
+constexpr std::size_t COST_OF_A_VALUE = 112;
+constexpr std::size_t COST_OF_A_CONTAINER = 128;
+/// Our densest tables, rows of small whole numbers, take 56 bytes of memory for each of theirs.
+constexpr std::size_t BUDGET_PER_INPUT_BYTE = 64;
+constexpr std::size_t BASE_BUDGET = 16 << 20;
 
 class Decoder {
 public:
@@ -125,6 +129,9 @@ private:
         const std::size_t budgetBefore = budget_;
         referables_.emplace_back();
         int height = 0;
+        if (marker == Marker::Object || marker == Marker::Array) {
+            spend(COST_OF_A_CONTAINER);
+        }
         if (marker == Marker::Object) {
             height = readObject(header, target, depth);
         } else if (marker == Marker::Array) {

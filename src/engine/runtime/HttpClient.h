@@ -3,6 +3,7 @@
 #include "engine/base/Bytes.h"
 #include "engine/runtime/Handle.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,8 @@ struct HttpRequest {
     double idleTimeout = 30; ///< Seconds without a byte, after which the request fails.
     /// Seconds for the whole request, however steadily its bytes come; after them it fails as a silent one does.
     double deadline = 120;
+    /// Bytes of the answer's body beyond which the request fails as one that got no answer.
+    std::size_t largestBody = 64 << 20;
     /// Hears the body arrive over a real network; `total` is 0 while unknown.
     std::function<void(std::int64_t loaded, std::int64_t total)> onProgress;
 };

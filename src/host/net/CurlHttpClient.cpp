@@ -14,7 +14,6 @@ namespace rollgrave::host {
 
 namespace {
 
-constexpr std::size_t LARGEST_BODY = 64 << 20;
 constexpr long MOST_REDIRECTS = 8;
 constexpr const char* WEB_PROTOCOLS = "http,https";
 
@@ -122,8 +121,9 @@ private:
     }
 
     static std::size_t receive(char* data, std::size_t, std::size_t size, void* self) {
-        Bytes& received = static_cast<Transfer*>(self)->received_;
-        if (received.size() + size > LARGEST_BODY) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        Bytes& received = transfer.received_;
+        if (received.size() + size > transfer.request_.largestBody) {
             return CURL_WRITEFUNC_ERROR;
         }
         received.insert(received.end(), data, data + size);

@@ -6,7 +6,9 @@ namespace rollgrave::host {
 
 Handle InProcessHttpClient::send(HttpRequest request, Completion completion) {
     const auto call = std::make_shared<HttpCall>(std::move(completion));
-    call->complete(handler_(request));
+    HttpResponse response = handler_(request);
+    call->complete(response.body.size() > request.largestBody ? HttpResponse{.error = "the answer is too large"}
+                                                              : std::move(response));
     return Handle(call);
 }
 

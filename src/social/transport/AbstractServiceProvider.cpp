@@ -18,6 +18,9 @@ constexpr int HTTP_OK = 200;
 /// are long, as they are for a purchase that the server checks with the store.
 constexpr double LEAST_DEADLINE_SECONDS = 60;
 constexpr double IDLE_PERIODS_PER_DEADLINE = 3;
+/// The server's largest answer is a data update, whose largest file takes about 2.2 MB. Decoding an answer may take
+/// some sixty times its size, so a larger one is refused before it can cost a phone its memory.
+constexpr std::size_t LARGEST_ANSWER = 4 << 20;
 
 double secondsOf(int milliseconds) {
     return milliseconds / 1000.0;
@@ -131,6 +134,7 @@ HttpRequest AbstractServiceProvider::httpRequestOf(const QueryWrapper& query) co
         .body = body.isBytes() ? body.bytes() : toBytes(Utils::encodeForm(body)),
         .idleTimeout = idleSeconds,
         .deadline = std::max(LEAST_DEADLINE_SECONDS, IDLE_PERIODS_PER_DEADLINE * idleSeconds),
+        .largestBody = LARGEST_ANSWER,
     };
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace rollgrave::test {
@@ -76,6 +77,47 @@ TEST(Amf3, RefusesHostileInput) {
         const Bytes& input = bytes;
         EXPECT_THAT([&] { decodeAmf3(input); }, testing::ThrowsMessage<FormatError>(testing::HasSubstr(reason)));
     }
+}
+
+/// Kilobytes of the process's memory, as the kernel counts it: "VmRSS" now, or "VmHWM" at the peak.
+std::int64_t residentKilobytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::stoll(line.substr(field.size() + 1));
+        }
+    }
+    return -1;
+}
+
+TEST(Amf3, WhatDecodingHoldsIsBoundedByTheInput) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's own bookkeeping would be counted too";
+#endif
+    // An array of a thousand nulls, then two-byte references to it, a megabyte of them.
+    Bytes bomb = fromHex("0a 0b 01 0b 66 69 6c 65 73 09 ff ff ff ff 01 09 8f 51 01");
+    bomb.insert(bomb.end(), 1000, 0x01);
+    while (bomb.size() < 1'000'000) {
+        bomb.insert(bomb.end(), {0x09, 0x04});
+    }
+    std::ofstream peak("/proc/self/clear_refs");
+    if (!(peak << "5" << std::flush)) {
+        GTEST_SKIP() << "the peak of the process's memory cannot be reset here";
+    }
+    const std::int64_t before = residentKilobytes("VmRSS");
+    EXPECT_THAT([&] { decodeAmf3(bomb); }, testing::ThrowsMessage<FormatError>(testing::HasSubstr("expands too far")));
+    EXPECT_LT(residentKilobytes("VmHWM") - before, 120'000);
+
+    // Rows of small numbers, as the level table holds them, take the most memory for their size of what we ship.
+    Value rows = Value::array();
+    for (int row = 0; row < 2000; ++row) {
+        Value cells = Value::array();
+        for (int cell = 0; cell < 242; ++cell) {
+            cells.push((row + cell) % 12);
+        }
+        rows.push(Value::array({cells}));
+    }
+    EXPECT_EQ(decodeAmf3(encodeAmf3(rows)), rows);
 }
 
 TEST(Amf3, SurvivesMutatedInput) {
