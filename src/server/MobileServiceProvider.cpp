@@ -82,7 +82,15 @@ void MobileServiceProvider::sendRemotely(const Pending& query) {
 }
 
 void MobileServiceProvider::deliver(const Pending& query, const Value& answer) {
-    finish([&] { runtime().runWhenActive([query, answer] { query->onComplete(answer); }); });
+    finish([&] {
+        // Only an answer that waits for the application's return needs a copy of its own. Answers can be large: one
+        // brings the whole level table.
+        if (runtime().isActive()) {
+            query->onComplete(answer);
+        } else {
+            runtime().runWhenActive([query, answer] { query->onComplete(answer); });
+        }
+    });
 }
 
 void MobileServiceProvider::finish(const Callback& outcome) {

@@ -106,6 +106,38 @@ TEST_F(FileLoaderTest, ABadAnswerChangesNothing) {
     }
 }
 
+TEST_F(FileLoaderTest, AStoredTableIsReadOnceToClaimItsVersionAndLoad) {
+    const auto reads = [this] {
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = host.console().find("Loaded file levels.amf", at)) != std::string::npos; ++at) {
+            ++count;
+        }
+        return count;
+    };
+    update(R"({"files": {"levels.amf": {"3": "update"}}, "ver": {"levels.amf": 3}})");
+    restart();
+    const std::size_t before = reads();
+    EXPECT_EQ(update("{}").askedVersions["levels.amf"], Value(3));
+    EXPECT_EQ(load("levels.amf"), parseJson(R"({"1": "shipped", "2": "shipped", "3": "update"})"));
+    EXPECT_EQ(reads() - before, 1);
+    // Later readers read the file again, as it stands then.
+    EXPECT_EQ(load("levels.amf")["3"], Value("update"));
+    EXPECT_EQ(reads() - before, 2);
+}
+
+TEST_F(FileLoaderTest, ALevelTableBeyondWhatAPhoneCarriesIsRefused) {
+    const std::string huge(9 << 20, 'x');
+    update(toJson(Value::object({{"files", Value::object({{"levels.amf", Value::object({{"3", huge}})}})},
+                                 {"ver", Value::object({{"levels.amf", 3}})}})));
+    EXPECT_FALSE(Utils::isFileExists("levels.amf"));
+
+    ASSERT_TRUE(Utils::writeAmf("levels.amf", Value::object({{"1", huge}})));
+    ASSERT_TRUE(Utils::writeFileUTF(FileLoader::VERSIONS_FILE, R"({"levels.amf": 5})"));
+    restart();
+    EXPECT_TRUE(load("levels.amf")["1"] == Value("shipped"));
+    EXPECT_EQ(update("{}").askedVersions["levels.amf"], Value(2));
+}
+
 TEST_F(FileLoaderTest, VersionsAreReadWholeOrRefused) {
     // Each answer's version, and the version that the next start then claims.
     const std::vector<std::pair<std::string, Value>> cases{

@@ -19,6 +19,9 @@ void logLoader(std::string_view mark, std::string_view text) {
     log(fmt::format("{}[FileLoader] {}", mark, text));
 }
 
+/// A phone cannot spare more for the level table: decoded, a table takes some fifty times its size in memory.
+constexpr std::size_t LARGEST_LEVEL_TABLE = 4 << 20;
+
 /// Beyond this a double no longer tells every whole number from its neighbours.
 constexpr double MAX_VERSION = 9007199254740992.0;
 
@@ -73,6 +76,9 @@ Value readDataFile(const Folder& folder, const std::string& name, DataType dataT
     try {
         if (std::optional<Bytes> bytes = folder.read(name)) {
             logLoader(INFO, folder.pathOf(name).value_or(name));
+            if (name.ends_with(FileLoader::LEVELS_FILE) && bytes->size() > LARGEST_LEVEL_TABLE) {
+                throw FormatError(fmt::format("{} bytes are more levels than a phone can carry", bytes->size()));
+            }
             Value content = dataType == DataType::ByteArray ? Value(std::move(*bytes)) : decodeTable(*bytes, dataType);
             logLoader(INFO, fmt::format("Loaded file {}", name));
             return content;
@@ -120,6 +126,11 @@ std::vector<std::string> FileLoader::getAllNeedFiles() {
 
 Value FileLoader::loadFile(std::string_view fileName, DataType dataType) const {
     if (versionIn(storedVersions_, fileName) >= versionIn(shippedVersions_, fileName)) {
+        if (auto kept = checked_.find(fileName); kept != checked_.end() && dataType == DataType::Amf) {
+            Value stored = std::move(kept->second);
+            checked_.erase(kept);
+            return stored;
+        }
         if (Value stored = loadStored(fileName, dataType); !stored.isNull()) {
             return stored;
         }
@@ -155,8 +166,24 @@ Value FileLoader::loadShipped(std::string_view fileName, DataType dataType) cons
 std::int64_t FileLoader::bestVersion(std::string_view fileName) const {
     const std::int64_t shipped = versionIn(shippedVersions_, fileName);
     const std::int64_t stored = versionIn(storedVersions_, fileName);
+    if (stored <= shipped) {
+        return shipped;
+    }
     // A copy that has been lost or damaged does not count, so that the server sends it again.
-    return stored > shipped && !loadStored(fileName, DataType::Amf).isNull() ? stored : shipped;
+    Value table = loadStored(fileName, DataType::Amf);
+    if (table.isNull()) {
+        return shipped;
+    }
+    keepForItsReader(fileName, std::move(table));
+    return stored;
+}
+
+void FileLoader::keepForItsReader(std::string_view fileName, Value table) const {
+    // The loading chain reads these next: reading and checking the level table again would cost a start seconds.
+    if (fileName == DATA_FILE || fileName == LEVELS_FILE ||
+        fileName == fmt::format("lang_{}.amf", Settings::get().LOCALE)) {
+        checked_.insert_or_assign(std::string(fileName), std::move(table));
+    }
 }
 
 Promise FileLoader::requestUpdate() const {
@@ -216,8 +243,19 @@ bool FileLoader::storeFile(const std::string& fileName, const Value& answer) {
         logLoader(ERROR, fmt::format("update file {} refused, the copy in use is kept: {}", fileName, problem));
         return false;
     }
+    if (const std::size_t size = fileName == LEVELS_FILE ? encodeAmf3(content).size() : 0; size > LARGEST_LEVEL_TABLE) {
+        logLoader(ERROR, fmt::format("update file {} refused, the copy in use is kept: {} bytes are more levels than "
+                                     "a phone can carry",
+                                     fileName, size));
+        return false;
+    }
+    checked_.erase(fileName);
     if (!Utils::writeAmf(fileName, content)) {
         return false;
+    }
+    if (whole) {
+        // Its version is claimed next, so the loading chain reads this copy.
+        keepForItsReader(fileName, std::move(content));
     }
     if (nextGroup != 0) {
         Settings::get().GROUP = nextGroup;

@@ -2,6 +2,9 @@
 
 #include "engine/runtime/Promise.h"
 
+#include <map>
+#include <string>
+
 namespace rollgrave::core {
 
 /// Keeps the data files current: reads each from the newer of its shipped and its stored copy, and stores what the
@@ -33,6 +36,8 @@ public:
 private:
     Value loadStored(std::string_view fileName, DataType dataType) const;
     std::int64_t bestVersion(std::string_view fileName) const;
+    /// Keeps a table that was read and checked until `loadFile` hands it out, if the loading chain is to read it.
+    void keepForItsReader(std::string_view fileName, Value table) const;
     Promise requestUpdate() const;
     void applyUpdate(const Value& answer);
     bool storeFile(const std::string& fileName, const Value& answer);
@@ -40,6 +45,7 @@ private:
     std::optional<std::string> localPath_;
     Value shippedVersions_;
     Value storedVersions_;
+    mutable std::map<std::string, Value, std::less<>> checked_;
 };
 
 } // namespace rollgrave::core
