@@ -16,7 +16,7 @@ public:
     std::string_view getClassName() const override { return "OfferLTEnterWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("offer_win_enter_lt"); }
+    toolkit::ClipPtr getContent() override { return makeContent("offer_win_enter_lt", "offer_win_enter_lt_turned"); }
     void fill() override;
     void onEntered();
 
