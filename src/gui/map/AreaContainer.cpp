@@ -41,8 +41,13 @@ constexpr double TOP_SHADOW_HEIGHT = 100;
 constexpr double BOTTOM_SHADOW_HEIGHT = 200;
 
 constexpr double PLAY_BUTTON_RISE = 430;
-/// On a turned device the play button stands beside the ring, this far from the ring's centre in map units.
-constexpr double TURNED_PLAY_BUTTON_REACH = 560;
+/// On a turned device the play button stands left of the ring, its right edge this far from the ring's centre in map
+/// units: the right side holds the free coins and the offers, which a banner moves down onto the ring's height.
+constexpr double TURNED_PLAY_BUTTON_REACH = 620;
+/// In the bars' canvas units: how far below the top bar's top the free coins' panel reaches, and how far above the
+/// screen's foot the bottom bar's buttons reach. The turned play button keeps between the two.
+constexpr double TOP_BAR_REACH = 540;
+constexpr double BOTTOM_BAR_REACH = 325;
 
 constexpr double RING_FILL_SECONDS = 1;
 constexpr double CLEARING_DELAY_SECONDS = 1;
@@ -182,27 +187,47 @@ void AreaContainer::onStageResize() {
     topShadow_->setWidth(width);
     bottomShadow_->setWidth(width);
     bottomShadow_->setY(height);
-    const double buttonScale = Layout::canvasScale();
-    playButton_->setScale(buttonScale);
-    if (Layout::turned()) {
-        // Beside the ring, which is too low on the short view to have the button below it.
-        const double halfButton = playButton_->localBounds().width * buttonScale / 2;
-        const double view = height - Layout::bannerHeight();
-        playButton_->setPosition(width / 2 + TURNED_PLAY_BUTTON_REACH * scale + halfButton,
-                                 Layout::bannerHeight() + view * TURNED_RING_HEIGHT);
-    } else {
-        playButton_->setPosition(width / 2, height - PLAY_BUTTON_RISE * buttonScale - Layout::bannerHeight());
-    }
     if (rescaled) {
         focusOnArea(currentArea());
     }
+    placePlayButton(currentArea());
+}
+
+void AreaContainer::placePlayButton(const UserArea* userArea) {
+    const double width = Game::width();
+    const double height = Game::height();
+    const double buttonScale = Layout::canvasScale();
+    playButton_->setScale(buttonScale);
+    if (!Layout::turned()) {
+        playButton_->setPosition(width / 2, height - PLAY_BUTTON_RISE * buttonScale - Layout::bannerHeight());
+        return;
+    }
+    // Beside the ring, which is too low on the short view to have the button below it. The ring stands where the
+    // view comes to rest on it, which near either end of the map is not the middle of the view.
+    Point ring{width / 2, Layout::bannerHeight() + (height - Layout::bannerHeight()) * TURNED_RING_HEIGHT};
+    if (const toolkit::ClipAnim* picture = pictureOf(userArea)) {
+        const double rest = std::clamp(focusPositionOf(*picture), 0.0, scroller_->maxVerticalScrollPosition());
+        ring = picture->getBoneContent("progress")->localToGlobal() +
+               Point{0, (scroller_->verticalScrollPosition() - rest) * scroller_->scale()};
+    }
+    const Rect button = playButton_->localBounds();
+    const double halfButton = button.width * buttonScale / 2;
+    const double highest = Layout::bannerHeight() + TOP_BAR_REACH * buttonScale - button.y * buttonScale;
+    const double lowest = height - BOTTOM_BAR_REACH * buttonScale - button.bottom() * buttonScale;
+    playButton_->setPosition(ring.x - TURNED_PLAY_BUTTON_REACH * scale_ - halfButton,
+                             std::max(highest, std::min(ring.y, lowest)));
+}
+
+double AreaContainer::focusPositionOf(const toolkit::ClipAnim& picture) const {
+    const double viewHeight = scroller_->localBounds().height;
+    const double offset = Layout::turned() ? viewHeight * (0.5 - TURNED_RING_HEIGHT) : FOCUS_OFFSET;
+    return std::trunc(ringPointOf(picture).y - viewHeight / 2 + offset);
 }
 
 void AreaContainer::focusOnArea(const UserArea* userArea, double time) {
     if (const toolkit::ClipAnim* picture = pictureOf(userArea)) {
-        const double viewHeight = scroller_->localBounds().height;
-        const double offset = Layout::turned() ? viewHeight * (0.5 - TURNED_RING_HEIGHT) : FOCUS_OFFSET;
-        scroller_->scrollToPosition(std::trunc(ringPointOf(*picture).y - viewHeight / 2 + offset), time);
+        scroller_->scrollToPosition(focusPositionOf(*picture), time);
+        placePlayButton(userArea);
     }
 }
 

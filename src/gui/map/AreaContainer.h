@@ -29,6 +29,9 @@ private:
     toolkit::ClipAnim* pictureOf(const model::UserArea* userArea) const;
     /// In the coordinates of the scrolled content.
     Point ringPointOf(const toolkit::ClipAnim& picture) const;
+    /// The scroll position that shows the area's ring where the map wants it, before the view's ends are minded.
+    double focusPositionOf(const toolkit::ClipAnim& picture) const;
+    void placePlayButton(const model::UserArea* userArea);
     void updateRing(const model::UserArea* userArea);
     void checkPlayButton() const;
     void clearArea(toolkit::ClipAnim& picture);
