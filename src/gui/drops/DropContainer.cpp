@@ -159,7 +159,11 @@ void DropContainer::scatter(DropMovie& icon) {
 }
 
 void DropContainer::onCollect(DropMovie& icon) {
-    icon.collect(getTargetPointToDropOut(*icon.getItemCount().getItem()), guarded(&DropContainer::onLanding));
+    const Flight flight = startFlight(*icon.getItemCount().getItem());
+    icon.collect(flight.target, scope().guard([this, flight](DropMovie& landed) {
+        flight.landed();
+        onLanding(landed);
+    }));
 }
 
 void DropContainer::onLanding(DropMovie& icon) {
@@ -182,8 +186,7 @@ void DropContainer::collectAllDrops() {
 }
 
 Point DropContainer::getTargetPointToDropOut(const model::Item& item) {
-    const MainContainer& root = Game::getMainContainer();
-    if (const gameplay::GameContainer* field = root.getGameContainer()) {
+    if (const gameplay::GameContainer* field = Game::getMainContainer().getGameContainer()) {
         if (const Clip* slot = field->getPanels().getBoostIcon(&item)) {
             return slot->localToGlobal(BOOST_SLOT_TARGET);
         }
@@ -191,25 +194,70 @@ Point DropContainer::getTargetPointToDropOut(const model::Item& item) {
     if (const DisplayObject* counter = item.isBase() ? shownMoneyCounter() : nullptr) {
         return counter->localToGlobal(COUNTER_COIN);
     }
-    return root.getHudContainer()->localToGlobal();
+    return Game::getMainContainer().getHudContainer()->localToGlobal();
 }
 
 const DisplayObject* DropContainer::shownMoneyCounter() {
-    const MainContainer& root = Game::getMainContainer();
-    const auto shown = [](const DisplayObject* counter) {
-        return counter && counter->stage() && counter->isVisibleInTree() ? counter : nullptr;
-    };
-    if (const CommonWindow* top = root.getWindowContainer()->getTopWindow()) {
-        if (const DisplayObject* counter = shown(top->content().find<DisplayObject>("money_panel"))) {
-            return counter;
+    const DisplayObject* counter = windowMoneyCounter();
+    return counter ? counter : barMoneyCounter();
+}
+
+DropContainer::Flight DropContainer::startFlight(const model::Item& item) {
+    if (const gameplay::GameContainer* field = Game::getMainContainer().getGameContainer()) {
+        if (const Clip* slot = field->getPanels().getBoostIcon(&item)) {
+            return {slot->localToGlobal(BOOST_SLOT_TARGET), {}};
         }
     }
+    // Even where a counter of it is on show, a window that opens or closes meanwhile may take that counter away: the
+    // reward lands in one of its own over it, which shows as far as the other one fades.
+    LandingCounter& counter = landingCounter(item);
+    counter.expect();
+    return {counter.target(), counter.as<LandingCounter>()};
+}
+
+void DropContainer::Flight::landed() const {
+    if (const auto landedIn = counter.lock(); landedIn && !landedIn->isDisposed()) {
+        landedIn->land();
+    }
+}
+
+LandingCounter& DropContainer::landingCounter(const model::Item& item) {
+    std::erase_if(landingCounters_, [](const auto& entry) { return entry.second->isDisposed(); });
+    if (const auto kept = landingCounters_.find(item.getId()); kept != landingCounters_.end()) {
+        return *kept->second;
+    }
+    int row = LandingCounter::MONEY_ROW;
+    std::weak_ptr<const DisplayObject> twin;
+    if (item.isBase()) {
+        if (const DisplayObject* shown = shownMoneyCounter()) {
+            twin = shown->shared_from_this();
+        }
+    } else {
+        row = LandingCounter::MONEY_ROW + 1;
+        while (
+            std::ranges::any_of(landingCounters_, [row](const auto& kept) { return kept.second->getRow() == row; })) {
+            ++row;
+        }
+    }
+    const auto counter = Game::getStage().addChild(create<LandingCounter>(item, row, std::move(twin)));
+    landingCounters_[item.getId()] = counter;
+    return *counter;
+}
+
+const DisplayObject* DropContainer::windowMoneyCounter() {
+    const CommonWindow* top = Game::getMainContainer().getWindowContainer()->getTopWindow();
+    const DisplayObject* counter = top ? top->content().find<DisplayObject>("money_panel") : nullptr;
+    return counter && counter->stage() && counter->isVisibleInTree() ? counter : nullptr;
+}
+
+const DisplayObject* DropContainer::barMoneyCounter() {
     // The bar's content holds the counter, which stays in its place while a window hides the bar.
-    for (const DisplayObjectPtr& bar : root.getHudContainer()->children()) {
+    for (const DisplayObjectPtr& bar : Game::getMainContainer().getHudContainer()->children()) {
         if (const auto* holder = dynamic_cast<const Container*>(bar.get())) {
             for (const DisplayObjectPtr& content : holder->children()) {
                 if (const auto* parts = dynamic_cast<const Clip*>(content.get())) {
-                    if (const DisplayObject* counter = shown(parts->find<DisplayObject>("money_panel"))) {
+                    const auto* counter = parts->find<DisplayObject>("money_panel");
+                    if (counter && counter->stage() && counter->isVisibleInTree()) {
                         return counter;
                     }
                 }
@@ -239,8 +287,10 @@ void DropContainer::drawPrize(Clip* icon, bool needIconAlpha) {
     copy->setTouchable(false);
     Game::getStage().addChild(copy)->setPosition(icon->localToGlobal());
 
-    const Point target = getTargetPointToDropOut(*item);
+    const Flight flight = startFlight(*item);
+    const Point target = flight.target;
     tween(copy, PRIZE_FLIGHT_SECONDS).through({{target.x + PRIZE_OVERSHOOT, target.y}, target});
+    scope().delayedCall(PRIZE_FLIGHT_SECONDS, [flight] { flight.landed(); });
     tween(copy, PRIZE_FADE_SECONDS).delay(PRIZE_FLIGHT_SECONDS).alpha(0).onComplete([&flown = *copy] {
         flown.removeFromParent(true);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/drops/DropMovie.h"
+#include "gui/drops/LandingCounter.h"
 
 namespace rollgrave::gui {
 
@@ -41,6 +42,15 @@ public:
     void collectAllDrops();
     /// Money lands in the counter that is on show, the top window's or the bar's; the rest at the HUD.
     static Point getTargetPointToDropOut(const model::Item& item);
+    /// Where a reward that starts to fly now lands: in the counter that is on show, or else in a counter of its item
+    /// that shows while it lands, and is told by `landed` when it is there.
+    struct Flight {
+        Point target;
+        std::weak_ptr<LandingCounter> counter;
+
+        void landed() const;
+    };
+    Flight startFlight(const model::Item& item);
 
     /// Counts money as flying; other items never are.
     void saveInDrops(const model::ItemCount& itemCount, bool needDispatch = true);
@@ -56,8 +66,13 @@ private:
     using CountsById = std::map<int, int>;
 
     static int countOf(const CountsById& counts, const model::Item& item);
-    /// Null when no money counter is on show.
+    /// Null when no money counter is on show: the top window's, or else the bar's.
     static const DisplayObject* shownMoneyCounter();
+    static const DisplayObject* windowMoneyCounter();
+    /// The top bar's, whether or not a window hides the bar.
+    static const DisplayObject* barMoneyCounter();
+    /// The counter of the item that shows while rewards land in it, made when none is there.
+    LandingCounter& landingCounter(const model::Item& item);
     void whenNoWindow(Callback action);
     void dropInParts(const model::ItemList& items, DropPoint point, bool needSaveInDrops);
     void scatter(DropMovie& icon);
@@ -66,6 +81,8 @@ private:
     std::vector<std::shared_ptr<DropMovie>> allDrops_; ///< Those that have not landed.
     CountsById droppedItems_;
     CountsById fakeItems_;
+    /// By item id; those that flights are on their way to.
+    std::map<int, std::shared_ptr<LandingCounter>> landingCounters_;
 };
 
 } // namespace rollgrave::gui

@@ -2,6 +2,7 @@
 #include "core/settings/Settings.h"
 #include "gameplay/field/GameContainer.h"
 #include "gui/drops/DropContainer.h"
+#include "gui/framework/WindowContainer.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/windows/common/InfoWindow.h"
 
@@ -156,6 +157,63 @@ TEST_F(Hud, AServerAnswerFliesItsKnownItemsAndStrayIconsCanBeCalledIn) {
     host.run(2.1);
     EXPECT_EQ(user().getMoney(), stored);
     EXPECT_EQ(drops.numChildren(), 0);
+}
+
+TEST_F(Hud, ARewardWithNoCounterOnShowLandsInACounterShownWhileItLands) {
+    for (const bool inLevel : {false, true}) {
+        SCOPED_TRACE(inLevel ? "in a level" : "on the map");
+        bootOnMap(3);
+        if (inLevel) {
+            root().getWindowContainer()->closeAll();
+            core::Settings::get().RIBBON_TIME = 0;
+            root().play(std::make_shared<gameplay::GameStats>(model::UserLevel(3)));
+            ASSERT_TRUE(
+                host.runUntil([] { return root().getGameContainer() && root().getGameContainer()->isAwaitingShot(); }));
+        }
+        // A notice of what was won hides the bar and has no counter of its own.
+        gui::InfoWindow::of("", "");
+        host.run(1);
+        const model::Items& items = core::Game::getStaticData().getItems();
+        root().getDropContainer()->dropItems({{items.getMoneyItem(), 40}, {items.getTicket(), 2}}, {}, false);
+
+        const auto counters = [] {
+            std::vector<Rect> shownCounters;
+            for (const DisplayObjectPtr& node : core::Game::getStage().children()) {
+                if (node->name() == "drop_counter" && node->isVisibleInTree() && node->alpha() > 0.5) {
+                    shownCounters.push_back(node->getBounds(nullptr));
+                }
+            }
+            return shownCounters;
+        };
+        struct Flight {
+            std::weak_ptr<DisplayObject> icon;
+            Point last;
+            std::vector<Rect> counters;
+        };
+        std::vector<Flight> flights;
+        for (const DisplayObjectPtr& node : core::Game::getStage().children()) {
+            if (node->as<gui::DropMovie>()) {
+                flights.push_back({node, {}, {}});
+            }
+        }
+        ASSERT_GE(flights.size(), 2u);
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            for (Flight& flight : flights) {
+                if (const auto icon = flight.icon.lock(); icon && icon->stage()) {
+                    flight.last = icon->localToGlobal();
+                    flight.counters = counters();
+                }
+            }
+            host.run(1.0 / 60);
+        }
+        for (const Flight& flight : flights) {
+            const bool intoACounter = std::ranges::any_of(
+                flight.counters, [&](const Rect& counter) { return counter.inflated(30).contains(flight.last); });
+            EXPECT_TRUE(intoACounter) << "landed at " << flight.last.x << ", " << flight.last.y;
+        }
+        host.run(3);
+        EXPECT_THAT(counters(), testing::IsEmpty()) << "gone once all has landed";
+    }
 }
 
 TEST_F(Hud, ARewardIsSplitIntoFewIconsWithoutLoss) {
