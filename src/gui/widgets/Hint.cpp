@@ -7,6 +7,7 @@
 #include "toolkit/Lookups.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rollgrave::gui {
 
@@ -22,6 +23,10 @@ constexpr double HINT_TAIL_LENGTH = 20;
 constexpr double HINT_TAIL_OVERLAP = 3;
 constexpr double HINT_TAIL_INSET = 26;
 constexpr Point HINT_PADDING{20, 30};
+/// Stage px from the pointer to the hint's corner: on a desktop, right and down of a mouse's pointer; on a phone,
+/// left of and above the finger, or right of and below it where the stage ends.
+constexpr Point POINTER_MARGIN{30, 25};
+constexpr Point FINGER_MARGIN{120, 50};
 constexpr double MIN_HINT_SIZE = 40;
 
 bool mayHaveHint(toolkit::NodeRef<DisplayObject> owner) {
@@ -137,6 +142,14 @@ void Hint::show() {
 void Hint::place() {
     const DisplayObject& panel = back_->part("back");
     const Point size{panel.width() * scale(), panel.height() * scale()};
+    DisplayObject& tail = back_->part("tail");
+    tail.setVisible(besideOwner_);
+    if (!besideOwner_) {
+        // Hidden within the panel, so that the hint's bounds are the panel's.
+        tail.setPosition(panel.width() / 2, panel.height() / 2);
+        placeAtPointer(size);
+        return;
+    }
     const Rect owner = owner_.getBounds(nullptr);
     const double reach = HINT_TAIL_LENGTH * scale() + HINT_OWNER_GAP;
     const auto stageWidth = static_cast<double>(core::Game::width());
@@ -144,11 +157,27 @@ void Hint::place() {
     const double x = std::clamp(pointer_->x - size.x / 2, 0.0, std::max(0.0, stageWidth - size.x));
     setPosition(std::trunc(x), std::trunc(above ? owner.y - reach - size.y : owner.bottom() + reach));
 
-    DisplayObject& tail = back_->part("tail");
     const double tip = std::clamp(pointer_->x, owner.x, owner.right());
     tail.setX(std::clamp((tip - this->x()) / scale(), HINT_TAIL_INSET, panel.width() - HINT_TAIL_INSET));
     tail.setY(above ? panel.height() - HINT_TAIL_OVERLAP : HINT_TAIL_OVERLAP);
     tail.setScaleY(above ? 1 : -1);
+}
+
+void Hint::placeAtPointer(Point size) {
+    const Point at = *pointer_;
+    const auto width = static_cast<double>(core::Game::width());
+    const auto height = static_cast<double>(core::Game::height());
+    Point corner;
+    if (core::BUILD_MOBILE()) {
+        corner = {at.x - size.x - FINGER_MARGIN.x, at.y - size.y};
+        corner.x = corner.x < 0 ? at.x + FINGER_MARGIN.x : corner.x;
+        corner.y = corner.y < 0 ? at.y + FINGER_MARGIN.y : corner.y;
+    } else {
+        corner = at + POINTER_MARGIN;
+        corner.x = corner.x + size.x > width ? corner.x - size.x - POINTER_MARGIN.x : corner.x;
+        corner.y = corner.y + size.y > height ? corner.y - size.y : corner.y;
+    }
+    setPosition(std::trunc(corner.x), std::trunc(corner.y));
 }
 
 } // namespace rollgrave::gui

@@ -32,7 +32,8 @@ void addTesterScreens(Gallery& gallery) {
         if (!point) {
             throw Failure("the level has no boost to hover over");
         }
-        gui::Hint::headerTextHint(mower, core::tr("item_21"), core::tr("item_desc_21"));
+        // A slot at the screen's foot: its hint stands above it, pointing at it.
+        gui::Hint::headerTextHint(mower, core::tr("item_21"), core::tr("item_desc_21"))->standBesideOwner();
         Display::current().pointerMove(*point);
         session.wait(1);
     });
