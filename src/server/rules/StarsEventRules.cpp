@@ -38,8 +38,9 @@ int lowestStepCrossed(const Value& event, int starsBefore, int starsAfter) {
 Value* getStarsEvent(Transaction& action, int lastCompletedId) {
     Value& user = action.state().getUser();
     if (!user[DataName::STARS_EVENT].isObject()) {
+        // None only when the design has no stars events, and then the player has none either.
         const model::StarsEvent* next = design().getStarsEvents().getNextAvailable(lastCompletedId);
-        if (!expected(next, "stars event after", lastCompletedId)) {
+        if (!next) {
             return nullptr;
         }
         user.set(DataName::STARS_EVENT, startStarsEvent(*next));

@@ -1,0 +1,123 @@
+#include "core/Game.h"
+#include "engine/base/Amf3.h"
+#include "host/Paths.h"
+#include "host/net/InProcessHttpClient.h"
+#include "host/sandbox/server/SandboxGameServer.h"
+#include "model/tables/StaticData.h"
+#include "model/user/UserData.h"
+#include "playtest/Script.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <sstream>
+
+namespace rollgrave::test {
+namespace {
+
+using core::Game;
+
+Value shippedDesign() {
+    return decodeAmf3(*Folder(host::executableFolder()).read("swf/data.amf"));
+}
+
+void runScript(playtest::Session& session, std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    playtest::Script().run(session, lines, "script");
+}
+
+/// Every row of a table, to change in place.
+void forEachRow(Value& design, const char* table, const std::function<void(Value&)>& change) {
+    for (const std::string& key : design[table].keys()) {
+        change(design.edit(table).edit(key));
+    }
+}
+
+/// The server offers the design once the game asks for it; the next start plays it.
+class AdoptedDesignTest : public testing::Test {
+protected:
+    void adopt(const Value& design) {
+        const playtest::Session::Options options{.host = {.storageFolder = storage_.path()}, .quiet = true};
+        const auto server = std::make_shared<host::SandboxGameServer>(host::SandboxGameServer::Options{
+            .secret = options.host.buildConfig().get("secretKey"), .asksConsent = false});
+        server->publish("data.amf", DESIGN_VERSION, design);
+        session_.emplace(options, [server] {
+            providePort<HttpClient>(
+                std::make_shared<host::InProcessHttpClient>(std::bind_front(&host::SandboxGameServer::handle, server)));
+        });
+        runScript(*session_, "wait 10");
+        Value adopted = decodeAmf3(runtime().storage().read("data.amf").value_or(Bytes()));
+        adopted.erase("next_grp");
+        ASSERT_EQ(adopted, design);
+    }
+
+    /// On the next start: wins a level, opens the shop and the bank, and spins the wheel of extra balls.
+    void play() {
+        runScript(*session_, R"(
+            given level 11
+            settle
+            play
+            win
+            settle
+            tap btn_shop
+            until window BankWindowNew
+            back
+            tap money_panel
+            until window BankWindowNew
+            back
+            until map
+            play
+            shoot -60
+            wait 1
+            until aim
+            mark field.balls
+            tap btn_balls_for_ad
+            until window WheelWindow
+            tap btn_rotate
+            until aim
+            wait 3
+            expect field.balls changed
+        )");
+        EXPECT_EQ(Game::getUser().getLevel(), 12);
+    }
+
+    static constexpr int DESIGN_VERSION = 5000;
+
+private:
+    host::TemporaryFolder storage_;
+    std::optional<playtest::Session> session_;
+};
+
+TEST_F(AdoptedDesignTest, EveryTableThatTheGameCanDoWithoutLeftOut) {
+    Value design = shippedDesign();
+    for (const char* optional : {"stars_event", "tank_prizes", "bonus_levels", "actions", "tutors", "abilities",
+                                 "ability_levels", "key_levels", "level_lose", "rules"}) {
+        ASSERT_TRUE(design.erase(optional)) << optional;
+    }
+    adopt(design);
+    play();
+    EXPECT_TRUE(Game::getStaticData().getStarsEvents().getAll().empty());
+}
+
+TEST_F(AdoptedDesignTest, EachValueAtTheEdgeOfWhatIsAllowed) {
+    Value design = shippedDesign();
+    // Steps end at a 0, as the levels against time do.
+    design.edit("stars_event").edit(1).set("st_2", 0);
+    Value& timedLevels = design.edit("actions").edit(1001).edit("lid");
+    timedLevels.set(static_cast<int>(timedLevels.size()) + 1, 0);
+    // No row passes, so the lose window offers nothing.
+    forEachRow(design, "level_lose", [](Value& offer) { offer.set("payer", 2); });
+    // Every chance 0.
+    forEachRow(design, "drops", [](Value& drop) { drop.erase("prc"); });
+    forEachRow(design, "adverts", [](Value& advert) {
+        if (advert["id"].toInt() > 100) {
+            advert.set("slevel", 1);
+        }
+    });
+    forEachRow(design, "bank", [](Value& position) { position.set("sale", 100); });
+    adopt(design);
+    play();
+    EXPECT_EQ(Game::getStaticData().getAdverts().getById(101)->getStartLevel(), 1);
+}
+
+} // namespace
+} // namespace rollgrave::test
