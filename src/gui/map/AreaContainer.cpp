@@ -7,6 +7,7 @@
 #include "gui/framework/WindowContainer.h"
 #include "gui/hud/Layout.h"
 #include "gui/map/AreaProgressClip.h"
+#include "gui/map/IslandHollows.h"
 #include "gui/map/MapSky.h"
 #include "gui/screens/MainContainer.h"
 #include "model/user/UserData.h"
@@ -133,6 +134,7 @@ void AreaContainer::addPictures() {
         if (!picture) {
             continue;
         }
+        keepHollowOnlyWhileOpaque(*picture);
         content_->setPart(pictureName(area), content_->addChildAt(picture, 0));
         picture->setName(pictureName(area));
         const std::string state = area.isFinished() ? "clear" : "dirt";

@@ -9,19 +9,6 @@
 namespace rollgrave::gui {
 namespace {
 
-/// Whether the node shows whole and unblended wherever it paints, up to the top of its tree: a faded, hidden or
-/// blended ancestor would let what lies under the cover show through.
-bool showsOpaque(const DisplayObject& node) {
-    for (const DisplayObject* at = &node; at; at = at->parent()) {
-        const bool plainFilter = !at->filter() || std::holds_alternative<ColorMatrixFilter>(*at->filter());
-        const bool plainBlend = at->blendMode() == BlendMode::Auto || at->blendMode() == BlendMode::Normal;
-        if (!at->visible() || at->alpha() < 1 || !plainFilter || !plainBlend) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// The stretches of [from, to) that none of the spans covers.
 std::vector<std::pair<double, double>> uncovered(std::vector<std::pair<double, double>> spans, double from, double to) {
     std::ranges::sort(spans);
@@ -40,6 +27,17 @@ std::vector<std::pair<double, double>> uncovered(std::vector<std::pair<double, d
 }
 
 } // namespace
+
+bool MapSky::showsOpaque(const DisplayObject& node) {
+    for (const DisplayObject* at = &node; at; at = at->parent()) {
+        const bool plainFilter = !at->filter() || std::holds_alternative<ColorMatrixFilter>(*at->filter());
+        const bool plainBlend = at->blendMode() == BlendMode::Auto || at->blendMode() == BlendMode::Normal;
+        if (!at->visible() || at->alpha() < 1 || !plainFilter || !plainBlend) {
+            return false;
+        }
+    }
+    return true;
+}
 
 void MapSky::setSize(double width, double height) {
     changeLook(width_, width);

@@ -18,6 +18,10 @@ public:
 
     explicit MapSky(TexturePtr texture) : texture_(std::move(texture)) {}
 
+    /// Whether the node shows whole and unblended wherever it paints, up to the top of its tree: a faded, hidden or
+    /// blended ancestor would let what lies under it show through.
+    static bool showsOpaque(const DisplayObject& node);
+
     void setSize(double width, double height);
     /// The covers are drawn after the sky, and only where `view` reaches.
     void setCovers(std::vector<Cover> covers, std::weak_ptr<const DisplayObject> view);

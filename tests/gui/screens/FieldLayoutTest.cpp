@@ -13,6 +13,7 @@
 #include "gameplay/turn/Volley.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/hud/Layout.h"
+#include "gui/map/AreaContainer.h"
 #include "gui/panels/BonusLevelPanel.h"
 #include "gui/panels/BoostsPanel.h"
 #include "gui/panels/KeysLevelPanel.h"
@@ -21,6 +22,7 @@
 #include "gui/panels/StarsPanel.h"
 #include "gui/ports/RootPorts.h"
 #include "gui/windows/level/RibbonCommon.h"
+#include "toolkit/anim/ClipAnim.h"
 
 #include <fmt/format.h>
 
@@ -519,6 +521,73 @@ TEST_F(FieldLayoutTest, TurnedTheStarBarTheBoostsAndTheMoveButtonsStandBesideThe
             EXPECT_GE(turned[i].height, 0.95 * shorter * upright[i].height) << where;
         }
     }
+}
+
+TEST_F(FieldLayoutTest, AnIslandIsHollowUnderItsLawnOnlyWhileItShowsOpaque) {
+    bootOnMap(STURDY_LEVEL);
+    root().getWindowContainer()->closeAll();
+    // Whether an island draws its rock and glow hollow, and whether it shows whole and unfaded.
+    const auto hollowAndOpaque = [](const toolkit::ClipAnim& island) {
+        double alpha = 1;
+        for (const DisplayObject* at = &island; at; at = at->parent()) {
+            alpha *= at->isVisibleInTree() ? at->alpha() : 0;
+        }
+        std::array<bool, 2> hollow{};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto shape = island.getBoneContent(std::array{"rock", "aura"}[i]);
+            const auto whole = island.getBoneContent(std::array{"rock_whole", "aura_whole"}[i]);
+            EXPECT_TRUE(shape && whole) << "an island has its rock and glow, hollow and whole";
+            if (!shape || !whole) {
+                return std::pair{false, alpha == 1};
+            }
+            EXPECT_NE(shape->visible(), whole->visible()) << "one of them at a time";
+            hollow[i] = shape->visible();
+        }
+        EXPECT_EQ(hollow[0], hollow[1]);
+        return std::pair{hollow[0], alpha == 1};
+    };
+    const std::function<const toolkit::ClipAnim*(const Container&)> islandIn =
+        [&](const Container& node) -> const toolkit::ClipAnim* {
+        for (const DisplayObjectPtr& child : node.children()) {
+            const auto figure = child->as<toolkit::ClipAnim>();
+            if (figure && figure->getBoneContent("progress")) {
+                return figure.get();
+            }
+            const auto inner = child->as<Container>();
+            if (const toolkit::ClipAnim* found = inner ? islandIn(*inner) : nullptr) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    const toolkit::ClipAnim* onTheMap = islandIn(*root().getAreaContainer());
+    ASSERT_TRUE(onTheMap);
+    host.run(0.1);
+    EXPECT_EQ(hollowAndOpaque(*onTheMap), std::pair(true, true));
+
+    root().play(std::make_shared<GameStats>(model::UserLevel(STURDY_LEVEL)));
+    const toolkit::ClipAnim* island = nullptr;
+    ASSERT_TRUE(host.runUntil([&] {
+        for (const DisplayObjectPtr& window : root().getWindowContainer()->children()) {
+            if (const auto ribbon = window->as<gui::RibbonCommon>()) {
+                for (const DisplayObjectPtr& part : ribbon->content().children()) {
+                    const auto figure = part->as<toolkit::ClipAnim>();
+                    island = figure && figure->getBoneContent("progress") ? figure.get() : island;
+                }
+            }
+        }
+        return island != nullptr;
+    }));
+    int faded = 0;
+    int opaque = 0;
+    for (int frame = 0; frame < 600 && island && island->stage(); ++frame) {
+        const auto [hollow, whole] = hollowAndOpaque(*island);
+        EXPECT_EQ(hollow, whole) << "frame " << frame;
+        ++(whole ? opaque : faded);
+        host.run(1.0 / 60);
+    }
+    EXPECT_GT(faded, 10) << "the ribbon fades in and out";
+    EXPECT_GT(opaque, 10);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/display/Stage.h"
 #include "gui/art/BossDisplay.h"
 #include "gui/map/AreaProgressClip.h"
+#include "gui/map/IslandHollows.h"
 #include "gui/windows/shared/Figures.h"
 #include "model/user/UserData.h"
 #include "toolkit/tree/SpriteUtils.h"
@@ -70,6 +71,7 @@ void RibbonCommon::addBoss(const model::Boss& boss) {
 void RibbonCommon::addArea(const model::UserArea& area) {
     content().setText("area_name", fmt::format("{}. {}", area.getId(), area.getArea()->getName()));
     toolkit::ClipAnim& island = addFigure(content(), fmt::format("area_{}", area.getId()), 1, {"dirt_idle"});
+    keepHollowOnlyWhileOpaque(island);
     content().addChildAt(island.shared_from_this(), 0);
     if (const DisplayObjectPtr centre = island.getBoneContent("progress")) {
         island.setPosition(-toolkit::SpriteUtils::translateCoords(*centre, island));
