@@ -14,6 +14,7 @@
 #include "gui/hud/HudContainer.h"
 #include "gui/hud/Layout.h"
 #include "gui/map/AreaContainer.h"
+#include "gui/map/AreaProgressClip.h"
 #include "gui/panels/BonusLevelPanel.h"
 #include "gui/panels/BoostsPanel.h"
 #include "gui/panels/KeysLevelPanel.h"
@@ -588,6 +589,57 @@ TEST_F(FieldLayoutTest, AnIslandIsHollowUnderItsLawnOnlyWhileItShowsOpaque) {
     }
     EXPECT_GT(faded, 10) << "the ribbon fades in and out";
     EXPECT_GT(opaque, 10);
+}
+
+TEST_F(FieldLayoutTest, TheTurnedMapsPlayButtonKeepsClearOfTheRingAndOfTheBarsAndOffersUnderABanner) {
+    for (const int level : {51, 148}) {
+        SCOPED_TRACE(level);
+        bootOnMap(level);
+        root().getWindowContainer()->closeAll();
+        Display::current().resize(core::Game::height(), core::Game::width());
+        for (const int banner : {0, BANNER}) {
+            showBanner(banner);
+            host.run(1);
+            const DisplayObject* play = shown("btn_play");
+            ASSERT_TRUE(play) << banner;
+            const Rect button = play->getBounds(nullptr);
+            const Rect screen{0, 0, double(core::Game::width()), double(core::Game::height())};
+            EXPECT_EQ(button.intersection(screen), button) << "banner " << banner;
+            std::vector<const DisplayObject*> others;
+            const std::function<void(const Container&)> visit = [&](const Container& node) {
+                for (const DisplayObjectPtr& child : node.children()) {
+                    if (!child->isVisibleInTree()) {
+                        continue;
+                    }
+                    const std::string& name = child->name();
+                    if (name.starts_with("btn_") || name == "free_money" || name.starts_with("offer_") ||
+                        name == "money_panel" || child->as<gui::AreaProgressClip>()) {
+                        others.push_back(child.get());
+                    } else if (const auto inner = child->as<Container>()) {
+                        visit(*inner);
+                    }
+                }
+            };
+            visit(*root().getHudContainer());
+            visit(*root().getAreaContainer());
+            ASSERT_TRUE(std::ranges::any_of(others, [](const DisplayObject* other) {
+                return dynamic_cast<const gui::AreaProgressClip*>(other) != nullptr;
+            }));
+            for (const DisplayObject* other : others) {
+                if (other == play) {
+                    continue;
+                }
+                const Rect bounds = other->getBounds(nullptr);
+                EXPECT_FALSE(button.intersects(bounds))
+                    << other->name()
+                    << fmt::format(" [{:.0f} {:.0f} {:.0f} {:.0f}]", bounds.x, bounds.y, bounds.right(),
+                                   bounds.bottom())
+                    << fmt::format(" under the button [{:.0f} {:.0f} {:.0f} {:.0f}], banner {}", button.x, button.y,
+                                   button.right(), button.bottom(), banner);
+            }
+        }
+        Display::current().resize(core::Game::height(), core::Game::width());
+    }
 }
 
 } // namespace
