@@ -24,3 +24,6 @@ scripts/repeat-tests.sh build/release
 cmake --preset sanitize -DROLLGRAVE_PACKED_CONTENT="$PWD/build/release/swf" >/dev/null
 build sanitize test_programs
 ctest --preset sanitize --parallel "$(nproc)"
+
+# A few seconds of each fuzz target; scripts/fuzz.sh runs them longer.
+scripts/fuzz.sh 5

@@ -1,6 +1,7 @@
 # Language level, warnings, sanitizers and the tools that make builds quick.
 
 option(ROLLGRAVE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(ROLLGRAVE_FUZZ "Build the fuzz targets for libFuzzer, and everything they use with its coverage (clang only)" OFF)
 option(ROLLGRAVE_UNITY "Compile each source folder as one unit" ON)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -26,6 +27,12 @@ add_compile_options(-ffp-contract=off)
 if(ROLLGRAVE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -fno-pie)
     add_link_options(-fsanitize=address,undefined -no-pie)
+endif()
+
+# The libraries report their coverage to libFuzzer, which only the fuzz targets link (fuzz/CMakeLists.txt).
+if(ROLLGRAVE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
 endif()
 
 # Paths relative to the checkout let all checkouts share one cache.

@@ -44,7 +44,9 @@ public:
     /// ended. The wrapper takes any arguments, passes them on if `function` wants them, and returns nothing.
     template <class Function>
     auto guard(Function function) {
-        return [alive = lifetime(), function = std::move(function)]<class... Args>(Args&&... args) {
+        // The return type is spelt out, so that asking whether the wrapper takes some arguments, as overloads taking
+        // other callbacks do, does not compile its body for them.
+        return [alive = lifetime(), function = std::move(function)]<class... Args>(Args&&... args) -> void {
             if (!alive.expired()) {
                 invokeLoosely(function, std::forward<Args>(args)...);
             }

@@ -73,7 +73,7 @@ void ClipAnimCached::resetContent() {
         showInSlot(slot, outfit.display, true);
         outfit.display->setVisible(outfit.visible);
         // An empty slot holds a bare sprite, into which owners put things of their own.
-        if (typeid(*outfit.display) == typeid(Sprite)) {
+        if (const DisplayObject& shown = *outfit.display; typeid(shown) == typeid(Sprite)) {
             static_cast<Sprite&>(*outfit.display).removeChildren(true);
         }
     }
