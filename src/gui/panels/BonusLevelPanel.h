@@ -19,6 +19,8 @@ private:
     void showTickets();
 
     gameplay::GameStatsPtr stats_;
+    /// Where the tickets stand, right of the shots, on an upright screen.
+    Point ticketsInRow_;
 };
 
 } // namespace rollgrave::gui

@@ -2,8 +2,10 @@
 
 #include "core/Game.h"
 #include "engine/display/Stage.h"
+#include "gameplay/field/GameContainer.h"
 #include "gameplay/level/FieldGeometry.h"
 #include "gui/hud/Layout.h"
+#include "gui/screens/MainContainer.h"
 
 namespace rollgrave::gui {
 
@@ -23,6 +25,17 @@ void LevelPanel::standRightOfField(const Rect& field, double foot) {
     setScale(scale);
     const double middle = (field.right() + width) / 2;
     setPosition((middle - field.x) / fieldScale, gameplay::FIELD_HEIGHT - foot * scale);
+}
+
+void LevelPanel::standLeftOfField(double top) {
+    const gameplay::GameContainer* playing = core::Game::getMainContainer().getGameContainer();
+    if (!playing) {
+        return;
+    }
+    content_->setScale(Layout::uprightCanvasScale());
+    const Rect field = playing->areaOnStage();
+    const Rect drawn = content_->getBounds(this);
+    setPosition(field.x / 2 - drawn.center().x, field.y + top - drawn.y);
 }
 
 void LevelPanel::hangFromTop(double top) {

@@ -4,7 +4,6 @@
 #include "engine/animation/tween/Tween.h"
 #include "gameplay/field/GameContainer.h"
 #include "gui/hud/Layout.h"
-#include "gui/screens/MainContainer.h"
 #include "gui/windows/shared/Figures.h"
 
 #include <fmt/format.h>
@@ -51,16 +50,7 @@ void StarsPanel::layOut() {
     hangFromTop(STARS_PANEL_TOP);
     setX((core::Game::width() - barWidth_ * content().scale()) / 2);
     if (Layout::turned()) {
-        // The band above a turned field is short, and the gate stands in it: the bar goes into the room left of the
-        // field, as large as upright.
-        const gameplay::GameContainer* playing = core::Game::getMainContainer().getGameContainer();
-        if (!playing) {
-            return;
-        }
-        content().setScale(Layout::uprightCanvasScale());
-        const Rect field = playing->areaOnStage();
-        const Rect drawn = content().getBounds(this);
-        setPosition(field.x / 2 - drawn.center().x, field.y + FIELD_CLEARANCE - drawn.y);
+        standLeftOfField(FIELD_CLEARANCE);
     }
 }
 

@@ -642,5 +642,24 @@ TEST_F(FieldLayoutTest, TheTurnedMapsPlayButtonKeepsClearOfTheRingAndOfTheBarsAn
     }
 }
 
+TEST_F(FieldLayoutTest, TurnedABonusLevelsShotsAndTicketsStandBesideTheFieldAsLargeAsUpright) {
+    constexpr int LEVEL_BEFORE_THE_BONUS = 10;
+    constexpr int FIRST_BONUS_LEVEL = 20001;
+    startLevel(FIRST_BONUS_LEVEL, LEVEL_BEFORE_THE_BONUS);
+    ASSERT_TRUE(field().getStats().isBonusLevel());
+    const auto drawn = [] { return panel<gui::BonusLevelPanel>().content().getBounds(nullptr); };
+    resizeStage(1080, 1920);
+    host.run(0.1);
+    const Rect upright = drawn();
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1728, 972}}) {
+        resizeStage(width, height);
+        host.run(0.1);
+        const Rect turned = drawn();
+        const std::string where = fmt::format("{} x {}", width, height);
+        EXPECT_EQ(besideTheField(turned), "") << where;
+        EXPECT_GE(turned.height, 0.95 * std::min(width, height) / 1080.0 * upright.height) << where;
+    }
+}
+
 } // namespace
 } // namespace rollgrave::test
