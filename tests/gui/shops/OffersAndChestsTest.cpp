@@ -3,6 +3,8 @@
 #include "gui/windows/bank/NoAdWindow.h"
 #include "gui/windows/chests/KeyMaraphoneWindow.h"
 #include "gui/windows/offers/OfferBankWindows.h"
+#include "gui/windows/offers/OfferMaraphoneWindow.h"
+#include "model/user/offers/UserOfferMaraphone.h"
 
 #include <fmt/format.h>
 
@@ -120,6 +122,38 @@ TEST_F(OffersAndChestsTest, AnOpenedChestShowsItsPrizesCountLargeBelowItsIconUpr
             rotate();
         }
     }
+}
+
+TEST_F(OffersAndChestsTest, TurnedTheDailyGiftsStandRightOfTheirTitleAndButtonsAtTheirUprightSize) {
+    const auto thirdDay = [] {
+        auto offer = std::make_shared<model::UserOfferMaraphone>(6);
+        Value action = Value::object({{"id:6", 6}, {"day:6", 3}, {"rwrd_day:6", 3}});
+        for (int day = 1; day <= offer->getMaxDay(); ++day) {
+            action.set(fmt::format("rwrd:{}:6", day), "1:50");
+        }
+        offer->update(action);
+        return OfferMaraphoneWindow::of(offer);
+    };
+    const auto height = [](const toolkit::Clip& gifts) { return gifts.part("day_1").getBounds(nullptr).height; };
+    const double upright = height(opened(thirdDay()));
+    layer().closeAll();
+    host.run(1);
+
+    rotate();
+    const toolkit::Clip& gifts = opened(thirdDay());
+    const auto bounds = [&](std::string_view name) { return gifts.part(name).getBounds(nullptr); };
+    const double left = std::max({bounds("title").right(), bounds("btn_ok").right(), bounds("btn_ad").right()});
+    for (int day = 1; day <= 7; ++day) {
+        const Rect tile = bounds(fmt::format("day_{}", day));
+        EXPECT_GT(tile.x, left) << day;
+        EXPECT_LT(tile.right(), stage().stageWidth()) << day;
+        EXPECT_GE(tile.y, 0) << day;
+        EXPECT_LE(tile.bottom(), stage().stageHeight()) << day;
+    }
+    EXPECT_GT(height(gifts), upright * 0.85);
+    EXPECT_GT(bounds("btn_ok").y, bounds("desc").bottom());
+    press(gifts.part("btn_ok"));
+    EXPECT_NE(topWindow(), "OfferMaraphoneWindow");
 }
 
 TEST_F(OffersAndChestsTest, AChestThatTheServerRefusesStaysClosed) {

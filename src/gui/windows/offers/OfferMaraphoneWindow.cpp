@@ -20,7 +20,6 @@ namespace {
 constexpr double DAY_ICON_SCALE = 2;
 constexpr double LAST_DAY_CHEST_SCALE = 0.8;
 constexpr double FUTURE_DAY_ALPHA = 0.5;
-constexpr double LANDSCAPE_BUTTON_MARGIN = 20;
 
 } // namespace
 
@@ -102,18 +101,6 @@ void OfferMaraphoneWindow::presentReward() const {
     } else {
         RewardInfoWithDoubleWindow::of(core::tr("you_got"), items.front(), &model::UserAdType::DOUBLE_MARAPHONE_REWARD);
     }
-}
-
-void OfferMaraphoneWindow::onStageResize() {
-    CommonWindowRotatable::onStageResize();
-    if (orientation() != core::Orientation::LANDSCAPE) {
-        return;
-    }
-    // To the right edge of the drawing, beside the calendar rather than out on the stage.
-    const double edge = turnedReach().x;
-    // From its own bounds, as it may be popping in.
-    DisplayObject& collect = content().part("btn_ok");
-    collect.setX(edge - collect.localBounds().width / 2 - LANDSCAPE_BUTTON_MARGIN);
 }
 
 } // namespace rollgrave::gui

@@ -16,10 +16,9 @@ public:
     std::string_view getClassName() const override { return "OfferMaraphoneWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("maraphone_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("maraphone_window", "maraphone_window_turned"); }
     void fill() override;
     void realHide(bool sound) override;
-    void onStageResize() override;
 
     /// Null for a day without one.
     const model::Drop* rewardOf(int day) const;
