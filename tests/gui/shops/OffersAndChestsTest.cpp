@@ -1,6 +1,7 @@
 #include "ShopTest.h"
 #include "core/GameTimer.h"
 #include "gui/windows/bank/NoAdWindow.h"
+#include "gui/windows/chests/DailyChestsWindow.h"
 #include "gui/windows/chests/KeyMaraphoneWindow.h"
 #include "gui/windows/offers/OfferBankWindows.h"
 #include "gui/windows/offers/OfferMaraphoneWindow.h"
@@ -154,6 +155,37 @@ TEST_F(OffersAndChestsTest, TurnedTheDailyGiftsStandRightOfTheirTitleAndButtonsA
     EXPECT_GT(bounds("btn_ok").y, bounds("desc").bottom());
     press(gifts.part("btn_ok"));
     EXPECT_NE(topWindow(), "OfferMaraphoneWindow");
+}
+
+TEST_F(OffersAndChestsTest, TurnedTheDailyChestsLieOnCardsRightOfTheirTitleWithButtonsOfTheirUprightSize) {
+    const auto button = [](const toolkit::Clip& chests, std::string_view chest) -> const toolkit::Clip& {
+        const toolkit::Clip& slot = chests.clip(chest);
+        return slot.clip(slot.part("btn_free").visible() ? "btn_free" : "btn_buy");
+    };
+    const double upright = button(opened(DailyChestsWindow::of()), "item_2").getBounds(nullptr).height;
+    layer().closeAll();
+    host.run(1);
+
+    rotate();
+    const toolkit::Clip& chests = opened(DailyChestsWindow::of());
+    const Rect title = chests.part("title").getBounds(nullptr);
+    // The cards' words and buttons, as their chests shine past their edges.
+    const auto card = [&](std::string_view chest) {
+        const toolkit::Clip& slot = chests.clip(chest);
+        return slot.part("title").getBounds(nullptr).united(button(chests, chest).getBounds(nullptr));
+    };
+    EXPECT_GT(card("item_2").y, card("item_1").bottom());
+    for (const Rect& words : {card("item_1"), card("item_2")}) {
+        EXPECT_GT(words.x, title.right());
+        EXPECT_LT(words.right(), stage().stageWidth());
+        EXPECT_GE(words.y, 0);
+        EXPECT_LE(words.bottom(), stage().stageHeight());
+    }
+    for (const char* chest : {"item_1", "item_2"}) {
+        const toolkit::Clip& tapped = button(chests, chest);
+        EXPECT_GT(tapped.getBounds(nullptr).height, upright * 0.85) << chest;
+        EXPECT_TRUE(tapped.contains(*stage().hitTest(tapped.getBounds(nullptr).center()))) << chest;
+    }
 }
 
 TEST_F(OffersAndChestsTest, AChestThatTheServerRefusesStaysClosed) {

@@ -12,7 +12,7 @@ public:
     std::string_view getClassName() const override { return "DailyChestsWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("daily_chests_win"); }
+    toolkit::ClipPtr getContent() override { return makeContent("daily_chests_win", "daily_chests_win_turned"); }
     void fill() override;
 
     toolkit::Clip& slotOf(int chestId) const;
