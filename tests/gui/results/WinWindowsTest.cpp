@@ -115,6 +115,52 @@ TEST_F(WinWindowsTest, TurnedThePanelWithItsRingAndStarsBarStandsLeftOfFullSized
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(WinWindowsTest, TurnedTheBonusAndBossWinsShowTheirPrizeLeftOfFullSizedButtonsThatStillWork) {
+    struct Case {
+        std::function<gui::CommonWindowPtr(Callback)> open;
+        std::vector<std::string_view> right; ///< What stands beside the prize.
+        std::string_view pressed;
+    };
+    const Case cases[] = {
+        {[this](Callback closed) {
+             const auto play = newPlay();
+             play->onRemoveTicket();
+             finish(*play);
+             return gui::GameWinBonusWindow::of(play, std::move(closed));
+         },
+         {"title", "money", "btn_ok", "btn_ad"},
+         "btn_ad"},
+        {[](Callback closed) { return gui::GameWinBossWindow::of(newPlay(), std::move(closed)); },
+         {"title", "items", "btn_ok"},
+         "btn_ok"},
+    };
+    for (const Case& win : cases) {
+        const auto buttonHeight = [] { return content().part("btn_ok").getBounds(nullptr).height; };
+        opened(win.open({}));
+        const double upright = buttonHeight();
+        layer().closeAll();
+        host.run(1);
+
+        Display::current().resize(core::Game::height(), core::Game::width());
+        bool closed = false;
+        opened(win.open([&] { closed = true; }));
+        host.run(2);
+        const Rect prize = content().part("anim").getBounds(nullptr);
+        EXPECT_GE(prize.x, 0) << win.pressed;
+        for (const std::string_view part : win.right) {
+            const Rect bounds = content().part(part).getBounds(nullptr);
+            EXPECT_GT(bounds.x, prize.right()) << win.pressed << " " << part;
+            EXPECT_LE(bounds.right(), core::Game::width()) << win.pressed << " " << part;
+            EXPECT_GE(bounds.y, 0) << win.pressed << " " << part;
+            EXPECT_LE(bounds.bottom(), core::Game::height()) << win.pressed << " " << part;
+        }
+        EXPECT_GT(buttonHeight(), upright * 0.85) << win.pressed;
+        press(win.pressed);
+        EXPECT_TRUE(host.runUntil([&] { return closed; })) << win.pressed;
+        Display::current().resize(core::Game::height(), core::Game::width());
+    }
+}
+
 TEST_F(WinWindowsTest, PrizesStillOpenAfterAnEarlyTapOnTheTransparentButton) {
     const auto play = newPlay();
     play->addScore(play->getMaxScore());

@@ -14,7 +14,7 @@ public:
     std::string_view getClassName() const override { return "GameWinBonusWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("win_bonus_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("win_bonus_window", "win_bonus_window_turned"); }
     void fill() override;
     void onMultiplied(int factor);
 

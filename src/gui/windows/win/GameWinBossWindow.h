@@ -14,7 +14,7 @@ public:
     std::string_view getClassName() const override { return "GameWinBossWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("win_window_boss"); }
+    toolkit::ClipPtr getContent() override { return makeContent("win_window_boss", "win_window_boss_turned"); }
     void fill() override;
 };
 

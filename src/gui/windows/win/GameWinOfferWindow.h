@@ -15,7 +15,7 @@ public:
     std::string_view getClassName() const override { return "GameWinOfferWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("win_window_offer"); }
+    toolkit::ClipPtr getContent() override { return makeContent("win_window_offer", "win_window_offer_turned"); }
     void fill() override;
     void onRealStartShow() override;
 
