@@ -6,9 +6,12 @@
 #include "gui/panels/KeysLevelPanel.h"
 #include "gui/windows/common/GDPRWindow.h"
 #include "gui/windows/common/RateUsWindow.h"
+#include "gui/windows/level/ChooseAbilityWindow.h"
 #include "gui/windows/level/GameEnterWindow.h"
 #include "gui/windows/level/PreviewClip.h"
 #include "gui/windows/tutorial/TutorWindow.h"
+#include "model/protocol/AMF.h"
+#include "model/protocol/Queries.h"
 
 #include <fmt/format.h>
 
@@ -138,6 +141,51 @@ TEST_F(LevelWindowsTest, ACardsBoostReachesItsOwnFieldAndNoOther) {
 
     gui::TutorWindow::of(slotted)->hide();
     EXPECT_TRUE(isUsedAfterwards(slotted.boost));
+}
+
+TEST_F(LevelWindowsTest, TurnedTheRouletteKeepsOneSizeThroughItsStatesWithItsButtonsAndHintRightOfTheReels) {
+    startLevel();
+    Display::current().resize(core::Game::height(), core::Game::width());
+    host.run(0.5);
+    const auto opened = [this] {
+        const auto window = gui::ChooseAbilityWindow::of(field(), {});
+        host.run(1.5);
+        return window;
+    };
+    const auto reels = [](const gui::CommonWindow& window) {
+        Rect reels = window.content().part("item_0.roulette_mask").getBounds(nullptr);
+        for (const char* reel : {"item_1.roulette_mask", "item_2.roulette_mask"}) {
+            reels = reels.united(window.content().part(reel).getBounds(nullptr));
+        }
+        return reels;
+    };
+    const auto standsRight = [&](const gui::CommonWindow& window, std::string_view part) {
+        const Rect bounds = window.content().part(part).getBounds(nullptr);
+        EXPECT_GT(bounds.x, reels(window).right()) << part;
+        EXPECT_LE(bounds.right(), core::Game::width()) << part;
+        EXPECT_GE(bounds.y, 0) << part;
+        EXPECT_LE(bounds.bottom(), core::Game::height()) << part;
+    };
+
+    const auto free = opened();
+    const double scale = free->content().scale();
+    standsRight(*free, "btn_free");
+    standsRight(*free, "btn_ok");
+    tap(free->content().part("btn_free").getBounds(nullptr).center());
+    host.run(3);
+    EXPECT_DOUBLE_EQ(free->content().scale(), scale) << "spun";
+    standsRight(*free, "hint");
+    EXPECT_GT(free->content().part("hint").alpha(), 0.9);
+    tap(free->content().part("item_1").getBounds(nullptr).center());
+    host.run(1);
+
+    model::Queries::freeAbilityUse(model::AMF::readThen());
+    host.run(0.5);
+    const auto paid = opened();
+    EXPECT_DOUBLE_EQ(paid->content().scale(), scale) << "paid";
+    for (const char* button : {"btn_ad", "btn_buy", "btn_ok"}) {
+        standsRight(*paid, button);
+    }
 }
 
 TEST_F(LevelWindowsTest, OnlyOneLevelLendsTheGoldenAim) {

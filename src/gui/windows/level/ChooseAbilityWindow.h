@@ -28,7 +28,7 @@ public:
 private:
     static constexpr int REELS = 3;
 
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("roulette_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("roulette_window", "roulette_window_turned"); }
     void fill() override;
     void realHide(bool sound) override;
 
