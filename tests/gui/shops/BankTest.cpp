@@ -156,6 +156,30 @@ TEST_F(BankTest, SubscriptionShowsItsTermsOrTheDaysLeft) {
     }
 }
 
+TEST_F(BankTest, TurnedTheClubSetsItsPerksAndPriceRightOfItsTitleAtTheirUprightSizeAloneAndInTheBank) {
+    const auto price = [](const toolkit::Clip& terms) { return terms.part("btn_buy").getBounds(nullptr); };
+    const double upright = price(opened(BankSubscribtionWindow::of())).height;
+    layer().closeAll();
+    host.run(1);
+
+    rotate();
+    const auto bank = BankWindow::of(BankWindow::PAGE_SUBSCRIPTION);
+    const toolkit::Clip& page = opened(bank).clip("bm_content_2.terms");
+    const toolkit::Clip& club = opened(BankSubscribtionWindow::of());
+    for (const toolkit::Clip* terms : {&page, &club}) {
+        const Rect title = terms->part("title").getBounds(nullptr);
+        for (const char* part : {"money_text", "aim_text", "time", "btn_buy"}) {
+            const Rect bounds = terms->part(part).getBounds(nullptr);
+            EXPECT_GT(bounds.x, title.right()) << part;
+            EXPECT_LT(bounds.right(), stage().stageWidth()) << part;
+            EXPECT_LT(bounds.bottom(), stage().stageHeight()) << part;
+        }
+        EXPECT_GT(price(*terms).height, upright * 0.85);
+    }
+    press(club.part("btn_buy"));
+    EXPECT_EQ(store.purchases, Texts{"20 from BankSubscribtionWindow"});
+}
+
 TEST_F(BankTest, TabbedBankKeepsItsPageThroughATurnAndNamesTheWindowBeforeIt) {
     opened(NoAdWindow::of());
     const auto bank = BankWindow::of();

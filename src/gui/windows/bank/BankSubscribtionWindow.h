@@ -15,7 +15,9 @@ public:
     std::string_view getClassName() const override { return "BankSubscribtionWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("bank_subscribtion_window"); }
+    toolkit::ClipPtr getContent() override {
+        return makeContent("bank_subscribtion_window", "bank_subscribtion_window_turned");
+    }
     bool needToAnimateButtons() const override { return true; }
     void fill() override { BankSlots::fillSubscription(*this, content()); }
 };
