@@ -197,6 +197,40 @@ TEST_F(LevelWindowsTest, OnlyOneLevelLendsTheGoldenAim) {
     }
 }
 
+TEST_F(LevelWindowsTest, TurnedABossStandsBeforeItsMoonLeftOfItsNameAndFullSizedButtons) {
+    /// Its boss comes before the area's last level, with no chest.
+    constexpr int EARLY_BOSS_LEVEL = 15;
+    bootOnMap(3);
+    const auto playHeight = [](const gui::CommonWindow& window) {
+        return window.content().part("btn_play").getBounds(nullptr).height;
+    };
+    const double upright = playHeight(*gui::GameEnterWindow::of(playOf(EARLY_BOSS_LEVEL), [] {}));
+    root().getWindowContainer()->closeAll();
+    host.run(1);
+
+    Display::current().resize(core::Game::height(), core::Game::width());
+    host.run(0.5);
+    int played = 0;
+    const auto window = gui::GameEnterWindow::of(playOf(EARLY_BOSS_LEVEL), [&] { ++played; });
+    host.run(1.5);
+    const toolkit::Clip& content = window->content();
+    const Rect moon = content.part("anim_bottom").getBounds(nullptr);
+    EXPECT_GE(moon.x, 0);
+    for (const char* part : {"title", "btn_golden_aim", "btn_play"}) {
+        const Rect bounds = content.part(part).getBounds(nullptr);
+        EXPECT_GT(bounds.x, moon.right()) << part;
+        EXPECT_LE(bounds.right(), core::Game::width()) << part;
+        EXPECT_GE(bounds.y, 0) << part;
+        EXPECT_LE(bounds.bottom(), core::Game::height()) << part;
+    }
+    // The boss stands before its moon.
+    const Point boss = content.part("boss").localToGlobal();
+    EXPECT_TRUE(moon.contains(boss));
+    EXPECT_GT(playHeight(*window), upright * 0.85);
+    tap(content.part("btn_play").getBounds(nullptr).center());
+    EXPECT_EQ(played, 1);
+}
+
 TEST_F(LevelWindowsTest, TheMiniatureIsPaddedAndSkipsUnknownKinds) {
     bootOnMap(3);
     for (const auto& [rows, drawnRows] : {std::pair{12, 15}, {20, 22}}) {

@@ -22,6 +22,7 @@ constexpr double AIM_CINEMA_Y = -20;
 
 constexpr double BOSS_MIDDLE_X = 174;
 constexpr double BOSS_PORTRAIT_SCALE = 2;
+/// Below where the boss stands.
 constexpr double BOSS_CHEST_Y = 330;
 /// How much lower a boss stands that has no chest below it.
 constexpr double CHESTLESS_DROP = 300;
@@ -40,7 +41,8 @@ std::shared_ptr<GameEnterWindow> GameEnterWindow::of(gameplay::GameStatsPtr stat
 }
 
 toolkit::ClipPtr GameEnterWindow::getContent() {
-    return toolkit::makeClip(stats_->getBoss() ? "start_boss_window" : "start_window");
+    return stats_->getBoss() ? makeContent("start_boss_window", "start_boss_window_turned")
+                             : toolkit::makeClip("start_window");
 }
 
 void GameEnterWindow::fill() {
@@ -70,13 +72,15 @@ void GameEnterWindow::addPreview() {
 void GameEnterWindow::addBoss(const model::Boss& boss) {
     toolkit::ClipAnim& moon = addFigure(content().clip("anim_bottom"), "moon");
     const toolkit::ClipPtr display = content().addChild(makeBossDisplay(boss.getBossAnimName()));
+    const Point stand = content().part("boss").position();
     display->setPivotX(BOSS_MIDDLE_X);
     display->setScale(BOSS_PORTRAIT_SCALE);
+    display->setPosition(stand);
     if (stats_->isAreaBossLevel()) {
-        addFigure(content(), "chest_boss", 1, {"close"}).setY(BOSS_CHEST_Y);
+        addFigure(content(), "chest_boss", 1, {"close"}).setPosition(stand + Point{0, BOSS_CHEST_Y});
     } else {
         moon.setY(CHESTLESS_DROP);
-        display->setY(CHESTLESS_DROP);
+        display->setY(stand.y + CHESTLESS_DROP);
     }
     content().addChild(content().part("title").shared_from_this());
 }
