@@ -116,11 +116,17 @@ void Gallery::draw(const Session::Options& options, const Request& request) cons
             Session session(options);
             giveLevel(session, exhibit.level);
             closeAllWindows(session);
-            // Turned before it is staged, so that a sight is posed turned just as it is upright.
+            // Turned before it is staged, so that a sight is posed turned just as it is upright; a staging that
+            // starts the game again brings it back upright, and it is turned after it then.
+            const auto isUpright = [] { return core::Game::width() < core::Game::height(); };
             if (request.turned) {
                 session.rotate();
             }
             exhibit.staging(session);
+            if (request.turned && isUpright()) {
+                session.rotate();
+                session.wait(POSING_SECONDS);
+            }
             session.saveScreenshot(fmt::format("{}/{}.png", request.folder, exhibit.name), request.scale);
         } catch (const std::exception& error) {
             failures.push_back(fmt::format("{}: {}", exhibit.name, error.what()));
