@@ -567,13 +567,14 @@ TEST_F(FieldLayoutTest, AnIslandIsHollowUnderItsLawnOnlyWhileItShowsOpaque) {
     EXPECT_EQ(hollowAndOpaque(*onTheMap), std::pair(true, true));
 
     root().play(std::make_shared<GameStats>(model::UserLevel(STURDY_LEVEL)));
-    const toolkit::ClipAnim* island = nullptr;
+    // Held, so that the loop below can see it leave the stage rather than outlive it.
+    std::shared_ptr<const toolkit::ClipAnim> island;
     ASSERT_TRUE(host.runUntil([&] {
         for (const DisplayObjectPtr& window : root().getWindowContainer()->children()) {
             if (const auto ribbon = window->as<gui::RibbonCommon>()) {
                 for (const DisplayObjectPtr& part : ribbon->content().children()) {
                     const auto figure = part->as<toolkit::ClipAnim>();
-                    island = figure && figure->getBoneContent("progress") ? figure.get() : island;
+                    island = figure && figure->getBoneContent("progress") ? figure : island;
                 }
             }
         }
