@@ -1,3 +1,4 @@
+#include "model/protocol/Queries.h"
 #include "server/ServerTest.h"
 #include "social/Social.h"
 #include "support/ExpectedProblems.h"
@@ -147,6 +148,29 @@ TEST_F(ActionLogTest, KeepsEachQueryWithTheDevicesAnswerAndWithoutCredentials) {
     for (const std::string& trace : {stored, host.console()}) {
         EXPECT_THAT(trace, testing::Not(testing::AnyOf(testing::HasSubstr("hush"), testing::HasSubstr(ssk))));
     }
+}
+
+TEST_F(ActionLogTest, KeepsWhatThePlayerWroteAndWhatTheStoreSignedForTheServer) {
+    connect();
+    model::Queries::flashLogs("feedback", args({{"star", 2}, {"val", "too hard"}, {"email", "ada@example.org"}}));
+    const Value receipt = args({{"signedData", "{\"orderId\":\"GPA.1\"}"}, {"signature", "c2lnbmVk"}});
+    model::Queries::paymentMobile("c2lnbmVk", "{\"orderId\":\"GPA.1\"}", Value::object(), args({{"receipt", receipt}}),
+                                  [](const Value&) {});
+    model::Queries::checkPayment("c2lnbmVk", "{\"orderId\":\"GPA.1\"}", Value::object(), [](const Value&) {});
+    host.run(1);
+
+    std::map<std::string, Value> posted;
+    for (const auto& [index, entry] : server::ActionLog::readEntries("logs.amf")) {
+        posted[entry["a"].toText()] = entry["p"];
+    }
+    EXPECT_EQ(posted["fllogs"]["email"], "ada@example.org");
+    for (const char* action : {"check_payment", "payment"}) {
+        EXPECT_EQ(posted[action]["sign"], "c2lnbmVk") << action;
+        EXPECT_EQ(posted[action]["data"], "{\"orderId\":\"GPA.1\"}") << action;
+    }
+    EXPECT_EQ(posted["payment"]["all"]["receipt"], receipt);
+    EXPECT_THAT(host.console(),
+                testing::Not(testing::AnyOf(testing::HasSubstr("ada@example.org"), testing::HasSubstr("c2lnbmVk"))));
 }
 
 TEST_F(ActionLogTest, UploadsABurstOnceFiveSecondsAfterItsEnd) {

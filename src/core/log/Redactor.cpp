@@ -17,9 +17,12 @@ using namespace std::string_view_literals;
 constexpr std::size_t SHORTEST_REMEMBERED = 6;
 
 // Names are compared in lower case and without underscores.
-constexpr std::array SECRET_NAMES{"ssk"sv, "fstssk"sv, "sig"sv, "resig"sv, "sign"sv, "sid"sv, "session"sv};
-constexpr std::array SECRET_ENDINGS{"key"sv,       "token"sv,    "secret"sv,    "password"sv,   "email"sv,
-                                    "signature"sv, "sessinfo"sv, "sessionid"sv, "signeddata"sv, "signedrequest"sv};
+constexpr std::array CREDENTIAL_NAMES{"ssk"sv, "fstssk"sv, "sig"sv, "resig"sv, "sid"sv, "session"sv};
+constexpr std::array CREDENTIAL_ENDINGS{"key"sv,      "token"sv,     "secret"sv,       "password"sv,
+                                        "sessinfo"sv, "sessionid"sv, "signedrequest"sv};
+// Not credentials, but nothing for a log to show either: what the player wrote to us, and the store's proofs.
+constexpr std::array PRIVATE_NAMES{"sign"sv};
+constexpr std::array PRIVATE_ENDINGS{"email"sv, "signature"sv, "signeddata"sv};
 constexpr std::array HARMLESS_NAMES{"key"sv, "textkey"sv, "titlekey"sv};
 
 struct RememberedSecrets {
@@ -121,20 +124,32 @@ void hideEmailAddresses(std::string& text) {
     }
 }
 
-} // namespace
-
-bool isSecretName(std::string_view name) {
+std::string plainName(std::string_view name) {
     std::string plain;
     for (const char c : name) {
         if (c != '_') {
             plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
     }
-    if (std::ranges::count(HARMLESS_NAMES, plain) > 0) {
-        return false;
-    }
-    return std::ranges::count(SECRET_NAMES, plain) > 0 ||
-           std::ranges::any_of(SECRET_ENDINGS, [&](std::string_view ending) { return plain.ends_with(ending); });
+    return plain;
+}
+
+template <std::size_t NAMES, std::size_t ENDINGS>
+bool isNamed(const std::string& plain, const std::array<std::string_view, NAMES>& names,
+             const std::array<std::string_view, ENDINGS>& endings) {
+    return std::ranges::count(names, plain) > 0 ||
+           std::ranges::any_of(endings, [&](std::string_view ending) { return plain.ends_with(ending); });
+}
+
+} // namespace
+
+bool isCredentialName(std::string_view name) {
+    const std::string plain = plainName(name);
+    return std::ranges::count(HARMLESS_NAMES, plain) == 0 && isNamed(plain, CREDENTIAL_NAMES, CREDENTIAL_ENDINGS);
+}
+
+bool isSecretName(std::string_view name) {
+    return isCredentialName(name) || isNamed(plainName(name), PRIVATE_NAMES, PRIVATE_ENDINGS);
 }
 
 void rememberSecret(std::string_view value) {

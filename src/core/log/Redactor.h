@@ -8,8 +8,11 @@ namespace rollgrave::core {
 /// What a log shows in place of a secret.
 constexpr std::string_view REDACTED = "***";
 
-/// Whether a field of this name holds a key, token, signature, session value or e-mail address. The action log
-/// leaves such fields out as well, so that what is uploaded carries no credential either.
+/// Whether a field of this name holds a credential: a key, token, secret, password, request signature or session
+/// value, with which somebody else could act as the player. The action log leaves these out.
+bool isCredentialName(std::string_view name);
+
+/// Whether a log hides the value of a field of this name: a credential, an e-mail address or a store's signature.
 bool isSecretName(std::string_view name);
 
 /// Has `redact` hide this value wherever it appears, also without its name. Values too short to tell from ordinary

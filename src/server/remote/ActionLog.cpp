@@ -17,7 +17,7 @@ constexpr std::size_t DROP_SLACK = ActionLog::MOST_WAITING / 4;
 
 Value withoutCredentials(Value value) {
     for (const std::string& key : value.keys()) {
-        if (core::isSecretName(key)) {
+        if (core::isCredentialName(key)) {
             value.erase(key);
         } else if (Value& member = value.edit(key); member.isContainer()) {
             member = withoutCredentials(std::move(member));

@@ -23,7 +23,7 @@ public:
     /// Takes up the entries that an earlier run left, in either form of the file.
     ActionLog();
 
-    /// `answer` is the device's; undefined for a remote query. Fields whose names the log hides are left out.
+    /// `answer` is the device's; undefined for a remote query. Credentials are left out.
     void append(const social::Query& query, const Value& answer);
 
     bool empty() const { return waiting_ == 0 && unwritten_.empty(); }
