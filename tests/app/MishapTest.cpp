@@ -182,6 +182,20 @@ TEST(Mishap, AFolderThatStopsTakingWritesShowsOnlyWhatItStoredAndSaysSo) {
     EXPECT_EQ(playerLevel(), 6);
 }
 
+TEST(Mishap, AnActionLogThatCannotBeWrittenIsNoConcernOfThePlayer) {
+    Household game(livedInStorage(), {"cannot append to", "cannot write"}, {}, [] {
+        runtime().storage().injectFaults([](std::string_view name, Folder::WriteStep) { return name == "logs.amf"; });
+    });
+    for (int level = 5; level <= 6; ++level) {
+        playScript(*game.session, "play \n win \n wait 10");
+        EXPECT_NE(playtest::topWindowName(), "InfoWindow");
+        playScript(*game.session, "restart \n wait 5 \n settle");
+        EXPECT_EQ(playerLevel(), level + 1);
+    }
+    EXPECT_THAT(game.session->host().console(), testing::Not(testing::HasSubstr("progress cannot be saved")));
+    EXPECT_THAT(game.session->host().console(), testing::HasSubstr("logs.amf"));
+}
+
 /// What the player sees of their progress: the level, and the count of every item.
 std::map<std::string, int> shownProgress() {
     model::UserData& user = core::Game::getUser();

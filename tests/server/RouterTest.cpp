@@ -205,7 +205,7 @@ TEST_F(ActionLogTest, LosesNothingToFailuresOrRestarts) {
     allowWrites();
     logAndWait("d");
     EXPECT_THAT(answerUpload(accepted), ElementsAre("b", "c", "d"));
-    expectProblems(host, {"progress cannot be saved", "cannot append to"});
+    expectProblems(host, {"cannot append to"});
 }
 
 TEST_F(ActionLogTest, TakesUpAnEarlierRunsListAndOfflineKeepsOnlyTheNewestWithTheirCount) {

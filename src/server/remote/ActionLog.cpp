@@ -4,7 +4,6 @@
 #include "core/log/Redactor.h"
 #include "engine/base/Amf3.h"
 #include "engine/runtime/Runtime.h"
-#include "model/controllers/SaveWarning.h"
 #include "server/remote/LogFrames.h"
 
 namespace rollgrave::server {
@@ -143,7 +142,6 @@ bool ActionLog::writeUnwritten() {
     }
     const WriteResult appended =
         unwritten_.empty() ? WriteResult{} : runtime().storage().append(FILE, joined(unwritten_));
-    model::SaveWarning::noteWrite(FILE, static_cast<bool>(appended));
     if (!appended) {
         core::logE(appended.error);
         if (droppedUnwritten_ > 0) {
