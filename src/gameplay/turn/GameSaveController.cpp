@@ -64,9 +64,8 @@ void GameSaveController::writeFile() const {
     }
     const bool written = core::Utils::writeAmf(SAVE_FILE, saved_->toValue());
     if (!written) {
+        // The file keeps the turn before, which a resume may still bring back.
         core::log("Error while save game");
-        // An older turn must not come back in its place.
-        removeSavedFile();
     }
     model::SaveWarning::noteWrite(SAVE_FILE, written);
 }

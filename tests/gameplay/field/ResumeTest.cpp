@@ -1,7 +1,9 @@
+#include "core/text/Localization.h"
 #include "core/util/Utils.h"
 #include "gameplay/aim/Player.h"
 #include "gameplay/objects/zombies/GameObjectBoss.h"
 #include "gameplay/turn/GameSaveController.h"
+#include "model/ports/Windows.h"
 #include "support/ExpectedProblems.h"
 #include "support/FieldTest.h"
 
@@ -58,6 +60,30 @@ TEST_F(ResumeTest, ExitingWritesNothingBeforeThePlayAfterAWinOrWhileALossIsPendi
         restart();
         EXPECT_FALSE(GameSaveController::hasSave());
     }
+}
+
+TEST_F(ResumeTest, AWriteThatFailsDuringThePlayOrAtTheExitKeepsTheFileBefore) {
+    play({{{LOCKER_MOVABLE, {5, 3}, 30}}, 3});
+    passTurn();
+    const std::optional<Bytes> written = runtime().storage().read(GameSaveController::SAVE_FILE);
+    ASSERT_TRUE(written);
+    struct Told : model::Windows {
+        void showMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
+        std::vector<std::string> messages;
+    } windows;
+    providePort<model::Windows>(windows);
+    runtime().storage().injectFaults(
+        [](std::string_view name, Folder::WriteStep) { return name == GameSaveController::SAVE_FILE; });
+    passTurn();
+    EXPECT_EQ(runtime().storage().read(GameSaveController::SAVE_FILE), written);
+    EXPECT_EQ(windows.messages, std::vector<std::string>{core::tr("progress_not_saved")});
+
+    restart();
+    EXPECT_EQ(runtime().storage().read(GameSaveController::SAVE_FILE), written);
+    play(other);
+    EXPECT_EQ(stats().getMovePast(), 1);
+    EXPECT_EQ(countAt({5, 4}), 30);
+    expectProblems(host, {"progress cannot be saved", "WRITE FILE ERROR"});
 }
 
 TEST_F(ResumeTest, BonusLevelsAndBrokenFilesStartAfresh) {
