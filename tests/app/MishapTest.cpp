@@ -3,6 +3,7 @@
 #include "model/user/UserData.h"
 #include "playtest/Probe.h"
 #include "playtest/Script.h"
+#include "playtest/bot/FieldPlay.h"
 
 #include <csignal>
 #include <filesystem>
@@ -206,27 +207,117 @@ std::map<std::string, int> shownProgress() {
     return shown;
 }
 
+/// Where a touch reaches that node of the top window; none when it is elsewhere, or out of reach.
+std::optional<Point> inTopWindow(std::string_view name) {
+    const auto window = std::dynamic_pointer_cast<Container>(playtest::topWindowNode());
+    const DisplayObjectPtr node = playtest::findNode(name);
+    return window && node && window->contains(*node) ? playtest::touchPointOf(*node) : std::nullopt;
+}
+
+/// Whether the top window says that progress cannot be saved; the question whether to resume a level is no warning.
+bool showsWarning() {
+    return playtest::topWindowName() == "InfoWindow" && !inTopWindow("btn_yes");
+}
+
 /// Closes the windows that say that progress cannot be saved, and only those.
 void closeWarnings(playtest::Session& session) {
-    while (playtest::topWindowName() == "InfoWindow") {
+    while (showsWarning()) {
         playtest::hideTopWindow();
         session.wait(1);
     }
 }
 
-/// A win that brings the key chests, three of them opened, and a coin pack bought from the store, getting past whatever
-/// a refused action leaves on the screen.
-void playShortSession(playtest::Session& session) {
-    playScript(session, "play \n win \n wait 3");
+/// Waits until `done`, closing on the way the windows that say that progress cannot be saved.
+void waitPastWarnings(playtest::Session& session, std::string_view what, const std::function<bool()>& done) {
+    session.waitUntil(what, [&] {
+        if (playtest::isWindowReady() && showsWarning()) {
+            playtest::hideTopWindow();
+        }
+        return done();
+    });
+}
+
+bool tapIfReachable(playtest::Session& session, std::string_view name) {
+    const DisplayObjectPtr node = playtest::findNode(name);
+    if (const std::optional<Point> point = node ? playtest::touchPointOf(*node) : std::nullopt) {
+        session.tap(*point);
+        session.wait(1);
+        return true;
+    }
+    return false;
+}
+
+int keys() {
+    const model::UserItems& items = core::Game::getUser().getItems();
+    for (const auto& [item, entry] : items.getAll()) {
+        if (item->getModelId() == "Key") {
+            return items.getCount(item);
+        }
+    }
+    return 0;
+}
+
+bool fieldHolds(int kind) {
+    const auto field = playtest::currentField();
+    return field && std::ranges::any_of(field->getGrid().objects(),
+                                        [&](const auto& object) { return object->getSaveEntry().kind == kind; });
+}
+
+/// Opens key chests from `first` on while there are keys for them.
+void openKeyChests(playtest::Session& session, int first) {
+    for (int chest = first; chest < first + 3; ++chest) {
+        closeWarnings(session);
+        if (playtest::topWindowName() == "KeyMaraphoneWindow" && keys() > 0) {
+            playScript(session, fmt::format("tap item_{}.over_mask \n wait 1", chest));
+        }
+    }
+}
+
+/// What a session holds, getting past whatever a refused action leaves on the screen: the level's present brings the
+/// prize wheel, spun for an advert; a turn is played and the game ends; the next start resumes the level, which is won
+/// and brings the key chests, three opened with keys and three more with the keys of an advert; and a coin pack is
+/// bought from the store. Tells whether the level was resumed, with how many moves made.
+int playSession(playtest::Session& session) {
+    constexpr int PRESENT = 201;
+    playScript(session, "play");
+    if (fieldHolds(PRESENT)) {
+        playScript(session, fmt::format("hit {} \n shoot -60", PRESENT));
+        waitPastWarnings(session, "the prize wheel or the next turn",
+                         [] { return playtest::topWindowName() == "WheelWindow" || playtest::canAim(); });
+        if (playtest::topWindowName() == "WheelWindow") {
+            playScript(session, "tap btn_rotate \n wait 10");
+            // A spin that was refused leaves the wheel open, for the player to close.
+            const auto closeButton = [] {
+                const bool open = playtest::topWindowName() == "WheelWindow" && playtest::isWindowReady();
+                return open ? inTopWindow("btn_close") : std::nullopt;
+            };
+            waitPastWarnings(session, "the wheel to stop", [&] { return playtest::canAim() || closeButton(); });
+            if (const std::optional<Point> close = closeButton()) {
+                session.tap(*close);
+            }
+        }
+    }
+    waitPastWarnings(session, "the next turn", playtest::canAim);
+    playScript(session, "shoot -80");
+    waitPastWarnings(session, "the turn to end", playtest::canAim);
+
+    playScript(session, "restart");
+    waitPastWarnings(session, "the question whether to resume",
+                     [] { return playtest::isWindowReady() && inTopWindow("btn_yes"); });
+    session.tap(*inTopWindow("btn_yes"));
+    playScript(session, "play");
+    const int resumedMoves = playtest::currentField()->getStats().getMovePast();
+    playScript(session, "win \n wait 3");
+
     closeWarnings(session);
     if (playtest::topWindowName() == "GameWinWindow") {
         playScript(session, "tap btn_ok \n wait 2");
     }
-    for (int chest = 0; chest < 3; ++chest) {
-        closeWarnings(session);
-        if (playtest::topWindowName() == "KeyMaraphoneWindow") {
-            playScript(session, fmt::format("tap item_{}.over_mask \n wait 1", chest));
-        }
+    openKeyChests(session, 0);
+    closeWarnings(session);
+    if (playtest::topWindowName() == "KeyMaraphoneWindow" && tapIfReachable(session, "btn_ad")) {
+        session.wait(10);
+        openKeyChests(session, 3);
     }
     playScript(session, "settle \n tap btn_shop \n wait 2");
     closeWarnings(session);
@@ -235,21 +326,22 @@ void playShortSession(playtest::Session& session) {
     }
     closeWarnings(session);
     playScript(session, "settle");
+    return resumedMoves;
 }
 
 /// Fails the k-th write of the session for each k in turn: after a restart the player has all that the game showed,
-/// and was told whenever a file of their progress could not be written.
-TEST(SlowMishap, EachFailedWriteOfAShortSessionLosesNothingShownAndIsTold) {
+/// and was told when, and only when, a file of their progress could not be written. The interrupted level comes back.
+TEST(SlowMishap, EachFailedWriteOfASessionLosesNothingShownAndIsTold) {
     constexpr int PACK = 1100; // coins of the store's first pack, which an open purchase may still bring at the start
     Files start;
     {
         playtest::Session setup({.quiet = true});
-        playScript(setup, "given level 11 \n given item Key 3 \n given item Money1 300 \n settle");
+        playScript(setup, "given level 86 \n given item Key 3 \n given item Money1 300 \n settle");
         const std::string folder = setup.host().storageFolder();
         setup.exit();
         start = filesIn(folder);
     }
-    const std::set<std::string, std::less<>> progressFiles{"user_data.amf", "logs.amf", "saveLevel.amf"};
+    const std::set<std::string, std::less<>> progressFiles{"user_data.amf", "saveLevel.amf"};
     int failing = 1;
     for (;; ++failing) {
         SCOPED_TRACE(fmt::format("write {} fails", failing));
@@ -266,8 +358,9 @@ TEST(SlowMishap, EachFailedWriteOfAShortSessionLosesNothingShownAndIsTold) {
                     return fails;
                 });
             });
+        int resumedMoves = 0;
         try {
-            playShortSession(*game.session);
+            resumedMoves = playSession(*game.session);
         } catch (const std::exception& error) {
             FAIL() << "write " << failing << " (" << failed << ") fails: " << error.what() << "\n"
                    << game.session->host().console().substr(game.session->host().console().size() - 3000);
@@ -282,9 +375,10 @@ TEST(SlowMishap, EachFailedWriteOfAShortSessionLosesNothingShownAndIsTold) {
             EXPECT_GE(kept[name], count) << name;
         }
         EXPECT_LE(kept["Money1"], shown.at("Money1") + PACK) << "one purchase is credited once";
-        if (progressFiles.contains(failed)) {
-            EXPECT_THAT(game.session->host().console(), testing::HasSubstr("progress cannot be saved")) << failed;
-        }
+        EXPECT_GE(resumedMoves, 1);
+        EXPECT_EQ(game.session->host().console().find("progress cannot be saved") != std::string::npos,
+                  progressFiles.contains(failed))
+            << failed;
         if (failed.empty()) {
             break;
         }
