@@ -1,5 +1,6 @@
 #include "model/protocol/Queries.h"
 #include "server/ServerTest.h"
+#include "server/remote/LogFrames.h"
 #include "social/Social.h"
 #include "support/ExpectedProblems.h"
 
@@ -230,6 +231,72 @@ TEST_F(ActionLogTest, TakesUpAnEarlierRunsListAndOfflineKeepsOnlyTheNewestWithTh
     EXPECT_EQ(dropped + static_cast<std::int64_t>(batch.length()) - 1, static_cast<std::int64_t>(logged));
     EXPECT_EQ(batch[1]["g"]["act"], fmt::format("e{}", dropped + 1));
     EXPECT_EQ(batch[batch.length() - 1]["g"]["act"], fmt::format("e{}", logged));
+}
+
+/// An entry of the log as the game writes it for an event.
+Value loggedEvent(const std::string& event) {
+    return Value::object({{"a", "fllogs"}, {"g", Value::object({{"act", event}})}, {"p", Value::object()}});
+}
+
+Bytes framesOf(std::initializer_list<const char*> events) {
+    Bytes frames;
+    for (const char* event : events) {
+        const Bytes frame = *server::LogFrames::frame(loggedEvent(event));
+        frames.insert(frames.end(), frame.begin(), frame.end());
+    }
+    return frames;
+}
+
+Bytes operator+(Bytes first, const Bytes& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST_F(ActionLogTest, SkipsOnlyWhatIsDamagedAndKeepsAnEarlierRunsListWithTheFramesAfterIt) {
+    const Bytes list = encodeAmf3(Value::array({loggedEvent("old1"), loggedEvent("old2")}));
+    const Bytes frames = framesOf({"a", "b"});
+    const std::size_t second = server::LogFrames::frame(loggedEvent("a"))->size();
+    const auto damaged = [&](std::size_t at, std::uint8_t byte) {
+        Bytes bytes = frames;
+        bytes[at] = byte;
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        Bytes file;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"a marker", damaged(second, 0x42) + framesOf({"c"}), {"a", "c"}},
+        {"a length beyond the end", damaged(second + 1, 0x7F) + framesOf({"c", "d"}), {"a", "c", "d"}},
+        {"a cut-off frame", Bytes(frames.begin(), frames.end() - 3) + framesOf({"c"}), {"a", "c"}},
+        {"garbage at the start", toBytes("\x0c\x7f\x0a junk") + frames, {"a", "b"}},
+        {"a list before the frames", list + frames, {"old1", "old2", "a", "b"}},
+    };
+    for (const auto& [what, file, kept] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(runtime().storage().write("logs.amf", file));
+        connect();
+        logAndWait("new");
+        std::vector<std::string> expected = kept;
+        expected.push_back("new");
+        EXPECT_EQ(answerUpload(accepted), expected);
+        restart();
+    }
+}
+
+TEST_F(ActionLogTest, AnEarlierRunsListStaysWhereItIsUntilItsEntriesAreWrittenAnew) {
+    const Bytes list = encodeAmf3(Value::array({loggedEvent("old1"), loggedEvent("old2")}));
+    ASSERT_TRUE(runtime().storage().write("logs.amf", list));
+    runtime().storage().injectFaults([](std::string_view name, Folder::WriteStep) { return name == "logs.amf"; });
+    connect();
+    EXPECT_EQ(runtime().storage().read("logs.amf"), list);
+
+    // Killed before anything else was written, and started again.
+    restart();
+    connect();
+    logAndWait("new");
+    EXPECT_THAT(answerUpload(accepted), ElementsAre("old1", "old2", "new"));
+    expectProblems(host, {"cannot write"});
 }
 
 TEST_F(ActionLogTest, ARefusedBatchGetsOneMoreTryAndThenGivesWay) {

@@ -31,5 +31,7 @@ private:
 /// anything malformed, cyclic, unsupported or beyond those bounds throws `FormatError`.
 Value decodeAmf3(ByteView bytes);
 std::optional<Value> tryDecodeAmf3(ByteView bytes);
+/// None unless one value takes up the bytes exactly.
+std::optional<Value> tryDecodeWholeAmf3(ByteView bytes);
 
 } // namespace rollgrave::inline engine

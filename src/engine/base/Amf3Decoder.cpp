@@ -51,6 +51,9 @@ public:
         return 0;
     }
 
+    /// How many bytes have been read.
+    std::size_t position() const { return position_; }
+
 private:
     struct Traits {
         std::vector<std::string_view> sealedNames;
@@ -230,6 +233,17 @@ Value decodeAmf3(ByteView bytes) {
 std::optional<Value> tryDecodeAmf3(ByteView bytes) {
     try {
         return decodeAmf3(bytes);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Value> tryDecodeWholeAmf3(ByteView bytes) {
+    try {
+        Value value;
+        amf3::Decoder decoder(bytes);
+        decoder.readValue(value, 0);
+        return decoder.position() == bytes.size() ? std::optional(std::move(value)) : std::nullopt;
     } catch (const FormatError&) {
         return std::nullopt;
     }

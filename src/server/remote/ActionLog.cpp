@@ -6,6 +6,8 @@
 #include "engine/runtime/Runtime.h"
 #include "server/remote/LogFrames.h"
 
+#include <functional>
+
 namespace rollgrave::server {
 namespace {
 
@@ -42,22 +44,26 @@ std::optional<Bytes> readStored(std::string_view name) {
     }
 }
 
-/// The entries of a file in either form; undecodable ones are skipped.
-std::vector<Value> entriesOf(ByteView file) {
-    std::vector<Value> entries;
+/// Gives each entry of a file, oldest first: those of a list in the earlier form at its start, then those of the
+/// frames that follow, which later runs appended. Whatever is damaged is skipped.
+void forEachEntry(ByteView file, const std::function<void(Value)>& take) {
     if (LogFrames::isList(file)) {
         if (const std::optional<Value> list = tryDecodeAmf3(file); list && list->isArray()) {
             for (const auto& [index, entry] : *list) {
-                entries.push_back(entry);
+                take(entry);
             }
         }
-        return entries;
     }
     for (const ByteView body : LogFrames::split(file).bodies) {
         if (std::optional<Value> entry = tryDecodeAmf3(body)) {
-            entries.push_back(std::move(*entry));
+            take(std::move(*entry));
         }
     }
+}
+
+std::vector<Value> entriesOf(ByteView file) {
+    std::vector<Value> entries;
+    forEachEntry(file, [&](Value entry) { entries.push_back(std::move(entry)); });
     return entries;
 }
 
@@ -80,33 +86,27 @@ void ActionLog::takeUpStored() {
     if (!stored) {
         return;
     }
-    if (!LogFrames::isList(*stored)) {
-        const LogFrames::Split split = LogFrames::split(*stored);
+    const LogFrames::Split split = LogFrames::split(*stored);
+    const bool list = LogFrames::isList(*stored);
+    if (!list && split.damagedBytes == 0 && !split.bodies.empty()) {
         waiting_ = split.bodies.size();
-        if (split.intactSize == stored->size() && waiting_ > 0) {
-            if (waiting_ > MOST_WAITING + DROP_SLACK) {
-                dropOldest();
+    } else {
+        // An earlier form, damage or no entries at all: rewritten once, so that appends follow whole frames.
+        if (split.damagedBytes > 0 && !list) {
+            core::log(fmt::format("{} holds {} bytes that are no entry, which are left out", FILE, split.damagedBytes));
+        }
+        const std::vector<Value> entries = entriesOf(*stored);
+        Bytes frames;
+        for (const Value& entry : entries) {
+            if (const std::optional<Bytes> frame = LogFrames::frame(entry)) {
+                frames.insert(frames.end(), frame->begin(), frame->end());
             }
-            return;
         }
-        core::log(fmt::format("{} ends in {} bytes that are no entry, which are left out", FILE,
-                              stored->size() - split.intactSize));
-    }
-    // An earlier form, a cut-off end or no entries: rewritten once, so that appends follow whole frames.
-    waiting_ = 0;
-    for (const Value& entry : entriesOf(*stored)) {
-        if (std::optional<Bytes> frame = LogFrames::frame(entry)) {
-            unwritten_.push_back(std::move(*frame));
+        if (const WriteResult written = runtime().storage().write(FILE, frames); !written) {
+            // The file stays the only copy of its entries. Appends follow it, and reading skips what is no frame.
+            core::logE(written.error);
         }
-    }
-    if (const WriteResult written = runtime().storage().write(FILE, joined(unwritten_)); written) {
-        waiting_ = unwritten_.size();
-        unwritten_.clear();
-    } else if (const WriteResult removed = runtime().storage().remove(FILE); !removed) {
-        // Appends would follow what cannot be read as frames, so the entries stay where they are.
-        core::logE(removed.error);
-        unwritten_.clear();
-        return;
+        waiting_ = entries.size();
     }
     if (waiting_ > MOST_WAITING + DROP_SLACK) {
         dropOldest();
@@ -160,32 +160,33 @@ void ActionLog::dropOldest() {
     if (!stored) {
         return;
     }
-    const LogFrames::Split split = LogFrames::split(*stored);
-    const std::size_t dropping = split.bodies.size() > MOST_WAITING ? split.bodies.size() - MOST_WAITING : 0;
+    std::size_t count = 0;
+    forEachEntry(*stored, [&](const Value&) { ++count; });
+    const std::size_t dropping = count > MOST_WAITING ? count - MOST_WAITING : 0;
     std::int64_t dropped = 0;
-    for (std::size_t index = 0; index < split.bodies.size(); ++index) {
-        const Value entry = tryDecodeAmf3(split.bodies[index]).value_or(Value());
+    std::size_t index = 0;
+    Bytes frames;
+    std::size_t keeping = 1;
+    forEachEntry(*stored, [&](const Value& entry) {
         if (entry.has(DROPPED)) {
             dropped += entry[DROPPED].toInt64();
         } else if (index < dropping) {
             ++dropped;
+        } else if (const std::optional<Bytes> frame = LogFrames::frame(entry)) {
+            frames.insert(frames.end(), frame->begin(), frame->end());
+            ++keeping;
         }
-    }
+        ++index;
+    });
     Bytes kept = *LogFrames::frame(Value::object({{DROPPED, dropped}}));
-    for (std::size_t index = dropping; index < split.bodies.size(); ++index) {
-        const Value entry = tryDecodeAmf3(split.bodies[index]).value_or(Value());
-        if (!entry.has(DROPPED)) {
-            const auto whole = LogFrames::frame(entry);
-            kept.insert(kept.end(), whole->begin(), whole->end());
-        }
-    }
+    kept.insert(kept.end(), frames.begin(), frames.end());
     if (const WriteResult written = runtime().storage().write(FILE, kept); !written) {
         core::logE(written.error);
         waiting_ = MOST_WAITING; // The next try after as many entries again, not at each.
         return;
     }
     core::log(fmt::format("{} entries of the action log have given way while no server took them", dropped));
-    waiting_ = LogFrames::split(kept).bodies.size();
+    waiting_ = keeping;
 }
 
 bool ActionLog::startBatch() {

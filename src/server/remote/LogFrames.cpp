@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::uint8_t BYTE_ARRAY_MARKER = 0x0C;
 constexpr std::uint8_t LIST_MARKER = 0x09;
+constexpr std::uint8_t OBJECT_MARKER = 0x0A;
 
 /// AMF3's variable-length 29-bit integer.
 void appendU29(Bytes& out, std::uint32_t value) {
@@ -46,6 +47,25 @@ std::optional<std::uint32_t> readU29(ByteView bytes, std::size_t& at) {
     return value;
 }
 
+/// The body of the frame that starts at `at`, when a whole one does and it holds one entry exactly. Whatever else a
+/// byte array holds may be the remains of a damaged frame, or a damaged length over the next ones, which may begin
+/// inside it.
+std::optional<ByteView> bodyAt(ByteView file, std::size_t at) {
+    if (file[at] != BYTE_ARRAY_MARKER) {
+        return std::nullopt;
+    }
+    std::size_t bodyAt = at + 1;
+    const std::optional<std::uint32_t> header = readU29(file, bodyAt);
+    // An even header would refer to an earlier byte array, which a frame never does.
+    if (!header || (*header & 1) == 0 || *header >> 1 == 0 || file.size() - bodyAt < (*header >> 1) ||
+        file[bodyAt] != OBJECT_MARKER) {
+        return std::nullopt;
+    }
+    const ByteView body = file.subspan(bodyAt, *header >> 1);
+    const std::optional<Value> entry = tryDecodeWholeAmf3(body);
+    return entry && entry->isObject() ? std::optional(body) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<Bytes> LogFrames::frame(const Value& entry) {
@@ -62,17 +82,14 @@ std::optional<Bytes> LogFrames::frame(const Value& entry) {
 
 LogFrames::Split LogFrames::split(ByteView file) {
     Split split;
-    std::size_t at = 0;
-    while (at < file.size() && file[at] == BYTE_ARRAY_MARKER) {
-        std::size_t bodyAt = at + 1;
-        const std::optional<std::uint32_t> header = readU29(file, bodyAt);
-        // An even header would refer to an earlier byte array, which a frame never does.
-        if (!header || (*header & 1) == 0 || file.size() - bodyAt < (*header >> 1)) {
-            break;
+    for (std::size_t at = 0; at < file.size();) {
+        if (const std::optional<ByteView> body = bodyAt(file, at)) {
+            split.bodies.push_back(*body);
+            at = static_cast<std::size_t>(body->data() + body->size() - file.data());
+        } else {
+            ++split.damagedBytes;
+            ++at;
         }
-        split.bodies.push_back(file.subspan(bodyAt, *header >> 1));
-        at = bodyAt + (*header >> 1);
-        split.intactSize = at;
     }
     return split;
 }

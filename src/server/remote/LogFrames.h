@@ -18,12 +18,12 @@ std::optional<Bytes> frame(const Value& entry);
 
 struct Split {
     std::vector<ByteView> bodies; ///< The encodings of the entries, oldest first.
-    std::size_t intactSize = 0;   ///< Bytes up to the end of the last whole frame; less than the file's after a cut.
+    std::size_t damagedBytes = 0; ///< Bytes in no whole frame: a cut-off end, or damage anywhere.
 };
-/// Stops at the first frame that is cut short or is no frame.
+/// Skips only what is damaged: reading goes on at the next whole frame that holds an entry.
 Split split(ByteView file);
 
-/// Whether the file has the earlier form, one AMF3 list of all the entries.
+/// Whether the file begins in the earlier form, one AMF3 list of all the entries.
 bool isList(ByteView file);
 
 } // namespace LogFrames
