@@ -41,7 +41,8 @@ private:
     bool writeUnwritten();
     /// Keeps the newest `MOST_WAITING` entries and counts the others in the first one.
     void dropOldest();
-    /// Rewrites the file in the present form when it holds the earlier one, a cut-off end or no entries at all.
+    /// Rewrites the file in the present form when it holds the earlier one, damage or no entries at all; when that
+    /// fails, the file stays as it is.
     void takeUpStored();
 
     std::size_t waiting_ = 0;           ///< The entries in the file.
