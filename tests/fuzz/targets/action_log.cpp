@@ -14,8 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using server::ActionLog;
     const ByteView file(data, size);
     const server::LogFrames::Split split = server::LogFrames::split(file);
-    if (split.intactSize > size) {
-        throw std::logic_error("the frames reach beyond the file");
+    std::size_t framed = 0;
+    for (const ByteView body : split.bodies) {
+        if (body.data() < file.data() || body.data() + body.size() > file.data() + size) {
+            throw std::logic_error("the frames reach beyond the file");
+        }
+        framed += body.size();
+    }
+    if (framed + split.damagedBytes > size) {
+        throw std::logic_error("the frames and the damage add up to more than the file");
     }
 
     Runtime& run = fuzz::newRun();
