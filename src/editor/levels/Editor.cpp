@@ -16,6 +16,9 @@ namespace {
 /// The panel covers the field's header row.
 constexpr double FIELD_TOP = 118;
 constexpr double PALETTE_HEIGHT = EditorObjectList::ROWS * gameplay::TILE;
+/// The night between the cells of the field and the palette, so that the room the screen leaves around them reads as
+/// part of the editor rather than as a white gap.
+constexpr Color BACK = 0x241C47;
 
 struct EditorState {
     std::weak_ptr<Editor> instance;
@@ -46,7 +49,7 @@ void Editor::init() {
     Clip::init();
     setName("editor");
     unplayedField_ = create<gameplay::GameContainer>(std::make_shared<gameplay::GameStats>(model::UserLevel(1)));
-    back_ = addChild(create<Quad>(1, 1, WHITE));
+    back_ = addChild(create<Quad>(1, 1, BACK));
     parts_ = addChild(create<Sprite>());
     palette_ = parts_->addChild(create<EditorObjectList>(*this));
     field_ = parts_->addChild(create<EditorField>(*this));
