@@ -32,6 +32,40 @@ void forEachRow(Value& design, const char* table, const std::function<void(Value
     }
 }
 
+/// The key of the row filed under that name.
+int namedKey(const Value& design, const char* table, std::string_view name) {
+    for (const auto& [key, fields] : design[table]) {
+        if (fields["#id"] == Value(std::string(name))) {
+            return Value(key).toInt();
+        }
+    }
+    ADD_FAILURE() << "no row " << name << " in " << table;
+    return 0;
+}
+
+/// Leaves out every row of a table that passes.
+void eraseRowsWhere(Value& design, const char* table, const std::function<bool(const Value&)>& passes) {
+    for (const std::string& key : design[table].keys()) {
+        if (passes(design[table][key])) {
+            design.edit(table).erase(key);
+        }
+    }
+}
+
+/// Leaves out the rows that choose a row that is no longer there.
+void eraseChoicesOfMissing(Value& design) {
+    const auto names = [&](const Value& row, const char* field, const char* table) {
+        return row.has(field) && !design[table].has(row[field].toInt());
+    };
+    for (const char* choosing : {"rules", "level_lose"}) {
+        eraseRowsWhere(design, choosing, [&](const Value& row) {
+            return names(row, "shop", "shop") || names(row, "bank", "bank") || names(row, "adv", "adverts");
+        });
+    }
+    eraseRowsWhere(design, "actions",
+                   [&](const Value& offer) { return offer.has("pos") && !design["bank"].has(offer["pos"].toInt()); });
+}
+
 /// The server offers the design once the game asks for it; the next start plays it.
 class AdoptedDesignTest : public testing::Test {
 protected:
@@ -51,7 +85,7 @@ protected:
     }
 
     /// On the next start: wins a level, opens the shop and the bank, and spins the wheel of extra balls.
-    void play() {
+    void play(bool spinsWheel = true) {
         runScript(*session_, R"(
             given level 11
             settle
@@ -65,6 +99,12 @@ protected:
             until window BankWindowNew
             back
             until map
+        )");
+        EXPECT_EQ(Game::getUser().getLevel(), 12);
+        if (!spinsWheel) {
+            return;
+        }
+        runScript(*session_, R"(
             play
             shoot -60
             wait 1
@@ -77,7 +117,6 @@ protected:
             wait 3
             expect field.balls changed
         )");
-        EXPECT_EQ(Game::getUser().getLevel(), 12);
     }
 
     static constexpr int DESIGN_VERSION = 5000;
@@ -118,6 +157,84 @@ TEST_F(AdoptedDesignTest, EachValueAtTheEdgeOfWhatIsAllowed) {
     play();
     EXPECT_EQ(Game::getStaticData().getAdverts().getById(101)->getStartLevel(), 1);
 }
+
+/// A design that the packer would not ship, though the game plays it.
+struct RelaxedDesign {
+    const char* name;
+    std::function<void(Value&)> change;
+    bool spinsWheel = true;
+};
+
+void PrintTo(const RelaxedDesign& design, std::ostream* out) {
+    *out << design.name;
+}
+
+class RelaxedDesignTest : public AdoptedDesignTest, public testing::WithParamInterface<RelaxedDesign> {};
+
+TEST_P(RelaxedDesignTest, IsAdoptedAndPlayed) {
+    Value design = shippedDesign();
+    GetParam().change(design);
+    adopt(design);
+    play(GetParam().spinsWheel);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideTheAuthoringRules, RelaxedDesignTest,
+                         testing::Values(
+                             // No advert is offered, so there is no wheel to spin.
+                             RelaxedDesign{"AdvertRowsLeftOut",
+                                           [](Value& design) {
+                                               design.set("adverts", Value::object());
+                                               eraseChoicesOfMissing(design);
+                                           },
+                                           false},
+                             RelaxedDesign{"AdvertButtonsWithoutAReward",
+                                           [](Value& design) {
+                                               for (const int kind : {1, 11, 12, 13, 17}) {
+                                                   design.edit("adverts").edit(kind).erase("drop");
+                                               }
+                                           }},
+                             RelaxedDesign{"NothingSellsKeysEnergyOrTheUndo",
+                                           [](Value& design) {
+                                               std::vector<Value> unsold;
+                                               for (const char* name : {"Key", "Energy", "boost_revert_move"}) {
+                                                   unsold.emplace_back(namedKey(design, "items", name));
+                                               }
+                                               eraseRowsWhere(design, "shop", [&](const Value& sold) {
+                                                   return std::ranges::count(unsold, sold["item"]) > 0;
+                                               });
+                                               eraseChoicesOfMissing(design);
+                                           }},
+                             RelaxedDesign{"BankPacksWithoutAReward",
+                                           [](Value& design) {
+                                               for (const int pack : {100, 101, 102}) {
+                                                   design.edit("bank").edit(pack).erase("drop");
+                                               }
+                                           }},
+                             RelaxedDesign{"BankPacksLeftOut",
+                                           [](Value& design) {
+                                               for (const int pack : {100, 101, 102}) {
+                                                   design.edit("bank").erase(pack);
+                                               }
+                                               eraseChoicesOfMissing(design);
+                                           }},
+                             RelaxedDesign{"RulesNamingNoPosition",
+                                           [](Value& design) {
+                                               forEachRow(design, "rules", [](Value& rule) {
+                                                   rule.erase("shop");
+                                                   rule.erase("bank");
+                                               });
+                                           }},
+                             RelaxedDesign{"LoseOffersNamingNothing",
+                                           [](Value& design) {
+                                               forEachRow(design, "level_lose", [](Value& offer) {
+                                                   for (const char* field : {"shop", "bank", "adv"}) {
+                                                       offer.erase(field);
+                                                   }
+                                               });
+                                           }}),
+                         [](const testing::TestParamInfo<RelaxedDesign>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace rollgrave::test

@@ -91,7 +91,6 @@ public:
         checkShapes();
         checkReferences();
         checkNamedRows();
-        checkChoices();
         checkMap();
     }
 
@@ -105,6 +104,8 @@ public:
         }
         requireTable("sett");
         checkPlayable();
+        checkFixedRows();
+        checkChoices();
         checkBalls();
         checkRewards();
         checkAdverts();
@@ -240,7 +241,13 @@ private:
                 drop.require(table("items")[firstItem(drop.key)].truthy(), "the wheel shows the first item of a slot");
             }
         }
+        for (const int chest : {1, 2}) {
+            row("daily_chests", chest);
+        }
+    }
 
+    /// The rows that the game shows by id where it finds them, and the goods that the shop should always sell.
+    void checkFixedRows() const {
         for (const int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 51, 101, 102, 103}) {
             const PackedRow advert = row("adverts", kind);
             advert.require(!isAmong(kind, {1, 11, 12, 13, 17}) || firstItem(advert["drop"]) != 0,
@@ -248,9 +255,6 @@ private:
         }
         for (const int pack : {100, 101, 102}) {
             row("bank", pack).require(row("bank", pack).has("drop"), "a pack needs a reward");
-        }
-        for (const int chest : {1, 2}) {
-            row("daily_chests", chest);
         }
         for (const char* name : {"Key", "Energy", "boost_revert_move"}) {
             const int item = namedRow("items", name).key;
