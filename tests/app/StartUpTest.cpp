@@ -152,6 +152,21 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
             drop.edit("cnt").push(0);
             drop.edit("prc").push(0);
         }),
+        changed([](Value& design) {
+            // Drops 5001 to 5040 each list the one below twice: one roll of the top one would grant 2^40 items.
+            Value& drops = design.edit("drops");
+            drops.set(5000, Value::object({{"condition", "AND"},
+                                           {"it", Value::array({"items:3"})},
+                                           {"cnt", Value::array({1})},
+                                           {"prc", Value::array({100})}}));
+            for (int id = 5001; id <= 5040; ++id) {
+                const std::string below = fmt::format("drops:{}", id - 1);
+                drops.set(id, Value::object({{"condition", "AND"},
+                                             {"it", Value::array({below, below})},
+                                             {"cnt", Value::array({0, 0})},
+                                             {"prc", Value::array({100, 100})}}));
+            }
+        }),
     };
     int version = 1000;
     for (const Value& update : unplayable) {

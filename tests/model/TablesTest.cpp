@@ -85,6 +85,29 @@ TEST_F(Tables, DropsNestedDeepLoadAtOnceAndACycleIsFound) {
     EXPECT_EQ(Drops::findCycle(parseJson(R"({"7": {"condition": "OR", "it": ["drops:7"]}})")), 7);
 }
 
+TEST_F(Tables, ADropThatDoublesAtEachStepEndsAtOnceAndGrantsNothing) {
+    // Each drop lists the one below twice at 100 per cent: a full roll of the top one would grant 2^40 items.
+    const auto doubling = [](int depth) {
+        Value drops =
+            Value::object({{1, parseJson(R"({"condition": "AND", "it": ["items:2"], "cnt": [1], "prc": [100]})")}});
+        for (int id = 2; id <= depth; ++id) {
+            const std::string below = fmt::format("drops:{}", id - 1);
+            drops.set(id, Value::object({{"condition", "AND"},
+                                         {"it", Value::array({below, below})},
+                                         {"prc", Value::array({100, 100})}}));
+        }
+        return drops;
+    };
+    const Value drops = doubling(40);
+    design(toJson(Value::object({{"drops", drops}})));
+    EXPECT_EQ(Drops::findTooLarge(drops), 17);
+    EXPECT_EQ(tables().getDrops().getById(40)->getDrop(), std::nullopt);
+    EXPECT_THAT(host.console(), HasSubstr("drop 40 may grant more than one roll can hold"));
+    // The drops below the bound still roll whole: 2^15 entries in one list.
+    EXPECT_THAT(tables().getDrops().getById(16)->getDrop().value(), testing::SizeIs(1 << 15));
+    EXPECT_EQ(Drops::findTooLarge(doubling(16)), std::nullopt);
+}
+
 TEST_F(Tables, BossesSpawnFromTheBandOfTheirLostLives) {
     design(R"({"bosses": [{"id": 1, "lifes": 100, "zmb": {"60": ["2:50:4:4", "99:50:1:1"], "7": ["1:50:1:3"]}},
                           {"id": 2, "lifes": 0, "zmb": {"10": ["1:50:1:1"]}}, {"id": 3, "lifes": 5}]})");

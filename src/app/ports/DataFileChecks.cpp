@@ -43,6 +43,9 @@ std::string DataFileChecks::problemInDesign(const Value& design) {
     if (const std::optional<int> drop = model::Drops::findCycle(design["drops"])) {
         return fmt::format("drops {}: its entries lead back to it", *drop);
     }
+    if (const std::optional<int> drop = model::Drops::findTooLarge(design["drops"])) {
+        return fmt::format("drops {}: one roll could grant more than {} entries", *drop, model::Drop::MOST_ROLLED);
+    }
     const std::optional<model::DesignProblem> problem = model::findUnplayable(design);
     if (!problem) {
         return {};

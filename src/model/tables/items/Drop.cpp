@@ -1,15 +1,25 @@
 #include "model/tables/items/Drop.h"
 
+#include "core/log/Log.h"
 #include "model/Fields.h"
 #include "model/tables/WeightedPick.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace rollgrave::model {
 
 Drop::Drop(int id, const Value& row) : id_(id), modelId_(row["#id"].textOr()), condition_(row["condition"].textOr()) {}
 
 std::optional<ItemList> Drop::getDrop() const {
+    if (mostRolled_ > MOST_ROLLED) {
+        core::log(fmt::format("drop {} may grant more than one roll can hold, so it grants nothing", id_));
+        return std::nullopt;
+    }
+    return roll();
+}
+
+std::optional<ItemList> Drop::roll() const {
     ItemList won;
     if (condition_ == "AND") {
         const double draw = runtime().random().next() * 100;
@@ -88,7 +98,7 @@ void Drop::grant(const DropItem& entry, ItemList& won) const {
     if (entry.item) {
         won.emplace_back(entry.item, entry.count);
     } else if (entry.drop) {
-        std::ranges::copy(entry.drop->getDrop().value_or(ItemList()), std::back_inserter(won));
+        std::ranges::copy(entry.drop->roll().value_or(ItemList()), std::back_inserter(won));
     }
 }
 

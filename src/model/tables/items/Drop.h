@@ -2,6 +2,7 @@
 
 #include "model/tables/items/ItemCount.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace rollgrave::model {
@@ -22,9 +23,16 @@ public:
     int getId() const { return id_; }
     const std::string& getModelId() const { return modelId_; }
 
+    /// The most entries that one roll walks, nested drops included, so it bounds both the time of a roll and the
+    /// length of what it grants. Saturates just above `MOST_ROLLED`.
+    static constexpr std::int64_t MOST_ROLLED = 100'000;
+
     /// One roll. "AND" grants every entry whose percent reaches a single draw; "OR" grants one entry, by weight.
-    /// None for any other condition and for an "OR" drop without entries.
+    /// None for any other condition, for an "OR" drop without entries, and for a drop that could walk more than
+    /// `MOST_ROLLED` entries in one roll.
     std::optional<ItemList> getDrop() const;
+    /// How many entries one roll may walk at most, nested drops included, up to just above `MOST_ROLLED`.
+    std::int64_t getMostRolled() const { return mostRolled_; }
     /// The entries that name an item, unrolled.
     ItemList getItems() const;
 
@@ -41,12 +49,14 @@ public:
 private:
     friend class Drops;
 
+    std::optional<ItemList> roll() const;
     void grant(const DropItem& entry, ItemList& won) const;
 
     int id_;
     std::string modelId_;
     std::string condition_;
     std::vector<DropItem> entries_;
+    std::int64_t mostRolled_ = 0;
 };
 
 } // namespace rollgrave::model

@@ -4,6 +4,7 @@
 #include "model/Fields.h"
 #include "model/tables/items/Items.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fmt/format.h>
 #include <unordered_map>
@@ -39,6 +40,13 @@ std::optional<int> Drops::findCycle(const Value& table) {
     return Drops(table, nullptr).cycle_;
 }
 
+std::optional<int> Drops::findTooLarge(const Value& table) {
+    const Drops drops(table, nullptr);
+    const auto tooLarge =
+        std::ranges::find_if(drops.rows_, [](const Drop& drop) { return drop.mostRolled_ > Drop::MOST_ROLLED; });
+    return tooLarge == drops.rows_.end() ? std::nullopt : std::optional<int>(tooLarge->getId());
+}
+
 const Drop* Drops::getByModelId(std::string_view modelId) const {
     return find([modelId](const Drop& drop) { return drop.getModelId() == modelId; });
 }
@@ -68,6 +76,20 @@ void Drops::fill(Drop& drop, const Value& row, const Items* items, const std::un
     }
 }
 
+void Drops::countMostRolled(Drop& drop) {
+    // Called once the drops below are counted. "AND" may roll every nested drop, "OR" one of them. The sum stops just
+    // above the bound, so that drops which double at each step cannot wrap it.
+    constexpr std::int64_t ceiling = Drop::MOST_ROLLED + 1;
+    std::int64_t nested = 0;
+    for (const DropItem& entry : drop.entries_) {
+        if (entry.drop) {
+            nested = drop.condition_ == "AND" ? std::min(ceiling, nested + entry.drop->mostRolled_)
+                                              : std::max(nested, entry.drop->mostRolled_);
+        }
+    }
+    drop.mostRolled_ = std::min(ceiling, static_cast<std::int64_t>(drop.entries_.size()) + nested);
+}
+
 void Drops::cutCycles() {
     // A single walk over every entry, depth first: an entry that leads to a drop whose walk has not ended closes a
     // cycle, which a roll would follow for ever. Drops that are reached again by another way are not walked again.
@@ -87,6 +109,7 @@ void Drops::cutCycles() {
         while (!path.empty()) {
             Drop& drop = rows_[path.back().drop];
             if (path.back().entry == drop.entries_.size()) {
+                countMostRolled(drop);
                 walks[path.back().drop] = Walk::Done;
                 path.pop_back();
                 continue;

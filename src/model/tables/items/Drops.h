@@ -20,6 +20,8 @@ public:
 
     /// A drop of the "drops" table whose entries lead back to it, or none.
     static std::optional<int> findCycle(const Value& table);
+    /// A drop of the "drops" table of which one roll could walk more than `Drop::MOST_ROLLED` entries, or none.
+    static std::optional<int> findTooLarge(const Value& table);
 
     const Drop* getByModelId(std::string_view modelId) const;
     /// The drop that a row's field names: null for a missing field, and null with a log line for an unknown id.
@@ -31,6 +33,7 @@ private:
 
     void fill(Drop& drop, const Value& row, const Items* items, const std::unordered_map<int, const Drop*>& byId);
     void cutCycles();
+    static void countMostRolled(Drop& drop);
 
     std::optional<int> cycle_;
 };
