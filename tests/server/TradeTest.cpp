@@ -253,6 +253,22 @@ TEST_F(TradeTest, HoweverManyPurchasesTheStoreStillHoldsNoneIsCreditedAgain) {
     EXPECT_EQ(countOf("Money1"), 100 + 1200);
 }
 
+TEST_F(TradeTest, TheClientsOwnDataCannotWipeTheNotesOfPaidOrders) {
+    row("bank", 1).set("val", 500).erase("drop");
+    start();
+    const char* order = R"({"productId":"shop.1","orderId":"GPA.5"})";
+    pay(order);
+    const Value notes = storedUser()["flash"]["paid_orders"];
+    // The client still saves whatever settings it likes in the same request, and sees them echoed.
+    const Value saved = call("flash", {}, args({{"paid_orders", ""}, {"sound", 0}}));
+    EXPECT_EQ(saved["user"]["flash"], args({{"sound", 0}}));
+    EXPECT_EQ(storedUser()["flash"]["paid_orders"], notes);
+    EXPECT_EQ(storedUser()["flash"]["sound"], 0);
+    reopen();
+    EXPECT_FALSE(pay(order).has("error"));
+    EXPECT_EQ(countOf("Money1"), 600);
+}
+
 TEST_F(TradeTest, OnlyWhatTheStoreReportsAsBoughtIsCredited) {
     row("bank", 1).set("val", 500).erase("drop");
     start();

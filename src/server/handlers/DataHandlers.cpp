@@ -2,6 +2,7 @@
 
 #include "core/data/FileLoader.h"
 #include "core/log/Log.h"
+#include "server/state/DataName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,8 +27,13 @@ Value GetData::request(Transaction& action) {
 }
 
 Value ClientData::request(Transaction& action) {
-    action.state().getClientData().merge(action.arguments().postArgs);
-    action.answer().getClientData().merge(action.arguments().postArgs);
+    Value saved = action.arguments().postArgs;
+    if (saved.isObject() && saved.has(DataName::PAID_ORDERS)) {
+        core::log("flash may not write the notes of paid orders");
+        saved.erase(DataName::PAID_ORDERS);
+    }
+    action.state().getClientData().merge(saved);
+    action.answer().getClientData().merge(saved);
     return action.commit();
 }
 

@@ -13,6 +13,7 @@
 #include "server/rules/ItemRules.h"
 #include "server/rules/OfferKeys.h"
 #include "server/rules/ProgressRules.h"
+#include "server/state/DataName.h"
 
 namespace rollgrave::server {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 /// stored in the same write as the goods. Notes of earlier versions are digests of the purchase's text, or of that text
 /// after "text ", and still count.
 bool noteOrder(Transaction& action, const Value& purchase, const std::string& purchaseData) {
-    Value& stored = action.state().getClientData().edit("paid_orders");
+    Value& stored = action.state().getClientData().edit(DataName::PAID_ORDERS);
     const std::string orders = stored.truthy() ? stored.toText() : std::string();
     const std::vector<std::string> notes = split(orders, "|");
     const std::string order = md5Hex(model::PurchaseData::identity(purchase));

@@ -21,6 +21,9 @@ inline constexpr std::string_view DAILY_CHESTS = "daily_chests";
 inline constexpr std::string_view BALLS = "balls";
 inline constexpr std::string_view STARS_EVENT = "stars_event";
 
+/// The server's own note in the client data: the orders it has credited. The client may not write it.
+inline constexpr std::string_view PAID_ORDERS = "paid_orders";
+
 } // namespace DataName
 
 } // namespace rollgrave::server
