@@ -231,6 +231,22 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheAuthoringRules, RelaxedDesignTest,
                                                        offer.erase(field);
                                                    }
                                                });
+                                           }},
+                             RelaxedDesign{"BallGroupOfTenBalls",
+                                           [](Value& design) {
+                                               int moved = 0;
+                                               forEachRow(design, "items", [&](Value& item) {
+                                                   if (item["type"] == Value("balls") && moved < 10) {
+                                                       item.set("val", 3);
+                                                       ++moved;
+                                                   }
+                                               });
+                                               ASSERT_EQ(moved, 10);
+                                           }},
+                             RelaxedDesign{"MapEndingWithAnEnabledArea",
+                                           [](Value& design) {
+                                               const std::vector<std::string> areas = design["areas"].keys();
+                                               design.edit("areas").edit(areas.back()).set("enabled", 1);
                                            }}),
                          [](const testing::TestParamInfo<RelaxedDesign>& info) {
                              return std::string(info.param.name);

@@ -106,6 +106,7 @@ public:
         checkPlayable();
         checkFixedRows();
         checkChoices();
+        checkMapEnd();
         checkBalls();
         checkRewards();
         checkAdverts();
@@ -222,12 +223,6 @@ private:
               "boost_continue", "boost_continue_free", "boost_revert_move", "golden_aim_for_level", "ball_1"}) {
             namedRow("items", name);
         }
-        std::map<int, size_t> groupSizes;
-        for (const PackedRow& item : rows("items")) {
-            if (item.fields["type"] == "balls") {
-                item.require(++groupSizes[item["val"]] <= BALLS_PER_PAGE, "a ball group holds nine balls at most");
-            }
-        }
 
         namedRow("drops", "drop_mapend");
         const PackedRow chests = namedRow("drops", "drop_chest");
@@ -280,13 +275,24 @@ private:
         for (const PackedRow& area : rows("areas")) {
             area.require(area.key == nextId++ && area["slevel"] == nextLevel, "areas follow one another without a gap");
             nextLevel = area["elevel"] + 1;
+        }
+    }
+
+    void checkMapEnd() const {
+        for (const PackedRow& area : rows("areas")) {
             if (area["enabled"] > 0) {
-                area.require(table("areas").has(nextId), "the map ends with an area that is not enabled");
+                area.require(table("areas").has(area.key + 1), "the map ends with an area that is not enabled");
             }
         }
     }
 
     void checkBalls() const {
+        std::map<int, size_t> groupSizes;
+        for (const PackedRow& item : rows("items")) {
+            if (item.fields["type"] == "balls") {
+                item.require(++groupSizes[item["val"]] <= BALLS_PER_PAGE, "a ball group holds nine balls at most");
+            }
+        }
         for (const PackedRow& item : rows("items")) {
             if (item.fields["type"] == "balls") {
                 item.require(table("ball_groups").has(item["val"]), "a ball's value is a ball group");
