@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
         .add_option("--expect", options.expectedProblems,
                     "A part of a warning or error that the run provokes on purpose, such as the failed requests of "
                     "--offline; any other ends it as a failure")
-        ->type_name("TEXT");
+        ->type_name("TEXT")
+        ->allow_extra_args(false);
     auto* script =
         commandLine.add_option("script", scriptPath, "A file with one command a line, or - for standard input");
     auto* gallery =
