@@ -227,7 +227,7 @@ std::string Game::getVersion() {
 }
 
 void Game::onVersionError() {
-    log("[Game] : !!!WRONG MOBILE VERSION!!!");
+    logE("[Game] : !!!WRONG MOBILE VERSION!!!");
     if (BUILD_MOBILE()) {
         wasSskError() = wasSskError() || isLoaded();
         ScreensPort::get().onVersionError();

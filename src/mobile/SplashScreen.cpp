@@ -25,7 +25,7 @@ TexturePtr readSplashPicture() {
     } catch (const StorageError&) {
         // No worse than a missing file.
     }
-    core::log("Error load SplashScreen");
+    core::logE("Error load SplashScreen");
     return nullptr;
 }
 

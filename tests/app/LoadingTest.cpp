@@ -14,6 +14,7 @@
 #include "model/user/UserData.h"
 #include "social/Social.h"
 #include "social/adapter/PageBridge.h"
+#include "support/ExpectedProblems.h"
 #include "support/GameTest.h"
 
 #include <filesystem>
@@ -97,6 +98,7 @@ TEST_F(LoadingTest, WithoutATableLoadingEndsAndTheLoadingScreenSaysSo) {
         EXPECT_THAT(host.console(), testing::HasSubstr(std::string("[DLM] ERROR ") + step));
     }
     EXPECT_THAT(core::Settings::getLoadFailedText(), testing::StartsWith("The game could not be loaded"));
+    test::expectProblems(host, {"[DLM] ERROR getAllData", "[DLM] ERROR getLevels"});
 }
 
 TEST_F(LoadingTest, FriendsLoadFromTheGameServerOnRequest) {
@@ -135,6 +137,7 @@ TEST_F(LoadingTest, TheConfigurationDecidesTheBuildAndOnlyPhonesHearTheLifecycle
         EXPECT_EQ(mobile->hooks, build.hooks);
         EXPECT_EQ(Game::getBuildSettings().getExtensions().mobileParams["storeAppId"], build.storeAppId);
     }
+    test::expectProblems(host, {"AMF ERROR: Err auth\n"});
 }
 
 TEST_F(LoadingTest, AHostingPageOverridesVersionsAndGetsTheLogOnItsConsole) {
@@ -155,6 +158,7 @@ TEST_F(LoadingTest, AHostingPageOverridesVersionsAndGetsTheLogOnItsConsole) {
     boot();
     EXPECT_THAT(page->console,
                 testing::HasSubstr("../swf/hud/hud_0.png?v=5?name=hud_0,../swf/hud/hud_0.xml?v=1?name=hud_0"));
+    test::expectProblems(host, {"AMF ERROR: Err auth\n"});
 }
 
 TEST_F(LoadingTest, AnotherAdapterChangesTheIdentityButNotTheOnDeviceServer) {

@@ -167,7 +167,8 @@ TEST(Mishap, TheGameStartsWithAnyOneFileAPipeOrALinkToAnEndlessDevice) {
 
 TEST(Mishap, AFolderThatStopsTakingWritesShowsOnlyWhatItStoredAndSaysSo) {
     const Files intact = livedInStorage();
-    Household game(intact, {"WRITE FILE ERROR", "progress cannot be saved", "cannot append to"});
+    Household game(intact, {"WRITE FILE ERROR", "progress cannot be saved", "cannot append to",
+                            "AMF ERROR: not_saved\n", "Error while save logs_tmp.amf"});
     playScript(*game.session, "play");
     const Bytes stored = game.files().at("user_data.amf");
     runtime().storage().injectFaults([](std::string_view, Folder::WriteStep) { return true; });
@@ -184,7 +185,7 @@ TEST(Mishap, AFolderThatStopsTakingWritesShowsOnlyWhatItStoredAndSaysSo) {
 }
 
 TEST(Mishap, AnActionLogThatCannotBeWrittenIsNoConcernOfThePlayer) {
-    Household game(livedInStorage(), {"cannot append to", "cannot write"}, {}, [] {
+    Household game(livedInStorage(), {"cannot append to", "cannot write", "Error while save logs_tmp.amf"}, {}, [] {
         runtime().storage().injectFaults([](std::string_view name, Folder::WriteStep) { return name == "logs.amf"; });
     });
     for (int level = 5; level <= 6; ++level) {
@@ -348,16 +349,17 @@ TEST(SlowMishap, EachFailedWriteOfASessionLosesNothingShownAndIsTold) {
         int writes = 0;
         std::string failed;
         bool armed = true;
-        Household game(
-            start, {"WRITE FILE ERROR", "cannot write", "progress cannot be saved", "cannot append to", "not_saved"},
-            {}, [&] {
-                runtime().storage().setFlushing(false);
-                runtime().storage().injectFaults([&](std::string_view name, Folder::WriteStep step) {
-                    const bool fails = armed && step == Folder::WriteStep::Create && ++writes == failing;
-                    failed = fails ? std::string(name) : failed;
-                    return fails;
-                });
-            });
+        Household game(start,
+                       {"WRITE FILE ERROR", "cannot write", "progress cannot be saved", "cannot append to", "not_saved",
+                        "Error while save game", "purchase error: The purchase could not be recorded"},
+                       {}, [&] {
+                           runtime().storage().setFlushing(false);
+                           runtime().storage().injectFaults([&](std::string_view name, Folder::WriteStep step) {
+                               const bool fails = armed && step == Folder::WriteStep::Create && ++writes == failing;
+                               failed = fails ? std::string(name) : failed;
+                               return fails;
+                           });
+                       });
         int resumedMoves = 0;
         try {
             resumedMoves = playSession(*game.session);

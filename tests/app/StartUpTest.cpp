@@ -375,7 +375,7 @@ TEST_F(StartUpTest, ALanguageWithoutATextThatTheGameShowsIsNeitherAdoptedNorClai
 }
 
 TEST_F(StartUpTest, TheGameLoadsAtOnceWhenTheServerIsDownOrTalksGarbage) {
-    const auto expectQuickStart = [this](const char* situation) {
+    const auto expectQuickStart = [this](const char* situation, std::initializer_list<std::string_view> problems) {
         SCOPED_TRACE(situation);
         boot();
         EXPECT_LT(runtime().loop().now(), 1);
@@ -383,18 +383,27 @@ TEST_F(StartUpTest, TheGameLoadsAtOnceWhenTheServerIsDownOrTalksGarbage) {
         EXPECT_TRUE(core::Settings::get().NEED_GDPR_FROM_SERVER);
         host.run(6);
         EXPECT_TRUE(Game::getStage().touchable());
+        test::expectProblems(host, problems);
     };
     server.http.setHandler([](const HttpRequest&) {
         return HttpResponse{200, toBytes("<html>Sign in to use this hotspot</html>")};
     });
-    expectQuickStart("a captive portal");
+    expectQuickStart("a captive portal",
+                     {"register error", "[ServerController] error", "AMF ERROR: \n", "Error while save logs_tmp.amf",
+                      "AMF READ ERROR: <html>Sign in to use this hotspot</html>",
+                      "error parsing server answer <html>Sign in to use this hotspot</html>"});
     server.http.setHandler([](const HttpRequest&) { return HttpResponse{200, {0x0A, 0x0B, 0xFF}}; });
-    expectQuickStart("a cut-off answer");
+    expectQuickStart("a cut-off answer",
+                     {"register error", "[ServerController] error", "AMF ERROR: \n", "Error while save logs_tmp.amf",
+                      "AMF READ ERROR: ", "error parsing server answer "});
     server.http.setHandler([](const HttpRequest&) { return HttpResponse{503}; });
-    expectQuickStart("an overloaded server");
+    expectQuickStart("an overloaded server",
+                     {"register error", "[ServerController] error", "AMF ERROR: \n", "Error while save logs_tmp.amf",
+                      "AMF READ ERROR: ", "error parsing server answer "});
     config.set("serverUrl", "http://127.0.0.1:1/");
-    expectQuickStart("nobody listening");
-    test::expectProblems(host, {"register error", "onError url", "onError attempts"});
+    expectQuickStart("nobody listening",
+                     {"register error", "onError url", "onError attempts", "[ServerController] error",
+                      "Sending logs to server failed", "Error while save logs_tmp.amf"});
 }
 
 TEST_F(StartUpTest, ASilentServerCostsThreeSeconds) {
@@ -433,7 +442,8 @@ TEST_F(StartUpTest, UncaughtErrorsPostOneCrashLogWithoutSecretsAndTheGameGoesOn)
         EXPECT_THAT(log + host.console(), Not(HasSubstr(secret)));
     }
     EXPECT_THAT(server.calls("online"), SizeIs(2));
-    EXPECT_THAT(host.takeProblems(), SizeIs(testing::Gt(2)));
+    // Each thrown error is both caught by the run and logged.
+    test::expectProblems(host, {"choked on http", "and on "});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "social/Social.h"
 #include "social/adapter/page/FBAvatarsHelper.h"
 #include "social/adapter/page/WheelFix.h"
+#include "support/ExpectedProblems.h"
 #include "support/GameTest.h"
 #include "support/ScriptedPage.h"
 
@@ -47,6 +48,7 @@ TEST_F(WebBuild, OnlyAPortalsPageHearsHowFarTheGameHasCome) {
     page->callGame("onWP", parseJson(R"([{"ref":1}])"));
     page->callGame("onWP", parseJson("[null]"));
     EXPECT_EQ(social::Social::wallParams()["ref"], 1);
+    expectProblems(host, {"AMF ERROR: Err auth\n"});
 }
 
 TEST_F(WebBuild, APortalsPlayerLoadsTheGameAndPaysThroughThePage) {
@@ -62,6 +64,7 @@ TEST_F(WebBuild, APortalsPlayerLoadsTheGameAndPaysThroughThePage) {
     page->callGame("onPayment", Value::array({true}));
     host.run(1);
     EXPECT_TRUE(isPaid);
+    expectProblems(host, {"AMF ERROR: Err auth\n"});
 }
 
 TEST_F(WebBuild, ThePagesWheelTurnsTheGamesUnlessItFillsTheScreen) {

@@ -1,6 +1,7 @@
 #include "core/text/Localization.h"
 
 #include "core/text/Currencies.h"
+#include "support/ExpectedProblems.h"
 #include "support/RuntimeTest.h"
 
 namespace rollgrave::core {
@@ -22,7 +23,7 @@ TEST_F(LocalizationTest, AMissingTextShowsItsKeyAndIsReported) {
     Localization::notTranslatedKeys().enabled = true;
     EXPECT_EQ(tr("yes") + tr("no") + tr("") + tr("blank") + tr("blank"), "jano@blank@blank");
     EXPECT_FALSE(Localization::exists("blank") || Localization::exists("no"));
-    EXPECT_THAT(host.takeProblems(), testing::Contains(R"(missing text "blank")"));
+    test::expectProblems(host, {R"(missing text "blank")", "key  is null"});
     Localization::onSendNotTranslatedKeysCount();
     EXPECT_THAT(Localization::notTranslatedKeys().sended, testing::ElementsAre("blank"));
 }

@@ -2,6 +2,7 @@
 #include "core/settings/Settings.h"
 #include "extensions/published/AdmobExtension.h"
 #include "mobile/advertising/MobileAdvertising.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 namespace {
@@ -108,6 +109,7 @@ TEST_F(AdvertisingTest, AnAdvertThatNeverOpensGivesSoundAndSelfExitBack) {
         EXPECT_TRUE(Mobile::NEED_EXIT_TIMER()) << ending;
     }
     EXPECT_EQ(rewards, 0);
+    expectProblems(host, {"Ad failed to load 2"});
 }
 
 TEST_F(AdvertisingTest, LoadsComeEarlyAndAreRetriedAfterHalfAMinute) {
@@ -120,6 +122,7 @@ TEST_F(AdvertisingTest, LoadsComeEarlyAndAreRetriedAfterHalfAMinute) {
     EXPECT_THAT(network.loads[AdmobExtension::Format::Interstitial], ElementsAre(1, 31));
     EXPECT_THAT(network.loads[AdmobExtension::Format::RewardVideo], ElementsAre(2));
     EXPECT_THAT(network.loads[AdmobExtension::Format::Banner], IsEmpty());
+    expectProblems(host, {"Ad failed to load 1"});
 }
 
 TEST_F(AdvertisingTest, TheBannerTakesItsHeightAtTheDevicesEdgeUntilItIsHidden) {
@@ -147,6 +150,7 @@ TEST_F(AdvertisingTest, TheBannerTakesItsHeightAtTheDevicesEdgeUntilItIsHidden) 
         EXPECT_FALSE(onOverlay("sandbox_banner"));
         EXPECT_EQ(heights.back() + adverts().getBottomBannerHeight(), 0);
     }
+    expectProblems(host, {"AMF ERROR: invalid_advert_id\n"});
 }
 
 TEST_F(AdvertisingTest, NothingIsAvailableWithoutANetworkAPartnerOrAFitDevice) {

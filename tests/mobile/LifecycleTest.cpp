@@ -2,6 +2,7 @@
 #include "core/settings/Settings.h"
 #include "engine/animation/armature/WorldClock.h"
 #include "mobile/system/MobileSystemUtils.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 namespace {
@@ -43,6 +44,7 @@ TEST_F(LifecycleTest, AtItsStartThePhoneIsToldToMixTheSoundRunInTheBackgroundAnd
         EXPECT_EQ(modes.runsInBackground, build.runsInBackground) << build.buildType;
         EXPECT_EQ(modes.idleThresholdSeconds, build.idleThresholdSeconds) << build.buildType;
     }
+    expectProblems(host, {"AMF ERROR: Err auth\n"});
 }
 
 TEST_F(LifecycleTest, TheBackKeyDoesOneThingInEachState) {

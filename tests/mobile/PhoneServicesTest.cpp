@@ -12,6 +12,7 @@
 #include "mobile/system/MobileSystemUtils.h"
 #include "model/protocol/AMF.h"
 #include "social/Social.h"
+#include "support/ExpectedProblems.h"
 #include "support/MockPlayGames.h"
 
 namespace rollgrave::test {
@@ -277,6 +278,7 @@ TEST_F(PhoneServicesTest, GameCenterRunsOneSignInAtATime) {
     center.dispatchEventWith(MockGameCenter::AUTHENTICATED);
     center.dispatchEventWith(MockGameCenter::AUTHENTICATED);
     EXPECT_EQ(signedIn, 1);
+    expectProblems(host, {"[MobileIosGameCenter] Error: busy"});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "host/sandbox/store/SandboxStore.h"
 #include "mobile/billing/MobileInAppProducts.h"
 #include "model/controllers/BankController.h"
+#include "support/ExpectedProblems.h"
 #include "support/LoopbackGameServer.h"
 
 #include <filesystem>
@@ -168,6 +169,8 @@ TEST_F(PurchaseTest, WaitsAtTheStoreUntilTheServerApproves) {
     }
     EXPECT_EQ(packsCredited(), 1);
     EXPECT_TRUE(unconsumed().empty());
+    expectProblems(host, {"AMF ERROR: no\n", "AMF ERROR: \n", "AMF READ ERROR: ", "Server check payment error rs = 0",
+                          "Server check payment error rs = 1", "Server check payment error rs = undefined"});
 }
 
 TEST_F(PurchaseTest, OneReceiptIsCreditedOnceAndTwoPurchasesTwice) {
@@ -187,6 +190,7 @@ TEST_F(PurchaseTest, OneReceiptIsCreditedOnceAndTwoPurchasesTwice) {
     buy();
     EXPECT_EQ(packsCredited(), 1);
     EXPECT_EQ(callsOf("check_payment").size(), 2U);
+    expectProblems(host, {"ERROR Parse PurchaseSuccessfull Data"});
 }
 
 /// The purchase as a store that writes its data anew gives it: the same order, its fields in another order and spaced.
@@ -315,6 +319,7 @@ TEST_F(PurchaseTest, TheStoreSellsNoProductAgainWhileItsPurchaseIsOpen) {
     EXPECT_TRUE(unconsumed().empty());
     buy();
     EXPECT_EQ(user().getMoney() - money, 2 * pack()->getCount());
+    expectProblems(host, {"Server check payment error rs = 0", "purchase error: The item is already owned"});
 }
 
 TEST_F(PurchaseTest, TheBackKeyCancelsTheSheetAndNeverReachesTheGame) {
@@ -331,6 +336,7 @@ TEST_F(PurchaseTest, TheBackKeyCancelsTheSheetAndNeverReachesTheGame) {
     EXPECT_FALSE(screens.busy);
     EXPECT_THAT(screens.asked, IsEmpty());
     EXPECT_THAT(callsOf("check_payment"), IsEmpty());
+    expectProblems(host, {"purchase error: Cancelled by the user"});
 }
 
 TEST_F(PurchaseTest, EveryBuildTypeCanBuy) {
@@ -376,6 +382,7 @@ TEST_F(PurchaseTest, CatalogueComesInChunksAndKeepsWhatItGotBeforeAFailure) {
     EXPECT_EQ(products.getTier(prefix + "44"), "2");
     EXPECT_EQ(products.getTier(prefix + "45"), std::nullopt) << "tier 0 is none";
     EXPECT_EQ(products.getTier(prefix + "46"), std::nullopt);
+    expectProblems(host, {"product info error"});
 }
 
 TEST_F(PurchaseTest, AStoreThatFailsWithoutAScreenGivesSoundAndSelfExitBack) {
@@ -392,6 +399,7 @@ TEST_F(PurchaseTest, AStoreThatFailsWithoutAScreenGivesSoundAndSelfExitBack) {
     EXPECT_TRUE(hearsMusic());
     EXPECT_TRUE(Mobile::NEED_EXIT_TIMER());
     EXPECT_FALSE(screens.busy);
+    expectProblems(host, {"purchase error: unavailable"});
 }
 
 TEST_F(PurchaseTest, WithoutAStoreNobodyWaitsForTheCatalogue) {

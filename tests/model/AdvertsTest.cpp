@@ -2,6 +2,7 @@
 #include "model/ModelTest.h"
 #include "model/ports/AdvertNetwork.h"
 #include "social/adapter/actions/AdvertisingActions.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 
@@ -90,6 +91,7 @@ TEST_F(AdvertGates, ARewardIsReportedWithoutTouchingAnothersLock) {
     server->answer(R"({"error": "no"})");
     EXPECT_THAT(results, ElementsAre(true, false));
     EXPECT_THAT(windows->take(), ElementsAre("No reward"));
+    expectProblems(host, {"AMF ERROR: no\n"});
 }
 
 TEST_F(AdvertGates, OnlyAPricedRewardCanBeBought) {

@@ -2,6 +2,7 @@
 
 #include "model/ModelTest.h"
 #include "social/adapter/actions/GeneralActions.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 
@@ -87,6 +88,7 @@ TEST_F(FriendsLoading, AsksTheServerFiftyAtATimeAndGivesUpOnAFailingNetwork) {
     }
     EXPECT_THAT(network->waiting, IsEmpty());
     EXPECT_THAT(uidsOf(friends->getAll()), ElementsAre("me"));
+    expectProblems(host, {"Can't get friends."});
 }
 
 TEST_F(FriendsLoading, AnOfflinePhoneKnowsOnlyThePlayer) {

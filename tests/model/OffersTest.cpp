@@ -2,6 +2,7 @@
 #include "core/settings/Settings.h"
 #include "model/ModelTest.h"
 #include "model/ports/Store.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 
@@ -62,6 +63,7 @@ TEST_F(PlayerOffers, ClaimingTheRewardOpensOnlyTheWinWindow) {
     server->answer(R"({"user": {"action": {"id:1001": 0, "rwrd:1001": "y"}}})");
     EXPECT_THAT(windows->take(), ElementsAre("lt win 1:500"));
     EXPECT_THAT(offers().getAll(), IsEmpty());
+    expectProblems(host, {"AMF ERROR: invalid_offer\n"});
 }
 
 TEST_F(PlayerOffers, AnUnclaimedOfferFailsAloudOnlyOutsideALevel) {

@@ -1,4 +1,5 @@
 #include "model/ModelTest.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 
@@ -119,6 +120,7 @@ TEST_F(Player, APaymentNoticeWaitsForTheGameAndLeadsWithWhatWasBought) {
     AMF::read(parseJson(R"({"user": {}, "payment_drop": {"1": 10, "4": 1, "77": 1}})"));
     AMF::read(parseJson(R"({"user": {}, "payment_drop": {"77": 1}})"));
     EXPECT_THAT(windows->take(), ElementsAre("You got 2:5 and 1:10", "You got 1:10 and 4:1"));
+    expectProblems(host, {"unknown Item id in drop 77"});
 }
 
 TEST_F(Player, AskingAboutNewBallsOpensNoBankButBuyingOneDoes) {
@@ -161,6 +163,7 @@ TEST_F(Player, AnItemTakesEffectOnlyWhenTheServerHasTakenIt) {
         server->answer(answer);
         EXPECT_EQ(effects, effectsSoFar);
     }
+    expectProblems(host, {"AMF ERROR: not_enaugh_item_count\n"});
 }
 
 TEST_F(Player, SettingsCountAtOnceAndDayDataAddsUp) {

@@ -5,6 +5,7 @@
 #include "model/ModelTest.h"
 #include "model/ports/Analytics.h"
 #include "model/protocol/Queries.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 
@@ -61,6 +62,7 @@ TEST_F(Protocol, AQueryReleasesItsOwnLockOnceOnEveryOutcome) {
     EXPECT_EQ(core::Game::touchLockCount(), 2);
     server->clearQueue();
     EXPECT_EQ(core::Game::touchLockCount(), 1);
+    expectProblems(host, {"Error query Error: networking_error"});
 }
 
 TEST_F(Protocol, APurchaseBodyIsANamedArrayThatItsReferenceCannotOverwrite) {
@@ -75,6 +77,7 @@ TEST_F(Protocol, APurchaseBodyIsANamedArrayThatItsReferenceCannotOverwrite) {
     EXPECT_EQ(query.getQuery()->idleTimeout, 30000);
     query.onError(social::SocialError("down"));
     EXPECT_TRUE(failed);
+    expectProblems(host, {"Error query Error: down"});
 }
 
 TEST_F(Protocol, ReportsObeyTheirSwitches) {
@@ -115,6 +118,8 @@ TEST_F(Protocol, AnswersAreReadFromBytesAndDamagedOnesReported) {
         EXPECT_EQ(AMF::read(broken)["error"], "read error");
     }
     EXPECT_EQ(server->take().postArgs()["amf"], "Bad gateway");
+    expectProblems(host, {"AMF ERROR: late\n", "AMF ERROR: busy\n", "AMF ERROR: \n", "AMF READ ERROR: Bad gateway",
+                          "AMF READ ERROR: ", "AMF READ ERROR: null"});
 }
 
 TEST_F(Protocol, AnOutdatedApplicationAppliesNothing) {
@@ -134,6 +139,7 @@ TEST_F(Protocol, AnOutdatedApplicationAppliesNothing) {
         EXPECT_EQ(answer["error"].textOr(), outdated ? "app version error" : "") << own << " against " << required;
         EXPECT_EQ(core::GameTimer::get(), outdated ? NOW : 5);
     }
+    expectProblems(host, {"!!!WRONG MOBILE VERSION!!!"});
 }
 
 TEST_F(Protocol, AForeignSessionKeyStopsALoadedGame) {
@@ -144,6 +150,7 @@ TEST_F(Protocol, AForeignSessionKeyStopsALoadedGame) {
     EXPECT_FALSE(core::Game::wasSskError());
     AMF::read(parseJson(R"({"ssk": "second"})"));
     EXPECT_TRUE(core::Game::wasSskError());
+    expectProblems(host, {"AMF ERROR: Err ssk\n", "!!!WRONG SESSION KEY!!!"});
 }
 
 TEST_F(Protocol, EventListsReachTheAnalytics) {

@@ -2,6 +2,7 @@
 #include "model/ModelTest.h"
 #include "model/ports/Store.h"
 #include "social/adapter/actions/PaymentActions.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 
@@ -48,6 +49,7 @@ TEST_F(Purchases, ItemsAreUsedAndBoughtOnlyWhenAffordable) {
     server->answer(R"({"user": {"items": {"1": 30}}})");
     EXPECT_EQ(outcomes, "30");
     EXPECT_EQ(bought, 1);
+    expectProblems(host, {"no shop position for item Key"});
 }
 
 TEST_F(Purchases, TheStoreSellsWhatItKnowsAndTheBankThenHides) {
@@ -72,6 +74,7 @@ TEST_F(Purchases, TheStoreSellsWhatItKnowsAndTheBankThenHides) {
     EXPECT_THAT(windows->take(), ElementsAre("bank", "bank hidden"));
     EXPECT_EQ(store->reference, parseJson(R"({"bk_lvl": "", "bk_loc": "", "bk_act": "", "bk_usr_lvl": 1})"));
     EXPECT_EQ(server->take().postArgs(), store->reference);
+    expectProblems(host, {"no MobileInAppProduct pack8"});
 }
 
 TEST_F(Purchases, ABankTesterNeedsNoStore) {
@@ -81,6 +84,7 @@ TEST_F(Purchases, ABankTesterNeedsNoStore) {
     EXPECT_EQ(decodeAmf3(server->waiting[1].postArgs().bytes())["data"], "7");
     server->waiting[1].onComplete(parseJson(R"({"error": "no"})"));
     EXPECT_EQ(outcomes, "done ");
+    expectProblems(host, {"AMF ERROR: no\n"});
 }
 
 TEST_F(Purchases, APortalTakesOnePaymentAtATimeInItsOwnUnit) {
@@ -96,6 +100,7 @@ TEST_F(Purchases, APortalTakesOnePaymentAtATimeInItsOwnUnit) {
     network->take().onComplete(true);
     EXPECT_EQ(outcomes, "failed failed failed done ");
     EXPECT_EQ(server->waiting.back().getArgs()["bank_wait"], 1);
+    expectProblems(host, {"Error: cancelled"});
 }
 
 } // namespace rollgrave::test

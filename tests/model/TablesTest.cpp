@@ -1,4 +1,5 @@
 #include "model/ModelTest.h"
+#include "support/ExpectedProblems.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +34,7 @@ TEST_F(Tables, ItemListsSkipWhatNamesNoItem) {
     EXPECT_EQ(text(Items::getItemsFromServerDrop(parseJson(R"({"1": 5, "998": 1, "2": 6})"))), "1:5|2:6");
     EXPECT_THAT(host.console(),
                 testing::AllOf(HasSubstr("item not found 999"), HasSubstr("unknown Item id in drop 998")));
+    expectProblems(host, {"item not found 999", "item not found x", "item not found ", "unknown Item id in drop 998"});
 }
 
 TEST_F(Tables, ItemsAreFoundByTypeAndJoinTheirBallGroup) {
@@ -119,6 +121,7 @@ TEST_F(Tables, BossesSpawnFromTheBandOfTheirLostLives) {
     EXPECT_NE(bosses.getById(2)->getRandomGeneratedGameObject(0), nullptr);
     EXPECT_EQ(bosses.getById(3)->getRandomGeneratedGameObject(5), nullptr);
     EXPECT_THAT(host.console(), HasSubstr("ERROR : boss generate unknown object 99"));
+    expectProblems(host, {"boss generate unknown object 99"});
 }
 
 TEST_F(Tables, StarsEventsFollowInIdOrder) {
@@ -160,6 +163,9 @@ TEST_F(Tables, RowsWithBrokenReferencesAreLeftOut) {
     EXPECT_THAT(user().getShop().getPricesByItemId(BOOST), IsEmpty());
     EXPECT_EQ(user().getBalls().getActiveBall(), item(BALL_1));
     EXPECT_THAT(user().getWheel().getItemsByType(UserAdType::ADD_BALLS_START.getId()), IsEmpty());
+    expectProblems(host, {"drop not found 77", "boss not found 77", "item not found 77",
+                          "ability 1 names no boost and no object", "ability 2 names no boost and no object",
+                          "daily chest 2 has no drop or no price", "no prize in wheel slot 1"});
 }
 
 } // namespace rollgrave::test

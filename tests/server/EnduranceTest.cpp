@@ -6,6 +6,9 @@
 #include "server/ServerTest.h"
 #include "support/ExpectedProblems.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <iterator>
 #include <set>
 
 namespace rollgrave::test {
@@ -286,6 +289,7 @@ TEST_F(SlowHostileActionsTest, NoCrashNoNegativeCountAndNoChangeOnARefusal) {
         {"actionenter", {"id"}}};
     std::set<std::string> accepted;
     int refusals = 0;
+    std::vector<std::string> problems;
     start();
     for (int step = 0; step < 10000; ++step) {
         if (step % 250 == 0) {
@@ -301,6 +305,14 @@ TEST_F(SlowHostileActionsTest, NoCrashNoNegativeCountAndNoChangeOnARefusal) {
         const Value before = user();
         const bool asPost = random.next() < 0.5;
         const Value answer = call(action, asPost ? Value() : arguments, asPost ? arguments : anyBody());
+        // Each refusal is logged with its own reason; the rest is judged at the end.
+        for (std::string& line : host.takeProblems()) {
+            if (line.find("AMF ERROR: ") == std::string::npos) {
+                problems.push_back(std::move(line));
+            } else {
+                EXPECT_THAT(line, testing::HasSubstr(fmt::format("AMF ERROR: {}\n", answer["error"].toText())));
+            }
+        }
         if (answer.has("error")) {
             ++refusals;
             ASSERT_EQ(user(), before);
@@ -315,8 +327,9 @@ TEST_F(SlowHostileActionsTest, NoCrashNoNegativeCountAndNoChangeOnARefusal) {
     expectStateReachesTheDisk();
     EXPECT_GE(accepted.size(), 24) << "the arguments should be plausible enough to get past the checks";
     EXPECT_GT(refusals, 2000);
-    expectProblems(
-        host, {"WRITE FILE ERROR", "progress cannot be saved", "cannot append to", "getdata takes a plain file name"});
+    std::ranges::move(host.takeProblems(), std::back_inserter(problems));
+    expectProblems(problems, {"WRITE FILE ERROR", "progress cannot be saved", "cannot append to",
+                              "getdata takes a plain file name", "item not found"});
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(PlayerFileTest, AFailedWriteRefusesTheActionAndTheNextOneTriesAgain) {
         EXPECT_EQ(client().getLevel(), level + 1);
         EXPECT_EQ(storedUser(), user());
     }
-    expectProblems(host, {"AMF WRITE FILE ERROR", "progress cannot be saved"});
+    expectProblems(host, {"AMF WRITE FILE ERROR", "progress cannot be saved", "AMF ERROR: not_saved\n"});
 }
 
 TEST_F(PlayerFileTest, AStartOnAFullDiskShowsThePlayerAndStoresNothingElse) {
@@ -90,7 +90,7 @@ TEST_F(PlayerFileTest, AStartOnAFullDiskShowsThePlayerAndStoresNothingElse) {
     EXPECT_THAT(win(2), IsRefusal("not_saved", ""));
     EXPECT_EQ(client().getLevel(), 2);
     EXPECT_EQ(storedUser(), stored);
-    expectProblems(host, {"AMF WRITE FILE ERROR", "progress cannot be saved"});
+    expectProblems(host, {"AMF WRITE FILE ERROR", "progress cannot be saved", "AMF ERROR: not_saved\n"});
 }
 
 TEST_F(PlayerFileTest, GetdataServesOnlyPlainFileNames) {
@@ -111,7 +111,8 @@ TEST_F(PlayerFileTest, PlaysOnADesignThatLacksEverythingOptional) {
     EXPECT_FALSE(call("resetkeychests").has("error"));
     EXPECT_EQ(client().getLevel(), 2);
     EXPECT_THAT(host.console(), testing::HasSubstr("the design has no drop drop_mapend"));
-    expectProblems(host, {"the design has no"});
+    expectProblems(
+        host, {"the design has no", "daily chest 1 has no drop or no price", "daily chest 2 has no drop or no price"});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "server/ServerTest.h"
+#include "support/ExpectedProblems.h"
 
 #include <set>
 
@@ -59,6 +60,7 @@ TEST_F(RewardsTest, AStarsEventPaysTheLowestStepCrossedAndThenGivesWayToTheNext)
     const Value next = startLevel()["user"]["stars_event"];
     EXPECT_EQ(next["id"], 2);
     EXPECT_EQ(next["stars_got"], 0);
+    expectProblems(host, {"AMF ERROR: invalid_advert_id\n"});
 }
 
 TEST_F(RewardsTest, AStarsRewardIsNotPresentedAgainAfterARestart) {
@@ -88,6 +90,7 @@ TEST_F(RewardsTest, AllowancesUnlockByLevelAndRefillAfterADay) {
     reopen(11);
     EXPECT_EQ(watch(1)["rs"], 1);
     EXPECT_FALSE(call("freeabilityuse").has("error"));
+    expectProblems(host, {"AMF ERROR: invalid_advert_id\n", "AMF ERROR: Free ability already used\n"});
 }
 
 TEST_F(RewardsTest, AdvertKindsWithRulesOfTheirOwn) {
@@ -110,6 +113,7 @@ TEST_F(RewardsTest, AdvertKindsWithRulesOfTheirOwn) {
     const Value& slotDrop = design["drops"][user()["wheel"][2][spin["win_slot"].toInt()].toInt()];
     EXPECT_EQ(spin["drop"], args({{slotDrop["it"][0].toText().substr(6), slotDrop["cnt"][0]}}));
     EXPECT_THAT(eventNames(watch(5)["fb_event"]), testing::ElementsAre("ad_rwrd_watch_5"));
+    expectProblems(host, {"AMF ERROR: invalid_advert_id\n"});
 }
 
 TEST_F(RewardsTest, TheMarathonMovesOnAtMidnightAndStartsOverAfterItsLastDay) {
@@ -169,6 +173,7 @@ TEST_F(RewardsTest, LevelsAgainstTimeRunOnceFromEntryToReward) {
     EXPECT_EQ(call("actionrwrs", args({{"id", 1001}}))["error"], "already_rewarded");
     reopen(30 * DAY);
     EXPECT_EQ(offerKey("id:1001"), 0);
+    expectProblems(host, {"AMF ERROR: invalid_offer\n", "AMF ERROR: invalid_time\n", "AMF ERROR: already_rewarded\n"});
 }
 
 TEST_F(RewardsTest, UnlockingGivesEveryBallOfAGroupOnce) {
@@ -185,6 +190,7 @@ TEST_F(RewardsTest, UnlockingGivesEveryBallOfAGroupOnce) {
     EXPECT_EQ(client().getBalls().getActiveBall()->getModelId(), "ball_1");
     call("ballselect", args({{"ball", idOf("ball_5")}}));
     EXPECT_EQ(client().getBalls().getActiveBall()->getModelId(), "ball_5");
+    expectProblems(host, {"AMF ERROR: No available ball to drop\n"});
 }
 
 TEST_F(RewardsTest, KeyChestsHoldTheSpecialBallsInTheirOrderAndThenOtherPrizes) {
@@ -204,6 +210,7 @@ TEST_F(RewardsTest, KeyChestsHoldTheSpecialBallsInTheirOrderAndThenOtherPrizes) 
     }
     EXPECT_EQ(countOf("Key"), 1000 - 81);
     EXPECT_THAT(call("openkeychest", args({{"chest", 9}})), IsRefusal("invalid chestId ", "chest = 9"));
+    expectProblems(host, {"AMF ERROR: invalid chestId \n"});
 }
 
 TEST_F(RewardsTest, ADailyChestIsFreeOnceThenSoldAndTurnsSkinsIntoBalls) {

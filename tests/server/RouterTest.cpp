@@ -73,7 +73,7 @@ TEST_F(RouterTest, ACallbackOrHandlerThatThrowsDoesNotLeaveItLocked) {
     send("fllogs");
     host.run(1);
     EXPECT_THAT(finished, ElementsAre("fllogs"));
-    EXPECT_EQ(host.takeProblems().size(), 1);
+    EXPECT_THAT(host.takeProblems(), ElementsAre("broken"));
 }
 
 TEST_F(RouterTest, TheLoginEndsWhateverFailsAndIsRepeatedOnlyAfterAThrow) {
@@ -97,7 +97,7 @@ TEST_F(RouterTest, TheLoginEndsWhateverFailsAndIsRepeatedOnlyAfterAThrow) {
         EXPECT_TRUE(router().getServerController()->onConnect().isFulfilled());
         EXPECT_EQ(login->commands, commands);
     }
-    expectProblems(host, {"the adapter broke"});
+    expectProblems(host, {"the adapter broke", "[ServerController] error"});
 }
 
 struct ActionLogTest : RouterTest {
@@ -206,7 +206,9 @@ TEST_F(ActionLogTest, LosesNothingToFailuresOrRestarts) {
     allowWrites();
     logAndWait("d");
     EXPECT_THAT(answerUpload(accepted), ElementsAre("b", "c", "d"));
-    expectProblems(host, {"cannot append to"});
+    expectProblems(host, {"cannot append to", "Sending logs to server failed",
+                          "error parsing server answer <html>log in to the hotel network</html>",
+                          "Error while save logs_tmp.amf to server"});
 }
 
 TEST_F(ActionLogTest, TakesUpAnEarlierRunsListAndOfflineKeepsOnlyTheNewestWithTheirCount) {
@@ -231,6 +233,7 @@ TEST_F(ActionLogTest, TakesUpAnEarlierRunsListAndOfflineKeepsOnlyTheNewestWithTh
     EXPECT_EQ(dropped + static_cast<std::int64_t>(batch.length()) - 1, static_cast<std::int64_t>(logged));
     EXPECT_EQ(batch[1]["g"]["act"], fmt::format("e{}", dropped + 1));
     EXPECT_EQ(batch[batch.length() - 1]["g"]["act"], fmt::format("e{}", logged));
+    expectProblems(host, {"1001 entries of the action log have given way"});
 }
 
 /// An entry of the log as the game writes it for an event.
@@ -307,6 +310,7 @@ TEST_F(ActionLogTest, ARefusedBatchGetsOneMoreTryAndThenGivesWay) {
     logAndWait("b");
     EXPECT_THAT(answerUpload(refused), ElementsAre("a"));
     EXPECT_THAT(answerUpload(accepted), ElementsAre("b"));
+    expectProblems(host, {"AMF ERROR: no\n"});
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "model/ports/Screens.h"
 #include "model/ports/Windows.h"
 #include "server/ServerTest.h"
+#include "support/ExpectedProblems.h"
+
+#include <fmt/format.h>
 
 namespace rollgrave::test {
 namespace {
@@ -92,6 +95,7 @@ TEST_F(TradeTest, RefusalsNameTheirReasonAndChangeNothing) {
         SCOPED_TRACE(testing::Message() << action << " " << arguments);
         EXPECT_THAT(call(action, arguments), IsRefusal(error, msg));
         EXPECT_EQ(user(), before);
+        expectProblems(host, {fmt::format("AMF ERROR: {}\n", error)});
     }
 }
 
@@ -116,6 +120,7 @@ TEST_F(TradeTest, APriceMustBeCoveredByBothTheShownAndTheStoredCount) {
     EXPECT_EQ(call("itembuy", args({{"shopid", 90}, {"count", 1}}))["error"], "not_enaugh_item_count");
     EXPECT_EQ(hud->banksOpened, 1);
     EXPECT_EQ(countOf("Money1"), 100);
+    expectProblems(host, {"AMF ERROR: not_enaugh_item_count\n"});
 }
 
 TEST_F(TradeTest, GiftsSkipWhatIsUnknownOrNegativeAndSaturate) {
@@ -124,6 +129,7 @@ TEST_F(TradeTest, GiftsSkipWhatIsUnknownOrNegativeAndSaturate) {
     EXPECT_EQ(gift["drop"], args({{TICKET, 2147483647}}));
     EXPECT_EQ(countOf("Ticket"), 2147483647);
     EXPECT_EQ(countOf("Money1"), 100);
+    expectProblems(host, {"item not found 999"});
 }
 
 TEST_F(TradeTest, ATesterMaySetCountsAndBuyWithoutTheStore) {
@@ -133,6 +139,7 @@ TEST_F(TradeTest, ATesterMaySetCountsAndBuyWithoutTheStore) {
     EXPECT_EQ(call("setitem", args({{"id", MONEY}, {"count", -1}}))["error"], "invalid_count");
     call("payment", {}, encodeAmf3(args({{"data", "1"}})));
     EXPECT_EQ(countOf("Money1"), design["bank"][1]["val"].toInt());
+    expectProblems(host, {"AMF ERROR: invalid_count\n"});
 }
 
 TEST_F(TradeTest, EnergyComesBackOverflowsIntoBonusAndSpendsTheBonusFirst) {
@@ -148,6 +155,7 @@ TEST_F(TradeTest, EnergyComesBackOverflowsIntoBonusAndSpendsTheBonusFirst) {
 
     EXPECT_EQ(spendThreeEnergy()["user"]["addenrg"], 0);
     EXPECT_EQ(client().getEnergy(), 4);
+    expectProblems(host, {"AMF ERROR: not_enaugh_energy\n"});
 }
 
 TEST_F(TradeTest, AClockSetBackLeavesNoEnergyDebt) {
@@ -157,6 +165,7 @@ TEST_F(TradeTest, AClockSetBackLeavesNoEnergyDebt) {
     EXPECT_THAT(spendThreeEnergy(), IsRefusal("not_enaugh_energy", "cur : 0; need : 3"));
     give("Energy", 3);
     EXPECT_EQ(spendThreeEnergy()["rs"], 1);
+    expectProblems(host, {"AMF ERROR: not_enaugh_energy\n"});
 }
 
 TEST_F(TradeTest, UsingEnergyAsAnItemLeavesNoNegativeBonus) {
@@ -191,6 +200,7 @@ TEST_F(TradeTest, APaymentGrantsItsPositionAndRecordsItsWeight) {
     EXPECT_EQ(buy(77)["error"], "invalid_bank_item");
     EXPECT_EQ(call("payment", {}, encodeAmf3(args({{"data", R"({"productId": "other.1"})"}})))["error"],
               "invalid_payment_product");
+    expectProblems(host, {"AMF ERROR: invalid_bank_item\n", "AMF ERROR: invalid_payment_product\n"});
 }
 
 TEST_F(TradeTest, ASubscriptionPaysOncePerDayPlayedUntilItsDaysAreUsed) {
@@ -282,6 +292,7 @@ TEST_F(TradeTest, OnlyWhatTheStoreReportsAsBoughtIsCredited) {
     EXPECT_EQ(pay(order(R"(,"purchaseState":0)"))["user"]["items"][MONEY], 600);
     EXPECT_FALSE(pay(order("")).has("user"));
     EXPECT_EQ(countOf("Money1"), 600);
+    expectProblems(host, {"AMF ERROR: payment_not_bought\n"});
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 namespace rollgrave::test {
 
 void expectProblems(host::HeadlessHost& host, std::initializer_list<std::string_view> expected) {
-    const std::vector<std::string> problems = host.takeProblems();
+    expectProblems(host.takeProblems(), expected);
+}
+
+void expectProblems(const std::vector<std::string>& problems, std::initializer_list<std::string_view> expected) {
     const auto holds = [](const std::string& line) {
         return [&line](std::string_view part) { return line.find(part) != std::string::npos; };
     };

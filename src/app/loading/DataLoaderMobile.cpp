@@ -101,7 +101,7 @@ void DataLoaderMobile::runStep(std::size_t index) {
 }
 
 void DataLoaderMobile::fail(std::string_view step) {
-    core::log(fmt::format("[DLM] ERROR {}", step));
+    core::logE(fmt::format("[DLM] ERROR {}", step));
     if (const auto screen = preloader()) {
         screen->onLoadFailed();
     }
@@ -161,7 +161,7 @@ void DataLoaderMobile::requestProfile(const Deferred& loaded) {
     };
     const auto retry = [this, loaded] { scope_.delayedFrames(1, [this, loaded] { requestProfile(loaded); }); };
     const auto logOut = [this, retry](const social::SocialError& error) {
-        core::log(error.object["error"]);
+        core::logE(error.object["error"]);
         Social::request(social::Logout(), scope_.guard(retry));
     };
     Social::request(social::UserInfo(), scope_.guard(keep), scope_.guard(logOut));
@@ -219,7 +219,7 @@ Promise DataLoaderMobile::getUserFromServer() {
 
 bool DataLoaderMobile::acceptUser(const Value& answer) {
     if (answer["error"].truthy()) {
-        core::log("User data init ERROR ", toJson(answer));
+        core::logE("User data init ERROR ", toJson(answer));
         return false;
     }
     Game::initUser(answer).setSocialProfile(profile_.value_or(social::Profile()));

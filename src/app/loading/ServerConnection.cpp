@@ -48,7 +48,7 @@ void giveNetworksTheStage() {
         extensions::Vkontakte::getInstance().setStage(&runState<NativeStage>());
         extensions::Facebook::getInstance().setStage(&runState<NativeStage>());
     } catch (const std::exception& error) {
-        core::log(error);
+        core::logE(error);
     }
 }
 

@@ -189,7 +189,7 @@ void SoundController::onDeactivate() {
     try {
         NativeSoundPort::get().stopAll();
     } catch (const std::exception&) {
-        log("Error onDeactivate in SoundManager");
+        logE("Error onDeactivate in SoundManager");
     }
 }
 

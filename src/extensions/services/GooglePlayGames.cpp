@@ -70,8 +70,8 @@ GooglePlayGames::GooglePlayGames(SingletonKey, bool enableSaves) {
     try {
         service_->initAPI({.savedGames = enableSaves, .connectOnStart = wasSigned});
     } catch (const std::exception& error) {
-        core::log("Error in GooglePlayGames.initAPI");
-        core::log(fmt::format("Error {}", error.what()));
+        core::logW("Error in GooglePlayGames.initAPI");
+        core::logW(fmt::format("Error {}", error.what()));
     }
 }
 

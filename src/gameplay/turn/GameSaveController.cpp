@@ -65,7 +65,7 @@ void GameSaveController::writeFile() const {
     const bool written = core::Utils::writeAmf(SAVE_FILE, saved_->toValue());
     if (!written) {
         // The file keeps the turn before, which a resume may still bring back.
-        core::log("Error while save game");
+        core::logE("Error while save game");
     }
     model::SaveWarning::noteWrite(SAVE_FILE, written);
 }

@@ -146,7 +146,7 @@ void ClipLoader::onLoaded() {
 }
 
 void ClipLoader::onFailed() {
-    core::log(fmt::format("[ClipLoader] {} Error: {}", url_, ImageLoader::IO_ERROR));
+    core::logW(fmt::format("[ClipLoader] {} Error: {}", url_, ImageLoader::IO_ERROR));
     if (!isWebAddress(url_)) {
         runtime().reportMissing("texture", url_);
     }

@@ -64,7 +64,7 @@ void fillAvatar(toolkit::Clip& avatar, const model::AvatarRequest& request) {
     }
     const auto showPhoto = [&avatar, placeholder, request](ClipLoader& photo) {
         if (!photo.isLoaded()) {
-            core::log(request.failureLine);
+            core::logW(request.failureLine);
             return;
         }
         toolkit::SpriteUtils::removeFromParent(placeholder);

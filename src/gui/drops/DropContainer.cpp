@@ -93,7 +93,7 @@ void DropContainer::dropFromServer(const Value& data, bool checkWindows) {
         if (const model::Item* item = Game::getStaticData().getItems().getById(Value(id).toInt())) {
             items.emplace_back(item, count.toInt());
         } else {
-            core::log("ERROR: no item when drop", Value(id));
+            core::logE("ERROR: no item when drop", Value(id));
         }
     }
     const auto fly = [this, items] { dropInParts(items, {}, true); };

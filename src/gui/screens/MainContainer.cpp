@@ -178,7 +178,7 @@ std::map<int, std::set<std::string>> MainContainer::checkUnknownObjects() {
             }
         }
     }
-    core::log(fmt::format("unknown objects: {}", levelsByKind));
+    core::logE(fmt::format("unknown objects: {}", levelsByKind));
     return levelsByKind;
 }
 

@@ -65,7 +65,7 @@ void StartUp::start(Callback onPreloaderLoad) {
 void StartUp::startLoader() {
     core::DataLoader& loader = *Game::getPlatformSettings().dataLoader;
     scope_.listen(loader, core::DataLoader::LOAD_COMPLETE, [this] { onLoadComplete(); });
-    scope_.listen(loader, core::DataLoader::LOAD_ERROR, [] { core::log("onLoadError"); });
+    scope_.listen(loader, core::DataLoader::LOAD_ERROR, [] { core::logE("onLoadError"); });
     loader.setPreloader(preloader_);
     loader.start();
 }

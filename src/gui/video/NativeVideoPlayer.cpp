@@ -60,7 +60,9 @@ void NativeVideoPlayer::play(const std::string& url, Callback onStartPlay, Callb
 void NativeVideoPlayer::onFile(std::optional<Bytes> file) {
     auto stream = file ? port<VideoCodec>()->open(std::move(*file)) : nullptr;
     if (!stream) {
-        onStreamEnded("no stream");
+        logStatus("no stream");
+        core::logW("[Video] Stream not found");
+        endVideo();
         return;
     }
     const double seconds = stream->duration();
@@ -76,7 +78,6 @@ void NativeVideoPlayer::onFile(std::optional<Bytes> file) {
 
 void NativeVideoPlayer::onStreamEnded(std::string_view status) {
     logStatus(status);
-    core::log("[Video] Stream not found");
     endVideo();
 }
 

@@ -41,7 +41,7 @@ void tryBannerCall(std::string_view name, const Callback& call) {
     try {
         call();
     } catch (const std::exception& error) {
-        core::log(fmt::format("{} error : {}", name, error.what()));
+        core::logE(fmt::format("{} error : {}", name, error.what()));
     }
 }
 
@@ -162,7 +162,7 @@ void AdmobPartner::onLoaded(const Value& data) {
 }
 
 void AdmobPartner::onLoadFailed(const Value& data) {
-    core::log(fmt::format("{}Ad failed to load {} {}", TAG(), data["position"].toText(), data["errorCode"].toText()));
+    core::logW(fmt::format("{}Ad failed to load {} {}", TAG(), data["position"].toText(), data["errorCode"].toText()));
     if (const Format format = formatOf(data); format != Format::Banner) {
         loaded_.erase(format);
         endShow(format);

@@ -49,7 +49,7 @@ void AppsFlyerAnalytics::track(std::string_view eventName, const Value& params, 
             extension_->trackEvent(std::string(eventName), toJson(params));
         }
     } catch (const std::exception& error) {
-        core::log(fmt::format("[AppsFlyerAnalytics] Error Track {}: {}", sort, error.what()));
+        core::logW(fmt::format("[AppsFlyerAnalytics] Error Track {}: {}", sort, error.what()));
     }
 }
 

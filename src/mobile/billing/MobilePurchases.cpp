@@ -37,7 +37,7 @@ void reportOrder(void (*send)(const Value&), const PurchaseRecord& record) {
 }
 
 void logUnreadableRecord(const std::exception& error) {
-    core::log("ERROR Parse PurchaseSuccessfull Data", error);
+    core::logE("ERROR Parse PurchaseSuccessfull Data", error);
 }
 
 bool isApproval(const Value& data) {
@@ -45,11 +45,11 @@ bool isApproval(const Value& data) {
     try {
         answer = model::AMF::read(data);
     } catch (const std::exception&) {
-        core::log("Error from server when check payment");
+        core::logW("Error from server when check payment");
     }
     const bool approved = answer["error"].isNone() && answer["rs"].toInt() != 0;
     if (!approved) {
-        core::log("Server check payment error rs = " + answer["rs"].toText());
+        core::logW("Server check payment error rs = " + answer["rs"].toText());
     }
     return approved;
 }
@@ -73,7 +73,7 @@ void MobilePurchases::onPreloaderStarted() {
     hear(StoreExtension::PURCHASE_SUCCESSFULL, &MobilePurchases::onPurchased);
     hear(StoreExtension::PURCHASE_ERROR, &MobilePurchases::onPurchaseError);
     scope_.listen(*store_, StoreExtension::PRODUCT_INFO_ERROR, [this](Event& event) {
-        core::log("product info error " + event.data().textOr());
+        core::logW("product info error " + event.data().textOr());
         failProductRequest();
         processQueue();
     });
@@ -131,7 +131,7 @@ void MobilePurchases::makePurchase(const MobileInAppProductPtr& product, Callbac
         successCallbacks_[product->productId()] = std::move(onCredited);
         onPurchased(toJson(PurchaseRecord::ofTest(product->productId(), developerPayload()).source()));
     } else if (store_ && !product->isAvalible()) {
-        core::log("makePurchase Error: Prev purchase not completed");
+        core::logE("makePurchase Error: Prev purchase not completed");
         GameScreens::get().showWarning(core::tr("attention"), core::tr("purchase_not_completed"));
     } else if (store_) {
         successCallbacks_[product->productId()] = std::move(onCredited);
@@ -164,7 +164,7 @@ void MobilePurchases::onPurchased(const std::string& payload) {
 }
 
 void MobilePurchases::onPurchaseError(const std::string& reason) {
-    core::log("purchase error: " + reason);
+    core::logW("purchase error: " + reason);
     core::ServerLogs::paymentErrorFromAne(Value::object({{"val", reason + "; last orderId = " + lastOrderId_}}));
     leaveStore();
 }
@@ -231,7 +231,7 @@ void MobilePurchases::credit(const PurchaseRecord& record) {
             finish(record, true);
         } else {
             reportOrder(core::ServerLogs::paymentGotBadAnswerFromServer, record);
-            core::log("Purchase server sended error: " + error.toText());
+            core::logW("Purchase server sended error: " + error.toText());
             finish(record, false);
         }
     };

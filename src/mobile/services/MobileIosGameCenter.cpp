@@ -12,7 +12,7 @@ namespace {
 using extensions::GameCenterExtension;
 
 void logGameCenterError(const std::exception& error) {
-    core::log(fmt::format("[MobileIosGameCenter] Error: {}", error.what()));
+    core::logW(fmt::format("[MobileIosGameCenter] Error: {}", error.what()));
 }
 
 } // namespace

@@ -91,7 +91,7 @@ void BankController::buyFromStore(const UserBankItem& position, const Value& ref
     Store& store = Store::get();
     const std::string productId = position.getProductId();
     if (!store.getProduct(productId)) {
-        core::log("ERROR : no MobileInAppProduct " + productId);
+        core::logE("ERROR : no MobileInAppProduct " + productId);
         notify(onFail);
         return;
     }
@@ -120,7 +120,7 @@ void BankController::buyFromPortal(const UserBankItem& position, Callback onComp
         }
     };
     const auto onCancelled = [this, onFail = std::move(onFail)](const social::SocialError& error) {
-        core::log(error.toString(), "cancel payment");
+        core::logW(error.toString(), "cancel payment");
         portalPaymentOpen_ = false;
         notify(onFail);
     };

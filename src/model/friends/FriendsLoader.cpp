@@ -48,7 +48,7 @@ void FriendsLoader::requestPlaying() {
         if (result.holds<social::Profiles>()) {
             takePlaying(result.profiles());
         } else {
-            core::log("Error on loading friends from sn", "the answer is no page of profiles");
+            core::logW("Error on loading friends from sn", "the answer is no page of profiles");
             notify(onError_);
         }
     };
@@ -133,7 +133,7 @@ bool FriendsLoader::mayRetry() {
     if (++failures_ < MAX_FAILURES_IN_A_ROW) {
         return true;
     }
-    core::log("Warning! Can't get friends.");
+    core::logW("Warning! Can't get friends.");
     return false;
 }
 

@@ -29,13 +29,13 @@ Value decodeAnswer(const Value& data) {
         return std::move(*decoded);
     }
     const std::string text = core::redact(describe(data));
-    core::log("AMF ERROR: \n" + text);
+    core::logW("AMF ERROR: \n" + text);
     Queries::logOnServer(text);
     return {};
 }
 
 void onWrongSessionKey() {
-    core::log("!!!WRONG SESSION KEY!!!");
+    core::logE("!!!WRONG SESSION KEY!!!");
     if (core::Game::isLoaded()) {
         core::Game::wasSskError() = true;
     }
@@ -94,13 +94,13 @@ bool carriesPlayer(const Value& answer) {
 Value AMF::read(const Value& data, bool changeUserData) {
     Value answer = decodeAnswer(data);
     if (!answer.truthy()) {
-        core::log("AMF READ ERROR: " + describe(data));
+        core::logW("AMF READ ERROR: " + describe(data));
         return Value::object({{"error", "read error"}});
     }
     if (const Value& error = answer["error"]; error.truthy()) {
         // The answer is written field by field rather than as the bytes that brought it, in which the redactor could
         // not tell the names of secret fields: a session key that it brings is hidden like any other secret.
-        core::log("AMF ERROR: " + error.toText() + "\n" + core::redact(toJson(answer)));
+        core::logW("AMF ERROR: " + error.toText() + "\n" + core::redact(toJson(answer)));
         if (error.toText() == "Err ssk") {
             onWrongSessionKey();
         }

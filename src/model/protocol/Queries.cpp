@@ -39,7 +39,7 @@ Query gameQuery(std::string action, Fields get = {}, Value post = {}) {
 
 void send(Query query, AnswerCallback callback = {}, Callback onFailure = {}) {
     auto onError = [onFailure = std::move(onFailure)](const social::SocialError& error, const social::QueryWrapper&) {
-        core::log("Error query " + error.toString());
+        core::logW("Error query " + error.toString());
         if (core::Game::isLoaded() && !core::BUILD_MOBILE()) {
             core::GameTimer::stopOnline();
         }

@@ -68,7 +68,7 @@ void UserItems::itemUse(const Item* item, int useCount, Callback callback) {
 void UserItems::buyAndUse(const Item* item, int buyCount, int useCount, Callback callback) {
     const ShopItemPtr position = item ? item->getShopItem() : nullptr;
     if (!position) {
-        core::log("no shop position for item " + (item ? item->getModelId() : ""));
+        core::logE("no shop position for item " + (item ? item->getModelId() : ""));
     } else if (core::Game::getChecks().enaughItem(position->getPrice())) {
         Queries::itemBuyAndUse(*position, buyCount, useCount, AMF::readIfAccepted(std::move(callback)));
     }

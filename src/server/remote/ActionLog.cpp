@@ -185,7 +185,7 @@ void ActionLog::dropOldest() {
         waiting_ = MOST_WAITING; // The next try after as many entries again, not at each.
         return;
     }
-    core::log(fmt::format("{} entries of the action log have given way while no server took them", dropped));
+    core::logW(fmt::format("{} entries of the action log have given way while no server took them", dropped));
     waiting_ = keeping;
 }
 

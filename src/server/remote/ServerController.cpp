@@ -21,7 +21,7 @@ constexpr const char* UPLOAD_ACTION = "fllogs2";
 bool readUploadAnswer(const Value& reply) {
     const Value answer = reply.isBytes() ? tryDecodeAmf3(reply.bytes()).value_or(Value()) : reply;
     if (!answer.isContainer()) {
-        core::log("error parsing server answer " + reply.toText());
+        core::logW("error parsing server answer " + reply.toText());
         return false;
     }
     if (!answer["error"].truthy()) {
@@ -66,7 +66,7 @@ void ServerController::loadServerProfile() {
     });
     Social::request(social::ServerLogin(toJson(core::MobilePort::get().getDeviceInfo())), next,
                     [next](const social::SocialError&) {
-                        core::log("error");
+                        core::logW("error");
                         next();
                     });
 }
@@ -79,7 +79,7 @@ void ServerController::loadSocialProfile() {
     };
     const auto onFailure = [this](const social::SocialError& error) {
         if (error.object.has("error")) {
-            core::log(error.object["error"]);
+            core::logW(error.object["error"]);
         }
         runLoginStep(&ServerController::logOut);
     };
@@ -106,7 +106,7 @@ Promise ServerController::upload() {
     };
     return sendBatch().then(sendWaiting).then([](const Value& sent) {
         if (!sent.truthy()) {
-            core::log("Error while save logs_tmp.amf to server. Will try next time");
+            core::logW("Error while save logs_tmp.amf to server. Will try next time");
         }
     });
 }
@@ -128,7 +128,7 @@ Promise ServerController::sendBatch() {
             }
         },
         [sent](const social::SocialError&, const social::QueryWrapper&) {
-            core::log("Sending logs to server failed");
+            core::logW("Sending logs to server failed");
             sent.resolve(false);
         });
     return sent.promise();

@@ -60,7 +60,7 @@ TEST_F(Touches, AListenerMayStopTheEventOrThrow) {
 
     right->listenToTouches([](TouchEvent&) { throw std::runtime_error("broken"); });
     tap(ON_RIGHT);
-    EXPECT_EQ(host.takeProblems().size(), 2U);
+    EXPECT_THAT(host.takeProblems(), testing::ElementsAre("broken", "broken"));
 }
 
 TEST_F(Touches, HitTestingHonoursVisibilityTouchabilityMasksAndScale) {

@@ -159,6 +159,7 @@ TEST_F(LevelFlowTest, AnOfferLevelIsNeitherSavedNorReplayedAndReturnsToItsArea) 
     shoot();
     around.closeWindow();
     EXPECT_THAT(around.asked, ElementsAre("offer win", "offer area"));
+    expectProblems(host, {"AMF ERROR: invalid_offer\n"});
 }
 
 TEST_F(LevelFlowTest, ReplayReportsOnceAndALevelThatCannotBeReadIsLeft) {

@@ -83,7 +83,7 @@ TEST_F(ResumeTest, AWriteThatFailsDuringThePlayOrAtTheExitKeepsTheFileBefore) {
     play(other);
     EXPECT_EQ(stats().getMovePast(), 1);
     EXPECT_EQ(countAt({5, 4}), 30);
-    expectProblems(host, {"progress cannot be saved", "WRITE FILE ERROR"});
+    expectProblems(host, {"progress cannot be saved", "WRITE FILE ERROR", "Error while save game"});
 }
 
 TEST_F(ResumeTest, BonusLevelsAndBrokenFilesStartAfresh) {

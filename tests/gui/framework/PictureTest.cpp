@@ -2,7 +2,10 @@
 #include "gui/art/ClipLoader.h"
 #include "gui/art/PictureSources.h"
 #include "model/ports/Presenter.h"
+#include "support/ExpectedProblems.h"
 #include "support/WindowTest.h"
+
+#include <fmt/format.h>
 
 namespace rollgrave::test {
 namespace {
@@ -45,7 +48,8 @@ TEST_F(PictureTest, PathsCannotLeaveTheResourceFolder) {
         EXPECT_EQ(calls, 0);
         host.run(0.1);
         EXPECT_TRUE(calls == 1 && !loader->isLoaded()) << path;
-        EXPECT_EQ(host.takeProblems().size(), 1);
+        expectProblems(
+            host, {fmt::format("[ClipLoader] {} Error: ioError", path), fmt::format("missing texture \"{}\"", path)});
     }
     const auto rooted = ClipLoader::ofLoader("../swf/" + picture, false);
     host.run(0.1);
@@ -92,6 +96,7 @@ TEST_F(PictureTest, APhotoTakesThePlaceOfTheDefaultAvatar) {
     EXPECT_EQ(avatar->localBounds(), (Rect{0, 0, 100, 50}));
     EXPECT_TRUE(avatar->mask());
     EXPECT_NEAR(faceless->width(), 50, 1);
+    expectProblems(host, {"https://example.org/nobody Error: ioError", "Error on getting friend avatar"});
 }
 
 } // namespace

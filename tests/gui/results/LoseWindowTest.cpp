@@ -2,6 +2,7 @@
 #include "gui/windows/lose/GameLoseWindowOffer.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 namespace {
@@ -40,6 +41,7 @@ TEST_F(LoseWindowTest, ARefusalByTheServerContinuesNothing) {
     EXPECT_THAT(outcomes, testing::IsEmpty());
     EXPECT_EQ(topWindow(), "GameLoseWindowOffer");
     EXPECT_EQ(core::Game::touchLockCount(), 0);
+    expectProblems(host, {"AMF ERROR: not_enaugh_item_count\n"});
 }
 
 TEST_F(LoseWindowTest, APurchaseThatEndsAfterGivingUpIsKept) {

@@ -5,6 +5,7 @@
 #include "gui/framework/WindowContainer.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/windows/common/InfoWindow.h"
+#include "support/ExpectedProblems.h"
 
 #include <numeric>
 
@@ -157,6 +158,7 @@ TEST_F(Hud, AServerAnswerFliesItsKnownItemsAndStrayIconsCanBeCalledIn) {
     host.run(2.1);
     EXPECT_EQ(user().getMoney(), stored);
     EXPECT_EQ(drops.numChildren(), 0);
+    expectProblems(host, {"no item when drop"});
 }
 
 TEST_F(Hud, ARewardWithNoCounterOnShowLandsInACounterShownWhileItLands) {

@@ -12,6 +12,7 @@
 #include "gui/windows/tutorial/TutorWindow.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
+#include "support/ExpectedProblems.h"
 
 #include <fmt/format.h>
 
@@ -120,6 +121,7 @@ TEST_F(LevelWindowsTest, ARevertThatTheServerRefusesOrThatComesTooLateUndoesNoth
     field().getStats().setResult(GameStats::WIN);
     tap("btn_restore");
     EXPECT_EQ(windows.opened, "");
+    expectProblems(host, {"AMF ERROR: not_enaugh_item_count\n"});
 }
 
 TEST_F(LevelWindowsTest, ACardsBoostReachesItsOwnFieldAndNoOther) {
@@ -186,6 +188,7 @@ TEST_F(LevelWindowsTest, TurnedTheRouletteKeepsOneSizeThroughItsStatesWithItsBut
     for (const char* button : {"btn_ad", "btn_buy", "btn_ok"}) {
         standsRight(*paid, button);
     }
+    expectProblems(host, {"AMF ERROR: Free ability already used\n"});
 }
 
 TEST_F(LevelWindowsTest, OnlyOneLevelLendsTheGoldenAim) {

@@ -62,7 +62,7 @@ TEST_F(ScreenSwitch, ALevelThatIsRefusedOrHasNoRecordLeavesTheOldScreenUp) {
     EXPECT_TRUE(shown("map"));
     EXPECT_EQ(core::Game::touchLockCount(), 0);
     EXPECT_THAT(host.console(), testing::HasSubstr("level 0 was refused"));
-    expectProblems(host, {"level 777 has no record", "level 0 was refused"});
+    expectProblems(host, {"level 777 has no record", "level 0 was refused", "AMF ERROR: no_level\n"});
 }
 
 TEST_F(ScreenSwitch, TheOfferScreensPlayTakesItsTouchUprightAndTurned) {

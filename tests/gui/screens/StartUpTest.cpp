@@ -4,6 +4,7 @@
 #include "gameplay/turn/GameSaveController.h"
 #include "gui/screens/Preloader.h"
 #include "gui/video/NativeVideoPlayer.h"
+#include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
 namespace {
@@ -40,6 +41,7 @@ TEST_F(StartUp, AVideoThatCannotPlayEndsAtOnceAndNeverHidesTheGame) {
         EXPECT_TRUE(core::Game::getStage().visible());
         EXPECT_TRUE(player->isDisposed());
     }
+    expectProblems(host, {"[Video] Stream not found"});
 }
 
 TEST_F(StartUp, ThePayWindowFollowsTheSettingAndGivesWayToTheResumeQuestion) {

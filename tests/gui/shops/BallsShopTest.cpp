@@ -1,5 +1,6 @@
 #include "ShopTest.h"
 #include "gui/windows/balls/BallsShopWindow.h"
+#include "support/ExpectedProblems.h"
 
 #include <fmt/format.h>
 
@@ -88,6 +89,7 @@ TEST_F(BallsShopTest, ARefusalStartsNoRoulette) {
     const toolkit::Clip& shop = opened(BallsShopWindow::of());
     EXPECT_LT(unlock(shop), 0.15);
     EXPECT_EQ(marked(shop), "0");
+    expectProblems(host, {"AMF ERROR: not_enaugh_item_count\n"});
 }
 
 TEST_F(BallsShopTest, TurningTheDeviceInMidRouletteKeepsTheBallAndFreesTheScreen) {

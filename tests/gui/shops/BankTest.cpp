@@ -7,6 +7,7 @@
 #include "gui/windows/buy/BoostBuyWindow.h"
 #include "gui/windows/buy/EnergyWindow.h"
 #include "gui/windows/buy/TicketsBuyWindow.h"
+#include "support/ExpectedProblems.h"
 
 #include <fmt/format.h>
 
@@ -227,6 +228,7 @@ TEST_F(BankTest, ARefusedPurchaseIsNotTakenForASuccess) {
     press(window.part("item_0.btn_buy"));
     EXPECT_EQ(bought, 1);
     EXPECT_EQ(topWindow(), "none");
+    expectProblems(host, {"AMF ERROR: not_enaugh_item_count\n"});
 }
 
 } // namespace

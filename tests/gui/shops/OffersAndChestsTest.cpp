@@ -6,6 +6,7 @@
 #include "gui/windows/offers/OfferBankWindows.h"
 #include "gui/windows/offers/OfferMaraphoneWindow.h"
 #include "model/user/offers/UserOfferMaraphone.h"
+#include "support/ExpectedProblems.h"
 
 #include <fmt/format.h>
 
@@ -155,6 +156,7 @@ TEST_F(OffersAndChestsTest, TurnedTheDailyGiftsStandRightOfTheirTitleAndButtonsA
     EXPECT_GT(bounds("btn_ok").y, bounds("desc").bottom());
     press(gifts.part("btn_ok"));
     EXPECT_NE(topWindow(), "OfferMaraphoneWindow");
+    expectProblems(host, {"drop not found 1:50"});
 }
 
 TEST_F(OffersAndChestsTest, TurnedTheDailyChestsLieOnCardsRightOfTheirTitleWithButtonsOfTheirUprightSize) {
@@ -194,6 +196,7 @@ TEST_F(OffersAndChestsTest, AChestThatTheServerRefusesStaysClosed) {
     press(cell.part("over_mask"));
     EXPECT_EQ(cell.anim("chest").getLabel(), "close");
     EXPECT_TRUE(cell.part("over_mask").touchable());
+    expectProblems(host, {"AMF ERROR: not_enaugh_item_count\n"});
 }
 
 } // namespace

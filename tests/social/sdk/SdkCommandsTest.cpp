@@ -294,6 +294,7 @@ TEST_F(Connectors, OneWhoseSdkFailsDoesNotHoldUpTheStart) {
         EXPECT_EQ(ask(Login(name)).errorType(), "socialnetwork_error");
     }
     EXPECT_TRUE(printed("FB Adapter Init Error") && printed("VK Adapter Init Error"));
+    expectProblems(host, {"FB SDK Init Error"});
 }
 
 TEST_F(Connectors, FacebookMergesItsGuestIntoTheDeviceAccount) {

@@ -6,6 +6,7 @@
 #include "social/adapters/stores/WNDSAdapterDual.h"
 #include "social/sdk/SdkAdapterTest.h"
 #include "social/sdk/StoreHelper.h"
+#include "support/ExpectedProblems.h"
 
 #include <thread>
 
@@ -94,6 +95,7 @@ TEST_F(StoreBridge, PaymentsWaitForTheConnectionAndOutliveItsLoss) {
     EXPECT_EQ(third.errors.at(0).toString(), R"(Error: Payment Not Purchased  Object: 2 a "b")");
     EXPECT_EQ(helper->frames.size(), 1) << "nothing is paid for twice";
     EXPECT_EQ(core::Utils::readAmf("transactions.amf")["transactionID"], request["id"].toInt() + 3);
+    expectProblems(host, {"property extra not found"});
 }
 
 TEST_F(StoreBridge, RefusesAWrongSignature) {
@@ -109,6 +111,7 @@ TEST_F(StoreBridge, RefusesAWrongSignature) {
         await([&] { return payment.isAnswered(); });
         EXPECT_EQ(payment.errors.at(0).toString(), "Error: Payment Signature Error  Object: 6 sign error");
     }
+    expectProblems(host, {"property extra not found"});
 }
 
 TEST_F(StoreBridge, DropsMalformedFramesAndEndsTheConnectionOnAHugeOne) {
@@ -129,6 +132,7 @@ TEST_F(StoreBridge, DropsMalformedFramesAndEndsTheConnectionOnAHugeOne) {
     sendPacket(replyTo(received(1, "CONSUME"), 0));
     await([&] { return consumed.isAnswered(); });
     EXPECT_TRUE(consumed.result().truthy());
+    expectProblems(host, {"property extra not found"});
 }
 
 TEST_F(StoreBridge, TheStoresCurrencyReachesTheProfile) {
@@ -136,6 +140,7 @@ TEST_F(StoreBridge, TheStoresCurrencyReachesTheProfile) {
     sendPacket(replyTo(received(0, "GET_CURRENCY"), 0).set("otherParams", Value::object({{"currency", "PLN"}})));
     await([&] { return currency.isFulfilled(); });
     EXPECT_EQ(ask(UserInfo()).result().profile().value().currencyName(), "PLN");
+    expectProblems(host, {"property extra not found"});
 }
 
 TEST_F(StoreBridge, APaymentThatCannotBeMadeFails) {

@@ -14,6 +14,7 @@
 #include "social/adapter/actions/AdvertisingActions.h"
 #include "social/adapter/actions/PaymentActions.h"
 #include "social/adapter/actions/PortalActions.h"
+#include "support/ExpectedProblems.h"
 #include "support/LoopbackServer.h"
 #include "support/ScriptedHttpClient.h"
 #include "support/ScriptedPage.h"
@@ -233,6 +234,7 @@ TEST_F(PortalDialogues, GoAsWritten) {
             << "in step " << written - dialogue.begin() << " after " << dialogue[0];
     }
     EXPECT_FALSE(printed("SESSION") || printed("APPKEY") || printed("apikey=KEY"));
+    expectProblems(host, {"Wrong page"});
 }
 
 /// The line with garbage in place of what the page or the portal says; none for other lines.
@@ -270,6 +272,7 @@ TEST_F(PortalDialogues, SurviveGarbageInPlaceOfEachAnswer) {
             }
         }
     }
+    expectProblems(host, {"Wrong page"});
 }
 
 TEST_F(PortalDialogues, WithoutAPageNobodyIsPaidForAndTwoAdaptersRefuseToStart) {
@@ -281,6 +284,7 @@ TEST_F(PortalDialogues, WithoutAPageNobodyIsPaidForAndTwoAdaptersRefuseToStart) 
             EXPECT_THAT(play(dialogue), testing::Not(testing::Contains("done Payment true"))) << dialogue[0];
         }
     }
+    expectProblems(host, {"Wrong page"});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "social/adapter/actions/PaymentActions.h"
 #include "social/adapters/web/sdk/BigFishSdk.h"
 #include "social/adapters/web/sdk/YahooBackend.h"
+#include "support/ExpectedProblems.h"
 #include "support/ScriptedPage.h"
 
 namespace rollgrave::test {
@@ -165,6 +166,8 @@ TEST_F(Yahoo, FailuresOfTheBackendFailTheCommandExceptThatOfTheRequests) {
     EXPECT_EQ(Social::flashVarsReferrer(), "");
     EXPECT_EQ(errorWhen("loadProfiles", Users({"4"})), "socialnetwork_error");
     EXPECT_EQ(errorWhen("sendRequest", SocialRequest("Hi", "1")), "socialnetwork_error");
+    expectProblems(host, {"Error getting user info", "Error getting users", "Error refreshing user info",
+                          "social Request Failed"});
 }
 
 } // namespace

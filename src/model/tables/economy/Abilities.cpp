@@ -39,7 +39,7 @@ Abilities::Abilities(const Value& table, const Value& levels, const Items& items
         if (ability.getBoost() || ability.getGameObject()) {
             rows_.push_back(ability);
         } else {
-            core::log(fmt::format("ability {} names no boost and no object", ability.getId()));
+            core::logE(fmt::format("ability {} names no boost and no object", ability.getId()));
         }
     }
 }

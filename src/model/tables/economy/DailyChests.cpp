@@ -18,7 +18,7 @@ DailyChests::DailyChests(const Value& table, const Items& items, const Drops& dr
         if (price) {
             rows_.emplace_back(id, row, drop, *price);
         } else {
-            core::log(fmt::format("daily chest {} has no drop or no price", id));
+            core::logE(fmt::format("daily chest {} has no drop or no price", id));
         }
     }
 }

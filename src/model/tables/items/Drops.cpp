@@ -54,7 +54,7 @@ const Drop* Drops::getByModelId(std::string_view modelId) const {
 const Drop* Drops::resolve(const Value& id) const {
     const Drop* drop = !id.isNone() ? getById(id.toInt()) : nullptr;
     if (!drop && id.truthy()) {
-        core::log("drop not found " + id.toText());
+        core::logE("drop not found " + id.toText());
     }
     return drop;
 }

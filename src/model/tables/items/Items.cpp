@@ -40,7 +40,7 @@ std::optional<ItemCount> Items::makeCount(const Value& id, const Value& count) c
     if (const Item* item = getById(id.toInt())) {
         return ItemCount(item, count.toInt());
     }
-    core::log("item not found " + id.textOr());
+    core::logE("item not found " + id.textOr());
     return std::nullopt;
 }
 
@@ -82,7 +82,7 @@ ItemList Items::getItemsFromServerDrop(const Value& drop) {
         if (const Item* item = items.getById(parseId(key))) {
             list.emplace_back(item, count.toInt());
         } else {
-            core::log(fmt::format("unknown Item id in drop {}", key));
+            core::logE(fmt::format("unknown Item id in drop {}", key));
         }
     }
     return list;

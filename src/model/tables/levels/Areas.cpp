@@ -15,7 +15,7 @@ Area::Area(const Value& row, const Drops& drops, const Bosses& bosses)
     if (const Value& bossId = row["boss"]; bossId.truthy()) {
         boss_ = bosses.getById(bossId.toInt());
         if (!boss_) {
-            core::log("boss not found " + bossId.toText());
+            core::logE("boss not found " + bossId.toText());
         }
     }
 }

@@ -21,7 +21,7 @@ std::vector<BossGeneratedObjectType> parseSpawns(const Value& texts) {
             const double percent = fields.size() > 1 ? numberOf(fields[1]) : 0;
             spawns.emplace_back(*kind, percent / 100, intAt(fields, 2), intAt(fields, 3));
         } else {
-            core::log("ERROR : boss generate unknown object " + fields.front());
+            core::logE("ERROR : boss generate unknown object " + fields.front());
         }
     }
     return spawns;

@@ -30,7 +30,7 @@ int UserOfferLevelLT::getTimeLeft() const {
 UserOfferLT::UserOfferLT(int id) : UserOffer(id, UserOfferType::LEVEL_FOR_TIME) {
     const Offer* design = core::Game::getStaticData().getOffers().getById(getDesignId());
     if (!design) {
-        core::log(fmt::format("offer not found {}", id));
+        core::logE(fmt::format("offer not found {}", id));
         return;
     }
     needEnergy_ = design->getNeedEnergy();

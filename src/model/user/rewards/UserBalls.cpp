@@ -20,7 +20,7 @@ void UserBalls::update(const Value& balls) {
     }
     const Item* ball = core::Game::getStaticData().getItems().getById(id.toInt());
     if (!ball) {
-        core::log("item not found " + id.toText());
+        core::logE("item not found " + id.toText());
     } else if (ball != activeBall_) {
         activeBall_ = ball;
         core::Game::getInstance().dispatchEventWith(core::UserDataEvent::CHANGE_ACTIVE_BALL);

@@ -18,7 +18,7 @@ void takeSlots(const Value& dropIds, ItemList& slots) {
         const Drop* drop = core::Game::getStaticData().getDrops().resolve(dropId);
         const ItemList items = drop ? drop->getItems() : ItemList();
         if (items.empty()) {
-            core::log("no prize in wheel slot " + slot);
+            core::logE("no prize in wheel slot " + slot);
             slots.clear();
             return;
         }

@@ -26,7 +26,7 @@ void FBSocialMobileAdapter::initFBSDK(const Value& startParameters) {
         started.resolve();
     };
     const auto onFailure = [started](const Value&) {
-        core::log("FB SDK Init Error");
+        core::logW("FB SDK Init Error");
         started.reject();
     };
     facebook().init(startParameters["app_id_fb"].textOr(), onSuccess, onFailure, startParameters["fb_web"].truthy());

@@ -69,7 +69,7 @@ std::optional<WNDSPacket> WNDSPacket::decode(std::string_view base64) {
     }
     for (const std::string& name : object.keys()) {
         if (std::ranges::count(PACKET_MEMBERS, name) == 0) {
-            core::log("[WNDSPacket] property " + name + " not found");
+            core::logW("[WNDSPacket] property " + name + " not found");
         }
     }
     return WNDSPacket(object);

@@ -72,7 +72,7 @@ void MMAdapter::friendsInfo(const SocialActionWrapper& wrapper) {
     } else if (friendsCount_ == 0 && command.page == 1) {
         wrapper.onComplete(Profiles());
     } else {
-        core::log("Wrong page");
+        core::logE("Wrong page");
         wrapper.onError(wrongPage(command));
     }
 }

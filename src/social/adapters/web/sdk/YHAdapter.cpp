@@ -28,7 +28,7 @@ std::vector<Profile> profilesOfBackendUsers(const std::vector<YahooBackend::User
 
 YahooBackend::FailureCallback logAndFail(std::string_view line, const SocialActionWrapper& wrapper) {
     return [line, wrapper](const Value& error) {
-        core::log(line, toJson(error));
+        core::logW(line, toJson(error));
         core::ObjectLog::of(error);
         wrapper.onError(SocialError::SocialNetworkError(error));
     };
