@@ -65,5 +65,33 @@ TEST_F(LoseWindowTest, AnOfferWhosePositionIsGoneKeepsItsPlaceEmpty) {
     EXPECT_TRUE(shown("btn", content().clip("item_1")));
 }
 
+TEST_F(LoseWindowTest, TurnedTheTitleAndFigureStandLeftOfFullSizedCardsThatStillWork) {
+    const auto buttonHeight = [] { return shown("btn", content().clip("item_2"))->getBounds(nullptr).height; };
+    lose();
+    const double upright = buttonHeight();
+    layer().closeAll();
+    host.run(1);
+    outcomes.clear();
+
+    Display::current().resize(core::Game::height(), core::Game::width());
+    lose();
+    host.run(2);
+    const Rect figure = content().part("anim").getBounds(nullptr);
+    const Rect title = content().part("title").getBounds(nullptr);
+    EXPECT_GE(std::min(figure.x, title.x), 0);
+    for (const std::string_view card : {"item_1", "item_2"}) {
+        const Rect bounds = content().part(card).getBounds(nullptr);
+        EXPECT_GT(bounds.x, std::max(figure.right(), title.right())) << card;
+        EXPECT_LE(bounds.right(), core::Game::width()) << card;
+        EXPECT_GE(bounds.y, 0) << card;
+        EXPECT_LE(bounds.bottom(), core::Game::height()) << card;
+    }
+    EXPECT_GT(buttonHeight(), upright * 0.85);
+    pressOffer("item_2");
+    EXPECT_TRUE(host.runUntil([&] { return !outcomes.empty(); }));
+    EXPECT_THAT(outcomes, testing::ElementsAre("boost_continue"));
+    Display::current().resize(core::Game::height(), core::Game::width());
+}
+
 } // namespace
 } // namespace rollgrave::test

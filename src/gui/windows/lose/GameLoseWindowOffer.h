@@ -22,7 +22,7 @@ public:
 private:
     enum class Resume { AtOnce, WhenAllClosed };
 
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("fail_window2"); }
+    toolkit::ClipPtr getContent() override { return makeContent("fail_window2", "fail_window2_turned"); }
     void fill() override;
     void realHide(bool sound) override;
 
