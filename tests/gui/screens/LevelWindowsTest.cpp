@@ -8,6 +8,7 @@
 #include "gui/windows/common/RateUsWindow.h"
 #include "gui/windows/level/ChooseAbilityWindow.h"
 #include "gui/windows/level/GameEnterWindow.h"
+#include "gui/windows/level/GameExitWindow.h"
 #include "gui/windows/level/PreviewClip.h"
 #include "gui/windows/tutorial/TutorWindow.h"
 #include "model/protocol/AMF.h"
@@ -232,6 +233,58 @@ TEST_F(LevelWindowsTest, TurnedABossStandsBeforeItsMoonLeftOfItsNameAndFullSized
     EXPECT_GT(playHeight(*window), upright * 0.85);
     tap(content.part("btn_play").getBounds(nullptr).center());
     EXPECT_EQ(played, 1);
+}
+
+TEST_F(LevelWindowsTest, TurnedTheExitWindowsWordsStandLeftOfFullSizedButtonsThatStillWork) {
+    bootOnMap(3);
+    struct Case {
+        bool inLevel;
+        std::string_view pressed;
+    };
+    for (const Case exit : {Case{true, "btn_replay"}, Case{false, "btn_exit"}}) {
+        std::string chosen;
+        const auto open = [&] {
+            const auto window = gui::GameExitWindow::of(
+                "Exit", "Leave?", {}, [&] { chosen = "btn_exit"; },
+                exit.inLevel ? engine::Callback([&] { chosen = "btn_replay"; }) : engine::Callback());
+            host.run(1.5);
+            return window;
+        };
+        const auto height = [](const gui::CommonWindow& window, std::string_view part) {
+            return window.content().part(part).getBounds(nullptr).height;
+        };
+        const double upright = height(*open(), "btn_continue");
+        root().getWindowContainer()->closeAll();
+        host.run(1);
+
+        Display::current().resize(core::Game::height(), core::Game::width());
+        host.run(0.5);
+        const auto window = open();
+        const toolkit::Clip& content = window->content();
+        const Rect words = content.part("title").getBounds(nullptr).united(content.part("desc").getBounds(nullptr));
+        EXPECT_GE(words.x, 0) << exit.pressed;
+        std::vector<std::string_view> buttons = {"btn_continue", "btn_exit", "btn_sound_on", "btn_music_on"};
+        if (exit.inLevel) {
+            buttons.push_back("btn_replay");
+        }
+        for (const std::string_view part : buttons) {
+            const Rect bounds = content.part(part).getBounds(nullptr);
+            EXPECT_GT(bounds.x, words.right()) << exit.pressed << " " << part;
+            EXPECT_LE(bounds.right(), core::Game::width()) << exit.pressed << " " << part;
+            EXPECT_GE(bounds.y, 0) << exit.pressed << " " << part;
+            EXPECT_LE(bounds.bottom(), core::Game::height()) << exit.pressed << " " << part;
+        }
+        EXPECT_GT(height(*window, "btn_continue"), upright * 0.85) << exit.pressed;
+        if (!exit.inLevel) {
+            EXPECT_NEAR(content.part("btn_exit").getBounds(nullptr).center().x,
+                        content.part("btn_continue").getBounds(nullptr).center().x, 1);
+        }
+        tap(content.part(exit.pressed).getBounds(nullptr).center());
+        host.run(0.5);
+        EXPECT_EQ(chosen, exit.pressed);
+        Display::current().resize(core::Game::height(), core::Game::width());
+        host.run(0.5);
+    }
 }
 
 TEST_F(LevelWindowsTest, TheMiniatureIsPaddedAndSkipsUnknownKinds) {

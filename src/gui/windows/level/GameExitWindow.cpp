@@ -23,9 +23,9 @@ void GameExitWindow::fill() {
     addChoice("btn_replay", "replay", onReplay_);
     if (!onReplay_) {
         content().part("btn_replay").setVisible(false);
-        content().part("btn_exit").setX(0);
+        content().part("btn_exit").setX(content().part("btn_continue").x());
     }
-    addFigure(content(), "pause");
+    addFigure(content().clip("figure"), "pause");
 
     SoundSwitches::wire(content(), [this] { SoundSwitches::show(content()); });
     SoundSwitches::show(content());

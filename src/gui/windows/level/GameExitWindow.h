@@ -19,7 +19,7 @@ public:
     std::string_view getClassName() const override { return "GameExitWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("close_game_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("close_game_window", "close_game_window_turned"); }
     void fill() override;
     void realHide(bool sound) override;
     void addChoice(std::string_view button, std::string_view textKey, Callback choice);
