@@ -45,12 +45,15 @@ std::optional<Bytes> readStored(std::string_view name) {
 }
 
 /// Gives each entry of a file, oldest first: those of a list in the earlier form at its start, then those of the
-/// frames that follow, which later runs appended. Whatever is damaged is skipped.
+/// frames that follow, which later runs appended. Whatever is damaged is skipped, and so is a member of the list that
+/// is no entry, as a frame that holds one is, so that a list written anew as frames keeps every entry it gave.
 void forEachEntry(ByteView file, const std::function<void(Value)>& take) {
     if (LogFrames::isList(file)) {
         if (const std::optional<Value> list = tryDecodeAmf3(file); list && list->isArray()) {
             for (const auto& [index, entry] : *list) {
-                take(entry);
+                if (entry.isObject() && LogFrames::frame(entry)) {
+                    take(entry);
+                }
             }
         }
     }
