@@ -12,7 +12,8 @@ src/, as the compiler looks, and `..` and `.` are resolved first, so no spelling
 import argparse
 import os
 import re
-import sys
+
+from checks import report
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCES = os.path.join(ROOT, "src")
@@ -83,14 +84,7 @@ def main():
     options.add_argument("layers", nargs="+", help="the layers' folders below src/, lowest first")
     options.add_argument("--stamp", help="a file to touch when the check passes")
     arguments = options.parse_args()
-    found = list(problems(arguments.layers))
-    for problem in found:
-        print(f"error: {problem}", file=sys.stderr)
-    if found:
-        sys.exit(1)
-    if arguments.stamp:
-        with open(arguments.stamp, "w", encoding="utf-8"):
-            pass
+    report(list(problems(arguments.layers)), arguments.stamp)
 
 
 main()

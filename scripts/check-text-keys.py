@@ -12,7 +12,8 @@ an id) are left to the tests that show them.
 import argparse
 import os
 import re
-import sys
+
+from checks import report
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 KEY = re.compile(r"^([A-Za-z0-9_.-]+):", re.MULTILINE)
@@ -85,14 +86,7 @@ def main():
     options = argparse.ArgumentParser(description="Checks that every text that the code names exists.")
     options.add_argument("--stamp", help="a file to touch when the check passes")
     arguments = options.parse_args()
-    found = list(problems())
-    for problem in found:
-        print(f"error: {problem}", file=sys.stderr)
-    if found:
-        sys.exit(1)
-    if arguments.stamp:
-        with open(arguments.stamp, "w", encoding="utf-8"):
-            pass
+    report(list(problems()), arguments.stamp)
 
 
 main()
