@@ -2,6 +2,10 @@
 
 #include "engine/base/Value.h"
 
+#include <functional>
+#include <span>
+#include <string_view>
+
 /// AMF3, the binary format of the data tables, the storage files and the server's answers.
 namespace rollgrave::inline engine {
 
@@ -26,11 +30,36 @@ private:
     std::size_t size_ = 0;
 };
 
+/// Writes an object member by member, so that a table need not be held whole to be written: what it gives decodes as
+/// an object with the members added, in their order.
+class Amf3ObjectEncoder {
+public:
+    Amf3ObjectEncoder();
+    ~Amf3ObjectEncoder();
+
+    /// The empty name, which the format cannot hold, is left out.
+    void add(Key key, const Value& member);
+    /// The object's bytes; the encoder starts a new, empty object.
+    Bytes finish();
+
+private:
+    struct Members;
+    std::unique_ptr<Members> members_;
+};
+
+/// Takes the members of a container one at a time, in the order of the bytes. What it throws ends the decoding.
+using Amf3MemberTaker = std::function<void(std::string key, Value member)>;
+
 /// The first value of `bytes`; what follows it is ignored. Safe for hostile input: the depth is bounded, the memory
 /// that the value holds is bounded by a multiple of the input's size (a reference counts at all that it copies), and
 /// anything malformed, cyclic, unsupported or beyond those bounds throws `FormatError`.
 Value decodeAmf3(ByteView bytes);
 std::optional<Value> tryDecodeAmf3(ByteView bytes);
+/// As `decodeAmf3`, except that each member of the container at `path` (names from the top; empty for the top itself)
+/// is handed to `take` as soon as it is read and is left out of the result, where that container stays empty. A member
+/// stops counting against the memory bound once handed over, so that a table far larger decoded than encoded can be
+/// read into a compact form of the caller's. A reference to what was handed over is read again from its bytes.
+Value decodeAmf3Streamed(ByteView bytes, std::span<const std::string_view> path, const Amf3MemberTaker& take);
 /// None unless one value takes up the bytes exactly.
 std::optional<Value> tryDecodeWholeAmf3(ByteView bytes);
 

@@ -230,6 +230,25 @@ Value decodeAmf3(ByteView bytes) {
     return value;
 }
 
+Value decodeAmf3Streamed(ByteView bytes, std::span<const std::string_view> path, const Amf3MemberTaker& take) {
+    Value value = decodeAmf3(bytes);
+    Value* container = &value;
+    for (const std::string_view name : path) {
+        container = container->find(name);
+        if (!container) {
+            return value;
+        }
+    }
+    if (container->isContainer()) {
+        for (const std::string& key : container->keys()) {
+            Value member = std::move(*container->find(key));
+            container->erase(key);
+            take(key, std::move(member));
+        }
+    }
+    return value;
+}
+
 std::optional<Value> tryDecodeAmf3(ByteView bytes) {
     try {
         return decodeAmf3(bytes);

@@ -20,6 +20,21 @@ public:
         writeString({});
     }
 
+    /// An anonymous dynamic object whose members follow one by one.
+    void writeObjectHead() {
+        writeMarker(Marker::Object);
+        writeTraits();
+    }
+
+    void writeNamedMember(const std::string& name, const Value& member) {
+        if (!name.empty()) {
+            writeString(name);
+            writeValue(member);
+        }
+    }
+
+    void writeObjectEnd() { writeString({}); }
+
     void writeValue(const Value& value) {
         switch (value.type()) {
         case Value::Type::Undefined: return writeMarker(Marker::Undefined);
@@ -90,23 +105,23 @@ private:
 
     void writeNamedMembers(Value::Iterator first, Value::Iterator last) {
         for (; first != last; ++first) {
-            if (!first->key.empty()) {
-                writeString(first->key);
-                writeValue(first->value);
-            }
+            writeNamedMember(first->key, first->value);
         }
-        writeString({});
+        writeObjectEnd();
     }
 
     /// Every object is anonymous and dynamic, so all but the first refer to the first one's traits.
-    void writeObject(const Value& object) {
-        writeMarker(Marker::Object);
+    void writeTraits() {
         if (std::exchange(traitsWritten_, true)) {
             writeU29(INLINE);
         } else {
             writeU29(INLINE | INLINE_TRAITS | DYNAMIC);
             writeString({});
         }
+    }
+
+    void writeObject(const Value& object) {
+        writeObjectHead();
         writeNamedMembers(object.begin(), object.end());
     }
 
@@ -136,6 +151,25 @@ Bytes encodeAmf3(const Value& value) {
     amf3::Encoder encoder;
     encoder.writeValue(value);
     return encoder.take();
+}
+
+struct Amf3ObjectEncoder::Members : amf3::Encoder {};
+
+Amf3ObjectEncoder::Amf3ObjectEncoder() : members_(std::make_unique<Members>()) {
+    members_->writeObjectHead();
+}
+
+Amf3ObjectEncoder::~Amf3ObjectEncoder() = default;
+
+void Amf3ObjectEncoder::add(Key key, const Value& member) {
+    members_->writeNamedMember(key.text(), member);
+}
+
+Bytes Amf3ObjectEncoder::finish() {
+    const auto written = std::exchange(members_, std::make_unique<Members>());
+    members_->writeObjectHead();
+    written->writeObjectEnd();
+    return written->take();
 }
 
 struct Amf3ListEncoder::Elements : amf3::Encoder {};

@@ -120,6 +120,35 @@ TEST(Amf3, WhatDecodingHoldsIsBoundedByTheInput) {
     EXPECT_EQ(decodeAmf3(encodeAmf3(rows)), rows);
 }
 
+TEST(Amf3, HandsOverTheMembersOfATableOneAtATimeAndWritesOneMemberByMember) {
+    const Value table = Value::object({{"ver", 3}, {"files", Value::object({{"a", sampleOfEveryType()}, {"b", 2}})}});
+    const std::string_view files[] = {"files"};
+    for (const auto& [path, expectedRest] : std::vector<std::pair<std::span<const std::string_view>, Value>>{
+             {files, Value::object({{"ver", 3}, {"files", Value::object()}})},
+             {{}, Value::object()},
+         }) {
+        Value taken = Value::object();
+        const Value rest = decodeAmf3Streamed(
+            encodeAmf3(table), path, [&](std::string key, Value member) { taken.set(key, std::move(member)); });
+        EXPECT_EQ(rest, expectedRest);
+        EXPECT_EQ(taken, path.empty() ? table : table["files"]);
+    }
+    const auto refusing = [](std::string key, const Value&) {
+        if (key == "b") {
+            throw FormatError("no b");
+        }
+    };
+    EXPECT_THAT([&] { decodeAmf3Streamed(encodeAmf3(table), files, refusing); },
+                testing::ThrowsMessage<FormatError>(testing::StrEq("no b")));
+
+    Amf3ObjectEncoder writer;
+    for (const auto& [key, member] : table) {
+        writer.add(key, member);
+    }
+    EXPECT_EQ(decodeAmf3(writer.finish()), table);
+    EXPECT_EQ(decodeAmf3(writer.finish()), Value::object());
+}
+
 TEST(Amf3, SurvivesMutatedInput) {
     const Bytes seeds[] = {encodeAmf3(sampleOfEveryType()),
                            fromHex("09 07 01 0a 13 03 50 03 78 04 01 0a 01 04 02 0a 02")};
