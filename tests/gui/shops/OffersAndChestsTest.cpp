@@ -5,8 +5,8 @@
 #include "gui/windows/chests/KeyMaraphoneWindow.h"
 #include "gui/windows/offers/OfferBankWindows.h"
 #include "gui/windows/offers/OfferMaraphoneWindow.h"
+#include "model/tables/economy/Offers.h"
 #include "model/user/offers/UserOfferMaraphone.h"
-#include "support/ExpectedProblems.h"
 
 #include <fmt/format.h>
 
@@ -130,8 +130,10 @@ TEST_F(OffersAndChestsTest, TurnedTheDailyGiftsStandRightOfTheirTitleAndButtonsA
     const auto thirdDay = [] {
         auto offer = std::make_shared<model::UserOfferMaraphone>(6);
         Value action = Value::object({{"id:6", 6}, {"day:6", 3}, {"rwrd_day:6", 3}});
+        const Value& days =
+            core::Game::getStaticData().getOffers().getByType(model::UserOfferType::MARAPHONE)->getData()["days"];
         for (int day = 1; day <= offer->getMaxDay(); ++day) {
-            action.set(fmt::format("rwrd:{}:6", day), "1:50");
+            action.set(fmt::format("rwrd:{}:6", day), days[day]["rwrd"]);
         }
         offer->update(action);
         return OfferMaraphoneWindow::of(offer);
@@ -156,7 +158,6 @@ TEST_F(OffersAndChestsTest, TurnedTheDailyGiftsStandRightOfTheirTitleAndButtonsA
     EXPECT_GT(bounds("btn_ok").y, bounds("desc").bottom());
     press(gifts.part("btn_ok"));
     EXPECT_NE(topWindow(), "OfferMaraphoneWindow");
-    expectProblems(host, {"drop not found 1:50"});
 }
 
 TEST_F(OffersAndChestsTest, TurnedTheDailyChestsLieOnCardsRightOfTheirTitleWithButtonsOfTheirUprightSize) {
