@@ -58,7 +58,9 @@ std::optional<Value> tryDecodeAmf3(ByteView bytes);
 /// As `decodeAmf3`, except that each member of the container at `path` (names from the top; empty for the top itself)
 /// is handed to `take` as soon as it is read and is left out of the result, where that container stays empty. A member
 /// stops counting against the memory bound once handed over, so that a table far larger decoded than encoded can be
-/// read into a compact form of the caller's. A reference to what was handed over is read again from its bytes.
+/// read into a compact form of the caller's. A reference to what was handed over is read again from its bytes, and so
+/// is a later reference to that container or to one that holds it, which gives them whole. All that copies and readings
+/// again cost stays within the bound, as when decoding whole, and a member that refers to its own container is a cycle.
 Value decodeAmf3Streamed(ByteView bytes, std::span<const std::string_view> path, const Amf3MemberTaker& take);
 /// None unless one value takes up the bytes exactly.
 std::optional<Value> tryDecodeWholeAmf3(ByteView bytes);

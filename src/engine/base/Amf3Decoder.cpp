@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <deque>
 #include <fmt/format.h>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace rollgrave::inline engine {
 
@@ -13,21 +17,31 @@ namespace {
 
 constexpr int MAX_DEPTH = 128;
 
-/// References let a few bytes stand for a huge tree, so what the decoded tree holds in memory is budgeted against the
-/// input's size, a reference at the cost of all that it copies. The costs are bytes of memory as a value takes them:
-/// its entry in its parent with the allocator's overhead, and the member lists of a container.
+/// References let a few bytes stand for a huge tree, so what decoding holds in memory is budgeted against the input's
+/// size, a reference at the cost of all that it copies. The costs are bytes of memory as a value takes them: its entry
+/// in its parent with the allocator's overhead, and the member lists of a container.
 constexpr std::size_t COST_OF_A_VALUE = 112;
 constexpr std::size_t COST_OF_A_CONTAINER = 128;
+/// A name that a streamed container has handed over, kept to refuse it a second time.
+constexpr std::size_t COST_OF_A_NAME = 64;
 /// Our densest tables, rows of small whole numbers, take 56 bytes of memory for each of theirs.
 constexpr std::size_t BUDGET_PER_INPUT_BYTE = 64;
 constexpr std::size_t BASE_BUDGET = 16 << 20;
 
+/// Where a value lies relative to the container that is streamed: `OFF_PATH`, or how many names of the path lead to it.
+constexpr std::size_t OFF_PATH = SIZE_MAX;
+
 class Decoder {
 public:
-    explicit Decoder(ByteView input) : input_(input), budget_(BASE_BUDGET + input.size() * BUDGET_PER_INPUT_BYTE) {}
+    explicit Decoder(ByteView input, std::span<const std::string_view> path = {}, const Amf3MemberTaker* take = nullptr)
+        : input_(input), budget_(BASE_BUDGET + input.size() * BUDGET_PER_INPUT_BYTE), copies_(budget_), take_(take) {
+        for (const std::string_view name : path) {
+            path_.push_back(Key(name).text());
+        }
+    }
 
     /// Decodes in place, because the reference table points into the tree. Gives the height of what was read.
-    int readValue(Value& target, int depth) {
+    int readValue(Value& target, int depth, std::size_t onPath = OFF_PATH) {
         if (depth > MAX_DEPTH) {
             fail("nested too deeply");
         }
@@ -45,7 +59,7 @@ public:
         case Marker::Array:
         case Marker::Object:
         case Marker::Xml:
-        case Marker::ByteArray: return readReferable(marker, target, depth);
+        case Marker::ByteArray: return readReferable(marker, target, depth, onPath);
         default: fail("unsupported type marker");
         }
         return 0;
@@ -59,21 +73,42 @@ private:
         std::vector<std::string_view> sealedNames;
         bool dynamic = false;
     };
+    /// An object, array, byte array, date or XML text that later references may stand for. While it is held in the
+    /// tree a reference copies it; once it has been handed over, or holds what was, a reference reads it again.
     struct Referable {
-        const Value* value = nullptr; ///< Null while it is still being read.
-        std::size_t cost = 0;
+        enum class State : std::uint8_t { Reading, Held, HandedOver };
+        const Value* value = nullptr;
+        std::size_t offset = 0; ///< Of its header, just after the marker.
+        std::size_t cost = 0;   ///< All that reading it spent.
         int height = 0;
+        Marker marker = Marker::Undefined;
+        State state = State::Reading;
     };
 
     [[noreturn]] void fail(std::string_view reason) const {
         throw FormatError(fmt::format("malformed AMF3 at byte {}: {}", position_, reason));
     }
 
-    void spend(std::size_t cost) {
-        if (cost > budget_) {
+    void charge(std::size_t& account, std::size_t cost) const {
+        if (cost > account) {
             fail("expands too far");
         }
-        budget_ -= cost;
+        account -= cost;
+    }
+
+    /// What a copy costs counts against the memory and against all that copies may cost, which is never given back:
+    /// otherwise a streamed table could copy one large member into each of the next ones, for as long as it likes.
+    void spend(std::size_t cost) {
+        charge(budget_, cost);
+        if (readingAgain_ > 0) {
+            charge(copies_, cost);
+        }
+    }
+
+    /// For what stays when the members it came with have been handed over: the tables of references.
+    void keep(std::size_t cost) {
+        spend(cost);
+        kept_ += cost;
     }
 
     ByteView take(std::size_t count) {
@@ -113,81 +148,151 @@ private:
         return table[index];
     }
 
+    /// Reading a value again adds nothing to the tables, which hold what it added at the first reading.
     std::string_view readString() {
         const std::uint32_t header = readU29();
         const std::string_view text = header & INLINE ? asText(take(header >> 1)) : lookUp(strings_, header >> 1);
-        if (header & INLINE && !text.empty()) {
+        if (header & INLINE && !text.empty() && readingAgain_ == 0) {
+            keep(sizeof(std::string_view));
             strings_.push_back(text);
         }
         spend(text.size());
         return text;
     }
 
-    int readReferable(Marker marker, Value& target, int depth) {
+    int readReferable(Marker marker, Value& target, int depth, std::size_t onPath) {
+        const std::size_t offset = position_;
         const std::uint32_t header = readU29();
         if (!(header & INLINE)) {
-            return copyReferred(lookUp(referables_, header >> 1), target, depth);
+            const Referable& referred = lookUp(referables_, header >> 1);
+            if (referred.state == Referable::State::Reading) {
+                fail("a value contains itself");
+            }
+            // On the path a copy would not stream what lies below it.
+            if (referred.state == Referable::State::Held && onPath == OFF_PATH) {
+                return copyReferred(referred, target, depth);
+            }
+            return readAgain(referred, target, depth, onPath);
+        }
+        if (readingAgain_ > 0) {
+            return readContent(marker, header, target, depth, onPath);
         }
         const std::size_t index = referables_.size();
+        keep(sizeof(Referable));
+        referables_.push_back({.offset = offset, .marker = marker});
         const std::size_t budgetBefore = budget_;
-        referables_.emplace_back();
-        int height = 0;
+        const std::size_t givenBackBefore = givenBack_;
+        const std::size_t handedOverBefore = handedOver_;
+        const int height = readContent(marker, header, target, depth, onPath);
+        Referable& read = referables_[index];
+        read.value = &target;
+        read.cost = budgetBefore - budget_ + (givenBack_ - givenBackBefore);
+        read.height = height;
+        read.state = handedOver_ == handedOverBefore ? Referable::State::Held : Referable::State::HandedOver;
+        return height;
+    }
+
+    int readContent(Marker marker, std::uint32_t header, Value& target, int depth, std::size_t onPath) {
         if (marker == Marker::Object || marker == Marker::Array) {
             spend(COST_OF_A_CONTAINER);
         }
         if (marker == Marker::Object) {
-            height = readObject(header, target, depth);
-        } else if (marker == Marker::Array) {
-            height = readArray(header >> 1, target, depth);
-        } else if (marker == Marker::Date) {
+            return readObject(header, target, depth, onPath);
+        }
+        if (marker == Marker::Array) {
+            return readArray(header >> 1, target, depth, onPath);
+        }
+        if (marker == Marker::Date) {
             target = Date{readDouble()};
         } else {
             const ByteView bytes = take(header >> 1);
             spend(bytes.size());
             target = marker == Marker::ByteArray ? Value(Bytes(bytes.begin(), bytes.end())) : Value(asText(bytes));
         }
-        referables_[index] = {&target, budgetBefore - budget_, height};
-        return height;
+        return 0;
     }
 
     int copyReferred(const Referable& referred, Value& target, int depth) {
-        if (!referred.value) {
-            fail("a value contains itself");
-        }
         if (depth + referred.height > MAX_DEPTH) {
             fail("nested too deeply");
         }
         spend(referred.cost);
+        if (readingAgain_ == 0) {
+            charge(copies_, referred.cost);
+        }
         target = *referred.value;
         return referred.height;
     }
 
-    int readMember(Value& parent, Key key, int depth) {
+    /// Costs what a copy would: the first reading succeeded, so the bytes hold no cycle and no more than it spent.
+    int readAgain(const Referable& referred, Value& target, int depth, std::size_t onPath) {
+        const std::size_t resume = std::exchange(position_, referred.offset);
+        ++readingAgain_;
+        const int height = readContent(referred.marker, readU29(), target, depth, onPath);
+        --readingAgain_;
+        position_ = resume;
+        return height;
+    }
+
+    /// `named` is false for the elements of an array, which come after its names.
+    int readMember(Value& parent, Key key, bool named, int depth, std::size_t onPath) {
+        if (onPath == path_.size()) {
+            return handOver(key, named, depth);
+        }
         // Replacing a member would leave the reference table pointing at what was replaced.
         if (parent.has(key)) {
             fail("a key occurs twice");
         }
-        return 1 + readValue(parent.edit(key), depth + 1);
+        const bool onward = onPath < path_.size() && key.text() == path_[onPath];
+        return 1 + readValue(parent.edit(key), depth + 1, onward ? onPath + 1 : OFF_PATH);
     }
 
-    int readNamedMembers(Value& parent, int depth) {
+    /// Reads a member of the streamed container and hands it over, giving back what it held.
+    int handOver(Key key, bool named, int depth) {
+        std::string name = key.text();
+        if ((named || !handedOverNames_.empty()) && handedOverNames_.contains(name)) {
+            fail("a key occurs twice");
+        }
+        if (named) {
+            keep(COST_OF_A_NAME + name.size());
+            handedOverNames_.insert(name);
+        }
+        const std::size_t firstReferable = referables_.size();
+        const std::size_t budgetBefore = budget_;
+        const std::size_t keptBefore = kept_;
+        Value member;
+        const int height = readValue(member, depth + 1);
+        for (std::size_t index = firstReferable; index < referables_.size(); ++index) {
+            referables_[index].state = Referable::State::HandedOver;
+            referables_[index].value = nullptr;
+        }
+        const std::size_t held = budgetBefore - budget_ - (kept_ - keptBefore);
+        budget_ += held;
+        givenBack_ += held;
+        ++handedOver_;
+        (*take_)(std::move(name), std::move(member));
+        return 1 + height;
+    }
+
+    int readNamedMembers(Value& parent, int depth, std::size_t onPath) {
         int height = 0;
         for (auto name = readString(); !name.empty(); name = readString()) {
-            height = std::max(height, readMember(parent, name, depth));
+            height = std::max(height, readMember(parent, name, true, depth, onPath));
         }
         return height;
     }
 
-    int readArray(std::uint32_t denseCount, Value& target, int depth) {
+    int readArray(std::uint32_t denseCount, Value& target, int depth, std::size_t onPath) {
         target = Value::array();
-        int height = readNamedMembers(target, depth);
+        int height = readNamedMembers(target, depth, onPath);
         for (std::uint32_t index = 0; index < denseCount; ++index) {
-            height = std::max(height, readMember(target, index, depth));
+            height = std::max(height, readMember(target, index, false, depth, onPath));
         }
         return height;
     }
 
-    const Traits& readTraits(std::uint32_t header) {
+    /// Traits read again go into `readAgain` rather than the table.
+    const Traits& readTraits(std::uint32_t header, Traits& readAgain) {
         if (!(header & INLINE_TRAITS)) {
             return lookUp(traits_, header >> 2);
         }
@@ -199,26 +304,39 @@ private:
         for (std::uint32_t i = 0; i < header >> 4; ++i) {
             traits.sealedNames.push_back(readString());
         }
+        if (readingAgain_ > 0) {
+            return readAgain = std::move(traits);
+        }
+        keep(sizeof(Traits) + traits.sealedNames.size() * sizeof(std::string_view));
         return traits_.emplace_back(std::move(traits));
     }
 
-    int readObject(std::uint32_t header, Value& target, int depth) {
-        const Traits& traits = readTraits(header);
+    int readObject(std::uint32_t header, Value& target, int depth, std::size_t onPath) {
+        Traits readAgain;
+        const Traits& traits = readTraits(header, readAgain);
         target = Value::object();
         int height = 0;
         for (const std::string_view name : traits.sealedNames) {
             spend(name.size());
-            height = std::max(height, readMember(target, name, depth));
+            height = std::max(height, readMember(target, name, true, depth, onPath));
         }
-        return traits.dynamic ? std::max(height, readNamedMembers(target, depth)) : height;
+        return traits.dynamic ? std::max(height, readNamedMembers(target, depth, onPath)) : height;
     }
 
     ByteView input_;
     std::size_t position_ = 0;
     std::size_t budget_;
+    std::size_t copies_; ///< What copies and readings again may still spend, all told.
+    std::size_t kept_ = 0;
+    std::vector<std::string> path_;
+    const Amf3MemberTaker* take_;
+    std::size_t handedOver_ = 0;
+    std::size_t givenBack_ = 0;
+    std::unordered_set<std::string> handedOverNames_;
+    int readingAgain_ = 0;
     std::vector<std::string_view> strings_;
     std::deque<Traits> traits_;
-    std::vector<Referable> referables_;
+    std::deque<Referable> referables_;
 };
 
 } // namespace
@@ -231,21 +349,8 @@ Value decodeAmf3(ByteView bytes) {
 }
 
 Value decodeAmf3Streamed(ByteView bytes, std::span<const std::string_view> path, const Amf3MemberTaker& take) {
-    Value value = decodeAmf3(bytes);
-    Value* container = &value;
-    for (const std::string_view name : path) {
-        container = container->find(name);
-        if (!container) {
-            return value;
-        }
-    }
-    if (container->isContainer()) {
-        for (const std::string& key : container->keys()) {
-            Value member = std::move(*container->find(key));
-            container->erase(key);
-            take(key, std::move(member));
-        }
-    }
+    Value value;
+    amf3::Decoder(bytes, path, &take).readValue(value, 0, 0);
     return value;
 }
 

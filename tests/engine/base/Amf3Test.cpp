@@ -4,6 +4,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <gmock/gmock.h>
 
@@ -21,6 +23,66 @@ Value sampleOfEveryType() {
                           {"nested", Value::object({{"when", Date{1e12}}, {"bytes", Bytes{1, 2, 3}}, {5, true}})},
                           {"nothing", {}}});
 }
+
+/// What streaming the container at `path` gives, with the members that it handed over put back. Notes the key of the
+/// first member that is a container.
+Value streamedAndPutBack(ByteView bytes, std::span<const std::string_view> path,
+                         std::optional<std::string>* firstContainer = nullptr) {
+    std::vector<std::pair<std::string, Value>> taken;
+    Value rest = decodeAmf3Streamed(bytes, path, [&](std::string key, Value member) {
+        if (firstContainer && !*firstContainer && member.isContainer()) {
+            *firstContainer = key;
+        }
+        taken.emplace_back(std::move(key), std::move(member));
+    });
+    Value* container = &rest;
+    for (const std::string_view name : path) {
+        container = container ? container->find(name) : nullptr;
+    }
+    if (!taken.empty() && !(container && container->isContainer() && container->empty())) {
+        ADD_FAILURE() << "members were handed over from no empty container: " << rest;
+        return {};
+    }
+    for (auto& [key, member] : taken) {
+        container->set(key, std::move(member));
+    }
+    return rest;
+}
+
+/// Streaming the top and its first container refuses what decoding whole refuses and otherwise gives the same, except
+/// that it may take what only runs out of memory when held whole.
+void expectStreamingAgrees(ByteView bytes) {
+    std::optional<Value> whole;
+    std::string refusal;
+    try {
+        whole = decodeAmf3(bytes);
+    } catch (const FormatError& error) {
+        refusal = error.what();
+    }
+    std::optional<std::string> firstContainer;
+    for (int pass = 0; pass < 2 && (pass == 0 || firstContainer); ++pass) {
+        const std::string first = firstContainer.value_or("");
+        const std::string_view member[] = {first};
+        std::optional<Value> streamed;
+        try {
+            streamed = pass == 0 ? streamedAndPutBack(bytes, {}, &firstContainer) : streamedAndPutBack(bytes, member);
+        } catch (const FormatError& error) {
+            EXPECT_FALSE(whole) << "streaming refuses what decodes whole: " << error.what();
+            continue;
+        }
+        if (!whole) {
+            EXPECT_THAT(refusal, testing::HasSubstr("expands too far")) << "streaming takes what decoding refuses";
+        } else {
+            EXPECT_EQ(encodeAmf3(*streamed), encodeAmf3(*whole)) << *streamed << " streamed, " << *whole << " whole";
+        }
+    }
+}
+
+/// {"files": {"a": ["x", bytes 1 2, a date], "b": the same list, "c": the same bytes, "d": the same date},
+///  "later": the same list, "whole": the same "files", "x": "a"}, all but the first of each by reference.
+const char* const REFERRING_TABLE = "0a 0b 01 0b 66 69 6c 65 73 0a 01 03 61 09 07 01 06 03 78 0c 05 01 02"
+                                    " 08 01 3f f0 00 00 00 00 00 00 03 62 09 04 03 63 0c 06 03 64 08 08 01"
+                                    " 0b 6c 61 74 65 72 09 04 0b 77 68 6f 6c 65 0a 02 04 06 02 01";
 
 } // namespace
 
@@ -73,9 +135,13 @@ TEST(Amf3, RefusesHostileInput) {
         {bottomless, "too deeply"},
         {doubling, "expands too far"},
     };
+    const auto ignore = [](std::string, Value) {};
     for (const auto& [bytes, reason] : cases) {
         const Bytes& input = bytes;
         EXPECT_THAT([&] { decodeAmf3(input); }, testing::ThrowsMessage<FormatError>(testing::HasSubstr(reason)));
+        // Handing each member over gives back what it held, but not what its copies cost to make.
+        EXPECT_THAT([&] { decodeAmf3Streamed(input, {}, ignore); },
+                    testing::ThrowsMessage<FormatError>(testing::HasSubstr(reason)));
     }
 }
 
@@ -120,6 +186,43 @@ TEST(Amf3, WhatDecodingHoldsIsBoundedByTheInput) {
     EXPECT_EQ(decodeAmf3(encodeAmf3(rows)), rows);
 }
 
+TEST(Amf3, StreamingHoldsOneMemberAtATime) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's own bookkeeping would be counted too";
+#endif
+    // Two thousand rows of a thousand flags and nulls: a byte each, and 112 of memory each decoded.
+    Amf3ObjectEncoder rows;
+    Value row = Value::array();
+    for (int cell = 0; cell < 1000; ++cell) {
+        row.push(cell % 3 == 0 ? Value(nullptr) : Value(cell % 3 == 1));
+    }
+    for (int index = 0; index < 2000; ++index) {
+        rows.add(fmt::format("row{}", index), row);
+    }
+    // {"ver": 7, "files": {"levels.amf": rows}}, each object with traits of its own.
+    Bytes bytes = fromHex("0a 0b 01 07 76 65 72 04 07 0b 66 69 6c 65 73 0a 0b 01 15");
+    bytes.insert(bytes.end(), {'l', 'e', 'v', 'e', 'l', 's', '.', 'a', 'm', 'f'});
+    const Bytes table = rows.finish();
+    bytes.insert(bytes.end(), table.begin(), table.end());
+    bytes.insert(bytes.end(), {0x01, 0x01});
+    EXPECT_THAT([&] { decodeAmf3(bytes); }, testing::ThrowsMessage<FormatError>(testing::HasSubstr("expands too far")));
+
+    std::ofstream peak("/proc/self/clear_refs");
+    if (!(peak << "5" << std::flush)) {
+        GTEST_SKIP() << "the peak of the process's memory cannot be reset here";
+    }
+    const std::int64_t before = residentKilobytes("VmRSS");
+    int taken = 0;
+    const std::string_view path[] = {"files", "levels.amf"};
+    const Value rest = decodeAmf3Streamed(bytes, path, [&](std::string key, Value member) {
+        EXPECT_EQ(key, fmt::format("row{}", taken++));
+        EXPECT_EQ(member, row);
+    });
+    EXPECT_EQ(taken, 2000);
+    EXPECT_EQ(rest, Value::object({{"ver", 7}, {"files", Value::object({{"levels.amf", Value::object()}})}}));
+    EXPECT_LT(residentKilobytes("VmHWM") - before, 20'000);
+}
+
 TEST(Amf3, HandsOverTheMembersOfATableOneAtATimeAndWritesOneMemberByMember) {
     const Value table = Value::object({{"ver", 3}, {"files", Value::object({{"a", sampleOfEveryType()}, {"b", 2}})}});
     const std::string_view files[] = {"files"};
@@ -149,13 +252,30 @@ TEST(Amf3, HandsOverTheMembersOfATableOneAtATimeAndWritesOneMemberByMember) {
     EXPECT_EQ(decodeAmf3(writer.finish()), Value::object());
 }
 
+TEST(Amf3, ReadsAgainWhatAReferenceToAHandedOverMemberStandsFor) {
+    const Bytes bytes = fromHex(REFERRING_TABLE);
+    const Value list = Value::array({"x", Bytes{1, 2}, Date{1}});
+    const Value files = Value::object({{"a", list}, {"b", list}, {"c", Bytes{1, 2}}, {"d", Date{1}}});
+    const Value whole = Value::object({{"files", files}, {"later", list}, {"whole", files}, {"x", "a"}});
+    ASSERT_EQ(decodeAmf3(bytes), whole);
+    std::vector<std::string_view> paths[] = {{}, {"files"}, {"files", "a"}, {"files", "b"}, {"whole"}, {"nothing"}};
+    for (const auto& path : paths) {
+        EXPECT_EQ(streamedAndPutBack(bytes, path), whole) << path.size();
+    }
+    // A reference to the container being handed over is a cycle, as it is when decoding whole.
+    const auto ignore = [](std::string, Value) {};
+    const std::string_view intoTheList[] = {"f"};
+    EXPECT_THAT([&] { decodeAmf3Streamed(fromHex("0a 0b 01 03 66 09 03 01 09 02 01"), intoTheList, ignore); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("contains itself")));
+}
+
 TEST(Amf3, SurvivesMutatedInput) {
     const Bytes seeds[] = {encodeAmf3(sampleOfEveryType()),
-                           fromHex("09 07 01 0a 13 03 50 03 78 04 01 0a 01 04 02 0a 02")};
+                           fromHex("09 07 01 0a 13 03 50 03 78 04 01 0a 01 04 02 0a 02"), fromHex(REFERRING_TABLE)};
     Random random(1);
     int accepted = 0;
     for (int i = 0; i < 100'000; ++i) {
-        Bytes bytes = seeds[i % 2];
+        Bytes bytes = seeds[i % 3];
         for (int change = random.integer(1, 3); change > 0; --change) {
             const auto place = bytes.begin() + random.integer(0, static_cast<int>(bytes.size()) - 1);
             const auto byte = static_cast<std::uint8_t>(random.integer(0, i % 3 ? 15 : 255));
@@ -168,6 +288,12 @@ TEST(Amf3, SurvivesMutatedInput) {
         if (const auto value = tryDecodeAmf3(bytes)) {
             ++accepted;
             ASSERT_TRUE(tryDecodeAmf3(encodeAmf3(*value)));
+        }
+        if (i % 4 == 0) {
+            expectStreamingAgrees(bytes);
+        }
+        if (testing::Test::HasFailure()) {
+            FAIL() << "on " << fmt::format("{:02x}", fmt::join(bytes, " "));
         }
     }
     EXPECT_GT(accepted, 1000);

@@ -1,4 +1,6 @@
-// Any bytes, as a stored file or a server's answer. What decodes must encode again into bytes that decode.
+// Any bytes, as a stored file or a server's answer. What decodes must encode again into bytes that decode. Streaming
+// the top, or its first member that is a container, must refuse what decoding whole refuses and give what it gives,
+// except that it may take what runs out of memory only when held whole.
 
 #include "engine/base/Amf3.h"
 
@@ -6,10 +8,74 @@
 #include "support/FuzzRun.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace rollgrave;
+
+/// What streaming gives, with the members handed over put back where they were read; none when it refuses.
+std::optional<Value> streamedAndPutBack(ByteView bytes, std::span<const std::string_view> path,
+                                        std::optional<std::string>& firstContainer) {
+    std::vector<std::pair<std::string, Value>> taken;
+    std::optional<Value> rest;
+    try {
+        rest = decodeAmf3Streamed(bytes, path, [&](std::string key, Value member) {
+            if (!firstContainer && member.isContainer()) {
+                firstContainer = key;
+            }
+            taken.emplace_back(std::move(key), std::move(member));
+        });
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+    Value* container = &*rest;
+    for (const std::string_view name : path) {
+        container = container ? container->find(name) : nullptr;
+    }
+    if (!taken.empty() && !(container && container->isContainer() && container->empty())) {
+        throw std::logic_error("members were handed over from no empty container");
+    }
+    for (auto& [key, member] : taken) {
+        container->set(key, std::move(member));
+    }
+    return rest;
+}
+
+void checkStreaming(ByteView bytes, const std::optional<Value>& whole, bool wholeRanOutOfMemory) {
+    std::optional<std::string> firstContainer;
+    for (int pass = 0; pass < 2 && (pass == 0 || firstContainer); ++pass) {
+        const std::string first = firstContainer.value_or("");
+        const std::string_view member[] = {first};
+        std::optional<std::string> ignored;
+        const std::optional<Value> streamed =
+            pass == 0 ? streamedAndPutBack(bytes, {}, firstContainer) : streamedAndPutBack(bytes, member, ignored);
+        if (!streamed && whole) {
+            throw std::logic_error("streaming refuses what decodes whole");
+        }
+        if (streamed && !whole && !wholeRanOutOfMemory) {
+            throw std::logic_error("streaming takes what decoding whole refuses");
+        }
+        if (streamed && whole && encodeAmf3(*streamed) != encodeAmf3(*whole)) {
+            throw std::logic_error("streaming gives other values than decoding whole");
+        }
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace rollgrave;
-    const std::optional<Value> value = tryDecodeAmf3(ByteView(data, size));
+    const ByteView bytes(data, size);
+    std::optional<Value> value;
+    bool ranOutOfMemory = false;
+    try {
+        value = decodeAmf3(bytes);
+    } catch (const FormatError& error) {
+        ranOutOfMemory = std::string_view(error.what()).ends_with("expands too far");
+    }
+    checkStreaming(bytes, value, ranOutOfMemory);
     if (!value) {
         return 0;
     }
