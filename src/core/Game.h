@@ -3,6 +3,7 @@
 #include "core/GameEvents.h"
 #include "core/GameServices.h"
 #include "core/TouchLock.h"
+#include "core/data/LevelRecords.h"
 #include "core/resources/ResourceEntry.h"
 #include "core/settings/BuildSettings.h"
 #include "engine/runtime/Promise.h"
@@ -70,7 +71,7 @@ public:
     static const PlatformSettings& getPlatformSettings() { return getInstance().platformSettings_; }
     static BuildSettings& getBuildSettings() { return BuildSettings::current(); }
     /// The content of "levels.amf": level records by id.
-    static Value& levels() { return getInstance().levels_; }
+    static LevelRecords& levels() { return getInstance().levels_; }
 
     /// Leaves existing static data as it is.
     static model::StaticData& initStaticData(const Value& staticDataAmf);
@@ -127,7 +128,7 @@ private:
     std::unique_ptr<SoundController> soundController_;
     std::unique_ptr<LogsController> logsController_;
     std::unique_ptr<KeyboardController> keyboard_;
-    Value levels_;
+    LevelRecords levels_;
     Deferred loaded_;
     std::string serverVersion_;
     std::string_view orientation_;

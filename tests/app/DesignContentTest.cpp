@@ -131,8 +131,8 @@ TEST_F(DesignContentTest, EveryOfferAndRewardHasItsArtAndTexts) {
         chest.getDesc();
         show(chest.getChestAnim());
     }
-    for (const auto& [id, record] : Game::levels()) {
-        if (const model::TankPrize* prize = design().getTankPrizes().getTankByLevelId(model::parseId(id))) {
+    for (const std::int64_t id : Game::levels().ids()) {
+        if (const model::TankPrize* prize = design().getTankPrizes().getTankByLevelId(static_cast<int>(id))) {
             expectArmature(fmt::format("reward_prize_{}", prize->getColor()));
         }
     }

@@ -18,6 +18,7 @@
 #include "support/GameTest.h"
 
 #include <filesystem>
+#include <malloc.h>
 
 namespace rollgrave::app {
 namespace {
@@ -99,6 +100,37 @@ TEST_F(LoadingTest, WithoutATableLoadingEndsAndTheLoadingScreenSaysSo) {
     }
     EXPECT_THAT(core::Settings::getLoadFailedText(), testing::StartsWith("The game could not be loaded"));
     test::expectProblems(host, {"[DLM] ERROR getAllData", "[DLM] ERROR getLevels"});
+}
+
+/// Bytes that the allocator has handed out and not been given back.
+std::size_t heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+TEST_F(LoadingTest, ALargeLevelTableIsHeldInLittleMoreThanItsFile) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator keeps what the game frees";
+#endif
+    // Twenty rows of small numbers a level, as the largest levels hold them: 3 MB of them.
+    Value kinds = Value::array();
+    Value counts = Value::array();
+    for (int cell = 0; cell < 220; ++cell) {
+        kinds.push(cell % 3 == 0 ? 1 : 0);
+        counts.push(cell % 3 == 0 ? 1 + cell % 9 : 0);
+    }
+    const Value level = Value::object({{"m", 60}, {"d", Value::array({kinds, counts})}});
+    for (int id = 1; id <= 3600; ++id) {
+        levels.set(id, level);
+    }
+    const std::size_t fileSize = encodeAmf3(levels).size();
+    ASSERT_GT(fileSize, 3u << 20);
+    boot();
+    ASSERT_EQ(Game::levels().size(), levels.size());
+
+    const std::size_t holding = heapInUse();
+    Game::levels() = {};
+    EXPECT_LT(holding - heapInUse(), 2 * fileSize);
 }
 
 TEST_F(LoadingTest, FriendsLoadFromTheGameServerOnRequest) {

@@ -122,7 +122,7 @@ TEST_F(StartUpTest, AnUpdateMergesALevelAndRefusesForeignFileNames) {
     for (const char* start : {"first start", "second start"}) {
         SCOPED_TRACE(start);
         boot();
-        EXPECT_EQ(Game::levels(), Value::object({{1, levels[1]}, {2, changed}}));
+        EXPECT_EQ(Game::levels().toValue(), Value::object({{1, levels[1]}, {2, changed}}));
         EXPECT_EQ(core::tr("game_name"), "Rollgrave II");
         EXPECT_FALSE(core::Utils::readAmf("user_data.amf").has("planted"));
         EXPECT_FALSE(std::filesystem::exists(outer.path() + "/escaped.amf"));
@@ -285,8 +285,8 @@ TEST_F(StartUpTest, ALevelIsTakenAsTheFieldBuildsIt) {
     server.sandbox.publish("levels.amf", 1000, Value::object({{3, covered}, {4, onTrap}}));
     boot();
     boot();
-    EXPECT_EQ(Game::levels()[3], covered);
-    EXPECT_EQ(Game::levels()[4], onTrap);
+    EXPECT_EQ(Game::levels().get(3), covered);
+    EXPECT_EQ(Game::levels().get(4), onTrap);
     EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["levels.amf"], Value(1000));
 
     // A copy that an earlier build stored is taken whole.
@@ -295,7 +295,7 @@ TEST_F(StartUpTest, ALevelIsTakenAsTheFieldBuildsIt) {
     ASSERT_TRUE(runtime().storage().write("levels.amf", encodeAmf3(stored)));
     ASSERT_TRUE(runtime().storage().write("files_version.json", asBytes(R"({"levels.amf": 5000})")));
     boot();
-    EXPECT_EQ(Game::levels()[5], covered);
+    EXPECT_EQ(Game::levels().get(5), covered);
     EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["levels.amf"], Value(5000));
 }
 
@@ -335,9 +335,9 @@ TEST_F(StartUpTest, ALevelThatIsNoLevelIsRefusedAndTheEarlierOneKept) {
     for (const char* start : {"first start", "second start"}) {
         SCOPED_TRACE(start);
         boot();
-        EXPECT_EQ(Game::levels()[2], changed);
+        EXPECT_EQ(Game::levels().get(2), changed);
         for (const std::string& kept : unplayable.keys()) {
-            EXPECT_EQ(Game::levels()[kept], earlier[kept]) << kept;
+            EXPECT_EQ(Game::levels().get(std::stoll(kept)), earlier[kept]) << kept;
         }
         EXPECT_EQ(Game::levels().size(), earlier.size());
     }

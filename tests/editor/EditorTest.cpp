@@ -28,7 +28,7 @@ protected:
         playtest::Script().run(session, lines, "script");
     }
     static std::string status() { return playtest::findNode("editor.status")->as<TextField>()->text(); }
-    static const Value& level(int id) { return core::Game::levels()[id]; }
+    static Value level(int id) { return core::Game::levels().get(id); }
 
     playtest::Session::Options options() const {
         const Value editor = Value::object({{"server", server.url()}, {"uid", "7"}, {"sig", SIGNATURE}});
@@ -73,7 +73,7 @@ TEST_F(LevelEditor, DrawsCopiesPlaysSavesAndUploadsALevel) {
     EXPECT_EQ(status(), "Levels saved!");
     const HttpRequest upload = server.requests().at(0);
     EXPECT_THAT(upload.url, HasSubstr("savelevels.php?uid=7&sig=" + std::string(SIGNATURE) + "&ver="));
-    EXPECT_EQ(decodeAmf3(upload.body), core::Game::levels());
+    EXPECT_EQ(decodeAmf3(upload.body), core::Game::levels().toValue());
     EXPECT_THAT(session.host().console(), testing::Not(HasSubstr(SIGNATURE)));
 
     play("tap editor.btn_play \n until screen level \n wait 5");
@@ -101,7 +101,7 @@ TEST_F(LevelEditor, RefusesWhatWouldBreakALevelAndSaysWhatFailed) {
 }
 
 TEST_F(LevelEditor, LoadsANewIdAsACopyAndDeletesByMovingTheRestDown) {
-    const Value before = core::Game::levels();
+    const Value before = core::Game::levels().toValue();
     play("tap editor.level \n type 300 \n tap btn_load");
     EXPECT_EQ(level(300)["d"], before[1]["d"]);
     EXPECT_FALSE(level(300).has("stars"));

@@ -206,8 +206,11 @@ Promise DataLoaderMobile::getLang() {
 
 Promise DataLoaderMobile::getLevels() {
     return ask(model::Queries::getLevels, [](const Value& levels) {
-        Game::levels() = levels;
-        return isTable(levels);
+        if (!isTable(levels)) {
+            return false;
+        }
+        Game::levels() = core::LevelRecords::fromValue(levels);
+        return true;
     });
 }
 

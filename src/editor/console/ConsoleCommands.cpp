@@ -21,7 +21,7 @@ namespace {
 using core::Game;
 
 void markLevelWon(int id) {
-    if (id == 0 || Game::levels()[id].isNone()) {
+    if (id == 0 || !Game::levels().has(id)) {
         return;
     }
     const auto stats = std::make_shared<gameplay::GameStats>(model::UserLevel(id));

@@ -102,7 +102,7 @@ void EditorMainPanel::load() {
 
 void EditorMainPanel::play() {
     const int id = Editor::currentLevelId();
-    core::Game::getMainContainer().playLevel(model::UserLevel(id, core::Game::levels()[id]));
+    core::Game::getMainContainer().playLevel(model::UserLevel(id, core::Game::levels().get(id)));
     Editor::free();
 }
 

@@ -22,7 +22,7 @@ void saveLevelsToFile(const StatusReport& report) {
     }
     Value exported = Value::object();
     for (int id = 1; id <= EXPORTED_LEVELS; ++id) {
-        exported.set(SECOND_GROUP_OFFSET + id, core::Game::levels()[id]);
+        exported.set(SECOND_GROUP_OFFSET + id, core::Game::levels().get(id));
     }
     try {
         const std::string line = "Saved to " + dialog->save("levels.amf", encodeAmf3(exported));
@@ -46,7 +46,7 @@ void saveLevelsToServer(const StatusReport& report) {
         fmt::format("{}{}savelevels.php?uid={}&sig={}&ver={}", server, server.ends_with('/') ? "" : "/",
                     percentEncode(config.get("editor.uid")), percentEncode(config.get("editor.sig")),
                     roundToInt(runtime().cosmeticRandom().next() * 1'000'000));
-    http->send({url, HttpRequest::Method::Post, "application/octet-stream", encodeAmf3(core::Game::levels())},
+    http->send({url, HttpRequest::Method::Post, "application/octet-stream", core::Game::levels().encode()},
                [report](const HttpResponse& response) {
                    if (!response.ok()) {
                        return report("Not saved: " + (response.status == 0

@@ -17,18 +17,20 @@ namespace {
 constexpr int MOST_ROWS = 200;
 constexpr std::string_view CLIPBOARD_PREFIX = "rollgrave/object:";
 
-Value& table() {
+core::LevelRecords& table() {
     return core::Game::levels();
 }
 
 } // namespace
 
-std::optional<LevelRecord> find(int id) try { return LevelRecord::read(table()[id]); } catch (const FormatError&) {
+std::optional<LevelRecord> find(int id) try { return LevelRecord::read(table().get(id)); } catch (const FormatError&) {
     return std::nullopt;
 }
 
 void update(int id, const LevelRecord& level) {
-    table().edit(id).merge(level.toValue());
+    Value record = table().get(id);
+    record.merge(level.toValue());
+    table().set(id, record);
 }
 
 void replace(int id, const LevelRecord& level) {
@@ -36,8 +38,8 @@ void replace(int id, const LevelRecord& level) {
 }
 
 void remove(int id) {
-    for (; model::LevelIds::isCommon(id) && !table()[id + 1].isNone(); ++id) {
-        table().set(id, table()[id + 1]);
+    for (; model::LevelIds::isCommon(id) && !table().get(id + 1).isNone(); ++id) {
+        table().set(id, table().get(id + 1));
     }
 }
 
@@ -58,11 +60,13 @@ void apply(int id, int balls, int rows, std::string_view stars) {
     for (const std::string& score : split(stars, " ")) {
         scores.push(Value(score).toInt());
     }
-    table().edit(id).set("stars", scores);
+    Value record = table().get(id);
+    record.set("stars", scores);
+    table().set(id, record);
 }
 
 std::string starsText(int id) {
-    const Value& record = table()[id];
+    const Value record = table().get(id);
     const Value stars =
         record["stars"].isArray() ? record["stars"] : Value::arrayOf(model::UserLevel::generateStarScores(record));
     return replaceAll(stars.toText(), ",", " ");

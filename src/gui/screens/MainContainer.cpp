@@ -171,10 +171,11 @@ void MainContainer::toOfferArea(std::shared_ptr<model::UserOfferLT> userOffer) {
 
 std::map<int, std::set<std::string>> MainContainer::checkUnknownObjects() {
     std::map<int, std::set<std::string>> levelsByKind;
-    for (const auto& [id, record] : Game::levels()) {
-        for (const auto& [cell, kind] : record["d"][0]) {
+    const core::LevelRecords& levels = Game::levels();
+    for (const std::int64_t id : levels.ids()) {
+        for (const auto& [cell, kind] : levels.get(id)["d"][0]) {
             if (!model::gameObjectTypeById(kind.toInt())) {
-                levelsByKind[kind.toInt()].insert(Value(id).toText());
+                levelsByKind[kind.toInt()].insert(std::to_string(id));
             }
         }
     }

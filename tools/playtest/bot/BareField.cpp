@@ -62,8 +62,8 @@ BareField::~BareField() = default;
 
 std::vector<int> BareField::levelIds() const {
     std::vector<int> ids;
-    for (const auto& [id, record] : core::Game::levels()) {
-        ids.push_back(Value(id).toInt());
+    for (const std::int64_t id : core::Game::levels().ids()) {
+        ids.push_back(static_cast<int>(id));
     }
     return ids;
 }

@@ -21,7 +21,7 @@ constexpr int FIRST_LT_OFFER = 1000;
 } // namespace
 
 UserOfferLevelLT::UserOfferLevelLT(int position, int levelId)
-    : position_(position), level_(levelId, core::Game::levels()[levelId]) {}
+    : position_(position), level_(levelId, core::Game::levels().get(levelId)) {}
 
 int UserOfferLevelLT::getTimeLeft() const {
     return position_ == 1 ? UserOffer::NO_COUNTDOWN : secondsUntil(deadline_);

@@ -13,12 +13,12 @@ constexpr int FIRST_STAR_SCORE = 10;
 constexpr int SECOND_STAR_SCORE_PER_CELL = 10;
 constexpr int THIRD_STAR_SCORE_PER_CELL = 30;
 
-const Value& findRecord(int id) {
-    const Value& levels = core::Game::levels();
+Value findRecord(int id) {
+    const core::LevelRecords& levels = core::Game::levels();
     const auto& user = core::Game::services().user;
     const std::int64_t group = user ? user->getGroup() : 1;
-    const Value& variant = levels[(group - 1) * LevelIds::GROUP_SPAN + id];
-    return variant.isNone() ? levels[id] : variant;
+    Value variant = levels.get((group - 1) * LevelIds::GROUP_SPAN + id);
+    return variant.isNone() ? levels.get(id) : variant;
 }
 
 } // namespace
