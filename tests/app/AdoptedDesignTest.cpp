@@ -7,6 +7,7 @@
 #include "model/user/UserData.h"
 #include "playtest/Script.h"
 
+#include <fmt/format.h>
 #include <functional>
 #include <gmock/gmock.h>
 #include <sstream>
@@ -119,6 +120,9 @@ protected:
         )");
     }
 
+    /// Then goes on playing.
+    void playOn(std::string_view journey) { runScript(*session_, journey); }
+
     static constexpr int DESIGN_VERSION = 5000;
 
 private:
@@ -160,10 +164,73 @@ TEST_F(AdoptedDesignTest, EachValueAtTheEdgeOfWhatIsAllowed) {
 
 /// A design that the packer would not ship, though the game plays it.
 struct RelaxedDesign {
-    const char* name;
+    std::string name;
     std::function<void(Value&)> change;
     bool spinsWheel = true;
+    /// Played after the rest: where the game looks up what the design changes.
+    std::string_view journey;
 };
+
+/// Starts a level from its window, takes a shot back, loses and goes on for money, and wins.
+constexpr std::string_view THROUGH_A_LEVEL = R"(
+    given level 13
+    given item Money1 200
+    settle
+    tap btn_play
+    until window GameEnterWindow
+    tap btn_play
+    until aim
+    shoot -60
+    tap btn_skip
+    until aim
+    lose
+    until window GameLoseWindowOffer
+    tap item_2.btn
+    until aim
+    win
+    settle
+    until map
+)";
+
+/// Three keys bring the chests after a win, which also ends a step of the stars event; all nine are opened.
+constexpr std::string_view THROUGH_THE_KEY_CHESTS = R"(
+    given level 11
+    given item Key 3
+    given item Money1 300
+    play
+    win
+    until window GameWinWindow
+    tap btn_ok
+    until window RewardInfoWithDoubleWindow
+    back
+    until window KeyMaraphoneWindow
+    tap item_0.over_mask
+    tap item_1.over_mask
+    tap item_2.over_mask
+    tap btn_ad
+    wait 10
+    tap item_3.over_mask
+    tap item_4.over_mask
+    tap item_5.over_mask
+    tap btn_buy
+    tap item_6.over_mask
+    tap item_7.over_mask
+    tap item_8.over_mask
+    tap btn_ok
+    until map
+    expect item.Key 0
+)";
+
+/// The first level of the second area, and the level that follows it.
+constexpr std::string_view INTO_THE_SECOND_AREA = R"(
+    given level 26
+    settle
+    play
+    win
+    settle
+    until map
+    expect level 27
+)";
 
 void PrintTo(const RelaxedDesign& design, std::ostream* out) {
     *out << design.name;
@@ -176,7 +243,27 @@ TEST_P(RelaxedDesignTest, IsAdoptedAndPlayed) {
     GetParam().change(design);
     adopt(design);
     play(GetParam().spinsWheel);
+    playOn(GetParam().journey);
 }
+
+/// Each item that the game finds by its name and does without: what it would show is not shown.
+std::vector<RelaxedDesign> withoutOptionalItems() {
+    std::vector<RelaxedDesign> designs;
+    for (const std::string name :
+         {"item_no_ads", "item_aim", "boost_dec_counter", "boost_add_balls", "boost_remove_bottom_row",
+          "boost_add_bombs", "boost_add_blocks", "boost_start_add_balls", "boost_continue", "boost_continue_free",
+          "boost_revert_move", "golden_aim_for_level"}) {
+        designs.push_back({"Without_" + name,
+                           [name](Value& design) {
+                               design.edit("items").edit(namedKey(design, "items", name)).set("#id", name + "_old");
+                           },
+                           true, THROUGH_A_LEVEL});
+    }
+    return designs;
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemsFoundByName, RelaxedDesignTest, testing::ValuesIn(withoutOptionalItems()),
+                         [](const testing::TestParamInfo<RelaxedDesign>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheAuthoringRules, RelaxedDesignTest,
                          testing::Values(
@@ -247,10 +334,29 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheAuthoringRules, RelaxedDesignTest,
                                            [](Value& design) {
                                                const std::vector<std::string> areas = design["areas"].keys();
                                                design.edit("areas").edit(areas.back()).set("enabled", 1);
-                                           }}),
-                         [](const testing::TestParamInfo<RelaxedDesign>& info) {
-                             return std::string(info.param.name);
-                         });
+                                           }},
+                             // Level 26 lies in no area.
+                             RelaxedDesign{"AreasWithLevelsBetweenThem",
+                                           [](Value& design) { design.edit("areas").edit(2).set("slevel", 27); }, true,
+                                           INTO_THE_SECOND_AREA},
+                             RelaxedDesign{"AreaIdsWithAGap",
+                                           [](Value& design) {
+                                               design.edit("areas").erase(3);
+                                               design.edit("areas").edit(2).set("elevel", 75);
+                                           },
+                                           true, INTO_THE_SECOND_AREA},
+                             // Only the first nine chests are shown, and only items are dealt into them.
+                             RelaxedDesign{"KeyChestsOfNineItemsAndADrop",
+                                           [](Value& design) {
+                                               Value& chests =
+                                                   design.edit("drops").edit(namedKey(design, "drops", "drop_chest"));
+                                               chests.edit("it").push(
+                                                   fmt::format("drops:{}", namedKey(design, "drops", "some_money")));
+                                               chests.edit("cnt").push(0);
+                                               chests.edit("prc").push(100);
+                                           },
+                                           false, THROUGH_THE_KEY_CHESTS}),
+                         [](const testing::TestParamInfo<RelaxedDesign>& info) { return info.param.name; });
 
 } // namespace
 } // namespace rollgrave::test

@@ -130,6 +130,17 @@ TEST_F(StartUpTest, AnUpdateMergesALevelAndRefusesForeignFileNames) {
     EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["levels.amf"], Value(1000));
 }
 
+/// The key of the row of a design table with that model id.
+int rowNamed(const Value& table, std::string_view modelId) {
+    for (const auto& [key, row] : table) {
+        if (row["#id"] == Value(modelId)) {
+            return Value(key).toInt();
+        }
+    }
+    ADD_FAILURE() << "no row " << modelId;
+    return 0;
+}
+
 TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
     boot();
     const Value shipped = decodeAmf3(*runtime().applicationFolder().read("swf/data.amf"));
@@ -140,8 +151,41 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
         return design;
     };
     const Value withoutTicket = changed([](Value& design) { design.edit("items").erase(3); });
+    // Each row that the game finds by its name, filed under another.
+    const auto renamed = [&changed](const char* table, std::string_view name) {
+        return changed([table, name](Value& design) {
+            design.edit(table).edit(rowNamed(design[table], name)).set("#id", fmt::format("{}_old", name));
+        });
+    };
     const Value unplayable[] = {
         withoutTicket,
+        // The bank and the money panel fail without money, the map without tickets, the energy window without
+        // energy; keys picked up are lost and the key chests never come; a start without the first ball fails.
+        renamed("items", "Money1"),
+        renamed("items", "Ticket"),
+        renamed("items", "Energy"),
+        renamed("items", "Key"),
+        renamed("items", "ball_1"),
+        // A win would grant nothing, the key chests could not be dealt, a spin of the wheel would give nothing.
+        renamed("drops", "drop_mapend"),
+        renamed("drops", "drop_chest"),
+        renamed("drops", "drop_lottery2_slot_3"),
+        // The ninth chest would hold nothing, and opening it fails.
+        changed([](Value& design) {
+            Value& chests = design.edit("drops").edit(rowNamed(design["drops"], "drop_chest"));
+            for (const char* field : {"it", "cnt", "prc"}) {
+                Value eight = Value::array();
+                for (int chest = 0; chest < 8; ++chest) {
+                    eight.push(chests[field][chest]);
+                }
+                chests.set(field, eight);
+            }
+        }),
+        // The wheel shows the first item of each slot, and a slot that starts with a drop empties it.
+        changed([](Value& design) {
+            const Value money = Value::array({fmt::format("drops:{}", rowNamed(design["drops"], "some_money"))});
+            design.edit("drops").edit(rowNamed(design["drops"], "drop_lottery1_slot_3")).set("it", money);
+        }),
         Value::object({{"x", 1}}),
         changed([](Value& design) { design.edit("shop").edit(design["shop"].keys().front()).set("item", 999); }),
         changed([](Value& design) { design.edit("items").set(1, "x"); }),
@@ -197,17 +241,6 @@ Value shippedDesign(const std::function<void(Value&)>& change = {}) {
         change(design);
     }
     return design;
-}
-
-/// The key of the row of a design table with that model id.
-int rowNamed(const Value& table, std::string_view modelId) {
-    for (const auto& [key, row] : table) {
-        if (row["#id"] == Value(modelId)) {
-            return Value(key).toInt();
-        }
-    }
-    ADD_FAILURE() << "no row " << modelId;
-    return 0;
 }
 
 /// A level of two rows of 11 cells: each pair gives a kind and its count, from the top left.

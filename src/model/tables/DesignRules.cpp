@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <fmt/format.h>
 #include <initializer_list>
 #include <map>
@@ -78,6 +79,10 @@ std::string rangeRule(std::string_view levels, int after) {
     return fmt::format("{} from {} to {}", levels, after + 1, after + LevelIds::RANGE - 1);
 }
 
+bool isItemEntry(const Value::Entry& entry) {
+    return entry.value.toText().starts_with("items:");
+}
+
 bool isAmong(int number, std::initializer_list<int> numbers) {
     return std::ranges::count(numbers, number) > 0;
 }
@@ -91,7 +96,6 @@ public:
         checkShapes();
         checkReferences();
         checkNamedRows();
-        checkMap();
     }
 
     /// What keeps the economy and the map as their designer means them, on top of what the game needs.
@@ -105,6 +109,7 @@ public:
         requireTable("sett");
         checkPlayable();
         checkFixedRows();
+        checkMap();
         checkChoices();
         checkMapEnd();
         checkBalls();
@@ -215,20 +220,16 @@ private:
         }
     }
 
-    /// The rows that the game finds by name or by id.
+    /// The rows that the game finds by name or by id and cannot do without.
     void checkNamedRows() const {
-        for (const char* name :
-             {"Money1", "Energy", "Ticket", "Key", "item_no_ads", "item_aim", "boost_dec_counter", "boost_add_balls",
-              "boost_remove_bottom_row", "boost_add_bombs", "boost_add_blocks", "boost_start_add_balls",
-              "boost_continue", "boost_continue_free", "boost_revert_move", "golden_aim_for_level", "ball_1"}) {
+        for (const char* name : {"Money1", "Energy", "Ticket", "Key", "ball_1"}) {
             namedRow("items", name);
         }
 
         namedRow("drops", "drop_mapend");
         const PackedRow chests = namedRow("drops", "drop_chest");
-        const auto isItem = [](const Value::Entry& entry) { return entry.value.toText().starts_with("items:"); };
-        const Value& prizes = chests.fields["it"];
-        chests.require(prizes.size() == KEY_CHESTS && std::ranges::all_of(prizes, isItem),
+        chests.require(std::ranges::count_if(chests.fields["it"], isItemEntry) >=
+                           static_cast<std::ptrdiff_t>(KEY_CHESTS),
                        "the key chests hold nine items");
         for (const int wheel : {1, 2}) {
             for (int slot = 1; slot <= 6; ++slot) {
@@ -241,8 +242,19 @@ private:
         }
     }
 
-    /// The rows that the game shows by id where it finds them, and the goods that the shop should always sell.
+    /// The rows that the game shows by id or by name where it finds them, and the goods that the shop should always
+    /// sell.
     void checkFixedRows() const {
+        for (const char* name :
+             {"item_no_ads", "item_aim", "boost_dec_counter", "boost_add_balls", "boost_remove_bottom_row",
+              "boost_add_bombs", "boost_add_blocks", "boost_start_add_balls", "boost_continue", "boost_continue_free",
+              "boost_revert_move", "golden_aim_for_level"}) {
+            namedRow("items", name);
+        }
+        const Value& prizes = namedRow("drops", "drop_chest").fields["it"];
+        if (prizes.size() != KEY_CHESTS || !std::ranges::all_of(prizes, isItemEntry)) {
+            fail("drops", "drop_chest", "the key chests are nine items, one for each");
+        }
         for (const int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 51, 101, 102, 103}) {
             const PackedRow advert = row("adverts", kind);
             advert.require(!isAmong(kind, {1, 11, 12, 13, 17}) || firstItem(advert["drop"]) != 0,
