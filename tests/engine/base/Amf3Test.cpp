@@ -173,6 +173,19 @@ TEST(Amf3, WhatDecodingHoldsIsBoundedByTheInput) {
     const std::int64_t before = residentKilobytes("VmRSS");
     EXPECT_THAT([&] { decodeAmf3(bomb); }, testing::ThrowsMessage<FormatError>(testing::HasSubstr("expands too far")));
     EXPECT_LT(residentKilobytes("VmHWM") - before, 120'000);
+    // Streamed, each copy is given back once handed over, but all that the copies cost still counts, or the bomb would
+    // take as long as half a million copies of its list: read again, and copied from a list held before the table.
+    Bytes heldList = fromHex("0a 0b 01 09 6c 69 73 74 09 8f 51 01");
+    heldList.insert(heldList.end(), 1000, 0x01);
+    heldList.insert(heldList.end(), {0x0b, 'f', 'i', 'l', 'e', 's', 0x09, 0xff, 0xff, 0xff, 0xff, 0x01});
+    while (heldList.size() < 1'000'000) {
+        heldList.insert(heldList.end(), {0x09, 0x02});
+    }
+    const std::string_view files[] = {"files"};
+    for (const Bytes& input : {bomb, heldList}) {
+        EXPECT_THAT([&] { decodeAmf3Streamed(input, files, [](std::string, const Value&) {}); },
+                    testing::ThrowsMessage<FormatError>(testing::HasSubstr("expands too far")));
+    }
 
     // Rows of small numbers, as the level table holds them, take the most memory for their size of what we ship.
     Value rows = Value::array();
