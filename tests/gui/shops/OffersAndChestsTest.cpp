@@ -7,6 +7,7 @@
 #include "gui/windows/offers/OfferMaraphoneWindow.h"
 #include "model/tables/economy/Offers.h"
 #include "model/user/offers/UserOfferMaraphone.h"
+#include "support/ExpectedProblems.h"
 
 #include <fmt/format.h>
 
