@@ -1,12 +1,15 @@
 #include "core/data/FileLoader.h"
 
 #include "core/ScriptedServer.h"
+#include "core/data/LevelRecords.h"
 #include "core/settings/Settings.h"
 #include "core/util/Utils.h"
 #include "support/ExpectedProblems.h"
 #include "support/RuntimeTest.h"
 
 #include <fmt/format.h>
+#include <fstream>
+#include <malloc.h>
 
 namespace rollgrave::core {
 namespace {
@@ -37,7 +40,12 @@ protected:
         return server;
     }
 
-    static Value load(std::string_view file) { return FileLoader::getInstance().loadFile(file); }
+    /// The level table comes as its bytes.
+    static Value load(std::string_view file) {
+        Value content = FileLoader::getInstance().loadFile(file);
+        return file == FileLoader::LEVELS_FILE && content.isBytes() ? LevelRecords::read(content.bytes()).toValue()
+                                                                    : content;
+    }
 
 private:
     host::TemporaryFolder application_;
@@ -123,6 +131,69 @@ TEST_F(FileLoaderTest, AStoredTableIsReadOnceToClaimItsVersionAndLoad) {
     // Later readers read the file again, as it stands then.
     EXPECT_EQ(load("levels.amf")["3"], Value("update"));
     EXPECT_EQ(reads() - before, 2);
+}
+
+/// Kilobytes of the process's memory, as the kernel counts it: "VmRSS" now, or "VmHWM" at the peak.
+std::int64_t residentKilobytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::stoll(line.substr(field.size() + 1));
+        }
+    }
+    return -1;
+}
+
+TEST_F(FileLoaderTest, ALargeTableAndALargeUpdateAreReadAndMergedALevelAtATime) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's own bookkeeping would be counted too";
+#endif
+    // Twenty rows of small numbers a level, as the largest levels hold them: 3 MB stored, and as much again changed.
+    const auto levelsFrom = [](int first, int moves) {
+        Value kinds = Value::array();
+        Value counts = Value::array();
+        for (int cell = 0; cell < 220; ++cell) {
+            kinds.push(cell % 3 == 0 ? 1 : 0);
+            counts.push(cell % 3 == 0 ? 1 + cell % 9 : 0);
+        }
+        Value levels = Value::object();
+        for (int id = first; id < first + 1800; ++id) {
+            levels.set(id, Value::object({{"m", moves}, {"d", Value::array({kinds, counts})}}));
+        }
+        return levels;
+    };
+    Value stored = levelsFrom(1, 60);
+    stored.merge(levelsFrom(1801, 60));
+    const std::size_t storedSize = encodeAmf3(stored).size();
+    ASSERT_GT(storedSize, 3'000'000u);
+    ASSERT_TRUE(Utils::writeAmf("levels.amf", stored));
+    ASSERT_TRUE(Utils::writeFileUTF(FileLoader::VERSIONS_FILE, R"({"levels.amf": 5})"));
+    restart();
+    stored = nullptr;
+    ScriptedServer& server = ScriptedServer::install();
+    server.updateAnswer = encodeAmf3(Value::object({{"files", Value::object({{"levels.amf", levelsFrom(1801, 70)}})},
+                                                    {"ver", Value::object({{"levels.amf", 6}})}}));
+
+    // What building the tables took goes back first, so that it cannot hide what reading takes.
+    malloc_trim(0);
+    std::ofstream peak("/proc/self/clear_refs");
+    if (!(peak << "5" << std::flush)) {
+        GTEST_SKIP() << "the peak of the process's memory cannot be reset here";
+    }
+    const std::int64_t before = residentKilobytes("VmRSS");
+    const Promise done = FileLoader::getInstance().loadDataUpdate();
+    host.step();
+    ASSERT_TRUE(done.isFulfilled());
+    // What the loading chain is handed.
+    const Value handed = FileLoader::getInstance().loadFile(FileLoader::LEVELS_FILE);
+    EXPECT_LT(residentKilobytes("VmHWM") - before, static_cast<std::int64_t>(10 * storedSize / 1000));
+
+    EXPECT_EQ(server.askedVersions["levels.amf"], Value(5));
+    const Value merged = load("levels.amf");
+    EXPECT_EQ(merged.size(), 3600u);
+    EXPECT_EQ(merged[1]["m"], Value(60));
+    EXPECT_EQ(merged[3600]["m"], Value(70));
+    EXPECT_EQ(update("{}").askedVersions["levels.amf"], Value(6));
 }
 
 TEST_F(FileLoaderTest, ALevelTableBeyondWhatAPhoneCarriesIsRefused) {

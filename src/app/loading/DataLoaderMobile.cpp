@@ -205,11 +205,19 @@ Promise DataLoaderMobile::getLang() {
 }
 
 Promise DataLoaderMobile::getLevels() {
+    // The device's server answers with the table's bytes, which are read a level at a time; another server may
+    // answer with the table itself.
     return ask(model::Queries::getLevels, [](const Value& levels) {
-        if (!isTable(levels)) {
+        if (!levels.isBytes() && !isTable(levels)) {
             return false;
         }
-        Game::levels() = core::LevelRecords::fromValue(levels);
+        try {
+            Game::levels() =
+                levels.isBytes() ? core::LevelRecords::read(levels.bytes()) : core::LevelRecords::fromValue(levels);
+        } catch (const FormatError& error) {
+            core::logE(fmt::format("the level table cannot be read: {}", error.what()));
+            return false;
+        }
         return true;
     });
 }

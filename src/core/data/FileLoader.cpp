@@ -61,32 +61,52 @@ std::string problemInLevel(const std::string& id, const Value& record) {
 
 /// Why a table cannot be read as the game reads it; empty when it can.
 std::string problemInTable(std::string_view fileName, const Value& content) {
-    if (fileName != FileLoader::LEVELS_FILE) {
-        return DataFilePort::get().problemInTable(fileName, content);
-    }
-    for (const auto& [id, record] : content) {
-        if (std::string problem = problemInLevel(id, record); !problem.empty()) {
-            return problem;
-        }
-    }
-    return {};
+    return DataFilePort::get().problemInTable(fileName, content);
 }
 
-Value readDataFile(const Folder& folder, const std::string& name, DataType dataType) {
+std::string tooManyLevels(std::size_t size) {
+    return fmt::format("{} bytes are more levels than a phone can carry", size);
+}
+
+/// The file's bytes, which `read` takes as they are or throws for.
+template <class Read>
+auto readFileOf(const Folder& folder, const std::string& name, Read read) -> std::optional<decltype(read(Bytes()))> {
     try {
         if (std::optional<Bytes> bytes = folder.read(name)) {
             logLoader(INFO, folder.pathOf(name).value_or(name));
-            if (name.ends_with(FileLoader::LEVELS_FILE) && bytes->size() > LARGEST_LEVEL_TABLE) {
-                throw FormatError(fmt::format("{} bytes are more levels than a phone can carry", bytes->size()));
-            }
-            Value content = dataType == DataType::ByteArray ? Value(std::move(*bytes)) : decodeTable(*bytes, dataType);
+            auto content = read(std::move(*bytes));
             logLoader(INFO, fmt::format("Loaded file {}", name));
             return content;
         }
+    } catch (const LevelRecords::Refused&) {
+        throw;
     } catch (const std::runtime_error& error) {
         logLoader(ERROR, fmt::format("AMF READ FILE ERROR: {}: {}", name, error.what()));
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+Value readDataFile(const Folder& folder, const std::string& name, DataType dataType) {
+    return readFileOf(folder, name,
+                      [dataType](Bytes bytes) {
+                          return dataType == DataType::ByteArray ? Value(std::move(bytes))
+                                                                 : decodeTable(bytes, dataType);
+                      })
+        .value_or(nullptr);
+}
+
+/// The bytes of a level table, read a level at a time with `check` when there is one, so that what cannot be read,
+/// or is refused, is known before it is handed on. Throws `LevelRecords::Refused`.
+std::optional<Bytes> readLevelFile(const Folder& folder, const std::string& name, const LevelRecords::Check& check) {
+    return readFileOf(folder, name, [&check](Bytes bytes) {
+        if (bytes.size() > LARGEST_LEVEL_TABLE) {
+            throw FormatError(tooManyLevels(bytes.size()));
+        }
+        if (check) {
+            LevelRecords::read(bytes, check);
+        }
+        return bytes;
+    });
 }
 
 void saveGroup() {
@@ -102,6 +122,19 @@ void restoreGroup() {
 }
 
 } // namespace
+
+/// A copy of the level table, and whether each of its levels has been found playable.
+struct FileLoader::LevelFile {
+    Bytes bytes;
+    bool checked = false;
+};
+
+/// The levels of an update answer, taken one at a time as they are read.
+struct FileLoader::LevelUpdate {
+    LevelRecords levels;
+    /// The key of each level of the answer, in its order, with the reason it was refused; empty when it was taken.
+    std::vector<std::pair<std::string, std::string>> outcomes;
+};
 
 FileLoader& FileLoader::init(std::string_view localPath) {
     auto& loader = runState<FileLoader>();
@@ -125,6 +158,10 @@ std::vector<std::string> FileLoader::getAllNeedFiles() {
 }
 
 Value FileLoader::loadFile(std::string_view fileName, DataType dataType) const {
+    if (fileName == LEVELS_FILE && dataType == DataType::Amf) {
+        std::optional<LevelFile> file = loadLevelFile();
+        return file ? Value(std::move(file->bytes)) : Value(nullptr);
+    }
     if (versionIn(storedVersions_, fileName) >= versionIn(shippedVersions_, fileName)) {
         if (auto kept = checked_.find(fileName); kept != checked_.end() && dataType == DataType::Amf) {
             Value stored = std::move(kept->second);
@@ -138,12 +175,44 @@ Value FileLoader::loadFile(std::string_view fileName, DataType dataType) const {
     return loadShipped(fileName, dataType);
 }
 
+std::optional<FileLoader::LevelFile> FileLoader::loadLevelFile() const {
+    if (versionIn(storedVersions_, LEVELS_FILE) >= versionIn(shippedVersions_, LEVELS_FILE)) {
+        if (checkedLevels_) {
+            return LevelFile{std::exchange(checkedLevels_, std::nullopt).value(), true};
+        }
+        if (std::optional<Bytes> stored = loadStoredLevels()) {
+            return LevelFile{std::move(*stored), true};
+        }
+    }
+    std::optional<Bytes> shipped =
+        readLevelFile(runtime().applicationFolder(), *localPath_ + std::string(LEVELS_FILE), {});
+    return shipped ? std::optional(LevelFile{std::move(*shipped), false}) : std::nullopt;
+}
+
+std::optional<LevelRecords> FileLoader::loadLevels() const {
+    std::optional<LevelFile> file = loadLevelFile();
+    if (!file) {
+        return std::nullopt;
+    }
+    return LevelRecords::read(file->bytes, file->checked ? LevelRecords::Check() : LevelRecords::Check(problemInLevel));
+}
+
+std::optional<Bytes> FileLoader::loadStoredLevels() const {
+    try {
+        return readLevelFile(runtime().storage(), std::string(LEVELS_FILE), problemInLevel);
+    } catch (const LevelRecords::Refused& refused) {
+        // A copy that the game cannot play counts as missing, like a damaged one.
+        logLoader(ERROR, fmt::format("the stored {} is refused: {}", LEVELS_FILE, refused.what()));
+        return std::nullopt;
+    }
+}
+
 Promise FileLoader::loadDataUpdate() {
     const auto request = [this] { return requestUpdate(); };
     return ServerPort::get()
         .onConnect()
         .then(request, request)
-        .then([this](const Value& answer) { applyUpdate(tryDecodeAmf3(answer.bytes()).value_or(nullptr)); },
+        .then([this](const Value& answer) { applyUpdate(answer.bytes()); },
               [](const Value& reason) { logLoader(ERROR, "no data update: " + reason.toText()); });
 }
 
@@ -170,6 +239,11 @@ std::int64_t FileLoader::bestVersion(std::string_view fileName) const {
         return shipped;
     }
     // A copy that has been lost or damaged does not count, so that the server sends it again.
+    if (fileName == LEVELS_FILE) {
+        // The loading chain reads it next: reading and checking it again would cost a start seconds.
+        checkedLevels_ = loadStoredLevels();
+        return checkedLevels_ ? stored : shipped;
+    }
     Value table = loadStored(fileName, DataType::Amf);
     if (table.isNull()) {
         return shipped;
@@ -179,9 +253,8 @@ std::int64_t FileLoader::bestVersion(std::string_view fileName) const {
 }
 
 void FileLoader::keepForItsReader(std::string_view fileName, Value table) const {
-    // The loading chain reads these next: reading and checking the level table again would cost a start seconds.
-    if (fileName == DATA_FILE || fileName == LEVELS_FILE ||
-        fileName == fmt::format("lang_{}.amf", Settings::get().LOCALE)) {
+    // The loading chain reads these next.
+    if (fileName == DATA_FILE || fileName == fmt::format("lang_{}.amf", Settings::get().LOCALE)) {
         checked_.insert_or_assign(std::string(fileName), std::move(table));
     }
 }
@@ -195,7 +268,23 @@ Promise FileLoader::requestUpdate() const {
     return ServerPort::get().requestUpdate(Settings::get().GROUP, encodeAmf3(Value::array().set("ver", versions)));
 }
 
-void FileLoader::applyUpdate(const Value& answer) {
+void FileLoader::applyUpdate(ByteView bytes) {
+    // The changed levels are taken one at a time as they are read, so that the answer is never held decoded whole.
+    LevelUpdate levels;
+    const auto takeLevel = [&levels](std::string id, const Value& level) {
+        std::string problem = problemInLevel(id, level);
+        if (problem.empty()) {
+            levels.levels.set(Value(id).toInt(), level);
+        }
+        levels.outcomes.emplace_back(std::move(id), std::move(problem));
+    };
+    static constexpr std::string_view LEVELS_PATH[] = {"files", LEVELS_FILE};
+    Value answer;
+    try {
+        answer = decodeAmf3Streamed(bytes, LEVELS_PATH, takeLevel);
+    } catch (const FormatError&) {
+        answer = nullptr;
+    }
     if (!answer.isContainer()) {
         logLoader(ERROR, "error parsing server answer " + answer.toText());
         return;
@@ -206,7 +295,7 @@ void FileLoader::applyUpdate(const Value& answer) {
         const std::int64_t version = versionIn(answer["ver"], fileName);
         if (std::ranges::count(known, fileName) == 0 || !content.isContainer() || version <= 0) {
             logLoader(ERROR, fmt::format("error parsing server answer {}: not a data file with a version", fileName));
-        } else if (storeFile(fileName, answer)) {
+        } else if (fileName == LEVELS_FILE ? storeLevels(levels) : storeFile(fileName, answer)) {
             // Only a file that was taken whole has the server's version, so that a refused part comes again once
             // mended.
             storedVersions_.set(fileName, version);
@@ -216,25 +305,48 @@ void FileLoader::applyUpdate(const Value& answer) {
     }
 }
 
+bool FileLoader::storeLevels(const LevelUpdate& update) {
+    std::optional<LevelRecords> levels;
+    try {
+        levels = loadLevels();
+    } catch (const LevelRecords::Refused& refused) {
+        logLoader(ERROR,
+                  fmt::format("update file {} refused, the copy in use is kept: {}", LEVELS_FILE, refused.what()));
+        return false;
+    }
+    if (!levels) {
+        levels.emplace();
+    }
+    bool whole = true;
+    for (const auto& [id, problem] : update.outcomes) {
+        if (!problem.empty()) {
+            logLoader(ERROR, fmt::format("update level refused, the earlier one is kept: {}", problem));
+            whole = false;
+        } else {
+            logLoader(INFO, "update level " + id);
+        }
+    }
+    levels->merge(update.levels);
+    Bytes content = levels->encode();
+    levels.reset();
+    if (content.size() > LARGEST_LEVEL_TABLE) {
+        logLoader(ERROR, fmt::format("update file {} refused, the copy in use is kept: {}", LEVELS_FILE,
+                                     tooManyLevels(content.size())));
+        return false;
+    }
+    checkedLevels_.reset();
+    if (!Utils::writeFile(LEVELS_FILE, content)) {
+        return false;
+    }
+    if (whole) {
+        // Its version is claimed next, so the loading chain reads this copy.
+        checkedLevels_ = std::move(content);
+    }
+    return whole;
+}
+
 bool FileLoader::storeFile(const std::string& fileName, const Value& answer) {
     Value content = answer["files"][fileName];
-    bool whole = true;
-    if (fileName == LEVELS_FILE) {
-        Value levels = loadFile(LEVELS_FILE);
-        if (!levels.isContainer()) {
-            levels = Value::object();
-        }
-        for (const auto& [id, level] : content) {
-            if (const std::string problem = problemInLevel(id, level); !problem.empty()) {
-                logLoader(ERROR, fmt::format("update level refused, the earlier one is kept: {}", problem));
-                whole = false;
-            } else {
-                levels.set(Value(id).toInt(), level);
-                logLoader(INFO, "update level " + id);
-            }
-        }
-        content = std::move(levels);
-    }
     const int nextGroup = fileName == DATA_FILE ? answer["user"]["next_grp"].toInt() : 0;
     if (nextGroup != 0) {
         content.set("next_grp", nextGroup);
@@ -243,25 +355,17 @@ bool FileLoader::storeFile(const std::string& fileName, const Value& answer) {
         logLoader(ERROR, fmt::format("update file {} refused, the copy in use is kept: {}", fileName, problem));
         return false;
     }
-    if (const std::size_t size = fileName == LEVELS_FILE ? encodeAmf3(content).size() : 0; size > LARGEST_LEVEL_TABLE) {
-        logLoader(ERROR, fmt::format("update file {} refused, the copy in use is kept: {} bytes are more levels than "
-                                     "a phone can carry",
-                                     fileName, size));
-        return false;
-    }
     checked_.erase(fileName);
     if (!Utils::writeAmf(fileName, content)) {
         return false;
     }
-    if (whole) {
-        // Its version is claimed next, so the loading chain reads this copy.
-        keepForItsReader(fileName, std::move(content));
-    }
+    // Its version is claimed next, so the loading chain reads this copy.
+    keepForItsReader(fileName, std::move(content));
     if (nextGroup != 0) {
         Settings::get().GROUP = nextGroup;
         saveGroup();
     }
-    return whole;
+    return true;
 }
 
 } // namespace rollgrave::core

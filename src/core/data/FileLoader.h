@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/data/LevelRecords.h"
 #include "engine/runtime/Promise.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace rollgrave::core {
@@ -26,26 +28,38 @@ public:
 
     static std::vector<std::string> getAllNeedFiles();
 
-    /// Null when no copy can be read.
+    /// Null when no copy can be read. The level table as AMF is given as its bytes, one AMF3 object that
+    /// `LevelRecords::read` takes a level at a time: decoded whole it would take some fifty times as much memory.
     Value loadFile(std::string_view fileName, DataType dataType = DataType::Amf) const;
+    /// The level table of the newer copy; none when no copy can be read. Throws `LevelRecords::Refused` for a shipped
+    /// table with a level that cannot be played (a stored one is refused, and the shipped one taken, when it is read).
+    std::optional<LevelRecords> loadLevels() const;
     /// The copy that came with the build; null when it cannot be read.
     Value loadShipped(std::string_view fileName, DataType dataType = DataType::Amf) const;
     /// Waits for the remote login, then asks for newer files. Fulfilled when that has ended, however it went.
     Promise loadDataUpdate();
 
 private:
+    struct LevelFile;
+    struct LevelUpdate;
+
     Value loadStored(std::string_view fileName, DataType dataType) const;
+    std::optional<LevelFile> loadLevelFile() const;
+    /// The stored level table's bytes, when it can be read and every level in it played.
+    std::optional<Bytes> loadStoredLevels() const;
     std::int64_t bestVersion(std::string_view fileName) const;
     /// Keeps a table that was read and checked until `loadFile` hands it out, if the loading chain is to read it.
     void keepForItsReader(std::string_view fileName, Value table) const;
     Promise requestUpdate() const;
-    void applyUpdate(const Value& answer);
+    void applyUpdate(ByteView answer);
     bool storeFile(const std::string& fileName, const Value& answer);
+    bool storeLevels(const LevelUpdate& update);
 
     std::optional<std::string> localPath_;
     Value shippedVersions_;
     Value storedVersions_;
     mutable std::map<std::string, Value, std::less<>> checked_;
+    mutable std::optional<Bytes> checkedLevels_;
 };
 
 } // namespace rollgrave::core

@@ -69,6 +69,12 @@ void LevelRecords::set(std::int64_t id, const Value& record) {
     records_.insert_or_assign(id, encodeAmf3(record));
 }
 
+void LevelRecords::merge(const LevelRecords& other) {
+    for (const auto& [id, record] : other.records_) {
+        records_.insert_or_assign(id, record);
+    }
+}
+
 std::vector<std::int64_t> LevelRecords::ids() const {
     std::vector<std::int64_t> ids;
     ids.reserve(records_.size());

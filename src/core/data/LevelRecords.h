@@ -38,6 +38,8 @@ public:
     Value get(std::int64_t id) const;
     bool has(std::int64_t id) const { return records_.contains(id); }
     void set(std::int64_t id, const Value& record);
+    /// Sets every level of `other` here, as it stands there.
+    void merge(const LevelRecords& other);
     /// False when there was no such level.
     bool erase(std::int64_t id) { return records_.erase(id) > 0; }
     /// Ascending.

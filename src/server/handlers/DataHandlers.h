@@ -4,7 +4,7 @@
 
 namespace rollgrave::server {
 
-/// "getdata": answers the content of a data file, or null.
+/// "getdata": answers the content of a data file, or null; for the level table, its bytes (`FileLoader::loadFile`).
 struct GetData {
     static Value request(Transaction& action);
 };
