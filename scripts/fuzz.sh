@@ -31,7 +31,7 @@ seed() { # seed TARGET FILE...
     mkdir -p "$seeds/$1"
     cp "${@:2}" "$seeds/$1/"
 }
-seed amf3 "$seeds"/packed/*.amf
+seed amf3 "$seeds"/packed/*.amf tests/fuzz/seeds/amf3/*
 seed json "$seeds"/packed/*.json "$swf/files_version.json" tests/fuzz/seeds/purchases/*
 # Level by level: a fuzzer mutates a small input far faster than the whole table.
 seed levels "$seeds"/packed/levels-*.amf
