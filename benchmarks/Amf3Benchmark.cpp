@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,14 @@ Bytes referenceBomb(std::size_t size) {
     return bomb;
 }
 
-/// Of `size` bytes or a little more: rows of small whole numbers, as the level table holds them, each under its name.
+/// Of about `size` bytes: rows of small whole numbers, as the level table holds them, each under its name.
 Bytes levelLikeTable(std::size_t size) {
     Amf3ObjectEncoder table;
     Value row = Value::array();
     for (int cell = 0; cell < 242; ++cell) {
         row.push(cell % 12);
     }
-    const std::size_t rows = size / 250;
+    const std::size_t rows = size / (encodeAmf3(Value::array({row})).size() + 5);
     for (std::size_t index = 0; index < rows; ++index) {
         table.add(fmt::format("{}", index), Value::array({row}));
     }
@@ -50,7 +51,8 @@ void Amf3ReferenceBomb(benchmark::State& state) {
 }
 BENCHMARK(Amf3ReferenceBomb)->ArgsProduct({{4 << 20, 8'000'000}, {0, 1}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// A 4 MB table of rows, decoded whole or streamed into a compact form of a byte for each number.
+/// A 4 MB table of rows, decoded whole, where it takes more memory than the bound allows for its size, or streamed
+/// into a compact form of a byte for each number.
 void Amf3LevelLikeTable(benchmark::State& state) {
     const Bytes table = levelLikeTable(4'000'000);
     for (auto _ : state) {
@@ -62,8 +64,10 @@ void Amf3LevelLikeTable(benchmark::State& state) {
                     row.push_back(static_cast<std::uint8_t>(number.toInt()));
                 }
             });
+        } else if (const std::optional<Value> whole = tryDecodeAmf3(table)) {
+            benchmark::DoNotOptimize(*whole);
         } else {
-            benchmark::DoNotOptimize(decodeAmf3(table));
+            state.SkipWithError("the table is refused whole");
         }
         benchmark::DoNotOptimize(rows);
     }

@@ -24,8 +24,11 @@ constexpr std::size_t COST_OF_A_VALUE = 112;
 constexpr std::size_t COST_OF_A_CONTAINER = 128;
 /// A name that a streamed container has handed over, kept to refuse it a second time.
 constexpr std::size_t COST_OF_A_NAME = 64;
-/// Our densest tables, rows of small whole numbers, take 56 bytes of memory for each of theirs.
-constexpr std::size_t BUDGET_PER_INPUT_BYTE = 64;
+/// Of what is decoded whole, the design table takes the most for its size: 28 bytes of memory for each of its own; the
+/// player's data and the action log's entries take 24 to 29, the skeletons and symbol sheets 22, the texts 5, and an
+/// update of the design and texts 10. The level table takes 56, but it is read a level at a time.
+constexpr std::size_t BUDGET_PER_INPUT_BYTE = 40;
+/// What a small file may take whatever its size, as the resume file of a level does at 54 a byte.
 constexpr std::size_t BASE_BUDGET = 16 << 20;
 
 /// Where a value lies relative to the container that is streamed: `OFF_PATH`, or how many names of the path lead to it.

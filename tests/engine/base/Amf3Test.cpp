@@ -160,10 +160,10 @@ TEST(Amf3, WhatDecodingHoldsIsBoundedByTheInput) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer's own bookkeeping would be counted too";
 #endif
-    // An array of a thousand nulls, then two-byte references to it, a megabyte of them.
+    // An array of a thousand nulls, then two-byte references to it, two megabytes of them.
     Bytes bomb = fromHex("0a 0b 01 0b 66 69 6c 65 73 09 ff ff ff ff 01 09 8f 51 01");
     bomb.insert(bomb.end(), 1000, 0x01);
-    while (bomb.size() < 1'000'000) {
+    while (bomb.size() < 2'000'000) {
         bomb.insert(bomb.end(), {0x09, 0x04});
     }
     std::ofstream peak("/proc/self/clear_refs");
@@ -172,7 +172,7 @@ TEST(Amf3, WhatDecodingHoldsIsBoundedByTheInput) {
     }
     const std::int64_t before = residentKilobytes("VmRSS");
     EXPECT_THAT([&] { decodeAmf3(bomb); }, testing::ThrowsMessage<FormatError>(testing::HasSubstr("expands too far")));
-    EXPECT_LT(residentKilobytes("VmHWM") - before, 120'000);
+    EXPECT_LT(residentKilobytes("VmHWM") - before, 95'000);
     // Streamed, each copy is given back once handed over, but all that the copies cost still counts, or the bomb would
     // take as long as half a million copies of its list: read again, and copied from a list held before the table.
     Bytes heldList = fromHex("0a 0b 01 09 6c 69 73 74 09 8f 51 01");
@@ -187,7 +187,21 @@ TEST(Amf3, WhatDecodingHoldsIsBoundedByTheInput) {
                     testing::ThrowsMessage<FormatError>(testing::HasSubstr("expands too far")));
     }
 
-    // Rows of small numbers, as the level table holds them, take the most memory for their size of what we ship.
+    // Rows of numbers, names and a few texts, as the design table holds them, take the most memory for their size of
+    // what is decoded whole.
+    const char* const types[] = {"currency", "perk", "boost", "chest"};
+    Value items = Value::object();
+    for (int id = 0; id < 60'000; ++id) {
+        items.set(id, Value::object({{"id", id},
+                                     {"type", types[id % 4]},
+                                     {"name", fmt::format("item_{}", id)},
+                                     {"cnt", id % 9},
+                                     {"lvl", id % 50}}));
+    }
+    const Value design = Value::object({{"items", items}});
+    EXPECT_EQ(decodeAmf3(encodeAmf3(design)), design);
+
+    // Rows of small numbers, as the level table holds them, take more, but that table is read a level at a time.
     Value rows = Value::array();
     for (int row = 0; row < 2000; ++row) {
         Value cells = Value::array();
@@ -196,7 +210,9 @@ TEST(Amf3, WhatDecodingHoldsIsBoundedByTheInput) {
         }
         rows.push(Value::array({cells}));
     }
-    EXPECT_EQ(decodeAmf3(encodeAmf3(rows)), rows);
+    Value taken = Value::array();
+    decodeAmf3Streamed(encodeAmf3(rows), {}, [&](std::string key, Value row) { taken.set(key, std::move(row)); });
+    EXPECT_EQ(taken, rows);
 }
 
 TEST(Amf3, StreamingHoldsOneMemberAtATime) {
