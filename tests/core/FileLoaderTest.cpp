@@ -133,6 +133,26 @@ TEST_F(FileLoaderTest, AStoredTableIsReadOnceToClaimItsVersionAndLoad) {
     EXPECT_EQ(reads() - before, 2);
 }
 
+TEST_F(FileLoaderTest, TheCheckedTableHandedOutIsTakenAsItWasReadAndOtherBytesAreRead) {
+    update(R"({"files": {"levels.amf": {"3": "update"}}, "ver": {"levels.amf": 3}})");
+    restart();
+    update("{}");
+    const Value expected = parseJson(R"({"1": "shipped", "2": "shipped", "3": "update"})");
+    const Value handed = FileLoader::getInstance().loadFile(FileLoader::LEVELS_FILE);
+    const Bytes other = encodeAmf3(parseJson(R"({"1": "other"})"));
+    EXPECT_EQ(FileLoader::getInstance().levelsOf(other).toValue(), parseJson(R"({"1": "other"})"));
+    EXPECT_EQ(FileLoader::getInstance().levelsOf(handed.bytes()).toValue(), expected);
+    // Taken once: then read again.
+    EXPECT_EQ(FileLoader::getInstance().levelsOf(handed.bytes()).toValue(), expected);
+
+    // The shipped table is handed out unread, and read by its taker.
+    Utils::removeAmf("levels.amf");
+    restart();
+    const Value shipped = FileLoader::getInstance().loadFile(FileLoader::LEVELS_FILE);
+    EXPECT_EQ(FileLoader::getInstance().levelsOf(shipped.bytes()).toValue(),
+              parseJson(R"({"1": "shipped", "2": "shipped"})"));
+}
+
 /// Kilobytes of the process's memory, as the kernel counts it: "VmRSS" now, or "VmHWM" at the peak.
 std::int64_t residentKilobytes(std::string_view field) {
     std::ifstream status("/proc/self/status");

@@ -212,8 +212,8 @@ Promise DataLoaderMobile::getLevels() {
             return false;
         }
         try {
-            Game::levels() =
-                levels.isBytes() ? core::LevelRecords::read(levels.bytes()) : core::LevelRecords::fromValue(levels);
+            Game::levels() = levels.isBytes() ? core::FileLoader::getInstance().levelsOf(levels.bytes())
+                                              : core::LevelRecords::fromValue(levels);
         } catch (const FormatError& error) {
             core::logE(fmt::format("the level table cannot be read: {}", error.what()));
             return false;

@@ -8,6 +8,7 @@
 #include "engine/base/Amf3.h"
 #include "engine/base/Json.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rollgrave::core {
@@ -95,17 +96,19 @@ Value readDataFile(const Folder& folder, const std::string& name, DataType dataT
         .value_or(nullptr);
 }
 
-/// The bytes of a level table, read a level at a time with `check` when there is one, so that what cannot be read,
-/// or is refused, is known before it is handed on. Throws `LevelRecords::Refused`.
-std::optional<Bytes> readLevelFile(const Folder& folder, const std::string& name, const LevelRecords::Check& check) {
+/// A level table, read a level at a time with `check` when there is one, so that what cannot be read, or is refused,
+/// is known before it is handed on. Throws `LevelRecords::Refused`.
+std::optional<FileLoader::LevelFile> readLevelFile(const Folder& folder, const std::string& name,
+                                                   const LevelRecords::Check& check) {
     return readFileOf(folder, name, [&check](Bytes bytes) {
         if (bytes.size() > LARGEST_LEVEL_TABLE) {
             throw FormatError(tooManyLevels(bytes.size()));
         }
+        FileLoader::LevelFile file{.bytes = std::move(bytes)};
         if (check) {
-            LevelRecords::read(bytes, check);
+            file.records = LevelRecords::read(file.bytes, check);
         }
-        return bytes;
+        return file;
     });
 }
 
@@ -122,12 +125,6 @@ void restoreGroup() {
 }
 
 } // namespace
-
-/// A copy of the level table, and whether each of its levels has been found playable.
-struct FileLoader::LevelFile {
-    Bytes bytes;
-    bool checked = false;
-};
 
 /// The levels of an update answer, taken one at a time as they are read.
 struct FileLoader::LevelUpdate {
@@ -160,7 +157,15 @@ std::vector<std::string> FileLoader::getAllNeedFiles() {
 Value FileLoader::loadFile(std::string_view fileName, DataType dataType) const {
     if (fileName == LEVELS_FILE && dataType == DataType::Amf) {
         std::optional<LevelFile> file = loadLevelFile();
-        return file ? Value(std::move(file->bytes)) : Value(nullptr);
+        if (!file) {
+            return nullptr;
+        }
+        Value bytes(file->bytes);
+        handedLevels_.reset();
+        if (file->records) {
+            handedLevels_ = std::move(file);
+        }
+        return bytes;
     }
     if (versionIn(storedVersions_, fileName) >= versionIn(shippedVersions_, fileName)) {
         if (auto kept = checked_.find(fileName); kept != checked_.end() && dataType == DataType::Amf) {
@@ -178,15 +183,13 @@ Value FileLoader::loadFile(std::string_view fileName, DataType dataType) const {
 std::optional<FileLoader::LevelFile> FileLoader::loadLevelFile() const {
     if (versionIn(storedVersions_, LEVELS_FILE) >= versionIn(shippedVersions_, LEVELS_FILE)) {
         if (checkedLevels_) {
-            return LevelFile{std::exchange(checkedLevels_, std::nullopt).value(), true};
+            return std::exchange(checkedLevels_, std::nullopt);
         }
-        if (std::optional<Bytes> stored = loadStoredLevels()) {
-            return LevelFile{std::move(*stored), true};
+        if (std::optional<LevelFile> stored = loadStoredLevels()) {
+            return stored;
         }
     }
-    std::optional<Bytes> shipped =
-        readLevelFile(runtime().applicationFolder(), *localPath_ + std::string(LEVELS_FILE), {});
-    return shipped ? std::optional(LevelFile{std::move(*shipped), false}) : std::nullopt;
+    return readLevelFile(runtime().applicationFolder(), *localPath_ + std::string(LEVELS_FILE), {});
 }
 
 std::optional<LevelRecords> FileLoader::loadLevels() const {
@@ -194,10 +197,17 @@ std::optional<LevelRecords> FileLoader::loadLevels() const {
     if (!file) {
         return std::nullopt;
     }
-    return LevelRecords::read(file->bytes, file->checked ? LevelRecords::Check() : LevelRecords::Check(problemInLevel));
+    return file->records ? std::move(*file->records) : LevelRecords::read(file->bytes, problemInLevel);
 }
 
-std::optional<Bytes> FileLoader::loadStoredLevels() const {
+LevelRecords FileLoader::levelsOf(ByteView bytes) const {
+    if (handedLevels_ && std::ranges::equal(handedLevels_->bytes, bytes)) {
+        return std::move(*std::exchange(handedLevels_, std::nullopt)->records);
+    }
+    return LevelRecords::read(bytes);
+}
+
+std::optional<FileLoader::LevelFile> FileLoader::loadStoredLevels() const {
     try {
         return readLevelFile(runtime().storage(), std::string(LEVELS_FILE), problemInLevel);
     } catch (const LevelRecords::Refused& refused) {
@@ -328,19 +338,19 @@ bool FileLoader::storeLevels(const LevelUpdate& update) {
     }
     levels->merge(update.levels);
     Bytes content = levels->encode();
-    levels.reset();
     if (content.size() > LARGEST_LEVEL_TABLE) {
         logLoader(ERROR, fmt::format("update file {} refused, the copy in use is kept: {}", LEVELS_FILE,
                                      tooManyLevels(content.size())));
         return false;
     }
     checkedLevels_.reset();
+    handedLevels_.reset();
     if (!Utils::writeFile(LEVELS_FILE, content)) {
         return false;
     }
     if (whole) {
         // Its version is claimed next, so the loading chain reads this copy.
-        checkedLevels_ = std::move(content);
+        checkedLevels_ = LevelFile{std::move(content), std::move(levels)};
     }
     return whole;
 }

@@ -34,19 +34,27 @@ public:
     /// The level table of the newer copy; none when no copy can be read. Throws `LevelRecords::Refused` for a shipped
     /// table with a level that cannot be played (a stored one is refused, and the shipped one taken, when it is read).
     std::optional<LevelRecords> loadLevels() const;
+    /// The level table of those bytes. When they are what `loadFile` handed out last, and it read them to check them,
+    /// that reading is taken rather than another.
+    LevelRecords levelsOf(ByteView bytes) const;
+
+    /// A copy of the level table; what reading it gave, when it was read to check each level.
+    struct LevelFile {
+        Bytes bytes;
+        std::optional<LevelRecords> records;
+    };
     /// The copy that came with the build; null when it cannot be read.
     Value loadShipped(std::string_view fileName, DataType dataType = DataType::Amf) const;
     /// Waits for the remote login, then asks for newer files. Fulfilled when that has ended, however it went.
     Promise loadDataUpdate();
 
 private:
-    struct LevelFile;
     struct LevelUpdate;
 
     Value loadStored(std::string_view fileName, DataType dataType) const;
     std::optional<LevelFile> loadLevelFile() const;
     /// The stored level table's bytes, when it can be read and every level in it played.
-    std::optional<Bytes> loadStoredLevels() const;
+    std::optional<LevelFile> loadStoredLevels() const;
     std::int64_t bestVersion(std::string_view fileName) const;
     /// Keeps a table that was read and checked until `loadFile` hands it out, if the loading chain is to read it.
     void keepForItsReader(std::string_view fileName, Value table) const;
@@ -59,7 +67,8 @@ private:
     Value shippedVersions_;
     Value storedVersions_;
     mutable std::map<std::string, Value, std::less<>> checked_;
-    mutable std::optional<Bytes> checkedLevels_;
+    mutable std::optional<LevelFile> checkedLevels_;
+    mutable std::optional<LevelFile> handedLevels_;
 };
 
 } // namespace rollgrave::core
