@@ -27,13 +27,24 @@ monkeys() {
 
 # 100,000 random actions with no network, so that nothing of the action log is taken; then what they leave behind: the
 # waiting log, and the time and memory of the next start. The memory after 1,000 actions is the one to compare with.
-# The game's log goes to /dev/null rather than --quiet, which would keep all of it in memory.
+# Of the game's log only the last line is kept, which tells why a run failed; --quiet would keep all of it in memory.
 offline() {
     local storage
     storage=$(mktemp -d)
-    trap 'rm -rf "$storage" "$storage.time"' RETURN
-    local run=(build/release/playtest --offline --expect onError --expect "the device is offline" --storage "$storage" -)
-    measured() { /usr/bin/time -o "$storage.time" -f "$1" "${run[@]}" 2>/dev/null && cat "$storage.time"; }
+    trap 'rm -rf "$storage" "$storage.time" "$storage.log"' RETURN
+    # What a game with no network tells of itself: the failed calls, uploads and purchases, and the oldest entries of
+    # the action log giving way to the newest.
+    local expected=(onError "the device is offline" "[ServerController] error" "Sending logs to server failed"
+        "Error while save logs_tmp.amf" "purchase error" "have given way while no server took them")
+    local run=(build/release/playtest --offline --storage "$storage")
+    for problem in "${expected[@]}"; do
+        run+=(--expect "$problem")
+    done
+    run+=(-)
+    measured() {
+        /usr/bin/time -o "$storage.time" -f "$1" "${run[@]}" 2> >(tail -n 1 >"$storage.log") && cat "$storage.time" ||
+            { sleep 0.1 && cat "$storage.log" >&2 && return 1; }
+    }
     printf 'given level 20\nmonkey 1000\n' | measured 'after 1,000 actions: %M KB resident at the peak'
     printf 'monkey 99000\n' | measured 'after 100,000 actions: %M KB resident at the peak'
     echo "the waiting action log: $(stat -c %s "$storage/logs.amf") bytes"
