@@ -14,10 +14,11 @@ kills() {
     build/release/app_tests --gtest_brief=1 --gtest_filter='*BeingKilled*' --gtest_repeat=20 --gtest_break_on_failure
 }
 
-# 20,000 random actions under the sanitizers, by a player somewhere in the game.
+# 20,000 random actions under the sanitizers, by a player somewhere in the game, who cancels what the store asks.
 monkey() {
     printf 'given level %d\ngiven item Money1 %d\nmonkey 20000\n' $((1 + ($1 - 1) * 7)) $(($1 % 2 * 5000)) |
-        "build/${PRESET:-sanitize}/playtest" --quiet --seed "$1" - && echo "seed $1: sound"
+        "build/${PRESET:-sanitize}/playtest" --quiet --seed "$1" --expect "purchase error: Cancelled by the user" - &&
+        echo "seed $1: sound"
 }
 export -f monkey
 

@@ -1,8 +1,10 @@
 // A table of levels, or one level, as an update or a stored "levels.amf" brings it, and a resume file. Each record
 // goes through the check that decides whether the game takes it, the level reader and its rules; a level that is read
-// must write itself out as a record that reads the same.
+// must write itself out as a record that reads the same. The table, kept as the game keeps it a level at a time, must
+// hold what decoding it whole gives, and write itself out as a table that reads the same.
 
 #include "app/ports/DataFileChecks.h"
+#include "core/data/LevelRecords.h"
 #include "engine/base/Amf3.h"
 #include "gameplay/level/LevelRules.h"
 #include "gameplay/level/LevelSnapshot.h"
@@ -33,6 +35,21 @@ void readLevel(const Value& record) {
     }
 }
 
+void keepLevelByLevel(ByteView bytes, const Value& table) {
+    try {
+        const core::LevelRecords records = core::LevelRecords::read(bytes);
+        if (records.size() != table.size() || core::LevelRecords::read(records.encode()) != records) {
+            throw std::logic_error("the level table reads otherwise a level at a time");
+        }
+        for (const std::int64_t id : records.ids()) {
+            if (records.get(id) != table[id]) {
+                throw std::logic_error("a level reads otherwise from the table kept a level at a time");
+            }
+        }
+    } catch (const FormatError&) {
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readLevel(*table);
         return 0;
     }
+    keepLevelByLevel(ByteView(data, size), *table);
     for (const auto& [id, record] : *table) {
         readLevel(record);
     }
