@@ -9,6 +9,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "engine/display/Stage.h"
+#include "host/Paths.h"
 #include "host/net/CurlHttpClient.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
@@ -186,6 +187,17 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
             const Value money = Value::array({fmt::format("drops:{}", rowNamed(design["drops"], "some_money"))});
             design.edit("drops").edit(rowNamed(design["drops"], "drop_lottery1_slot_3")).set("it", money);
         }),
+        // The build draws the map's areas 1 to 7 alone: the map would show no island for an area 9, and its levels
+        // would stand on no back, so that none could start; an area to come needs its island as well.
+        changed([](Value& design) {
+            Value last = design["areas"][7];
+            last.set("id", 9).set("enabled", 1);
+            design.edit("areas").erase(7);
+            design.edit("areas").set(9, last);
+        }),
+        changed([](Value& design) {
+            design.edit("areas").set(8, Value::object({{"id", 8}, {"slevel", 176}, {"elevel", 200}, {"enabled", 0}}));
+        }),
         Value::object({{"x", 1}}),
         changed([](Value& design) { design.edit("shop").edit(design["shop"].keys().front()).set("item", 999); }),
         changed([](Value& design) { design.edit("items").set(1, "x"); }),
@@ -307,6 +319,61 @@ TEST_F(StartUpTest, ADesignWithinWhatTheGamePlaysIsAdoptedAndClaimed) {
     // The last design plays: a win now pays tickets first.
     EXPECT_EQ(Game::getStaticData().getDrops().getByModelId("drop_mapend")->getItems().front().getItem(),
               Game::getStaticData().getItems().getTicket());
+}
+
+/// The list without the members whose `field` holds `name`.
+Value withoutNamed(const Value& list, const char* field, const std::string& name) {
+    Value kept = Value::array();
+    for (const auto& [index, member] : list) {
+        if (member[field] != Value(name)) {
+            kept.push(member);
+        }
+    }
+    return kept;
+}
+
+/// A copy of the shipped build in `folder`, without the armature or symbol of that name.
+void copyBuildWithout(const std::string& folder, const std::string& name) {
+    std::filesystem::copy(host::executableFolder() + "/swf", folder + "/swf", std::filesystem::copy_options::recursive);
+    Folder build(folder);
+    const std::string symbolsFile = "swf/hud/hud_symbols";
+    ASSERT_TRUE(
+        build.write(symbolsFile, encodeAmf3(withoutNamed(decodeAmf3(*build.read(symbolsFile)), "className", name))));
+    for (const char* set : {"animations", "window_anims", "areas_anims"}) {
+        const std::string skeletonFile = fmt::format("swf/animations/{}_ske.amf", set);
+        Value skeleton = decodeAmf3(*build.read(skeletonFile));
+        skeleton.set("armatures", withoutNamed(skeleton["armatures"], "name", name));
+        ASSERT_TRUE(build.write(skeletonFile, encodeAmf3(skeleton)));
+    }
+}
+
+TEST_F(StartUpTest, AnAreaCanBeOpenedOnlyOnceTheBuildHoldsTheArtOfItsLevels) {
+    // The map shows area 7 locked, from its island, before its levels have the back that they stand on or their
+    // entrance.
+    for (const char* lacking : {"area_back_7", "area_entrance_7"}) {
+        SCOPED_TRACE(lacking);
+        const host::TemporaryFolder build;
+        copyBuildWithout(build.path(), lacking);
+        host.setup().applicationFolder = build.path();
+        const Value shipped = decodeAmf3(*Folder(build.path()).read("swf/data.amf"));
+        Value opened = shipped;
+        opened.edit("areas").edit(7).set("enabled", 1);
+        Value stillLocked = shipped;
+        stillLocked.erase("stars_event");
+        server.sandbox.publish("data.amf", 1000, opened);
+        boot();
+        boot();
+        EXPECT_FALSE(runtime().storage().exists("data.amf"));
+        EXPECT_LT(server.calls("get_update").back().amfBody()["ver"]["data.amf"].toInt(), 1000);
+
+        server.sandbox.publish("data.amf", 1001, stillLocked);
+        boot();
+        boot();
+        EXPECT_TRUE(Game::getStaticData().getStarsEvents().getAll().empty());
+        EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["data.amf"], Value(1001));
+        ASSERT_TRUE(runtime().storage().remove("data.amf"));
+        ASSERT_TRUE(runtime().storage().remove("files_version.json"));
+    }
 }
 
 TEST_F(StartUpTest, ALevelIsTakenAsTheFieldBuildsIt) {

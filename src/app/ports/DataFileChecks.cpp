@@ -1,5 +1,6 @@
 #include "app/ports/DataFileChecks.h"
 
+#include "app/ports/AreaArt.h"
 #include "core/data/FileLoader.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Text.h"
@@ -48,6 +49,11 @@ std::string DataFileChecks::problemInDesign(const Value& design) {
     }
     const std::optional<model::DesignProblem> problem = model::findUnplayable(design);
     if (!problem) {
+        for (const auto& [key, area] : design["areas"]) {
+            if (std::string lacking = missingAreaArt(area); !lacking.empty()) {
+                return fmt::format("areas {}: {}", key, lacking);
+            }
+        }
         return {};
     }
     return problem->key.empty() ? fmt::format("{}: {}", problem->table, problem->message)
