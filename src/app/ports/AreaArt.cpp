@@ -49,7 +49,7 @@ void readShippedArt(ShippedArt& art) {
                 }
             }
         } catch (const std::exception& error) {
-            // Every design that names an area then lacks its art, so the copy in use stays.
+            // What the file holds counts as missing: a design that needs it is refused, and the copy in use stays.
             core::logE(fmt::format("the packed {} cannot be read: {}", entry.url, error.what()));
         }
     }
