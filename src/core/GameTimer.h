@@ -7,6 +7,9 @@
 namespace rollgrave::core {
 
 /// "Now" on the server's time scale, and the one once-a-second tick that every countdown listens to.
+///
+/// The server on the device reads the device's clock, so the time moves with it: when the player sets the clock, every
+/// countdown and count sees it at once, not only at the next answer.
 class GameTimer {
 public:
     /// Sets the time; the first call also starts the tick.
@@ -24,9 +27,13 @@ public:
 
 private:
     void onTick(Event& tick);
+    /// How far the device's clock has been set since the time was last set, in whole seconds.
+    std::int64_t clockSetSince() const;
 
     Timer timer_{1};
+    bool isSet_ = false;
     std::int64_t time_ = 0;
+    std::int64_t clockLessRunTimeMs_ = 0; ///< The device's clock less the time since the run began, at the last set.
     bool online_ = true;
 };
 

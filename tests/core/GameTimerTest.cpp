@@ -24,6 +24,19 @@ TEST_F(GameTimerTest, TimeGoesOnWhileRenderingIsStoppedButNobodyHearsTheTick) {
     EXPECT_THAT(heard, testing::ElementsAre(1001, 1002, 1006));
 }
 
+TEST_F(GameTimerTest, AClockThatTheDeviceIsSetToMovesTheTimeAtOnceAndAnAnswerSetsItAgain) {
+    GameTimer::init(1000);
+    host.run(1.5);
+    EXPECT_EQ(GameTimer::get(), 1001);
+    host.shiftClock(-7200);
+    EXPECT_EQ(GameTimer::get(), 1001 - 7200);
+    host.shiftClock(86400);
+    EXPECT_EQ(GameTimer::get(), 1001 - 7200 + 86400);
+    GameTimer::update(500);
+    host.run(1);
+    EXPECT_EQ(GameTimer::get(), 501);
+}
+
 TEST_F(GameTimerTest, AKnownPlayerIsReportedOnlineOnceAMinute) {
     ScriptedServer& server = ScriptedServer::install();
     GameTimer::init(0);
