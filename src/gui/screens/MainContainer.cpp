@@ -16,6 +16,7 @@
 #include "gui/windows/level/GameEnterWindow.h"
 #include "gui/windows/tutorial/TutorWindow.h"
 #include "mobile/Mobile.h"
+#include "model/ports/Windows.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
 #include "model/user/UserData.h"
@@ -142,6 +143,11 @@ void MainContainer::requestLevel(const GameStatsPtr& stats) {
     const auto onAnswer = [this, stats](const Value& answer) {
         if (answer["error"].truthy()) {
             core::logE(fmt::format("level {} was refused: {}", stats->getLevel().getId(), toJson(answer["error"])));
+            // The game counted energy that the server does not, as when their clocks part: the player is offered
+            // energy, as if the game had known.
+            if (answer["error"].toText() == "not_enaugh_energy") {
+                model::Windows::get().showEnergy();
+            }
         } else {
             enterLevel(stats);
         }

@@ -109,6 +109,29 @@ TEST_F(ScreenSwitch, AnOfferLevelCostsEnergyAndTheHudFollowsTheScreens) {
     EXPECT_EQ(soundText->text(), "on");
 }
 
+TEST_F(ScreenSwitch, AnOfferLevelThatTheServerRefusesForWantOfEnergyOffersEnergy) {
+    const auto offer = enterOffer();
+    root().toOfferArea(offer);
+    tap("btn_play");
+    ASSERT_EQ(runningLevel(), 30001);
+    root().toOfferArea(offer);
+    // The device's clock goes back while an answer from elsewhere keeps the game on the old time: the game counts
+    // energy that the server on the device does not.
+    const std::int64_t before = core::GameTimer::get();
+    host.shiftClock(-7200);
+    core::GameTimer::update(before);
+    ASSERT_GE(user().getEnergy(), 1);
+    windows.opened.clear();
+
+    tap("btn_play");
+    host.run(1.5);
+    EXPECT_EQ(runningLevel(), 0);
+    EXPECT_TRUE(root().getOfferContainer());
+    EXPECT_EQ(windows.opened, "energy");
+    EXPECT_EQ(core::Game::touchLockCount(), 0);
+    expectProblems(host, {"AMF ERROR: not_enaugh_energy\n", "level 30001 was refused"});
+}
+
 TEST_F(ScreenSwitch, TheOfferWinWindowGrowsItsTrackFromItsShow) {
     const auto offer = enterOffer();
     root().toOfferArea(offer);

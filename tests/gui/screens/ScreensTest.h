@@ -24,6 +24,7 @@ protected:
             return {};
         }
         void showNoAd() override { opened += "ad"; }
+        void showEnergy() override { opened += "energy"; }
         Hide showBank(bool) override {
             opened += "bank";
             return {};
