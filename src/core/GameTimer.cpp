@@ -1,6 +1,7 @@
 #include "core/GameTimer.h"
 
 #include "core/ports/ServerPort.h"
+#include "core/settings/BuildSettings.h"
 #include "core/util/DeviceTime.h"
 #include "engine/display/Display.h"
 #include "engine/runtime/Runtime.h"
@@ -48,7 +49,8 @@ std::int64_t GameTimer::get() {
 }
 
 std::int64_t GameTimer::clockSetSince() const {
-    if (!isSet_) {
+    // Only the server on the phone reads the device's clock; a remote server keeps its own.
+    if (!isSet_ || !BUILD_MOBILE()) {
         return 0;
     }
     // To the nearest second: the clock and the run time may drift apart by a little.

@@ -8,8 +8,8 @@ namespace rollgrave::core {
 
 /// "Now" on the server's time scale, and the one once-a-second tick that every countdown listens to.
 ///
-/// The server on the device reads the device's clock, so the time moves with it: when the player sets the clock, every
-/// countdown and count sees it at once, not only at the next answer.
+/// In a phone build the server on the device reads the device's clock, so the time moves with it: when the player sets
+/// the clock, every countdown and count sees it at once, not only at the next answer.
 class GameTimer {
 public:
     /// Sets the time; the first call also starts the tick.

@@ -1,6 +1,7 @@
 #include "core/GameTimer.h"
 
 #include "core/ScriptedServer.h"
+#include "core/settings/BuildSettings.h"
 #include "engine/display/Display.h"
 #include "engine/runtime/Scope.h"
 #include "support/RuntimeTest.h"
@@ -34,6 +35,11 @@ TEST_F(GameTimerTest, AClockThatTheDeviceIsSetToMovesTheTimeAtOnceAndAnAnswerSet
     EXPECT_EQ(GameTimer::get(), 1001 - 7200 + 86400);
     GameTimer::update(500);
     host.run(1);
+    EXPECT_EQ(GameTimer::get(), 501);
+
+    // A web build's server is remote, and its time is its own.
+    BuildSettings(BuildType::WEB).makeCurrent();
+    host.shiftClock(-7200);
     EXPECT_EQ(GameTimer::get(), 501);
 }
 
