@@ -5,6 +5,7 @@
 #include "core/settings/Settings.h"
 #include "core/util/Utils.h"
 #include "support/ExpectedProblems.h"
+#include "support/ProcessMemory.h"
 #include "support/RuntimeTest.h"
 
 #include <fmt/format.h>
@@ -13,6 +14,8 @@
 
 namespace rollgrave::core {
 namespace {
+
+using test::residentKilobytes;
 
 class FileLoaderTest : public test::RuntimeTest {
 protected:
@@ -151,17 +154,6 @@ TEST_F(FileLoaderTest, TheCheckedTableHandedOutIsTakenAsItWasReadAndOtherBytesAr
     const Value shipped = FileLoader::getInstance().loadFile(FileLoader::LEVELS_FILE);
     EXPECT_EQ(FileLoader::getInstance().levelsOf(shipped.bytes()).toValue(),
               parseJson(R"({"1": "shipped", "2": "shipped"})"));
-}
-
-/// Kilobytes of the process's memory, as the kernel counts it: "VmRSS" now, or "VmHWM" at the peak.
-std::int64_t residentKilobytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) {
-            return std::stoll(line.substr(field.size() + 1));
-        }
-    }
-    return -1;
 }
 
 TEST_F(FileLoaderTest, ALargeTableAndALargeUpdateAreReadAndMergedALevelAtATime) {

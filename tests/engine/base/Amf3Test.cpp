@@ -3,6 +3,7 @@
 #include "engine/base/Encoding.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "support/ProcessMemory.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -143,17 +144,6 @@ TEST(Amf3, RefusesHostileInput) {
         EXPECT_THAT([&] { decodeAmf3Streamed(input, {}, ignore); },
                     testing::ThrowsMessage<FormatError>(testing::HasSubstr(reason)));
     }
-}
-
-/// Kilobytes of the process's memory, as the kernel counts it: "VmRSS" now, or "VmHWM" at the peak.
-std::int64_t residentKilobytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) {
-            return std::stoll(line.substr(field.size() + 1));
-        }
-    }
-    return -1;
 }
 
 TEST(Amf3, WhatDecodingHoldsIsBoundedByTheInput) {
