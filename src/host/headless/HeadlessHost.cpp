@@ -21,6 +21,8 @@ HeadlessHost::HeadlessHost(Setup setup)
     : setup_(std::move(setup)), unixSeconds_(static_cast<double>(setup_.unixSeconds)) {
     if (setup_.storageFolder.empty()) {
         temporaryStorage_.emplace();
+    } else {
+        storageLock_.emplace(setup_.storageFolder);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/display/texture/Bitmap.h"
 #include "engine/runtime/Runtime.h"
+#include "host/StorageLock.h"
 #include "host/headless/TemporaryFolder.h"
 
 #include <optional>
@@ -13,7 +14,9 @@ class HeadlessHost : public Host {
 public:
     struct Setup {
         DeviceFacts device;
-        std::string storageFolder;     ///< Empty for a temporary folder that goes with the host.
+        /// Empty for a temporary folder that goes with the host. A named one is locked for as long as the host
+        /// lives, as the desktop's is, so that a second copy of the game cannot write over what the first stored.
+        std::string storageFolder;
         std::string applicationFolder; ///< Empty for the folder of the running program.
         std::uint64_t seed = 1;
         std::int64_t unixSeconds = 1'750'000'000; ///< Where the virtual clock starts.
@@ -24,6 +27,7 @@ public:
     };
 
     HeadlessHost() : HeadlessHost(Setup()) {}
+    /// Throws `std::runtime_error` when another host holds the storage folder, or it cannot be opened.
     explicit HeadlessHost(Setup setup);
 
     /// Changes take effect in the next run.
@@ -66,6 +70,7 @@ public:
 private:
     Setup setup_;
     std::optional<TemporaryFolder> temporaryStorage_;
+    std::optional<StorageLock> storageLock_;
     double unixSeconds_; ///< The wall clock, less the ticks so far.
     std::int64_t ticks_ = 0;
     std::uint64_t runCount_ = 0;

@@ -1,4 +1,4 @@
-#include "host/desktop/StorageLock.h"
+#include "host/StorageLock.h"
 
 #include <cerrno>
 #include <cstring>
