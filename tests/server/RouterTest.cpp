@@ -126,7 +126,9 @@ struct ActionLogTest : RouterTest {
 TEST_F(ActionLogTest, KeepsEachQueryWithTheDevicesAnswerAndWithoutCredentials) {
     connect();
     Social::setAdditionalArguments({{"ssk", [] { return Value(router().getLocalProvider().ssk()); }}});
-    call("uname", args({{"auth_token", "hush-1"}, {"ssk", "stale"}}), args({{"un", "Ada"}}));
+    // The server learns of the player's sign-in and push tokens from this log alone; a person reading the console must
+    // not.
+    call("uname", args({{"auth_token", "told-1"}, {"ssk", "stale"}}), args({{"un", "Ada"}, {"fcm_token", "told-2"}}));
     call("getdata", args({{"data", "data.amf"}}));
     Social::request(social::Query{
         Action::ofSubUrl("auth.php"),
@@ -140,8 +142,8 @@ TEST_F(ActionLogTest, KeepsEachQueryWithTheDevicesAnswerAndWithoutCredentials) {
     const Value none = Value::object();
     EXPECT_EQ(server::ActionLog::readEntries("logs.amf"),
               Value::array({args({{"a", "uname"},
-                                  {"g", args({{"seq", 1}})},
-                                  {"p", args({{"un", "Ada"}})},
+                                  {"g", args({{"auth_token", "told-1"}, {"seq", 1}})},
+                                  {"p", args({{"un", "Ada"}, {"fcm_token", "told-2"}})},
                                   {"r", args({{"tm", now()}})}}),
                             args({{"a", "getdata"}, {"g", args({{"data", "data.amf"}, {"seq", 2}})}, {"p", none}}),
                             args({{"a", "auth.php"}, {"g", args({{"muid", 8}})}, {"p", args({{"in", none}})}})}));
@@ -149,6 +151,12 @@ TEST_F(ActionLogTest, KeepsEachQueryWithTheDevicesAnswerAndWithoutCredentials) {
     for (const std::string& trace : {stored, host.console()}) {
         EXPECT_THAT(trace, testing::Not(testing::AnyOf(testing::HasSubstr("hush"), testing::HasSubstr(ssk))));
     }
+    takeRemote().onComplete(Value::object());
+    host.run(6);
+    EXPECT_THAT(host.console(), testing::Not(testing::HasSubstr("told")));
+    const social::QueryWrapper upload = takeRemote();
+    ASSERT_EQ(upload.action().action, "fllogs2");
+    EXPECT_EQ(decodeAmf3(upload.postArgs().bytes())[0]["p"]["fcm_token"], "told-2");
 }
 
 TEST_F(ActionLogTest, KeepsWhatThePlayerWroteAndWhatTheStoreSignedForTheServer) {

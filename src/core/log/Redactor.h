@@ -9,7 +9,8 @@ namespace rollgrave::core {
 constexpr std::string_view REDACTED = "***";
 
 /// Whether a field of this name holds a credential: a key, token, secret, password, request signature or session
-/// value, with which somebody else could act as the player. The action log leaves these out.
+/// value, with which somebody else could act as the player. The action log leaves these out, but for what the server
+/// is meant to learn from it.
 bool isCredentialName(std::string_view name);
 
 /// Whether a log hides the value of a field of this name: a credential, an e-mail address or a store's signature.

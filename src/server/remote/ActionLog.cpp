@@ -6,19 +6,29 @@
 #include "engine/runtime/Runtime.h"
 #include "server/remote/LogFrames.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <span>
 
 namespace rollgrave::server {
 namespace {
+
+using namespace std::string_view_literals;
 
 /// The key of the entry that counts the entries that gave way.
 constexpr std::string_view DROPPED = "dropped";
 /// Dropping waits until this many more than `MOST_WAITING` wait, so that each entry costs a rewrite only rarely.
 constexpr std::size_t DROP_SLACK = ActionLog::MOST_WAITING / 4;
 
-Value withoutCredentials(Value value) {
+/// What "uname" tells the server of the player. The device answers it, so the server learns these from the log alone;
+/// the console and the crash log hide them all the same.
+constexpr std::array TOLD_BY_NAME{"auth_token"sv, "fcm_token"sv};
+
+/// `told` are the names of the top level that the server is meant to learn, credentials though they are.
+Value withoutCredentials(Value value, std::span<const std::string_view> told = {}) {
     for (const std::string& key : value.keys()) {
-        if (core::isCredentialName(key)) {
+        if (core::isCredentialName(key) && std::ranges::count(told, key) == 0) {
             value.erase(key);
         } else if (Value& member = value.edit(key); member.isContainer()) {
             member = withoutCredentials(std::move(member));
@@ -119,8 +129,10 @@ void ActionLog::takeUpStored() {
 void ActionLog::append(const social::Query& query, const Value& answer) {
     const std::string& action = query.action.action;
     Value entry = Value::object({{"a", action.empty() ? query.action.sub : action}});
-    entry.set("g", withoutCredentials(query.args.getArgs));
-    entry.set("p", withoutCredentials(decodedBody(query.args.postArgs)));
+    const std::span<const std::string_view> told =
+        action == "uname" ? TOLD_BY_NAME : std::span<const std::string_view>();
+    entry.set("g", withoutCredentials(query.args.getArgs, told));
+    entry.set("p", withoutCredentials(decodedBody(query.args.postArgs), told));
     if (!answer.isUndefined() && action != "getdata") {
         entry.set("r", withoutCredentials(answer));
     }

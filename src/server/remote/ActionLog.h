@@ -23,7 +23,8 @@ public:
     /// Takes up the entries that an earlier run left, in either form of the file.
     ActionLog();
 
-    /// `answer` is the device's; undefined for a remote query. Credentials are left out.
+    /// `answer` is the device's; undefined for a remote query. Credentials are left out, but for the tokens that
+    /// "uname" tells the server, which it learns of from here alone.
     void append(const social::Query& query, const Value& answer);
 
     bool empty() const { return waiting_ == 0 && unwritten_.empty(); }
