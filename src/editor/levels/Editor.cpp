@@ -16,9 +16,8 @@ namespace {
 /// The panel covers the field's header row.
 constexpr double FIELD_TOP = 118;
 constexpr double PALETTE_HEIGHT = EditorObjectList::ROWS * gameplay::TILE;
-/// The night between the cells of the field and the palette, so that the room the screen leaves around them reads as
-/// part of the editor rather than as a white gap.
-constexpr Color BACK = 0x241C47;
+/// A plain white sheet under the cells of the field and the palette.
+constexpr Color BACK = 0xFFFFFF;
 
 struct EditorState {
     std::weak_ptr<Editor> instance;

@@ -65,6 +65,19 @@ TEST_F(FieldObjectsTest, AZombieStruckToNothingShowsNoCountWhileItBursts) {
     EXPECT_TRUE(zombie->isDisposed());
 }
 
+TEST_F(FieldObjectsTest, AZombieAtNothingShowsItsNoughtUntilItBursts) {
+    play({{{LOCKER_MOVABLE, {5, 5}, 0}, {LOCKER_MOVABLE, {0, 0}, 9}, {TRIANGLE_TYPE_1, {3, 3}, 4}}});
+    const auto shownCount = [&](Cell cell) {
+        const GameObjectPtr zombie = field->getObject(cell);
+        return zombie && zombie->asLocker() ? zombie->asLocker()->getText()->getField().text() : "no zombie";
+    };
+    EXPECT_EQ(shownCount({5, 5}), "0") << "built with nothing left";
+    field->getObject({0, 0})->asLocker()->setCount(-3);
+    EXPECT_EQ(shownCount({0, 0}), "0") << "set below nothing from outside";
+    field->getObject({3, 3})->asLocker()->setCount(0);
+    EXPECT_EQ(shownCount({3, 3}), "0");
+}
+
 TEST_F(FieldObjectsTest, ATriangleKeepsItsCountWithinItsSlantedSide) {
     // Each kind fills one corner of its cell; the count's box must stay clear of the diagonal and its ink.
     constexpr double INK = 7;

@@ -35,9 +35,8 @@ void GameObjectLocker::build() {
 
 void GameObjectLocker::setCount(int count) {
     count_ = std::max(0, count);
-    // A zombie at 0 bursts a frame or two later; until then it shows no count rather than a 0.
     if (label_) {
-        label_->setText(count_ > 0 ? std::to_string(count_) : "");
+        label_->setText(std::to_string(count_));
     }
 }
 
@@ -100,6 +99,10 @@ int GameObjectLocker::getScore() const {
 }
 
 void GameObjectLocker::die() {
+    // A bursting zombie shows no count rather than its 0.
+    if (label_) {
+        label_->setText("");
+    }
     field().getStats().onLockerRemove();
     GameObjectBase::die();
 }
