@@ -37,6 +37,10 @@ void OfferAreaContainer::init() {
 void OfferAreaContainer::build() {
     drawnTurned_ = Layout::turned();
     if (content_) {
+        // The little map moves over to the new drawing, so it must not go with the old one.
+        if (areaAnim_) {
+            areaAnim_->removeFromParent();
+        }
         toolkit::SpriteUtils::removeFromParent(content_);
     }
     content_ = addChild(toolkit::makeClip(drawnTurned_ ? "offer_win_lt_turned" : "offer_win_lt"));

@@ -4,11 +4,13 @@
 #include "gameplay/field/GameContainer.h"
 #include "gui/map/AreaContainer.h"
 #include "gui/map/AreaProgressClip.h"
+#include "gui/screens/OfferAreaContainer.h"
 #include "gui/windows/win/GameWinOfferWindow.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
 #include "model/tables/StaticData.h"
 #include "support/ExpectedProblems.h"
+#include "toolkit/anim/ClipAnim.h"
 
 #include <fmt/format.h>
 
@@ -83,6 +85,35 @@ TEST_F(ScreenSwitch, TheOfferScreensPlayTakesItsTouchUprightAndTurned) {
         if (turned) {
             Display::current().resize(core::Game::height(), core::Game::width());
         }
+    }
+}
+
+TEST_F(ScreenSwitch, TheOfferScreensLittleMapKeepsMovingOnTheCurrentLevelWhenTheDeviceTurns) {
+    const auto offer = enterOffer();
+    root().toOfferArea(offer);
+    const std::function<toolkit::ClipAnim*(const Container&)> mapIn = [&](const Container& parent) {
+        for (const DisplayObjectPtr& child : parent.children()) {
+            if (const auto anim = child->as<toolkit::ClipAnim>(); anim && anim->getLabel().starts_with("st_")) {
+                return anim.get();
+            }
+            const auto inner = child->as<Container>();
+            if (toolkit::ClipAnim* found = inner ? mapIn(*inner) : nullptr) {
+                return found;
+            }
+        }
+        return static_cast<toolkit::ClipAnim*>(nullptr);
+    };
+    const std::string current = fmt::format("st_{}", offer->getCurrentLevel()->getId() - 1);
+    for (int turn = 0; turn < 3; ++turn) {
+        SCOPED_TRACE(turn);
+        host.run(0.5);
+        const toolkit::ClipAnim* map = mapIn(*root().getOfferContainer());
+        ASSERT_TRUE(map);
+        EXPECT_FALSE(map->isDisposed());
+        EXPECT_TRUE(map->stage());
+        EXPECT_TRUE(map->isPlaying());
+        EXPECT_EQ(map->getLabel(), current);
+        Display::current().resize(core::Game::height(), core::Game::width());
     }
 }
 
