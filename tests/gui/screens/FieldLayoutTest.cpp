@@ -324,6 +324,13 @@ TEST_F(FieldLayoutTest, TheLauncherTheHudAndTheBoostsComeAfterTheRibbonThatAnnou
         EXPECT_EQ(seen(*root().getHudContainer()), 0) << frame;
         EXPECT_EQ(seen(*boosts()), 0) << frame;
     }
+    // The zombies come only once the ribbon has faded out.
+    for (int frame = 0; frame < 600 && ribbonShown(); ++frame) {
+        for (const GameObjectPtr& object : field().getGrid().objects()) {
+            ASSERT_FALSE(object->stage() && object->isVisibleInTree()) << "frame " << frame;
+        }
+        host.run(1.0 / 60);
+    }
     ASSERT_TRUE(host.runUntil([] { return field().isAwaitingShot(); }));
     host.run(0.5);
     EXPECT_EQ(seen(field().getPlayer()), 1);

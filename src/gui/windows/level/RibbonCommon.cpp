@@ -93,7 +93,14 @@ void RibbonCommon::realHide(bool sound) {
         bonus->setOnComplete(nullptr);
         bonus->gotoAndPlay("close", 1);
     }
-    deferred_.resolve(true);
+}
+
+void RibbonCommon::dispose() {
+    // The level's objects come once the ribbon has faded out, not as it starts to.
+    if (isHiding() && !std::exchange(resolved_, true)) {
+        deferred_.resolve(true);
+    }
+    CommonWindowRotatable::dispose();
 }
 
 } // namespace rollgrave::gui

@@ -9,7 +9,7 @@ namespace rollgrave::gui {
 /// Announces a level for a moment, or until the player touches the screen.
 class RibbonCommon final : public CommonWindowRotatable {
 public:
-    /// Resolves `deferred` when the ribbon goes. A level without a ribbon gives null, and resolves it at once.
+    /// Resolves `deferred` when the ribbon has gone. A level without a ribbon gives null, and resolves it at once.
     static std::shared_ptr<RibbonCommon> of(Deferred deferred, gameplay::GameStatsPtr stats);
     /// The first level and an offer's levels go without one, and so does every level when the server sets no time.
     static bool announces(const gameplay::GameStats& stats);
@@ -24,12 +24,14 @@ private:
     void fill() override;
     void onShow() override;
     void realHide(bool sound) override;
+    void dispose() override;
 
     void addBoss(const model::Boss& boss);
     void addArea(const model::UserArea& area);
 
     Deferred deferred_;
     gameplay::GameStatsPtr stats_;
+    bool resolved_ = false;
 };
 
 } // namespace rollgrave::gui
