@@ -21,8 +21,6 @@ using model::ItemList;
 constexpr int ICONS_PER_ITEM = 5;
 constexpr double LONGEST_SCATTER_DELAY_SECONDS = 0.5;
 constexpr Point BOOST_SLOT_TARGET{-30, -30};
-/// Where the coin sits in a money counter, from the counter's origin.
-constexpr Point COUNTER_COIN{62, 60};
 
 constexpr double PRIZE_WITH_COUNT_SCALE = 0.5;
 constexpr double PRIZE_ITEM_SCALE = 0.75;
@@ -159,6 +157,10 @@ void DropContainer::scatter(DropMovie& icon) {
 }
 
 void DropContainer::onCollect(DropMovie& icon) {
+    // A touch and the icon's own time may both call it in: a second flight would leave its counter waiting.
+    if (icon.isCollected()) {
+        return;
+    }
     const Flight flight = startFlight(*icon.getItemCount().getItem());
     icon.collect(flight.target, scope().guard([this, flight](DropMovie& landed) {
         flight.landed();
@@ -166,9 +168,13 @@ void DropContainer::onCollect(DropMovie& icon) {
     }));
 }
 
+void DropContainer::land(const ItemCount& itemCount) {
+    int& flying = droppedItems_[itemCount.getItem()->getId()];
+    flying = std::max(0, flying - itemCount.getCount());
+}
+
 void DropContainer::onLanding(DropMovie& icon) {
-    int& flying = droppedItems_[icon.getItemCount().getItem()->getId()];
-    flying = std::max(0, flying - icon.getItemCount().getCount());
+    land(icon.getItemCount());
     icon.removeFromParent(true);
     std::erase(allDrops_, icon.as<DropMovie>());
     announceDrop(DROP_COLLECTED, &icon);
@@ -183,18 +189,6 @@ void DropContainer::collectAllDrops() {
         onCollect(*icon);
     }
     dispatchEventWith(NO_DROP);
-}
-
-Point DropContainer::getTargetPointToDropOut(const model::Item& item) {
-    if (const gameplay::GameContainer* field = Game::getMainContainer().getGameContainer()) {
-        if (const Clip* slot = field->getPanels().getBoostIcon(&item)) {
-            return slot->localToGlobal(BOOST_SLOT_TARGET);
-        }
-    }
-    if (const DisplayObject* counter = item.isBase() ? shownMoneyCounter() : nullptr) {
-        return counter->localToGlobal(COUNTER_COIN);
-    }
-    return Game::getMainContainer().getHudContainer()->localToGlobal();
 }
 
 const DisplayObject* DropContainer::shownMoneyCounter() {
@@ -290,7 +284,13 @@ void DropContainer::drawPrize(Clip* icon, bool needIconAlpha) {
     const Flight flight = startFlight(*item);
     const Point target = flight.target;
     tween(copy, PRIZE_FLIGHT_SECONDS).through({{target.x + PRIZE_OVERSHOOT, target.y}, target});
-    scope().delayedCall(PRIZE_FLIGHT_SECONDS, [flight] { flight.landed(); });
+    scope().delayedCall(PRIZE_FLIGHT_SECONDS, [this, flight, landing = itemCount] {
+        flight.landed();
+        if (landing) {
+            land(*landing);
+            announceCounts();
+        }
+    });
     tween(copy, PRIZE_FADE_SECONDS).delay(PRIZE_FLIGHT_SECONDS).alpha(0).onComplete([&flown = *copy] {
         flown.removeFromParent(true);
     });

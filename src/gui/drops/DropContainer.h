@@ -35,13 +35,12 @@ public:
     std::shared_ptr<DropMovie> dropItem(const model::ItemCount& itemCount, DropPoint point = {},
                                         bool autoCollect = true, bool needSaveInDrops = true);
     /// Flies a copy of a prize that a window shows. The clip carries the value "itemCount" (an `ItemCount`) or "item"
-    /// (a `const Item*`), and with `needIconAlpha` turns transparent.
+    /// (a `const Item*`), and with `needIconAlpha` turns transparent. Money of an "itemCount" that `saveInDrops`
+    /// counted as flying is counted once it lands.
     void drawPrize(toolkit::Clip* icon, bool needIconAlpha = true);
 
     void onCollect(DropMovie& icon);
     void collectAllDrops();
-    /// Money lands in the counter that is on show, the top window's or the bar's; the rest at the HUD.
-    static Point getTargetPointToDropOut(const model::Item& item);
     /// Where a reward that starts to fly now lands: in the counter that is on show, or else in a counter of its item
     /// that shows while it lands, and is told by `landed` when it is there.
     struct Flight {
@@ -76,6 +75,8 @@ private:
     void whenNoWindow(Callback action);
     void dropInParts(const model::ItemList& items, DropPoint point, bool needSaveInDrops);
     void scatter(DropMovie& icon);
+    /// No longer counts the money as flying.
+    void land(const model::ItemCount& itemCount);
     void onLanding(DropMovie& icon);
 
     std::vector<std::shared_ptr<DropMovie>> allDrops_; ///< Those that have not landed.

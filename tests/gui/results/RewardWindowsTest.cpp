@@ -61,9 +61,34 @@ TEST_F(RewardWindowsTest, TheWheelStopsOnThePrizeThatTheServerGranted) {
         ASSERT_THAT(prizes, testing::ElementsAre(underPointer()));
         const model::Item* won = prizes[0].getItem();
         const int had = won == item("Money1") ? moneyBefore : before.contains(won) ? before.at(won).count : 0;
+        host.run(1.5); // money counts as it lands
         EXPECT_EQ(user().getItems().getCount(won), had + prizes[0].getCount());
-        host.run(0.5);
     }
+}
+
+TEST_F(RewardWindowsTest, TheWheelsMoneyIsCountedOnceWhenItLands) {
+    bool wonMoney = false;
+    for (int spin = 0; spin < 30 && !wonMoney; ++spin) {
+        openWheel();
+        const int before = owned("Money1");
+        press("btn_rotate");
+        ASSERT_TRUE(host.runUntil([&] { return !prizes.empty(); }));
+        wonMoney = prizes[0].getItem() == item("Money1");
+        if (wonMoney) {
+            // The counters show the count that the player sees: it stays while the prize shows and flies.
+            for (int frame = 0; frame < 150 && !wheel->isHiding(); ++frame) {
+                ASSERT_EQ(owned("Money1"), before) << "frame " << frame;
+                host.run(1.0 / 60);
+            }
+            ASSERT_TRUE(wheel->isHiding());
+            host.run(0.5);
+            EXPECT_EQ(owned("Money1"), before) << "still in flight";
+            host.run(1);
+            EXPECT_EQ(owned("Money1"), before + prizes[0].getCount());
+        }
+        host.run(2);
+    }
+    EXPECT_TRUE(wonMoney);
 }
 
 TEST_F(RewardWindowsTest, TheWheelKeepsItsCountsUprightAndShowsThePrizeBeforeItCloses) {

@@ -114,9 +114,6 @@ TEST_F(Hud, MoneyFliesAsABurstOfCoinsIntoTheCounterWhichThenCountsUp) {
     const model::Item* money = core::Game::getStaticData().getItems().getMoneyItem();
     const int stored = user().getMoney();
     gui::DropContainer& drops = *root().getDropContainer();
-    const Point target = gui::DropContainer::getTargetPointToDropOut(*money);
-    EXPECT_TRUE(shown("money_panel")->getBounds(nullptr).contains(target));
-
     const auto icon = drops.dropItem({money, 100});
     ASSERT_TRUE(icon);
     EXPECT_FALSE(icon->getChildAt(icon->numChildren() - 1)->as<toolkit::Clip>()->part("count").visible());
@@ -128,7 +125,13 @@ TEST_F(Hud, MoneyFliesAsABurstOfCoinsIntoTheCounterWhichThenCountsUp) {
     EXPECT_GE(spread, 3);
     EXPECT_EQ(textOf("money_panel", "money"), std::to_string(stored - 100));
 
-    ASSERT_TRUE(host.runUntil([&] { return drops.getDroppedItemsCount(*money) == 0; }));
+    Point last;
+    ASSERT_TRUE(host.runUntil([&] {
+        last = icon->stage() ? icon->localToGlobal() : last;
+        return drops.getDroppedItemsCount(*money) == 0;
+    }));
+    EXPECT_TRUE(shown("money_panel")->getBounds(nullptr).inflated(30).contains(last))
+        << "landed at " << last.x << ", " << last.y;
     host.run(0.2);
     const int counting = std::stoi(textOf("money_panel", "money"));
     EXPECT_GT(counting, stored - 100);
@@ -215,6 +218,23 @@ TEST_F(Hud, ARewardWithNoCounterOnShowLandsInACounterShownWhileItLands) {
         }
         host.run(3);
         EXPECT_THAT(counters(), testing::IsEmpty()) << "gone once all has landed";
+    }
+}
+
+TEST_F(Hud, AnIconTouchedJustBeforeItFliesOffByItselfLandsOnceAndLeavesNoCounter) {
+    bootOnMap(3);
+    const model::Item* money = core::Game::getStaticData().getItems().getMoneyItem();
+    const int stored = user().getMoney();
+    gui::DropContainer& drops = *root().getDropContainer();
+    const auto icon = drops.dropItem({money, 30}, {}, false);
+    ASSERT_TRUE(icon);
+    host.run(gui::DropContainer::AUTO_COLLECT_TIME - 0.2);
+    EXPECT_EQ(user().getMoney(), stored - 30);
+    drops.onCollect(*icon); // the player's touch, a moment before the icon would go by itself
+    host.run(4);
+    EXPECT_EQ(user().getMoney(), stored);
+    for (const DisplayObjectPtr& node : core::Game::getStage().children()) {
+        EXPECT_NE(node->name(), "drop_counter") << "a landing counter waits for an icon that has landed";
     }
 }
 
