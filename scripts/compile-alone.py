@@ -13,6 +13,11 @@ precompiled header declares nothing the file would not see on its own; any other
 miss: a header of ours that names a standard type before its own .cpp file includes the standard header for it,
 since the precompiled one is read first.
 
+A parse that passed is remembered by what it read: its flags, the compiler, and the bytes of the file and of every
+file that it reaches. The same parse of the same bytes passes again, so the next run, even from a clean clone, parses
+only what changed. The record is kept beside the compiler cache's, in ROLLGRAVE_ALONE_CACHE or
+~/.cache/rollgrave/compile-alone; CCACHE_DISABLE=1 turns both off. A parse that failed is never remembered.
+
 A header is parsed as a file that includes nothing else, with the flags of a source beside it, so that each header
 includes what it uses whichever file includes it first. A header that its own .cpp file includes before anything else
 is parsed with that file already, and is not parsed again.
@@ -61,12 +66,60 @@ def run(words, directory):
 
 
 def system_headers(words, source, directory):
-    """The headers outside this repository that `source` reaches, or None if it does not preprocess."""
+    """Every file that `source` reaches, itself included, or None if it does not preprocess."""
     result = run(words + ["-M", source], directory)
     if result.returncode != 0:
         return None
     paths = result.stdout.replace("\\\n", " ").split()[2:]
     return {os.path.realpath(os.path.join(directory, path)) for path in paths}
+
+
+class PassedParses:
+    """The parses that passed before, each filed under a digest of all that it read."""
+
+    def __init__(self):
+        self.folder = None
+        if os.environ.get("CCACHE_DISABLE", "") in ("", "0", "false"):
+            home = os.path.join(os.path.expanduser("~"), ".cache", "rollgrave", "compile-alone")
+            self.folder = os.environ.get("ROLLGRAVE_ALONE_CACHE", home)
+            os.makedirs(self.folder, exist_ok=True)
+        self.digests = {}
+
+    def _digest_of_file(self, path):
+        if path not in self.digests:
+            with open(path, "rb") as file:
+                self.digests[path] = hashlib.sha256(file.read()).hexdigest()
+        return self.digests[path]
+
+    def key(self, words, source, reached):
+        """The digest of a parse of `source` with `words`, or None where it cannot be told."""
+        if self.folder is None or reached is None:
+            return None
+        compiler = shutil.which(words[0])
+        if compiler is None:
+            return None
+        # Paths inside the checkout are named from its root, so that a clone elsewhere finds the same parses.
+        def named(text):
+            return text.replace(ROOT, "@")
+
+        state = os.stat(os.path.realpath(compiler))
+        digest = hashlib.sha256(f"{os.path.realpath(compiler)} {state.st_size} {state.st_mtime_ns}\n".encode())
+        digest.update(named("\0".join(words) + "\n" + os.path.realpath(source) + "\n").encode())
+        try:
+            for path in sorted(reached):
+                digest.update(f"{named(path)} {self._digest_of_file(path)}\n".encode())
+        except OSError:
+            return None
+        return digest.hexdigest()
+
+    def passed(self, key):
+        return key is not None and os.path.exists(os.path.join(self.folder, key[:2], key))
+
+    def remember(self, key):
+        if key is not None:
+            os.makedirs(os.path.join(self.folder, key[:2]), exist_ok=True)
+            with open(os.path.join(self.folder, key[:2], key), "w", encoding="utf-8"):
+                pass
 
 
 def named_library_headers():
@@ -162,7 +215,7 @@ def header_entries(entries, build):
                 if own and opens_with(own[0]["file"], header):
                     continue
                 borrowed = (own or by_folder[near])[0]
-                stub = os.path.join(stubs, hashlib.sha1(header.encode()).hexdigest()[:16] + ".cpp")
+                stub = os.path.join(stubs, hashlib.sha1(os.path.relpath(header, ROOT).encode()).hexdigest()[:16] + ".cpp")
                 with open(stub, "w", encoding="utf-8") as file:
                     file.write(f'#include "{header}"\n')
                 made.append({"file": stub, "directory": borrowed["directory"], "command": borrowed["command"]
@@ -194,28 +247,37 @@ def main():
     entries += headers
     for entry in entries:
         entry["words"] = tuple(word for word in compiler_words(entry) if not word.startswith("-g"))
-    sets = collections.defaultdict(list)
-    for entry in entries:
-        sets[entry["words"]].append(entry)
+
+    cache = PassedParses()
 
     def reach(entry):
         headers = system_headers(list(entry["words"]), entry["file"], entry["directory"])
         entry["reached"] = None if headers is None else {path for path in headers if outside_repository(path)}
+        entry["key"] = cache.key(entry["words"], entry["file"], headers)
 
     def parse(entry):
         served = [header for header in precompiled.get(entry["words"], ()) if header.serves(entry["reached"])]
         entry["served"] = bool(served)
         words = served[-1].words_for() if served else list(entry["words"])
         result = run(words + ["-fsyntax-only", entry["file"]], entry["directory"])
+        if result.returncode == 0:
+            cache.remember(entry["key"])
         return entry.get("header", entry["file"]), result.returncode, result.stderr
 
     with ThreadPoolExecutor(jobs) as pool:
         list(pool.map(reach, entries))
+        remembered = [entry for entry in entries if cache.passed(entry["key"])]
+        for entry in remembered:
+            entry["served"] = False
+        waiting = [entry for entry in entries if not cache.passed(entry["key"])]
+        sets = collections.defaultdict(list)
+        for entry in waiting:
+            sets[entry["words"]].append(entry)
         named = named_library_headers()
         big = [members for members in sets.values() if len(members) >= SMALLEST_SET]
         precompiled = dict(pool.map(lambda members: precompile(build, members, named), big))
         failed = []
-        for name, code, errors in pool.map(parse, entries):
+        for name, code, errors in pool.map(parse, waiting):
             if code != 0:
                 failed.append(name)
                 sys.stderr.write(errors)
@@ -226,9 +288,9 @@ def main():
     served = sum(entry["served"] for entry in entries)
     sources = len(entries) - len(headers)
     print(
-        f"All {total} source files and {len(headers)} headers compile on their own: {len(entries)} parsed here, {served}"
-        f" of them after the library headers they reach, and {total - sources} sources that open a unity unit left to"
-        " the unity build."
+        f"All {total} source files and {len(headers)} headers compile on their own: {len(waiting)} parsed here, {served}"
+        f" of them after the library headers they reach, {len(remembered)} passed before as they stand, and"
+        f" {total - sources} sources that open a unity unit left to the unity build."
     )
 
 
