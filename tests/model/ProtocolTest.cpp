@@ -104,7 +104,6 @@ TEST_F(Protocol, AnswersAreReadFromBytesAndDamagedOnesReported) {
     const Value answer =
         parseJson(R"({"error": "late", "tm": 77, "user": {"items": {"1": 5}}, "mauth_key": "hush-hush-hush"})");
     EXPECT_EQ(AMF::read(encodeAmf3(answer), false), answer);
-    EXPECT_EQ(core::GameTimer::get(), 77);
     EXPECT_EQ(user().getMoney(), 0);
     EXPECT_THAT(host.console(), Not(HasSubstr("hush")));
     EXPECT_THAT(host.console(), HasSubstr("AMF ERROR: late\n{\"error\":\"late\",\"tm\":77,"));
@@ -120,6 +119,23 @@ TEST_F(Protocol, AnswersAreReadFromBytesAndDamagedOnesReported) {
     EXPECT_EQ(server->take().postArgs()["amf"], "Bad gateway");
     expectProblems(host, {"AMF ERROR: late\n", "AMF ERROR: busy\n", "AMF ERROR: \n", "AMF READ ERROR: Bad gateway",
                           "AMF READ ERROR: ", "AMF READ ERROR: null"});
+}
+
+// On a phone the server on the device counts every time that the player's state holds against the device's clock; the
+// remote server's clock counts none of them.
+TEST_F(Protocol, OnAPhoneOnlyTheDevicesAnswersSetTheGamesTime) {
+    applyUser(R"({"energy": 999700, "maxenrg": 5, "tmenrg": 60})");
+    for (const int remoteTime : {1, -5, NOW - 86400}) {
+        AMF::read(encodeAmf3(Value::object({{"tm", remoteTime}})));
+        EXPECT_EQ(core::GameTimer::get(), NOW) << remoteTime;
+        EXPECT_EQ(user().getEnergy(), 5) << remoteTime;
+    }
+    AMF::read(Value::object({{"tm", NOW + 5}}));
+    EXPECT_EQ(core::GameTimer::get(), NOW + 5);
+
+    runOnPortal("vk");
+    AMF::read(encodeAmf3(Value::object({{"tm", 77}})));
+    EXPECT_EQ(core::GameTimer::get(), 77) << "a web build has the remote server's time";
 }
 
 TEST_F(Protocol, AnOutdatedApplicationAppliesNothing) {

@@ -115,7 +115,9 @@ Value AMF::read(const Value& data, bool changeUserData) {
     if (const auto& user = core::Game::services().user; user && changeUserData && carriesPlayer(answer)) {
         user->changeUserDataFromServer(answer);
     }
-    if (!answer["tm"].isNone()) {
+    // A phone counts every time of the player's state on the device's clock, which its own server's answers bring; the
+    // remote server's clock, whatever it says, would only set the countdowns apart from what that server counts.
+    if (!answer["tm"].isNone() && !(core::BUILD_MOBILE() && data.isBytes())) {
         core::GameTimer::update(answer["tm"].toInt64());
     }
     return answer;

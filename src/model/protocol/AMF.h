@@ -10,7 +10,8 @@ namespace rollgrave::model {
 namespace AMF {
 
 /// Takes the bytes of the remote server or the object of the on-device one. Gives the answer object, or
-/// {error: "read error"} or {error: "app version error"}.
+/// {error: "read error"} or {error: "app version error"}. The answer's "tm" sets the game's time, but for the remote
+/// server's answers in a phone build, where the server on the device keeps the time.
 Value read(const Value& data, bool changeUserData = true);
 
 /// A query callback that reads the answer and then calls `done`, whatever the answer says.
