@@ -27,6 +27,15 @@ TEST_F(PlayerFileTest, RegistersOnceAndKeepsThePlayerAcrossRuns) {
     EXPECT_FALSE(client().getSettings().isMusic());
 }
 
+TEST_F(PlayerFileTest, AClockAt1970AndPutRightLeavesTheRegistrationAsItWas) {
+    start();
+    const Value registered = user()["regtm"];
+    const double away = 3 - static_cast<double>(now());
+    reopen(away);
+    reopen(-away);
+    EXPECT_EQ(user()["regtm"], registered);
+}
+
 TEST_F(PlayerFileTest, ASettingSavedBeforeTheFirstInfoDoesNotCostTheStartItems) {
     connect();
     call("flash", {}, args({{"sound", 0}}));

@@ -228,64 +228,119 @@ TEST_F(RewardsTest, ADailyChestIsFreeOnceThenSoldAndTurnsSkinsIntoBalls) {
     EXPECT_EQ(call("buydailychest", args({{"chest", 1}}))["rs"], 1);
 }
 
-TEST_F(RewardsTest, AClockPutRightAfterRunningAheadWaitsAtMostOnePeriodAndGainsNothing) {
-    constexpr int YEAR = 365 * DAY;
-    const Value days = args({{1, args({{"rwrd", addDrop(TICKET, 1)}})}, {2, args({{"rwrd", addDrop(TICKET, 1)}})}});
-    row("actions", 1).set("slevel", 1).set("d", 2).set("days", days);
-    row("actions", 2).set("slevel", 1).set("duration", 100);
-    row("actions", 1001).set("slevel", 1).set("reg_tm", 50).set("energy_for_level", 5);
-    row("daily_chests", 1).set("time", 100).set("price_item", MONEY).set("price_item_cnt", 30);
-    row("bank", 20).set("days", 30);
-    row("sett", "maxenrg") = 5;
-    row("sett", "tmenrg") = 60;
-    // The first start a year ahead, just after midnight, so that the daily grants come once in the day that the test
-    // waits once the clock is right.
-    host.shiftClock(YEAR + DAY - now() % DAY + 10);
-    start();
-    give("Money1", 30);
-    buy(20);
+/// A player who takes at each start all that the game gives for nothing, and a subscription that pays each day.
+struct ClockTest : RewardsTest {
+    static constexpr int YEAR = 365 * DAY;
+    static constexpr int SUBSCRIPTION = 20;
 
-    // Each part of the player that keeps a time ahead: what the player spends while the clock runs ahead, whether it
-    // has come back, and how long it may take once the clock is right again.
-    const struct {
-        const char* part;
-        std::function<void()> spend;
-        std::function<bool()> isBack;
-        int period;
-    } parts[] = {
-        {"levels offer", [] {}, [] { return offerKey("id:1001") == 1; }, 50},
-        {"bank offer", [] {}, [] { return offerKey("ttl:2") == now() + 100; }, 100},
-        {"daily chest",
-         [this] {
-             call("buydailychest", args({{"chest", 1}}));
-         },
-         [] { return client().getDailyChests().getChest1().isFreeEnabled(); }, 100},
-        {"energy",
-         [this] {
-             call("mapstrt", args({{"lvl", 30001}, {"offer", 1001}}));
-         },
-         [] { return client().getEnergy() == 5; }, 300},
-        {"advert allowance", [this] { watch(1); }, [] { return user()["adverts"][1] == 9; }, DAY},
-        {"free ability", [this] { call("freeabilityuse"); }, [] { return user()["free_ability_used"] == 0; }, DAY},
-        {"marathon", [] {}, [] { return offerKey("rwrd_day:1") != ""; }, DAY},
-        {"subscription", [] {}, [] { return user()["sub_days"] == 2; }, DAY},
-    };
-    for (const auto& part : parts) {
-        part.spend();
-    }
-    reopen(-YEAR);
-    reopen(1);
-    for (const auto& part : parts) {
-        EXPECT_FALSE(part.isBack()) << part.part << " came back at once";
-    }
-    int waited = 1;
-    for (const auto& part : parts) {
-        if (waited < part.period + 1) {
-            reopen(part.period + 1 - waited);
-            waited = part.period + 1;
+    /// What the starts have given, by kind.
+    struct Takings {
+        int adverts = 0;
+        int abilities = 0;
+        int chests = 0;
+        int gifts = 0;
+        int energy = 0;
+        int paidDays = 0;
+
+        bool operator==(const Takings&) const = default;
+        Takings operator-(const Takings& before) const {
+            return {adverts - before.adverts, abilities - before.abilities, chests - before.chests,
+                    gifts - before.gifts,     energy - before.energy,       paidDays - before.paidDays};
         }
-        EXPECT_TRUE(part.isBack()) << part.part << " is not back " << waited << " s after the clock was put right";
+        friend std::ostream& operator<<(std::ostream& out, const Takings& taken) {
+            return out << fmt::format(
+                       "{} advert rewards, {} free abilities, {} free chests, {} daily gifts, {} energy, "
+                       "{} paid days",
+                       taken.adverts, taken.abilities, taken.chests, taken.gifts, taken.energy, taken.paidDays);
+        }
+    };
+
+    ClockTest() {
+        Value days = Value::object();
+        for (int day = 1; day <= 7; ++day) {
+            days.set(day, args({{"rwrd", addDrop(TICKET, 1)}}));
+        }
+        row("actions", 1).set("slevel", 1).set("d", 7).set("days", days);
+        row("actions", 1001).set("slevel", 1).set("energy_for_level", 5);
+        row("sett", "maxenrg") = 5;
+        row("sett", "tmenrg") = 900;
     }
+
+    /// Buys the subscription on the first start, and takes what it gives.
+    void subscribe() {
+        start();
+        give("Money1", 400);
+        taken.paidDays += buy(SUBSCRIPTION).has("payment_drop") ? 1 : 0;
+        takeAll();
+    }
+
+    /// Starts again once the clock has moved by `seconds`, and takes all that the start offers.
+    Takings startAndTakeAll(double seconds) {
+        const Takings before = taken;
+        taken.paidDays += reopen(seconds).has("payment_drop") ? 1 : 0;
+        takeAll();
+        return taken - before;
+    }
+
+    void takeAll() {
+        taken.gifts += offerKey("rwrd_day:1") != "" ? 1 : 0;
+        for (int watched = 0; watched < 20 && !watch(1).has("error"); ++watched) {
+            ++taken.adverts;
+        }
+        taken.abilities += call("freeabilityuse").has("error") ? 0 : 1;
+        if (client().getDailyChests().getChest1().isFreeEnabled() &&
+            call("buydailychest", args({{"chest", 1}})).has("drop")) {
+            ++taken.chests;
+        }
+        for (int levels = 0; levels < 10 && !call("mapstrt", args({{"lvl", 30001}, {"offer", 1001}})).has("error");
+             ++levels) {
+            taken.energy += 5;
+        }
+    }
+
+    /// Starts once a day until the subscription has ended, and gives the paid days of all starts.
+    int paidDaysOnceItHasEnded() {
+        for (int day = 0; day < 60 && user()["sub"].truthy(); ++day) {
+            startAndTakeAll(DAY);
+        }
+        EXPECT_FALSE(user()["sub"].truthy()) << "the subscription still runs";
+        return taken.paidDays;
+    }
+
+    int paidDays() const { return design["bank"][SUBSCRIPTION]["days"].toInt(); }
+
+    Takings taken;
+    /// What the starts refuse once all is taken.
+    void expectRefusals() {
+        expectProblems(host, {"AMF ERROR: invalid_advert_id\n", "AMF ERROR: Free ability already used\n",
+                              "AMF ERROR: not_enaugh_energy\n"});
+    }
+};
+
+TEST_F(ClockTest, RoundTripsOfTheClockGainNothingButPaidDaysBroughtForward) {
+    subscribe();
+    const Takings before = taken;
+    // Each trip takes the player a minute.
+    for (int trip = 0; trip < 5; ++trip) {
+        startAndTakeAll(-DAY);
+        startAndTakeAll(DAY + 60);
+    }
+    EXPECT_EQ(taken - before, Takings{.paidDays = 5})
+        << "after five round trips of a day, with money " << countOf("Money1");
+    EXPECT_EQ(paidDaysOnceItHasEnded(), paidDays());
+    expectRefusals();
+}
+
+TEST_F(ClockTest, AClockPutRightAfterAYearAheadLosesNoPaidDayAndWaitsForWhatWasFree) {
+    subscribe();
+    EXPECT_EQ(startAndTakeAll(YEAR).paidDays, 1);
+    EXPECT_EQ(startAndTakeAll(-YEAR), Takings{});
+    Takings free = startAndTakeAll(DAY);
+    EXPECT_EQ(free.paidDays, 1) << "the paid day comes the next day, not a year later";
+    free.paidDays = 0;
+    EXPECT_EQ(free, Takings{}) << "what the year ahead took waits for the clock to catch up";
+    EXPECT_EQ(paidDaysOnceItHasEnded(), paidDays());
+    expectRefusals();
 }
 
 } // namespace

@@ -168,6 +168,30 @@ TEST_F(TradeTest, AClockSetBackLeavesNoEnergyDebt) {
     expectProblems(host, {"AMF ERROR: not_enaugh_energy\n"});
 }
 
+// The counter waits for the clock to catch up with it: energy given meanwhile is there at once, and none comes back
+// sooner for the clock's trip.
+TEST_F(TradeTest, ACounterThatWaitsForTheClockKeepsWaitingWhatever) {
+    start();
+    spendThreeEnergy();
+    const Value emptied = user()["energy"];
+    reopen(-DAY);
+    EXPECT_EQ(client().getEnergy(), 0);
+    give("Energy", 1);
+    EXPECT_EQ(client().getEnergy(), 1);
+    EXPECT_EQ(user()["energy"], emptied);
+    reopen(DAY);
+    EXPECT_EQ(client().getEnergy(), 3);
+}
+
+// A counter that was never spent holds no time, which reads as 1970.
+TEST_F(TradeTest, AtAClockOf1970ACounterNeverSpentIsFullOnBothSides) {
+    host.shiftClock(3 - static_cast<double>(now()));
+    start();
+    EXPECT_EQ(client().getEnergy(), 5);
+    EXPECT_EQ(spendThreeEnergy()["rs"], 1);
+    EXPECT_EQ(client().getEnergy(), 2);
+}
+
 TEST_F(TradeTest, UsingEnergyAsAnItemLeavesNoNegativeBonus) {
     start();
     client().changeUserDataFromServer(args({{"tester", 1}}));

@@ -61,15 +61,11 @@ Value BuyDailyChest::request(Transaction& action) {
     if (!stored) {
         return addError("No chests data", fmt::format("for chest {}", id));
     }
-    const Value waitedFor = stored->get("tm");
-    settleDailyChest(action, *chest);
     if (stored->get("tm").toInt64() <= action.now()) {
         stored->set("tm", action.now() + chest->getTimeToFree());
         action.answer().getDailyChests().set(key, *stored);
     } else if (const Refusal refusal = pay(action, chest->getPrice())) {
         return *refusal;
-    } else if (stored->get("tm") != waitedFor) {
-        action.answer().getDailyChests().set(key, *stored);
     }
     dropItems(action, getRealDrop(action, chest->getDrop()));
     return commitSuccess(action);

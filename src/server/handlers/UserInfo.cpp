@@ -66,10 +66,6 @@ void giveStartingBall(Transaction& action) {
 
 /// Due 24 hours after the last one, not at midnight.
 void runDailyReset(Transaction& action) {
-    if (action.liesBeyond(action.user()["last_day_time"].toInt64() + Transaction::SECONDS_PER_DAY,
-                          Transaction::SECONDS_PER_DAY)) {
-        action.state().getUser().set("last_day_time", action.now());
-    }
     if (action.now() - action.user()["last_day_time"].toInt64() >= Transaction::SECONDS_PER_DAY) {
         action.state().getUser().set("last_day_time", action.now()).set("free_ability_used", 0);
     }
@@ -84,12 +80,6 @@ Value UserInfo::request(Transaction& action) {
     }
     Value& user = action.state().getUser();
     user.set("grp", core::Settings::get().GROUP);
-    // A clock that ran ahead at the first start leaves a registration to come, which holds back the offers that wait
-    // for a time after it.
-    if (user["regtm"].toInt64() > action.now()) {
-        user.set("regtm", action.now());
-    }
-    settleEnergy(action);
     checkAdverts(action);
     checkOffers(action);
     checkMarathon(action);
@@ -97,6 +87,7 @@ Value UserInfo::request(Transaction& action) {
     user.set("bank_pos", listBankPositions());
     checkBank(action);
     setEnergyLimits(user);
+    fillUnspentEnergy(action);
     action.state().getBoosts() = listBoostPrices();
     action.state().getShop() = design().getShop();
     user.set("wheel", listWheels());

@@ -6,9 +6,12 @@
 namespace rollgrave::server {
 namespace {
 
+/// Grants one day of those that were paid for; they are counted by the days granted, not by a date. So the next grant
+/// never lies beyond the next midnight: a clock put right after running ahead costs no paid day, and a round trip of
+/// the clock can bring a paid day sooner but never add one.
 void runSubscription(Transaction& action, Value& position) {
     Value& user = action.state().getUser();
-    if (action.liesBeyond(user["sub_time"].toInt64(), Transaction::SECONDS_PER_DAY)) {
+    if (user["sub_time"].toInt64() > action.nextDayStart()) {
         action.setAndReport("sub_time", action.nextDayStart());
     }
     if (user["sub_time"].toInt64() <= action.now()) {

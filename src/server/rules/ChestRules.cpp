@@ -81,21 +81,8 @@ void resetChestsForKeys(Transaction& action) {
     }
 }
 
-void settleDailyChest(Transaction& action, const model::DailyChest& chest) {
-    Value* stored = action.state().getDailyChests().find(fmt::format("chest{}", chest.getId()));
-    if (stored && action.liesBeyond(stored->get("tm").toInt64(), chest.getTimeToFree())) {
-        stored->set("tm", action.now() + chest.getTimeToFree());
-    }
-}
-
 void checkDailyChests(Transaction& action) {
     if (action.user().has(DataName::DAILY_CHESTS)) {
-        for (const model::DailyChest* chest :
-             {design().getDailyChests().getChest1(), design().getDailyChests().getChest2()}) {
-            if (chest) {
-                settleDailyChest(action, *chest);
-            }
-        }
         return;
     }
     if (const model::DailyChest* epic = expected(design().getDailyChests().getChest2(), "daily chest", 2)) {

@@ -17,9 +17,7 @@ model::ItemList getRealDrop(const Transaction& action, const model::Drop* drop);
 void resetChestsForKeys(Transaction& action);
 
 /// Gives a player who has no daily chests the first at once and the second after its waiting time. One that has them
-/// waits no longer than a chest's waiting time for either.
+/// keeps their times: a free chest waits for the clock, however far it was set.
 void checkDailyChests(Transaction& action);
-/// A chest that waits longer than its waiting time, as a clock that ran ahead leaves it, waits just that from now.
-void settleDailyChest(Transaction& action, const model::DailyChest& chest);
 
 } // namespace rollgrave::server

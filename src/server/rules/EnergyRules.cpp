@@ -12,13 +12,17 @@ struct EnergyCounter {
         : secondsPerUnit(model::clampCount(action.user()["tmenrg"].toInt64())),
           maximum(model::clampCount(action.user()["maxenrg"].toInt64())),
           bonus(model::clampCount(action.user()["addenrg"].toInt64())),
-          // A clock that was set back finds the counter empty, not in debt.
-          emptyTime(std::min(action.user()["energy"].toInt64(), action.now())),
-          fullMark(action.now() - secondsPerUnit * maximum) {}
+          storedEmptyTime(action.user()["energy"].toInt64()),
+          // A counter that was empty later than now, as a clock set back finds it, is empty, not in debt.
+          emptyTime(std::min(storedEmptyTime, action.now())), fullMark(action.now() - secondsPerUnit * maximum) {}
+
+    /// Whether the counter waits for the clock to catch up with the time at which it was empty.
+    bool waitsForClock() const { return storedEmptyTime > emptyTime; }
 
     std::int64_t secondsPerUnit;
     std::int64_t maximum;
     std::int64_t bonus;
+    std::int64_t storedEmptyTime;
     std::int64_t emptyTime;
     std::int64_t fullMark; ///< A counter that was empty at this time or before is full now.
 };
@@ -35,6 +39,11 @@ int getEnergy(const Transaction& action) {
 void addenergy(Transaction& action, int count, bool overadd) {
     const EnergyCounter counter(action);
     Value& user = action.state().getUser();
+    // Moving the empty time of a counter that waits for the clock would give it back the time that it waits.
+    if (counter.waitsForClock()) {
+        user.set("addenrg", model::clampCount(counter.bonus + count));
+        return;
+    }
     if (counter.bonus > 0 || counter.emptyTime < counter.fullMark || counter.secondsPerUnit == 0) {
         if (overadd) {
             user.set("addenrg", model::clampCount(counter.bonus + count));
@@ -56,13 +65,16 @@ void delenergy(Transaction& action, int count) {
     }
     if (const std::int64_t rest = count - counter.bonus; rest > 0) {
         const std::int64_t start = std::max(counter.emptyTime, counter.fullMark);
-        user.set("energy", std::min(start + counter.secondsPerUnit * rest, action.now()));
+        // Nothing goes below zero, and a counter that waits for the clock goes on waiting.
+        user.set("energy",
+                 std::max(std::min(start + counter.secondsPerUnit * rest, action.now()), counter.storedEmptyTime));
     }
 }
 
-void settleEnergy(Transaction& action) {
-    if (action.user()["energy"].toInt64() > action.now()) {
-        action.state().getUser().set("energy", action.now());
+void fillUnspentEnergy(Transaction& action) {
+    if (!action.user().has("energy")) {
+        const EnergyCounter counter(action);
+        action.state().getUser().set("energy", counter.fullMark);
     }
 }
 

@@ -5,16 +5,18 @@
 namespace rollgrave::server {
 
 // Energy is stored as the time at which the counter was empty ("energy"), the seconds per unit ("tmenrg"), the most
-// that comes back by itself ("maxenrg") and bonus units on top ("addenrg").
+// that comes back by itself ("maxenrg") and bonus units on top ("addenrg"). A counter that was empty later than now,
+// as a clock set back finds it, keeps that time and stays empty until the clock has caught up with it.
 
 int getEnergy(const Transaction& action);
-/// What does not fit below the maximum becomes bonus, or is lost without `overadd`.
+/// What does not fit below the maximum becomes bonus, or is lost without `overadd`. All becomes bonus while the counter
+/// waits for the clock, so that what was added shows at once.
 void addenergy(Transaction& action, int count, bool overadd = true);
 /// Spends the bonus first; never goes below zero.
 void delenergy(Transaction& action, int count);
 void infoEnergy(Transaction& action);
-/// A counter that was empty later than now, which a clock that ran ahead leaves, is empty now: it is full again after
-/// the time that a counter takes to fill.
-void settleEnergy(Transaction& action);
+/// Gives a counter that was never spent the empty time of a full one, which the client counts with as well, so that it
+/// is full whatever the clock says: an absent time reads as 1970, which a clock at 1970 would count as empty.
+void fillUnspentEnergy(Transaction& action);
 
 } // namespace rollgrave::server

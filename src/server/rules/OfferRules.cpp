@@ -17,12 +17,6 @@ void checkOffers(Transaction& action) {
         }
         OfferKeys keys(action, offer->getId());
         const int duration = offer->getData()["duration"].toInt();
-        // A bought offer never comes back.
-        if (const std::int64_t ttl = keys.get("ttl").toInt64();
-            ttl != OfferKeys::NEVER && action.liesBeyond(ttl, duration)) {
-            keys.set("ttl", action.now() + duration)
-                .set("tm", std::min(keys.get("tm").toInt64(), action.now() + duration));
-        }
         if (keys.get("ttl").toInt64() < action.now()) {
             const std::int64_t end = action.now() + duration;
             keys.set("ttl", end).set("tm", end).set("id", 1);
@@ -45,9 +39,6 @@ void checkMarathon(Transaction& action) {
         keys.set(fmt::format("rwrd:{}", day), days[day]["rwrd"]);
     }
 
-    if (action.liesBeyond(keys.get("ntm").toInt64(), Transaction::SECONDS_PER_DAY)) {
-        keys.set("ntm", action.nextDayStart());
-    }
     const int lastDay = keys.get("day").toInt();
     if (action.now() < keys.get("ntm").toInt64()) {
         keys.set("day", std::max(lastDay, 1)).set("rwrd_day", "");

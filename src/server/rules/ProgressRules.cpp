@@ -31,9 +31,6 @@ void setLevel(Transaction& action, int level, int result) {
 
 void checkAdverts(Transaction& action, int levelWin) {
     Value& adverts = action.state().getAdverts();
-    if (action.liesBeyond(adverts["tm"].toInt64(), Transaction::SECONDS_PER_DAY)) {
-        adverts.set("tm", action.now() + Transaction::SECONDS_PER_DAY);
-    }
     const bool refills = adverts["tm"].toInt64() < action.now();
     if (refills) {
         adverts.set("tm", action.now() + Transaction::SECONDS_PER_DAY);

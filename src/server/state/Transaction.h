@@ -27,10 +27,6 @@ public:
     std::int64_t now() const { return now_; }
     /// The next midnight UTC.
     std::int64_t nextDayStart() const { return (now_ / SECONDS_PER_DAY + 1) * SECONDS_PER_DAY; }
-    /// Whether a time that waits out `period` from the moment it is set lies further ahead than that. Only a clock that
-    /// ran ahead and was put right leaves such a time; a rule brings it back within one period of now, so that the
-    /// clock costs the player at most one period, and going ahead and back again gains no more than going ahead.
-    bool liesBeyond(std::int64_t time, std::int64_t period) const { return time > now_ + period; }
 
     PlayerRecord& state() { return state_; }
     PlayerRecord& answer() { return answer_; }
