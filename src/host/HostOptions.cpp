@@ -65,8 +65,9 @@ void HostOptions::provideServices(Runtime& run, const core::BuildConfig& config)
     // The default server address leads to the sandbox; whatever else is configured is real.
     const auto sandbox = SandboxGameServer::inProcess(
         {.secret = config.get("secretKey"), .marksTesters = tester, .seed = run.cosmeticRandom()()});
-    providePort<HttpClient>(std::make_shared<SplitHttpClient>(core::BuildConfig().get("serverUrl"), sandbox,
-                                                              std::make_shared<CurlHttpClient>()));
+    providePort<HttpClient>(std::make_shared<SplitHttpClient>(
+        core::BuildConfig().get("serverUrl"), sandbox,
+        std::make_shared<CurlHttpClient>(CurlHttpClient::Options{.leastWait = networkLeastWait})));
 }
 
 int runProgram(CLI::App& commandLine, int argc, char** argv, const std::function<void()>& program) {

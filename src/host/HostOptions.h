@@ -17,6 +17,9 @@ struct HostOptions {
     std::string configFile;
     bool offline = false;
     bool tester = false;
+    /// Seconds that no request to a real server gives up before (`CurlHttpClient::Options`); 0 keeps each request's
+    /// own.
+    double networkLeastWait = 0;
 
     void addTo(CLI::App& commandLine);
 

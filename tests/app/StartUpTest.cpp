@@ -10,13 +10,13 @@
 #include "engine/base/Text.h"
 #include "engine/display/Stage.h"
 #include "host/Paths.h"
-#include "host/net/CurlHttpClient.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 #include "social/Social.h"
 #include "support/ExpectedProblems.h"
 #include "support/GameTest.h"
 #include "support/LoopbackGameServer.h"
+#include "support/PatientNetwork.h"
 #include "support/ScriptedProtectedStorage.h"
 
 #include <filesystem>
@@ -38,7 +38,7 @@ protected:
     StartUpTest() {
         config.set("secretKey", SIGNING_CONSTANT);
         config.set("serverUrl", server.url());
-        providePorts = [] { providePort<HttpClient>(std::make_shared<host::CurlHttpClient>()); };
+        providePorts = [] { providePort<HttpClient>(test::patientNetwork()); };
     }
 
     test::LoopbackGameServer server{{.secret = SIGNING_CONSTANT}};

@@ -1,7 +1,7 @@
 #include "core/download/FileLoader.h"
-#include "host/net/CurlHttpClient.h"
 #include "support/ExpectedProblems.h"
 #include "support/LoopbackServer.h"
+#include "support/PatientNetwork.h"
 #include "support/RuntimeTest.h"
 
 namespace rollgrave::test {
@@ -13,7 +13,7 @@ protected:
     /// A new run, in which the server lists "a.png" at that version.
     void start(int version) {
         restart();
-        providePort<HttpClient>(std::make_shared<host::CurlHttpClient>());
+        providePort<HttpClient>(patientNetwork());
         const Value record = Value::object({{"url", "a.png"}, {"tm", version}, {"sz", 5}});
         cache::setServer(server.url(), "../swf/", Value::object({{"part", Value::array({record})}}));
     }

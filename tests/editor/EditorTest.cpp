@@ -7,6 +7,7 @@
 #include "playtest/Probe.h"
 #include "playtest/Script.h"
 #include "support/LoopbackServer.h"
+#include "support/PatientNetwork.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -33,7 +34,10 @@ protected:
     playtest::Session::Options options() const {
         const Value editor = Value::object({{"server", server.url()}, {"uid", "7"}, {"sig", SIGNATURE}});
         EXPECT_TRUE(Folder(folder.path()).write("config.json", asBytes(toJson(Value::object({{"editor", editor}})))));
-        return {.host = {.configFile = folder.path() + "/config.json", .tester = true}, .quiet = true};
+        return {.host = {.configFile = folder.path() + "/config.json",
+                         .tester = true,
+                         .networkLeastWait = PATIENT_WAIT_SECONDS},
+                .quiet = true};
     }
 
     host::TemporaryFolder folder;

@@ -3,13 +3,13 @@
 #include "engine/base/Amf3.h"
 #include "engine/base/Json.h"
 #include "extensions/published/AttributionExtension.h"
-#include "host/net/CurlHttpClient.h"
 #include "host/sandbox/SandboxReceipt.h"
 #include "host/sandbox/store/SandboxStore.h"
 #include "mobile/billing/MobileInAppProducts.h"
 #include "model/controllers/BankController.h"
 #include "support/ExpectedProblems.h"
 #include "support/LoopbackGameServer.h"
+#include "support/PatientNetwork.h"
 
 #include <filesystem>
 
@@ -211,7 +211,7 @@ protected:
     LoopbackPurchaseTest() {
         config.set("secretKey", SIGNING_CONSTANT);
         config.set("serverUrl", server.url());
-        provideMore = [] { providePort<HttpClient>(std::make_shared<host::CurlHttpClient>()); };
+        provideMore = [] { providePort<HttpClient>(patientNetwork()); };
     }
 
     /// Each answer takes real time, so the start is given more of it.

@@ -3,12 +3,12 @@
 #include "core/util/Utils.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Digest.h"
-#include "host/net/CurlHttpClient.h"
 #include "social/SocialTest.h"
 #include "social/adapter/actions/PortalActions.h"
 #include "social/adapters/mobile/CodeSocialMobileAdapter.h"
 #include "support/ExpectedProblems.h"
 #include "support/LoopbackGameServer.h"
+#include "support/PatientNetwork.h"
 #include "support/ScriptedHttpClient.h"
 
 namespace rollgrave::test {
@@ -63,7 +63,7 @@ TEST_F(MobileLogin, RegistersOnceAndLogsInAtEveryStartOverRealHttp) {
     std::vector<std::string> uids;
     for (const std::size_t registrations : {1, 0}) {
         const LoopbackGameServer server({.secret = "salt", .seed = registrations});
-        providePort<HttpClient>(std::make_shared<host::CurlHttpClient>());
+        providePort<HttpClient>(patientNetwork());
         ASSERT_TRUE(start(server.url()));
         EXPECT_FALSE(ask(UserInfo()).result().profile());
 

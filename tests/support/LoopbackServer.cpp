@@ -1,5 +1,7 @@
 #include "support/LoopbackServer.h"
 
+#include "support/PatientNetwork.h"
+
 #include <httplib.h>
 
 namespace rollgrave::test {
@@ -64,6 +66,9 @@ LoopbackServer::LoopbackServer(host::HttpHandler handler) : implementation_(std:
     // A connection that is kept alive would hold up the server's end.
     self.server.set_keep_alive_max_count(1);
     self.server.set_tcp_nodelay(true);
+    // A client slowed by a loaded machine is still a client.
+    self.server.set_read_timeout(std::chrono::seconds(static_cast<int>(PATIENT_WAIT_SECONDS)));
+    self.server.set_write_timeout(std::chrono::seconds(static_cast<int>(PATIENT_WAIT_SECONDS)));
     self.server.Get(".*", [&self](const httplib::Request& request, httplib::Response& response) {
         self.serve(request, {}, response);
     });

@@ -163,7 +163,9 @@ private:
     bool ended_ = false;
 };
 
-CurlHttpClient::CurlHttpClient() {
+CurlHttpClient::CurlHttpClient() : CurlHttpClient(Options{}) {}
+
+CurlHttpClient::CurlHttpClient(Options options) : options_(options) {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK || !(multi_ = curl_multi_init())) {
         throw std::runtime_error("the HTTP library does not start");
     }
@@ -182,6 +184,8 @@ Handle CurlHttpClient::send(HttpRequest request, Completion completion) {
     } else if (std::ranges::any_of(headerLinesOf(request), breaksLine)) {
         call->complete({.error = "a header holds a line break"});
     } else {
+        request.idleTimeout = std::max(request.idleTimeout, options_.leastWait);
+        request.deadline = std::max(request.deadline, options_.leastWait);
         transfers_.push_back(std::make_unique<Transfer>(multi_, std::move(request), call));
     }
     return Handle(call);

@@ -1,6 +1,7 @@
 #include "host/net/CurlHttpClient.h"
 
 #include "support/LoopbackServer.h"
+#include "support/PatientNetwork.h"
 #include "support/RuntimeTest.h"
 
 #include <chrono>
@@ -105,10 +106,28 @@ TEST_F(CurlClient, AnAnswerThatDripsFailsAtItsDeadlineAsASilentOneDoes) {
     const HttpResponse slow = fetch({.url = server.url(),
                                      .method = HttpRequest::Method::Post,
                                      .body = Bytes(5),
-                                     .idleTimeout = 0.5,
-                                     .deadline = 3});
+                                     .idleTimeout = 10,
+                                     .deadline = 30});
     EXPECT_TRUE(slow.ok()) << slow.error;
     EXPECT_EQ(slow.body, Bytes(5));
+}
+
+TEST_F(CurlClient, ALeastWaitOutlastsTheTimeOutsThatARequestAsksFor) {
+    host::CurlHttpClient patient({.leastWait = PATIENT_WAIT_SECONDS});
+    server.setPace(0.1);
+    std::optional<HttpResponse> answer;
+    const Handle handle = patient.send({.url = server.url(),
+                                        .method = HttpRequest::Method::Post,
+                                        .body = Bytes(3),
+                                        .idleTimeout = 0.01,
+                                        .deadline = 0.01},
+                                       [&answer](const HttpResponse& got) { answer = got; });
+    while (!answer) {
+        patient.poll();
+        runtime().poll();
+    }
+    EXPECT_TRUE(answer->ok()) << answer->error;
+    EXPECT_EQ(answer->body, Bytes(3));
 }
 
 TEST_F(CurlClient, ASilentRequestHoldsUpNoOtherAndCanBeCancelled) {

@@ -1,8 +1,8 @@
-#include "host/net/CurlHttpClient.h"
 #include "social/adapters/direct/VKMobileAdapter.h"
 #include "social/sdk/SdkAdapterTest.h"
 #include "support/ExpectedProblems.h"
 #include "support/LoopbackGameServer.h"
+#include "support/PatientNetwork.h"
 
 namespace rollgrave::test {
 
@@ -31,7 +31,7 @@ TEST_F(GuestAccounts, AreRegisteredLinkedAndFoundAgainAfterARestart) {
         const LoopbackGameServer server({.secret = "salt"});
         const auto startRun = [&] {
             restart();
-            providePort<HttpClient>(std::make_shared<host::CurlHttpClient>());
+            providePort<HttpClient>(patientNetwork());
             return start(adapter.key, Value::object({{"locale", adapter.locale}}), server.url());
         };
         vault = {};

@@ -1,5 +1,4 @@
 #include "engine/display/texture/PictureCodec.h"
-#include "host/net/CurlHttpClient.h"
 #include "social/SocialTest.h"
 #include "social/Utils.h"
 #include "social/adapters/web/kit/PostRequest.h"
@@ -7,6 +6,7 @@
 #include "social/adapters/web/ok/PhotoRequests.h"
 #include "social/adapters/web/ok/UploaderPhotoV2.h"
 #include "support/LoopbackServer.h"
+#include "support/PatientNetwork.h"
 #include "support/ScriptedHttpClient.h"
 #include "support/ScriptedPage.h"
 
@@ -40,7 +40,7 @@ TEST_F(PhotoUploads, PhotoRequestsSortByNameAndRestCallsByWholePair) {
 }
 
 TEST_F(PhotoUploads, TheUploaderAsksUploadsAndCommitsOverHttp) {
-    providePort<HttpClient>(std::make_shared<host::CurlHttpClient>());
+    providePort<HttpClient>(patientNetwork());
     LoopbackServer server({});
     server.setHandler([url = server.url()](const HttpRequest& request) {
         const std::string answer = contains(request.url, "getUploadUrl")

@@ -9,13 +9,13 @@
 // "let NAME TEXT" abbreviates a text as <NAME>; <SERVER> is the server's address.
 
 #include "engine/display/texture/Bitmap.h"
-#include "host/net/CurlHttpClient.h"
 #include "social/SocialTest.h"
 #include "social/adapter/actions/AdvertisingActions.h"
 #include "social/adapter/actions/PaymentActions.h"
 #include "social/adapter/actions/PortalActions.h"
 #include "support/ExpectedProblems.h"
 #include "support/LoopbackServer.h"
+#include "support/PatientNetwork.h"
 #include "support/ScriptedHttpClient.h"
 #include "support/ScriptedPage.h"
 
@@ -207,7 +207,7 @@ private:
 
     HttpResponse overTheWire(const HttpRequest& request, const HttpResponse& response) {
         server.setHandler([response](const HttpRequest&) { return response; });
-        host::CurlHttpClient curl;
+        host::CurlHttpClient curl({.leastWait = PATIENT_WAIT_SECONDS});
         std::optional<HttpResponse> received;
         curl.send(request, [&](const HttpResponse& answer) { received = answer; });
         while (!received) {
