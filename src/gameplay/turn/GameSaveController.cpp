@@ -88,10 +88,12 @@ bool GameSaveController::resume() {
     } catch (const FormatError& error) {
         core::logE(std::string("the saved level cannot be resumed: ") + error.what());
     }
-    removeSavedFile();
     if (!saved_) {
+        removeSavedFile();
         return false;
     }
+    // The file stays until the level-start hooks replace it, so that a kill or a failed write before that still
+    // finds it at the next start.
     rebuild(*saved_);
     if (BossController* boss = field_.getBossController(); boss && saved_->boss) {
         boss->resume(*saved_->boss);

@@ -18,7 +18,8 @@ public:
 
     explicit GameSaveController(GameContainer& field);
 
-    /// Rebuilds the field from the resume file and deletes that. False when there is no sound snapshot to use.
+    /// Rebuilds the field from the resume file, which the next snapshot replaces. False when there is no sound snapshot
+    /// to use; an unsound file is deleted.
     bool resume();
     /// Takes a snapshot and writes it, unless the play is decided or its loss is pending.
     void save();

@@ -62,7 +62,7 @@ TEST_F(ResumeTest, ExitingWritesNothingBeforeThePlayAfterAWinOrWhileALossIsPendi
     }
 }
 
-TEST_F(ResumeTest, AWriteThatFailsDuringThePlayOrAtTheExitKeepsTheFileBefore) {
+TEST_F(ResumeTest, AWriteThatFailsDuringThePlayAtTheExitOrAtAResumeKeepsTheFileBefore) {
     play({{{LOCKER_MOVABLE, {5, 3}, 30}}, 3});
     passTurn();
     const std::optional<Bytes> written = runtime().storage().read(GameSaveController::SAVE_FILE);
@@ -71,18 +71,25 @@ TEST_F(ResumeTest, AWriteThatFailsDuringThePlayOrAtTheExitKeepsTheFileBefore) {
         void showMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
         std::vector<std::string> messages;
     } windows;
-    providePort<model::Windows>(windows);
-    runtime().storage().injectFaults(
-        [](std::string_view name, Folder::WriteStep) { return name == GameSaveController::SAVE_FILE; });
+    const auto failWrites = [&] {
+        providePort<model::Windows>(windows);
+        runtime().storage().injectFaults(
+            [](std::string_view name, Folder::WriteStep) { return name == GameSaveController::SAVE_FILE; });
+    };
+    failWrites();
     passTurn();
     EXPECT_EQ(runtime().storage().read(GameSaveController::SAVE_FILE), written);
     EXPECT_EQ(windows.messages, std::vector<std::string>{core::tr("progress_not_saved")});
 
-    restart();
-    EXPECT_EQ(runtime().storage().read(GameSaveController::SAVE_FILE), written);
-    play(other);
-    EXPECT_EQ(stats().getMovePast(), 1);
-    EXPECT_EQ(countAt({5, 4}), 30);
+    // Each start resumes the level and fails to write its first snapshot, as one that is killed before it does.
+    for (int start = 0; start < 2; ++start) {
+        restart();
+        EXPECT_EQ(runtime().storage().read(GameSaveController::SAVE_FILE), written);
+        failWrites();
+        play(other);
+        EXPECT_EQ(stats().getMovePast(), 1);
+        EXPECT_EQ(countAt({5, 4}), 30);
+    }
     expectProblems(host, {"progress cannot be saved", "WRITE FILE ERROR", "Error while save game"});
 }
 
