@@ -1,6 +1,7 @@
 #include "gui/ports/ModelWindows.h"
 
 #include "core/text/Localization.h"
+#include "gui/framework/WindowContainer.h"
 #include "gui/widgets/TextButton.h"
 #include "gui/windows/bank/BankSubscribtionWindow.h"
 #include "gui/windows/bank/BankWindowNew.h"
@@ -39,10 +40,17 @@ void ModelWindows::showDailyChests(bool queue) {
 }
 
 void ModelWindows::showMessage(const std::string& title, const std::string& text) {
+    // A message that is open already says it: the same one again on top of it says nothing more.
+    const std::string id = "message:" + title + "\n" + text;
+    if (const auto layer = WindowContainer::current(); layer && layer->getWindowById(id)) {
+        return;
+    }
     const toolkit::ClipPtr ok = toolkit::makeClip(CommonButtonType::ORANGE);
     ok->setName("btn_ok");
     ok->setText("text", core::tr("ok"));
-    ok->onClick(InfoWindow::of(title, text, InfoWindow::COMMON, {ok})->hider());
+    const std::shared_ptr<InfoWindow> window = InfoWindow::of(title, text, InfoWindow::COMMON, {ok});
+    window->setId(id);
+    ok->onClick(window->hider());
 }
 
 void ModelWindows::showPaymentNotice(const model::PaymentNotice& notice) {

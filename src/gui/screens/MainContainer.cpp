@@ -16,10 +16,12 @@
 #include "gui/windows/level/GameEnterWindow.h"
 #include "gui/windows/tutorial/TutorWindow.h"
 #include "mobile/Mobile.h"
+#include "model/controllers/SaveWarning.h"
 #include "model/ports/Windows.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
 #include "model/user/UserData.h"
+#include "server/handlers/DataError.h"
 #include "toolkit/tree/SpriteUtils.h"
 
 #include <fmt/ranges.h>
@@ -147,6 +149,9 @@ void MainContainer::requestLevel(const GameStatsPtr& stats) {
             // energy, as if the game had known.
             if (answer["error"].toText() == "not_enaugh_energy") {
                 model::Windows::get().showEnergy();
+            } else if (answer["error"].toText() == server::DataError::NOT_SAVED) {
+                // The level would cost what cannot be stored; the next tap tries again.
+                model::SaveWarning::noteRefusal();
             }
         } else {
             enterLevel(stats);

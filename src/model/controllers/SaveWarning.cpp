@@ -15,6 +15,10 @@ struct WriteTrouble {
     std::set<std::string, std::less<>> failingFiles;
 };
 
+void tell() {
+    Windows::get().showMessage(core::tr("attention"), core::tr("progress_not_saved"));
+}
+
 } // namespace
 
 void SaveWarning::noteWrite(std::string_view file, bool written) {
@@ -35,7 +39,7 @@ void SaveWarning::noteWrite(std::string_view file, bool written) {
         // Before the game has loaded there are no windows; a failure that is over by then has cost nothing.
         core::Game::whenLoaded().then([] {
             if (isFailing()) {
-                Windows::get().showMessage(core::tr("attention"), core::tr("progress_not_saved"));
+                tell();
             }
         });
     }
@@ -43,6 +47,10 @@ void SaveWarning::noteWrite(std::string_view file, bool written) {
 
 bool SaveWarning::isFailing() {
     return !runState<WriteTrouble>().failingFiles.empty();
+}
+
+void SaveWarning::noteRefusal() {
+    tell();
 }
 
 } // namespace rollgrave::model

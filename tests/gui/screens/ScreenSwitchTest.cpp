@@ -1,6 +1,7 @@
 #include "ScreensTest.h"
 #include "core/GameTimer.h"
 #include "core/ports/ScreensPort.h"
+#include "core/text/Localization.h"
 #include "gameplay/field/GameContainer.h"
 #include "gui/map/AreaContainer.h"
 #include "gui/map/AreaProgressClip.h"
@@ -65,6 +66,42 @@ TEST_F(ScreenSwitch, ALevelThatIsRefusedOrHasNoRecordLeavesTheOldScreenUp) {
     EXPECT_EQ(core::Game::touchLockCount(), 0);
     EXPECT_THAT(host.console(), testing::HasSubstr("level 0 was refused"));
     expectProblems(host, {"level 777 has no record", "level 0 was refused", "AMF ERROR: no_level\n"});
+}
+
+TEST_F(ScreenSwitch, ALevelThatCannotBeSavedIsRefusedWithANoticeAtEachTryAndStartsOnceTheDiskTakesWrites) {
+    providePorts = {}; // the game's own windows
+    bootOnMap(3);
+    gui::WindowContainer& layer = *root().getWindowContainer();
+    runtime().storage().injectFaults([](std::string_view, Folder::WriteStep) { return true; });
+    // Whatever else the map brings up, such as a start offer, may be open beside them.
+    const auto openMessages = [&] {
+        std::vector<std::string> texts;
+        for (const DisplayObjectPtr& child : layer.children()) {
+            if (const auto window = child->as<gui::CommonWindow>(); window && window->getClassName() == "InfoWindow") {
+                const auto* text = dynamic_cast<TextField*>(shown("text", *window));
+                texts.push_back(text ? text->text() : "");
+            }
+        }
+        return texts;
+    };
+    const std::vector<std::string> notice{core::tr("progress_not_saved")};
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(fmt::format("attempt {}", attempt));
+        root().playCurrentLevel(false);
+        host.run(1);
+        EXPECT_EQ(runningLevel(), 0);
+        EXPECT_EQ(openMessages(), notice);
+        ASSERT_EQ(layer.getTopWindow()->getClassName(), "InfoWindow");
+        layer.getTopWindow()->hide();
+        host.run(1);
+    }
+
+    runtime().storage().injectFaults({});
+    root().playCurrentLevel(false);
+    host.run(0.1);
+    EXPECT_EQ(runningLevel(), 3);
+    expectProblems(host, {"progress cannot be saved", "WRITE FILE ERROR", "AMF ERROR: not_saved", "was refused",
+                          "cannot append to"});
 }
 
 TEST_F(ScreenSwitch, TheOfferScreensPlayTakesItsTouchUprightAndTurned) {
