@@ -52,7 +52,8 @@ protected:
     toolkit::ClipPtr makeContent(std::string_view upright, std::string_view turned);
     /// Whether the content is the drawing for a turned device.
     bool isDrawnTurned() const { return drawnTurned_; }
-    /// Parts that the window itself pins to the edges of the screen, which a turned layout leaves where they are.
+    /// Parts that the window itself pins to the edges of the screen, or that may run off them, which a turned layout
+    /// leaves where they are and does not fit into the screen.
     virtual std::span<const std::string_view> pinnedParts() const { return {}; }
     /// On a turned device, how far the drawing reaches from its origin in x and in y, in the content's units.
     Point turnedReach() const { return turnedReach_; }

@@ -579,7 +579,7 @@ TEST_F(FieldLayoutTest, AnIslandIsHollowUnderItsLawnOnlyWhileItShowsOpaque) {
     ASSERT_TRUE(host.runUntil([&] {
         for (const DisplayObjectPtr& window : root().getWindowContainer()->children()) {
             if (const auto ribbon = window->as<gui::RibbonCommon>()) {
-                for (const DisplayObjectPtr& part : ribbon->content().children()) {
+                for (const DisplayObjectPtr& part : ribbon->content().clip("figure").children()) {
                     const auto figure = part->as<toolkit::ClipAnim>();
                     island = figure && figure->getBoneContent("progress") ? figure : island;
                 }

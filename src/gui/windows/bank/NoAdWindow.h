@@ -12,7 +12,7 @@ public:
     std::string_view getClassName() const override { return "NoAdWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("no_ad_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("no_ad_window", "no_ad_window_turned"); }
     void fill() override;
 };
 

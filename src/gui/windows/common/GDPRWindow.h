@@ -16,7 +16,7 @@ public:
     std::string_view getClassName() const override { return "GDPRWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("terms_of_use_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("terms_of_use_window", "terms_of_use_window_turned"); }
     void fill() override;
     void realHide(bool sound) override;
     void accept();

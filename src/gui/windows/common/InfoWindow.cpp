@@ -42,7 +42,7 @@ void InfoWindow::fill() {
     content().setText("text", text_);
     content().part("btn_close").setVisible(closeBtn_);
     for (const toolkit::ClipPtr& button : buttons_) {
-        content().addChild(button);
+        content().clip("buttons").addChild(button);
     }
 }
 

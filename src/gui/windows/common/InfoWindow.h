@@ -19,7 +19,7 @@ public:
     std::string_view getClassName() const override { return "InfoWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("common_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("common_window", "common_window_turned"); }
     void fill() override;
     void onChangeOrientation() override;
 

@@ -28,7 +28,7 @@ public:
 private:
     enum class View { Rating, Form, Thanks };
 
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("rate_us_content"); }
+    toolkit::ClipPtr getContent() override { return makeContent("rate_us_content", "rate_us_content_turned"); }
     void fill() override;
     void onRealStartShow() override;
     void onChangeOrientation() override;

@@ -39,11 +39,11 @@ std::shared_ptr<RibbonCommon> RibbonCommon::of(Deferred deferred, gameplay::Game
 void RibbonCommon::fill() {
     if (stats_->isBonusLevel()) {
         content().setText("text", core::tr("bonus_level"));
-        content().setPart("bonus", addFigure(content(), "start_bonus_lvl").shared_from_this());
+        content().setPart("bonus", addFigure(content().clip("figure"), "start_bonus_lvl").shared_from_this());
         return;
     }
     content().setText("text", stats_->getTitle());
-    const auto ring = content().addChildAt(create<AreaProgressClip>(*stats_->getArea()), 0);
+    const auto ring = content().clip("figure").addChildAt(create<AreaProgressClip>(*stats_->getArea()), 0);
     ring->setScale(RIBBON_RING_SCALE);
     ring->setLevel(core::Game::getUser().getLevel());
     if (const model::Boss* boss = stats_->getBoss()) {
@@ -55,7 +55,7 @@ void RibbonCommon::fill() {
 
 void RibbonCommon::addBoss(const model::Boss& boss) {
     content().text("text").setColor(BOSS_TITLE_COLOR);
-    const toolkit::ClipPtr display = content().addChild(makeBossDisplay(boss.getBossAnimName()));
+    const toolkit::ClipPtr display = content().clip("figure").addChild(makeBossDisplay(boss.getBossAnimName()));
     display->setPosition(RIBBON_BOSS_CORNER);
     display->setScale(0);
     const auto grow = [&display = *display] {
@@ -70,9 +70,10 @@ void RibbonCommon::addBoss(const model::Boss& boss) {
 
 void RibbonCommon::addArea(const model::UserArea& area) {
     content().setText("area_name", fmt::format("{}. {}", area.getId(), area.getArea()->getName()));
-    toolkit::ClipAnim& island = addFigure(content(), fmt::format("area_{}", area.getId()), 1, {"dirt_idle"});
+    toolkit::Clip& figure = content().clip("figure");
+    toolkit::ClipAnim& island = addFigure(figure, fmt::format("area_{}", area.getId()), 1, {"dirt_idle"});
     keepHollowOnlyWhileOpaque(island);
-    content().addChildAt(island.shared_from_this(), 0);
+    figure.addChildAt(island.shared_from_this(), 0);
     if (const DisplayObjectPtr centre = island.getBoneContent("progress")) {
         island.setPosition(-toolkit::SpriteUtils::translateCoords(*centre, island));
     }

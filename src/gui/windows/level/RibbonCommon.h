@@ -20,14 +20,18 @@ public:
     std::string_view getClassName() const override { return "RibbonCommon"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("ribbon_common"); }
+    toolkit::ClipPtr getContent() override { return makeContent("ribbon_common", "ribbon_common_turned"); }
     void fill() override;
     void onShow() override;
     void realHide(bool sound) override;
     void dispose() override;
+    /// The island's glow fades out well beyond the screen's edges, so it does not shrink a turned ribbon.
+    std::span<const std::string_view> pinnedParts() const override { return FIGURE; }
 
     void addBoss(const model::Boss& boss);
     void addArea(const model::UserArea& area);
+
+    static constexpr std::string_view FIGURE[] = {"figure"};
 
     Deferred deferred_;
     gameplay::GameStatsPtr stats_;

@@ -18,7 +18,7 @@ public:
     std::string_view getClassName() const override { return "StartBallsWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("start_balls_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("start_balls_window", "start_balls_window_turned"); }
     void fill() override;
     void addBalls();
 

@@ -7,8 +7,10 @@
 namespace rollgrave::gui {
 namespace {
 
-constexpr OfferBankWindow::Look CHEST_LOOK{.symbol = "offer_win_ga", .armature = "chest"};
-constexpr OfferBankWindow::Look DEALER_LOOK{.symbol = "offer_win_sk", .armature = "offer_z_dealer", .cellWidth = 220};
+constexpr OfferBankWindow::Look CHEST_LOOK{
+    .symbol = "offer_win_ga", .turnedSymbol = "offer_win_ga_turned", .armature = "chest"};
+constexpr OfferBankWindow::Look DEALER_LOOK{
+    .symbol = "offer_win_sk", .turnedSymbol = "offer_win_sk_turned", .armature = "offer_z_dealer", .cellWidth = 220};
 
 } // namespace
 

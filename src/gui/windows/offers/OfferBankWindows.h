@@ -10,6 +10,7 @@ class OfferBankWindow : public TimedOfferWindow {
 public:
     struct Look {
         std::string_view symbol;
+        std::string_view turnedSymbol;
         std::string_view armature;
         std::optional<int> cellWidth;
     };
@@ -18,7 +19,7 @@ public:
         : TimedOfferWindow(offer), position_(offer->getBankItem()), look_(look) {}
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip(look_.symbol); }
+    toolkit::ClipPtr getContent() override { return makeContent(look_.symbol, look_.turnedSymbol); }
     void fill() override;
 
     model::UserBankItemPtr position_;

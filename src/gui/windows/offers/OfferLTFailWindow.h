@@ -12,7 +12,9 @@ public:
     std::string_view getClassName() const override { return "OfferLTFailWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("offer_lt_fail_window"); }
+    toolkit::ClipPtr getContent() override {
+        return makeContent("offer_lt_fail_window", "offer_lt_fail_window_turned");
+    }
     void fill() override;
 };
 

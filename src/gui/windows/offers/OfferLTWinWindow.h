@@ -16,7 +16,7 @@ public:
     std::string_view getClassName() const override { return "OfferLTWinWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("offer_lt_win_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("offer_lt_win_window", "offer_lt_win_window_turned"); }
     void fill() override;
     void realHide(bool sound) override;
 

@@ -21,6 +21,7 @@ private:
     toolkit::ClipPtr getContent() override {
         return makeContent("win_prize_for_ad_window", "win_prize_for_ad_window_turned");
     }
+    std::span<const std::string_view> pinnedParts() const override { return PrizeBox::HOLDER; }
     void fill() override;
     void onTaken();
 

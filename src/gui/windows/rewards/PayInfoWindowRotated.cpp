@@ -37,7 +37,8 @@ std::shared_ptr<PayInfoWindowRotated> PayInfoWindowRotated::ofLoot(std::string i
 }
 
 toolkit::ClipPtr PayInfoWindowRotated::getContent() {
-    return toolkit::makeClip(items_.empty() ? "reward_info_single_window" : "reward_info_window");
+    return items_.empty() ? makeContent("reward_info_single_window", "reward_info_single_window_turned")
+                          : makeContent("reward_info_window", "reward_info_window_turned");
 }
 
 void PayInfoWindowRotated::fill() {

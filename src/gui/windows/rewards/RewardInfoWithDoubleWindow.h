@@ -19,7 +19,9 @@ public:
     std::string_view getClassName() const override { return "RewardInfoWithDoubleWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("reward_info_double_window"); }
+    toolkit::ClipPtr getContent() override {
+        return makeContent("reward_info_double_window", "reward_info_double_window_turned");
+    }
     void fill() override;
     void onDoubled();
 

@@ -19,7 +19,10 @@ public:
 private:
     enum class Phase { Closed, Opened, Doubled };
 
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("win_prize_from_server"); }
+    toolkit::ClipPtr getContent() override {
+        return makeContent("win_prize_from_server", "win_prize_from_server_turned");
+    }
+    std::span<const std::string_view> pinnedParts() const override { return PrizeBox::HOLDER; }
     void fill() override;
     void showButtons() const;
     void open();

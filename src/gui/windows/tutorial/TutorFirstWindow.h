@@ -18,7 +18,7 @@ public:
     std::string_view getClassName() const override { return "TutorFirstWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("tutor_first_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("tutor_first_window", "tutor_first_window_turned"); }
     double getBackImageAlpha() const override { return 0.01; }
     void fill() override;
     void realHide(bool sound) override;

@@ -21,7 +21,7 @@ public:
     std::string_view getClassName() const override { return "TutorWindow"; }
 
 private:
-    toolkit::ClipPtr getContent() override { return toolkit::makeClip("tutor_window"); }
+    toolkit::ClipPtr getContent() override { return makeContent("tutor_window", "tutor_window_turned"); }
     void fill() override;
     void realHide(bool sound) override;
     DisplayObjectPtr picture() const;
