@@ -330,10 +330,12 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheAuthoringRules, RelaxedDesignTest,
                                                });
                                                ASSERT_EQ(moved, 10);
                                            }},
+                             // The last area holds only the levels that the table has.
                              RelaxedDesign{"MapEndingWithAnEnabledArea",
                                            [](Value& design) {
                                                const std::vector<std::string> areas = design["areas"].keys();
-                                               design.edit("areas").edit(areas.back()).set("enabled", 1);
+                                               Value& last = design.edit("areas").edit(areas.back());
+                                               last.set("enabled", 1).set("elevel", last["slevel"]);
                                            }},
                              // Level 26 lies in no area.
                              RelaxedDesign{"AreasWithLevelsBetweenThem",

@@ -143,6 +143,7 @@ int rowNamed(const Value& table, std::string_view modelId) {
 }
 
 TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
+    levels = nullptr;
     boot();
     const Value shipped = decodeAmf3(*runtime().applicationFolder().read("swf/data.amf"));
     const Value shippedVersion = server.calls("get_update").back().amfBody()["ver"]["data.amf"];
@@ -199,6 +200,23 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
             design.edit("areas").set(8, Value::object({{"id", 8}, {"slevel", 176}, {"elevel", 200}, {"enabled", 0}}));
         }),
         Value::object({{"x", 1}}),
+        // A new player's first level would stand in no area, and everybody else's map would offer nothing to play.
+        changed([](Value& design) { design.erase("areas"); }),
+        changed([](Value& design) { design.set("areas", Value::object()); }),
+        changed([](Value& design) {
+            for (const std::string& key : design["areas"].keys()) {
+                design.edit("areas").edit(key).set("enabled", 0);
+            }
+        }),
+        // The boss of the first area would stand on a level that the table lacks, and area 7 on levels that it lacks.
+        changed([](Value& design) { design.edit("bosses").edit(1).set("boss_level", 10099); }),
+        changed([](Value& design) { design.edit("areas").edit(7).set("enabled", 1); }),
+        // Purchases that would take their price and grant nothing, or less than nothing.
+        changed([](Value& design) { design.edit("shop").edit(20).set("cnt", -10); }),
+        changed([](Value& design) { design.edit("shop").edit(20).set("cnt", 0); }),
+        changed([](Value& design) { design.edit("shop").edit(20).edit("it_in").edit(0).set("cnt", -120); }),
+        changed([](Value& design) { design.edit("bank").edit(1).set("val", -500); }),
+        changed([](Value& design) { design.edit("daily_chests").edit(1).set("price_item_cnt", -150); }),
         changed([](Value& design) { design.edit("shop").edit(design["shop"].keys().front()).set("item", 999); }),
         changed([](Value& design) { design.edit("items").set(1, "x"); }),
         changed([](Value& design) {
@@ -268,6 +286,7 @@ Value levelOf(std::vector<std::pair<int, int>> cells, const Value& balls = 10) {
 }
 
 TEST_F(StartUpTest, ADesignWithinWhatTheGamePlaysIsAdoptedAndClaimed) {
+    levels = nullptr;
     boot();
     const int money = rowNamed(shippedDesign()["items"], "Money1");
     const std::pair<const char*, std::function<void(Value&)>> changes[] = {
@@ -296,6 +315,27 @@ TEST_F(StartUpTest, ADesignWithinWhatTheGamePlaysIsAdoptedAndClaimed) {
          }},
         {"an interstitial from level 5", [](Value& design) { design.edit("adverts").edit(101).set("slevel", 5); }},
         {"a sale of 100 per cent", [](Value& design) { design.edit("bank").edit(1).set("sale", 100); }},
+        {"a shop row that sells nothing",
+         [money](Value& design) {
+             const Value price = Value::array({Value::object({{"id", money}, {"cnt", 10}})});
+             design.edit("shop").set(98, Value::object({{"id", 98}, {"cnt", 1}, {"it_in", price}}));
+             design.edit("shop").set(99, Value::object({{"id", 99}, {"#id", "retired"}}));
+         }},
+        {"unused drops of nothing",
+         [](Value& design) {
+             design.edit("drops").set(900, Value::object({{"condition", "AND"}, {"it", Value::array()}}));
+             design.edit("drops").set(901, Value::object({{"condition", "OR"}}));
+         }},
+        {"row ids as numeric text",
+         [](Value& design) {
+             for (const char* table : {"items", "shop", "bank", "areas", "bosses", "adverts", "ball_groups"}) {
+                 for (const std::string& key : design[table].keys()) {
+                     if (design[table][key].has("id")) {
+                         design.edit(table).edit(key).set("id", key);
+                     }
+                 }
+             }
+         }},
         {"a win reward that starts with tickets",
          [money](Value& design) {
              Value& win = design.edit("drops").edit(rowNamed(design["drops"], "drop_mapend"));
@@ -319,6 +359,22 @@ TEST_F(StartUpTest, ADesignWithinWhatTheGamePlaysIsAdoptedAndClaimed) {
     // The last design plays: a win now pays tickets first.
     EXPECT_EQ(Game::getStaticData().getDrops().getByModelId("drop_mapend")->getItems().front().getItem(),
               Game::getStaticData().getItems().getTicket());
+}
+
+TEST_F(StartUpTest, ItemsThatTheDesignNoLongerListsAreKeptWithoutAWord) {
+    boot();
+    // A boost of an earlier design, which the player still holds.
+    constexpr int RETIRED_BOOST = 77;
+    Value state = core::Utils::readAmf("user_data.amf");
+    state.edit("user").edit("items").set(RETIRED_BOOST, 4);
+    state.edit("user").edit("chests").set("it_8", fmt::format("{}:1", RETIRED_BOOST));
+    state.edit("user").edit("stars_event").set("rwrd_2", fmt::format("{}:1", RETIRED_BOOST));
+    ASSERT_TRUE(core::Utils::writeAmf("user_data.amf", state));
+    for (const char* start : {"the first start", "the next start"}) {
+        SCOPED_TRACE(start);
+        boot();
+        EXPECT_EQ(core::Utils::readAmf("user_data.amf")["user"]["items"][RETIRED_BOOST], Value(4));
+    }
 }
 
 /// The list without the members whose `field` holds `name`.
@@ -349,7 +405,11 @@ void copyBuildWithout(const std::string& folder, const std::string& name) {
 
 TEST_F(StartUpTest, AnAreaCanBeOpenedOnlyOnceTheBuildHoldsTheArtOfItsLevels) {
     // The map shows area 7 locked, from its island, before its levels have the back that they stand on or their
-    // entrance.
+    // entrance. Its levels are there, so that only its art is wanting.
+    levels = decodeAmf3(*Folder(host::executableFolder()).read("swf/levels.amf"));
+    for (int level = 152; level <= 175; ++level) {
+        levels.set(level, levels[151]);
+    }
     for (const char* lacking : {"area_back_7", "area_entrance_7"}) {
         SCOPED_TRACE(lacking);
         const host::TemporaryFolder build;

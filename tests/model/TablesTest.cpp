@@ -33,8 +33,9 @@ TEST_F(Tables, ItemListsSkipWhatNamesNoItem) {
     }
     EXPECT_EQ(text(Items::getItemsFromServerDrop(parseJson(R"({"1": 5, "998": 1, "2": 6})"))), "1:5|2:6");
     EXPECT_THAT(host.console(),
-                testing::AllOf(HasSubstr("item not found 999"), HasSubstr("unknown Item id in drop 998")));
-    expectProblems(host, {"item not found 999", "item not found x", "item not found ", "unknown Item id in drop 998"});
+                testing::AllOf(HasSubstr("item 999 passed over"), HasSubstr("unknown Item id in drop 998")));
+    // A list may name an item that the design has since dropped: that is no problem, only the drop of an answer is.
+    expectProblems(host, {"unknown Item id in drop 998"});
 }
 
 TEST_F(Tables, ItemsAreFoundByTypeAndJoinTheirBallGroup) {

@@ -329,7 +329,7 @@ TEST_F(SlowHostileActionsTest, NoCrashNoNegativeCountAndNoChangeOnARefusal) {
     EXPECT_GT(refusals, 2000);
     std::ranges::move(host.takeProblems(), std::back_inserter(problems));
     expectProblems(problems, {"WRITE FILE ERROR", "progress cannot be saved", "cannot append to",
-                              "getdata takes a plain file name", "item not found"});
+                              "getdata takes a plain file name"});
 }
 
 } // namespace

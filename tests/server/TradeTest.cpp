@@ -49,6 +49,11 @@ TEST_F(TradeTest, RefusalsNameTheirReasonAndChangeNothing) {
     row("adverts", 9).set("slevel", 1).set("drop", addDrop(MONEY, 5)).set("price_item_cnt", 1);
     row("adverts", 3).set("slevel", 1).set("cnt", 4);
     row("adverts", 1).set("slevel", 9);
+    // Positions that would take their price and grant nothing, or take tickets away.
+    sellFiveTickets(91, MONEY, 10);
+    row("shop", 91).set("cnt", -5);
+    sellFiveTickets(92, MONEY, 10);
+    row("shop", 92).set("cnt", 0);
     start();
     const struct {
         const char* action;
@@ -58,6 +63,8 @@ TEST_F(TradeTest, RefusalsNameTheirReasonAndChangeNothing) {
     } cases[] = {
         {"itembuy", args({{"shopid", 999}, {"count", 1}}), "no_shop_item", "999"},
         {"itembuy", args({{"shopid", 90}, {"count", 0}}), "invalid_count", " count=0"},
+        {"itembuy", args({{"shopid", 91}, {"count", 1}}), "no_shop_item", "91"},
+        {"itembuyuse", args({{"shopid", 92}, {"cnt", 1}, {"ucnt", 1}}), "no_shop_item", "92"},
         {"itembuy", args({{"shopid", 90}, {"count", 11}}), "not_enaugh_item_count", "Money1"},
         {"itembuy", args({{"shopid", 90}, {"count", 429496730}}), "invalid_count", " count=429496730"},
         {"itembuy", args({{"shopid", 90}, {"count", 4294967297}}), "invalid_count", " count=2147483647"},
@@ -129,7 +136,7 @@ TEST_F(TradeTest, GiftsSkipWhatIsUnknownOrNegativeAndSaturate) {
     EXPECT_EQ(gift["drop"], args({{TICKET, 2147483647}}));
     EXPECT_EQ(countOf("Ticket"), 2147483647);
     EXPECT_EQ(countOf("Money1"), 100);
-    expectProblems(host, {"item not found 999"});
+    EXPECT_THAT(host.console(), testing::HasSubstr("item 999 passed over"));
 }
 
 TEST_F(TradeTest, ATesterMaySetCountsAndBuyWithoutTheStore) {

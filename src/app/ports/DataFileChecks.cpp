@@ -1,6 +1,7 @@
 #include "app/ports/DataFileChecks.h"
 
 #include "app/ports/AreaArt.h"
+#include "app/ports/DesignLookups.h"
 #include "core/data/FileLoader.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Text.h"
@@ -40,6 +41,10 @@ std::string DataFileChecks::problemInLevel(const Value& record) const {
     return problemInLevelRecord(record);
 }
 
+std::string DataFileChecks::problemInMap(const Value& design, const core::LevelRecords& levels) const {
+    return DesignLookups(design).problemInLevels(levels);
+}
+
 std::string DataFileChecks::problemInDesign(const Value& design) {
     if (const std::optional<int> drop = model::Drops::findCycle(design["drops"])) {
         return fmt::format("drops {}: its entries lead back to it", *drop);
@@ -54,7 +59,9 @@ std::string DataFileChecks::problemInDesign(const Value& design) {
                 return fmt::format("areas {}: {}", key, lacking);
             }
         }
-        return {};
+        const DesignLookups game(design);
+        std::string found = game.problemInMap();
+        return found.empty() ? game.problemInPurchases() : found;
     }
     return problem->key.empty() ? fmt::format("{}: {}", problem->table, problem->message)
                                 : fmt::format("{} {}: {}", problem->table, problem->key, problem->message);

@@ -11,6 +11,7 @@ class DataFileChecks final : public core::DataFilePort {
 public:
     std::string problemInTable(std::string_view fileName, const Value& content) const override;
     std::string problemInLevel(const Value& record) const override;
+    std::string problemInMap(const Value& design, const core::LevelRecords& levels) const override;
 
     /// Each is empty when the game can take the file as it stands.
     static std::string problemInDesign(const Value& design);

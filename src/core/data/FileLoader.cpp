@@ -60,11 +60,6 @@ std::string problemInLevel(const std::string& id, const Value& record) {
     return {};
 }
 
-/// Why a table cannot be read as the game reads it; empty when it can.
-std::string problemInTable(std::string_view fileName, const Value& content) {
-    return DataFilePort::get().problemInTable(fileName, content);
-}
-
 std::string tooManyLevels(std::size_t size) {
     return fmt::format("{} bytes are more levels than a phone can carry", size);
 }
@@ -207,6 +202,35 @@ LevelRecords FileLoader::levelsOf(ByteView bytes) const {
     return LevelRecords::read(bytes);
 }
 
+std::string FileLoader::problemInTable(std::string_view fileName, const Value& content) const {
+    std::string problem = DataFilePort::get().problemInTable(fileName, content);
+    if (problem.empty() && fileName == DATA_FILE) {
+        problem = DataFilePort::get().problemInMap(content, levelsToPlay());
+    }
+    return problem;
+}
+
+LevelRecords FileLoader::levelsToPlay() const {
+    if (versionIn(storedVersions_, LEVELS_FILE) >= versionIn(shippedVersions_, LEVELS_FILE)) {
+        // Kept for the loading chain, which takes the stored copy next.
+        if (!checkedLevels_) {
+            checkedLevels_ = loadStoredLevels();
+        }
+        if (checkedLevels_ && checkedLevels_->records) {
+            return *checkedLevels_->records;
+        }
+    }
+    try {
+        if (std::optional<LevelFile> shipped =
+                readLevelFile(runtime().applicationFolder(), *localPath_ + std::string(LEVELS_FILE), {})) {
+            return LevelRecords::read(shipped->bytes);
+        }
+    } catch (const FormatError& error) {
+        logLoader(ERROR, fmt::format("AMF READ FILE ERROR: {}: {}", LEVELS_FILE, error.what()));
+    }
+    return {};
+}
+
 std::optional<FileLoader::LevelFile> FileLoader::loadStoredLevels() const {
     try {
         return readLevelFile(runtime().storage(), std::string(LEVELS_FILE), problemInLevel);
@@ -251,7 +275,9 @@ std::int64_t FileLoader::bestVersion(std::string_view fileName) const {
     // A copy that has been lost or damaged does not count, so that the server sends it again.
     if (fileName == LEVELS_FILE) {
         // The loading chain reads it next: reading and checking it again would cost a start seconds.
-        checkedLevels_ = loadStoredLevels();
+        if (!checkedLevels_) {
+            checkedLevels_ = loadStoredLevels();
+        }
         return checkedLevels_ ? stored : shipped;
     }
     Value table = loadStored(fileName, DataType::Amf);
@@ -301,7 +327,14 @@ void FileLoader::applyUpdate(ByteView bytes) {
     }
     Settings::get().NEED_GDPR_FROM_SERVER = answer["gdpr"].toNumber() > 0;
     const std::vector<std::string> known = getAllNeedFiles();
+    // The levels come first, so that a design is judged over the level table that the update leaves.
+    std::vector<std::pair<std::string, const Value*>> files;
     for (const auto& [fileName, content] : answer["files"]) {
+        files.emplace_back(fileName, &content);
+    }
+    std::ranges::stable_partition(files, [](const auto& file) { return file.first == LEVELS_FILE; });
+    for (const auto& [fileName, file] : files) {
+        const Value& content = *file;
         const std::int64_t version = versionIn(answer["ver"], fileName);
         if (std::ranges::count(known, fileName) == 0 || !content.isContainer() || version <= 0) {
             logLoader(ERROR, fmt::format("error parsing server answer {}: not a data file with a version", fileName));

@@ -52,6 +52,11 @@ private:
     struct LevelUpdate;
 
     Value loadStored(std::string_view fileName, DataType dataType) const;
+    /// Why a table cannot be read as the game reads it; empty when it can. A design is judged over the level table
+    /// that the loading chain will read.
+    std::string problemInTable(std::string_view fileName, const Value& content) const;
+    /// The level table that the loading chain will read, without taking it from the chain.
+    LevelRecords levelsToPlay() const;
     std::optional<LevelFile> loadLevelFile() const;
     /// The stored level table's bytes, when it can be read and every level in it played.
     std::optional<LevelFile> loadStoredLevels() const;

@@ -74,6 +74,11 @@ bool isWholeNumber(std::string_view text) {
     return !text.empty() && text.size() < 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// A row's own id, given as a number or as its digits, is the key that the row stands under.
+bool isFiledUnder(const Value& id, const std::string& key) {
+    return id.isText() ? id.toText() == key : id == Value(Value(key).toInt());
+}
+
 /// A rule that names the ids of one range of levels.
 std::string rangeRule(std::string_view levels, int after) {
     return fmt::format("{} from {} to {}", levels, after + 1, after + LevelIds::RANGE - 1);
@@ -131,8 +136,7 @@ private:
         for (const char* name : NUMBERED_TABLES) {
             requireShapeOf(name);
             for (const auto& [key, fields] : table(name)) {
-                const bool filed =
-                    isWholeNumber(key) && (!fields.has("id") || fields["id"] == Value(Value(key).toInt()));
+                const bool filed = isWholeNumber(key) && (!fields.has("id") || isFiledUnder(fields["id"], key));
                 if (!fields.isObject() || !filed) {
                     fail(name, key, "a row is an object filed under its id");
                 }
@@ -153,11 +157,16 @@ private:
                 const Value& list = drop.fields[field];
                 return list.isNone() || (list.isArray() && list.size() == entries.size());
             };
-            drop.require(entries.isArray() && !entries.empty() && entries.length() == entries.size() &&
+            // A drop of no entries grants nothing, whatever its condition.
+            drop.require((entries.isNone() || (entries.isArray() && entries.length() == entries.size())) &&
                              listsEach("cnt") && listsEach("prc"),
                          "a drop lists its entries, and a count and a chance for each where it gives them");
         }
+        // A row that sells no item is passed over, whatever else it holds.
         for (const PackedRow& position : rows("shop")) {
+            if (!position.fields["item"].truthy()) {
+                continue;
+            }
             const Value& price = position.fields["it_in"];
             position.require(
                 price.isArray() && !price.empty() &&
@@ -196,6 +205,9 @@ private:
             }
         }
         for (const PackedRow& position : rows("shop")) {
+            if (!position.fields["item"].truthy()) {
+                continue;
+            }
             for (const auto& [index, price] : position.fields["it_in"]) {
                 position.require(table("items").has(price["id"].toInt()), "the price names no item");
             }

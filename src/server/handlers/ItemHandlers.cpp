@@ -19,7 +19,8 @@ Value invalidItem(int id) {
 Value buyPosition(Transaction& action, int count, std::optional<int> useCount) {
     const int shopId = action.intParam("shopid");
     const model::ShopItemPtr position = clientUser() ? clientUser()->getShop().getShopItemById(shopId) : nullptr;
-    if (!position) {
+    // A position that would take its price and grant nothing is none: it is refused before anything is taken.
+    if (!position || !position->isSellable()) {
         return addError(DataError::INVALID_SHOP_ITEM, std::to_string(shopId));
     }
     if (count <= 0) {

@@ -2,6 +2,7 @@
 
 #include "model/tables/levels/LevelIds.h"
 #include "model/user/ads/UserAdType.h"
+#include "model/user/progress/UserLevels.h"
 #include "server/rules/Design.h"
 #include "server/rules/ItemRules.h"
 
@@ -20,8 +21,7 @@ int getUserLevel(const Transaction& action) {
             highest = std::max(highest, level);
         }
     }
-    const bool hasNext = highest < std::numeric_limits<int>::max() && core::Game::levels().has(highest + 1);
-    return hasNext ? highest + 1 : highest;
+    return model::UserLevels::getLevelAfter(highest, core::Game::levels());
 }
 
 void setLevel(Transaction& action, int level, int result) {

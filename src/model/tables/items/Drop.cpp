@@ -59,6 +59,10 @@ std::vector<DropItem> Drop::getAllDropItems() const {
     return all;
 }
 
+bool Drop::grantsAnything() const {
+    return std::ranges::any_of(getAllDropItems(), [](const DropItem& entry) { return entry.count > 0; });
+}
+
 ItemList Drop::getAllItemsCount(bool needBase, bool needOther) const {
     ItemList items;
     for (const DropItem& entry : getAllDropItems()) {

@@ -40,6 +40,8 @@ public:
     bool isEmpty() const { return entries_.empty(); }
     /// The item entries of this drop and of the drops nested in it.
     std::vector<DropItem> getAllDropItems() const;
+    /// Whether some roll can grant an item: an entry, here or in a drop that it names, of a known item and a count.
+    bool grantsAnything() const;
     /// The first entry of each item, nested drops included; the flags select the soft currency and everything else.
     ItemList getAllItemsCount(bool needBase, bool needOther) const;
     std::vector<const Item*> getAllItems(bool needBase = false) const;

@@ -63,8 +63,12 @@ ItemList Items::parseItemCount(std::string_view text) {
     ItemList list;
     for (const std::string& piece : split(text, "|")) {
         const auto fields = split(piece, ":");
-        if (const auto entry = items.makeCount(fields.front(), intAt(fields, 1))) {
-            list.push_back(*entry);
+        // A list that the player's state keeps can name an item that a later design has dropped: the entry is left
+        // out, and the count that the player holds stays where it is.
+        if (const Item* item = items.getById(Value(fields.front()).toInt())) {
+            list.emplace_back(item, intAt(fields, 1));
+        } else {
+            core::log(fmt::format("item {} passed over: the design no longer lists it", fields.front()));
         }
     }
     return list;

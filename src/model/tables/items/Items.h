@@ -41,7 +41,8 @@ public:
     std::vector<const Item*> getBoostsInGame() const;
 
     static std::string getItemsForServer(const ItemList& list);
-    /// Pieces that name no item are logged and skipped.
+    /// Pieces that name no item are skipped: a list that the player's state keeps may name an item of an earlier
+    /// design.
     static ItemList parseItemCount(std::string_view text);
     /// Reads a single "id:count" pair.
     static std::optional<ItemCount> parseOne(const Value& text);

@@ -6,6 +6,8 @@
 #include "model/tables/StaticData.h"
 #include "model/tables/levels/LevelIds.h"
 
+#include <limits>
+
 namespace rollgrave::model {
 
 void UserLevels::update(const Value& levels) {
@@ -13,10 +15,13 @@ void UserLevels::update(const Value& levels) {
         if (LevelIds::isBoss(id) || LevelIds::isBonus(id)) {
             wonSideLevels_.insert(id);
         } else if (id >= currentId_) {
-            const bool hasNext = core::Game::levels().has(std::int64_t{id} + 1);
-            currentId_ = hasNext ? id + 1 : id;
+            currentId_ = getLevelAfter(id, core::Game::levels());
         }
     }
+}
+
+int UserLevels::getLevelAfter(int won, const core::LevelRecords& levels) {
+    return won < std::numeric_limits<int>::max() && levels.has(std::int64_t{won} + 1) ? won + 1 : won;
 }
 
 bool UserLevels::isLevelFinished(int id) const {

@@ -7,6 +7,10 @@
 #include <optional>
 #include <set>
 
+namespace rollgrave::core {
+class LevelRecords;
+}
+
 namespace rollgrave::model {
 
 class TankPrize;
@@ -16,6 +20,9 @@ class UserLevels {
 public:
     /// Takes the ids of won levels. Progress only moves forward, and stops at the last level of the table.
     void update(const Value& levels);
+
+    /// The common level that winning `won` leads to: the next one, or `won` itself where the level table ends.
+    static int getLevelAfter(int won, const core::LevelRecords& levels);
 
     int getCurrentLevelId() const { return currentId_; }
     UserLevel getCurrentCommonLevel() const { return UserLevel(currentId_); }

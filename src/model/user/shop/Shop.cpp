@@ -9,12 +9,16 @@ namespace rollgrave::model {
 
 namespace {
 
-/// Null for a row that sells nothing, or whose goods or prices are not all known: it must not become cheaper.
-ShopItemPtr parsePosition(const Value& row) {
+auto sells(int itemId) {
+    return [itemId](const ShopItem& position) { return position.getItem()->getId() == itemId; };
+}
+
+} // namespace
+
+ShopItemPtr Shop::positionOf(const Value& row, const Items& items) {
     if (!row["item"].truthy()) {
         return nullptr;
     }
-    const Items& items = core::Game::getStaticData().getItems();
     const auto goods = items.makeCount(row["item"], row["cnt"]);
     ItemList prices;
     for (const auto& [key, entry] : row["it_in"]) {
@@ -22,18 +26,16 @@ ShopItemPtr parsePosition(const Value& row) {
             prices.push_back(*price);
         }
     }
-    if (!goods || prices.empty() || prices.size() != row["it_in"].size()) {
+    // A position whose prices are not all known must not become cheaper.
+    auto position = goods && !prices.empty() && prices.size() == row["it_in"].size()
+                        ? std::make_shared<ShopItem>(row["id"].toInt(), row["#id"].textOr(), *goods, std::move(prices))
+                        : nullptr;
+    if (!position || !position->isSellable()) {
         core::log("unusable shop position " + row["id"].toText());
         return nullptr;
     }
-    return std::make_shared<ShopItem>(row["id"].toInt(), row["#id"].textOr(), *goods, std::move(prices));
+    return position;
 }
-
-auto sells(int itemId) {
-    return [itemId](const ShopItem& position) { return position.getItem()->getId() == itemId; };
-}
-
-} // namespace
 
 void Shop::update(const Value& rows) {
     if (rows.isNone()) {
@@ -41,7 +43,7 @@ void Shop::update(const Value& rows) {
     }
     positions_.clear();
     for (const auto& [key, row] : rows) {
-        if (auto position = parsePosition(row)) {
+        if (auto position = positionOf(row, core::Game::getStaticData().getItems())) {
             positions_.push_back(std::move(position));
         }
     }

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "engine/base/Value.h"
 #include "model/user/shop/ShopItem.h"
 
 namespace rollgrave::model {
+
+class Items;
 
 /// The shop positions offered to the player, in row order.
 class Shop {
 public:
     /// Replaces all positions, unless the rows are missing.
     void update(const Value& rows);
+    /// The position of a row of the design's shop, with its goods and prices found among `items`. Null for a row
+    /// that sells nothing, and for one that the game cannot sell: goods or prices that are not all known, or a
+    /// purchase that would grant nothing or pay the player.
+    static ShopItemPtr positionOf(const Value& row, const Items& items);
 
     std::vector<ShopItemPtr> getPricesByItemId(int itemId) const;
     /// The first position that sells the item, or null.

@@ -2,7 +2,14 @@
 
 #include "model/ports/Presenter.h"
 
+#include <algorithm>
+
 namespace rollgrave::model {
+
+bool ShopItem::isSellable() const {
+    return getItem() && getBuyCount() > 0 &&
+           std::ranges::none_of(prices_, [](const ItemCount& price) { return price.getCount() < 0; });
+}
 
 ClipPtr ShopItem::getIcon(double scale) const {
     if (getItem()->getModelId() == ItemModel::TICKET) {

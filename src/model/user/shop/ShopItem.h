@@ -17,6 +17,8 @@ public:
     /// The price charged.
     const ItemCount& getPrice() const { return prices_.front(); }
     const ItemList& getPrices() const { return prices_; }
+    /// Whether a purchase grants some of its item, and no price pays the player instead.
+    bool isSellable() const;
     std::string getName() const { return getItem()->getName(); }
     int getNeedLevel() const { return getItem()->getNeedLevel(); }
     /// Ticket packs have pictures of their own; everything else shows its item.

@@ -27,13 +27,23 @@ std::string networkPriceText(double price) {
 } // namespace
 
 UserBankItem::UserBankItem(const Value& row)
+    : UserBankItem(row, core::Game::getStaticData().getItems(), core::Game::getStaticData().getDrops()) {}
+
+UserBankItem::UserBankItem(const Value& row, const Items& items, const Drops& drops)
     : id_(row["id"].textOr()), tier_(row["tier"].toInt()), count_(row["val"].toInt()),
       bonus_(std::max(row["bonus_val"].toInt(), 0)), networkPrice_(numberOf(row["soc_val"])),
       oldPrice_(numberOf(row["old_value"])), salePercent_(row["sale"].toInt()), show_(row["show"].toInt()),
       days_(row["days"].toInt()), daysPassed_(row["days_pass"].toInt()), best_(row["best"].toInt()),
-      iconName_(row["icon"].textOr()),
-      item_(row["item"].truthy() ? core::Game::getStaticData().getItems().getById(row["item"].toInt()) : nullptr),
-      drop_(core::Game::getStaticData().getDrops().resolve(row["drop"])) {}
+      iconName_(row["icon"].textOr()), item_(row["item"].truthy() ? items.getById(row["item"].toInt()) : nullptr),
+      drop_(drops.resolve(row["drop"])) {}
+
+bool UserBankItem::isSellable() const {
+    const bool rewards = drop_ && drop_->grantsAnything();
+    if (isSubscription()) {
+        return rewards;
+    }
+    return item_ ? count_ > 0 : rewards;
+}
 
 std::string UserBankItem::getProductId() const {
     return Store::get().bankPrefix() + id_;

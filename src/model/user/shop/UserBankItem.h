@@ -4,10 +4,15 @@
 
 namespace rollgrave::model {
 
+class Drops;
+class Items;
+
 /// A bank position: goods for real money.
 class UserBankItem {
 public:
     explicit UserBankItem(const Value& row);
+    /// With its goods and reward found among those of `items` and `drops`.
+    UserBankItem(const Value& row, const Items& items, const Drops& drops);
 
     const std::string& getId() const { return id_; }
     /// The id under which the store sells the position.
@@ -27,6 +32,9 @@ public:
     const Drop* getBuyDrop() const { return drop_; }
 
     bool isSubscription() const { return days_ > 0; }
+    /// Whether a purchase grants something, and takes nothing: a subscription its reward, any other position its
+    /// goods or its reward, and goods never fewer than one.
+    bool isSellable() const;
     int getDays() const { return days_; }
     /// 0 until the subscription has started.
     int getDaysLeft() const { return daysPassed_ == 0 ? 0 : days_ - daysPassed_; }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/data/LevelRecords.h"
+#include "model/tables/StaticData.h"
+
+#include <string>
+
+namespace rollgrave::app {
+
+/// Plays a design through the game's own lookups before it is adopted: builds its tables as the game builds them,
+/// walks its map as a player goes through it, and prices each purchase as the shop, the bank and the daily chests
+/// sell it. What it finds is what the game would meet, not a rule written beside it.
+class DesignLookups {
+public:
+    /// `design` holds the tables of a whole design, one that the game can read.
+    explicit DesignLookups(const Value& design);
+
+    /// Each is empty when the design holds nothing of the kind that the game could not play.
+    /// The map: an area for a new player to start in, and areas whose levels follow one another.
+    std::string problemInMap() const;
+    /// The shop, the bank and the daily chests: a purchase that would take its price and grant nothing.
+    std::string problemInPurchases() const;
+    /// The levels that a player meets on the map, from the first to the last of the areas that can be played.
+    std::string problemInLevels(const core::LevelRecords& levels) const;
+
+private:
+    model::StaticData tables_;
+};
+
+} // namespace rollgrave::app
