@@ -377,6 +377,25 @@ TEST_F(StartUpTest, ItemsThatTheDesignNoLongerListsAreKeptWithoutAWord) {
     }
 }
 
+TEST_F(StartUpTest, ADesignIsJudgedOverTheLevelsThatComeWithIt) {
+    levels = nullptr;
+    boot();
+    Value areaSeven = Value::object();
+    for (int level = 152; level <= 175; ++level) {
+        areaSeven.set(level, levelOf({{1, 1}}));
+    }
+    Value opened = shippedDesign([](Value& design) { design.edit("areas").edit(7).set("enabled", 1); });
+    server.sandbox.publish("data.amf", 1000, opened);
+    server.sandbox.publish("levels.amf", 1000, areaSeven);
+    boot();
+    boot();
+    EXPECT_TRUE(Game::getStaticData().getAreas().getById(7)->isEnabled());
+    EXPECT_EQ(Game::levels().get(175), areaSeven[175]);
+    for (const char* file : {"data.amf", "levels.amf"}) {
+        EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"][file], Value(1000)) << file;
+    }
+}
+
 /// The list without the members whose `field` holds `name`.
 Value withoutNamed(const Value& list, const char* field, const std::string& name) {
     Value kept = Value::array();

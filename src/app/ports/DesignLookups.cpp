@@ -73,6 +73,21 @@ std::string DesignLookups::problemInPurchases() const {
 }
 
 std::string DesignLookups::problemInLevels(const core::LevelRecords& levels) const {
+    // The map offers every level of an area that can be played, and its boss once those are won.
+    for (const model::Area& area : tables_.getAreas().getAll()) {
+        if (!area.isEnabled()) {
+            continue;
+        }
+        for (int level = area.getFromLevel(); level <= area.getToLevel(); ++level) {
+            if (!levels.has(level)) {
+                return fmt::format("areas {}: its level {} has no record", area.getId(), level);
+            }
+        }
+        if (const model::Boss* boss = area.getBoss(); boss && !levels.has(boss->getBossLevel())) {
+            return fmt::format("areas {}: its boss stands on level {}, which the level table lacks", area.getId(),
+                               boss->getBossLevel());
+        }
+    }
     const std::vector<const model::Area*> reachable = reachableAreas(tables_.getAreas());
     if (reachable.empty()) {
         return {};
@@ -89,16 +104,8 @@ std::string DesignLookups::problemInLevels(const core::LevelRecords& levels) con
         }
     }
     for (const model::Area* area : reachable) {
-        const model::Boss* boss = area->getBoss();
-        if (!boss) {
-            continue;
-        }
-        if (!levels.has(boss->getBossLevel())) {
-            return fmt::format("areas {}: its boss stands on level {}, which the level table lacks", area->getId(),
-                               boss->getBossLevel());
-        }
         // The boss is offered once the area's levels are behind the player.
-        if (model::UserLevels::getLevelAfter(area->getToLevel(), levels) == area->getToLevel()) {
+        if (area->getBoss() && model::UserLevels::getLevelAfter(area->getToLevel(), levels) == area->getToLevel()) {
             return fmt::format("areas {}: its boss is never offered, for the level table ends at level {}",
                                area->getId(), area->getToLevel());
         }
