@@ -39,6 +39,10 @@ void Player::showBall() {
     icon.addChild(toolkit::makeClip(activeBall().getModelId()));
 }
 
+Rect Player::countBounds(const DisplayObject& space) const {
+    return content_->part("text").getBounds(&space);
+}
+
 void Player::setX(double x) {
     Clip::setX(x);
     keepDrawingOnField();

@@ -25,6 +25,8 @@ public:
     void onMoveFinish() { setBallsCount(maxBallsCount_); }
 
     void setX(double x) override;
+    /// Where its count is drawn, in the coordinates of `space`.
+    Rect countBounds(const DisplayObject& space) const;
 
 private:
     void init() override;

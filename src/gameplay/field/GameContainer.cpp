@@ -13,6 +13,7 @@
 #include "gameplay/field/DangerLine.h"
 #include "gameplay/field/FieldShake.h"
 #include "gameplay/field/ObjectsContainer.h"
+#include "gameplay/objects/CountLabel.h"
 #include "gameplay/objects/GameObjectTrap.h"
 #include "gameplay/objects/zombies/GameObjectBoss.h"
 #include "gameplay/ports/Ports.h"
@@ -39,6 +40,24 @@ constexpr double PANEL_FOOT = 70;
 constexpr double EFFECTS_FOOT = LAUNCHER_HOME.y + 110;
 /// Field px: the top of the tallest boss while it walks along the top edge.
 constexpr double BOSS_ART_TOP = -2.1 * TILE;
+/// Field px kept under the field of a turned screen, for the launcher's count.
+constexpr double TURNED_FOOT = 80;
+/// How much of the hidden top row of a turned field without a boss may lie above the screen: the rest shows the
+/// board's edge above the first row in play.
+constexpr double TURNED_HIDDEN_SHARE = 0.8;
+/// How large a count on a turned field is drawn at the least, against the same count upright on a screen whose shorter
+/// side is as long.
+constexpr double TURNED_COUNT_SHARE = 0.82;
+
+void magnifyCountsIn(const Container& node, double factor) {
+    for (const DisplayObjectPtr& child : node.children()) {
+        if (auto* label = dynamic_cast<CountLabel*>(child.get())) {
+            label->magnify(factor);
+        } else if (const auto* inner = dynamic_cast<const Container*>(child.get())) {
+            magnifyCountsIn(*inner, factor);
+        }
+    }
+}
 
 /// A back's pictures under its scenery, which moves, stay as they are, so a renderer keeps them from frame to frame.
 void keepStillPartOf(const toolkit::Clip& back) {
@@ -109,16 +128,27 @@ void GameContainer::addLayers(const toolkit::ClipPtr& back, const toolkit::ClipA
 }
 
 Rect GameContainer::areaOnStage() const {
-    const auto width = static_cast<double>(core::Game::width());
-    const auto height = static_cast<double>(core::Game::height());
+    return areaOn(core::Game::width(), core::Game::height());
+}
+
+Rect GameContainer::areaOn(double width, double height) const {
     const double headroom = stats_->getBoss() ? BOSS_HEADROOM : 0;
+    const double banner = hud().getTopBannerHeight();
+    if (width > height) {
+        // Turned, the panels stand beside the field, which takes the height from the banner down to the launcher's
+        // count. Most of its hidden top row may go above the screen, but not under a boss, who walks along it.
+        const double hidden = stats_->getBoss() ? 0 : TURNED_HIDDEN_SHARE * TILE;
+        const double tall = headroom - hidden + FIELD_HEIGHT + TURNED_FOOT;
+        const double scale = std::min(width / FIELD_WIDTH, (height - banner) / tall);
+        const double top = banner + (height - banner - tall * scale) / 2 + (headroom - hidden) * scale;
+        return {width / 2 - FIELD_CENTRE.x * scale, top, FIELD_WIDTH * scale, FIELD_HEIGHT * scale};
+    }
     const double tall = FIELD_HEIGHT + PANEL_BANDS_HEIGHT + headroom;
     // Centred on a bare screen, where the boosts rise into the band if the screen is short. A banner pushes the HUD
     // down by its height, so the field goes down as far; then, and under a boss's headroom, the field shrinks if it
     // must to keep the boosts below the launcher and on the screen.
     const double bareScale = std::min(width / FIELD_WIDTH, height / tall);
     const double margin = (height - tall * bareScale) / 2;
-    const double banner = hud().getTopBannerHeight();
     const bool crowded = banner > 0 || headroom > 0;
     const double scale = crowded ? std::min(bareScale, (height - banner - margin) / (tall + PANEL_FOOT)) : bareScale;
     return {width / 2 - FIELD_CENTRE.x * scale, banner + margin + (PANEL_BANDS_HEIGHT / 2 + headroom) * scale,
@@ -127,8 +157,21 @@ Rect GameContainer::areaOnStage() const {
 
 void GameContainer::fitToStage() {
     const Rect area = areaOnStage();
-    setScale(area.width / FIELD_WIDTH);
+    const double scale = area.width / FIELD_WIDTH;
+    setScale(scale);
     setPosition(area.x, area.y);
+
+    // A turned field is smaller than upright, and its counts are drawn larger to be read as well.
+    const auto width = static_cast<double>(core::Game::width());
+    const auto height = static_cast<double>(core::Game::height());
+    const double upright = areaOn(std::min(width, height), std::max(width, height)).width / FIELD_WIDTH;
+    const double magnification = width > height ? std::max(1.0, TURNED_COUNT_SHARE * upright / scale) : 1.0;
+    if (magnification != std::exchange(countMagnification_, magnification)) {
+        magnifyCountsIn(*this, magnification);
+        for (const GameObjectPtr& object : grid_.objects()) {
+            magnifyCountsIn(*object, magnification);
+        }
+    }
 }
 
 void GameContainer::dispose() {

@@ -46,6 +46,8 @@ public:
 
     /// Where a field stands on the stage as it is now, in stage pixels: the grid, without the bands for its panels.
     Rect areaOnStage() const;
+    /// How many times as large as its own size a count on the field is drawn.
+    double countMagnification() const { return countMagnification_; }
 
     GameStats& getStats() const { return *stats_; }
     const GameStatsPtr& shareStats() const { return stats_; }
@@ -123,6 +125,8 @@ public:
 private:
     void init() override;
     void addLayers(const toolkit::ClipPtr& back, const toolkit::ClipAnimPtr& entrance);
+    /// The same on a stage of that size.
+    Rect areaOn(double width, double height) const;
     void fitToStage();
     void addTrap(const std::shared_ptr<GameObjectTrap>& trap, Cell anchor);
     void discardObjects();
@@ -133,6 +137,7 @@ private:
     std::vector<std::shared_ptr<GameObjectTrap>> traps_;
     GameObjects needToRemove_;
     GameObjectPtr portalOut_;
+    double countMagnification_ = 1;
 
     // The layers, from the bottom.
     std::shared_ptr<DangerLine> dangerLine_;

@@ -18,6 +18,8 @@ public:
     TextField& getField() const { return *field_; }
     /// Takes the place of the bone "text" when `content` is an armature, so that it moves with it; else lies on top.
     void attachTo(toolkit::Clip& content);
+    /// Draws the number this many times as large, about the middle of its box.
+    void magnify(double factor);
 
 private:
     void init() override;

@@ -15,6 +15,10 @@ void GameObjectBase::setContainer(GameContainer& field) {
     setSpace(field.getSpace());
 }
 
+double GameObjectBase::countMagnification() const {
+    return field_ ? field_->countMagnification() : 1;
+}
+
 LevelRecord::Entry GameObjectBase::getSaveEntry() const {
     return type_ ? LevelRecord::Entry{static_cast<int>(getSaveType()), getSaveData()} : LevelRecord::Entry{};
 }

@@ -93,6 +93,8 @@ protected:
     explicit GameObjectBase(Traits traits) : traits_(traits) {}
 
     GameContainer& field() const { return *field_; }
+    /// The field's, for a count that the object draws; 1 while it belongs to no field.
+    double countMagnification() const;
     /// The armature that plays the stock labels; null when the content is none.
     toolkit::ClipAnim* armature() const { return armature_; }
     void setArmature(toolkit::ClipAnim* armature) { armature_ = armature; }

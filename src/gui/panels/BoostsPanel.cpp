@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/animation/tween/Timeline.h"
 #include "engine/animation/tween/Tween.h"
+#include "gameplay/aim/Player.h"
 #include "gameplay/boosts/AdvertRewards.h"
 #include "gameplay/boosts/BoostsController.h"
 #include "gameplay/field/GameContainer.h"
@@ -29,6 +30,8 @@ constexpr double SLOT_SHIFT_SECONDS = 0.5;
 constexpr int BOOSTS_BOTTOM_MARGIN = 65;
 /// Field px kept between the counts and the screen's foot, on a screen whose band below the field is short.
 constexpr double SCREEN_FOOT_MARGIN = 12;
+/// Field px kept between the launcher's count and the slots under it.
+constexpr double COUNT_GAP = 22;
 /// Beside a turned field the slots stand one above the other, this many content px apart, with the balls button
 /// beside the middle one.
 constexpr double SLOTS_PITCH = 190;
@@ -106,9 +109,21 @@ void BoostsPanel::layOut() {
     // Where the band below the field is shorter than the row, the row rises towards the launcher, counts and all.
     const double fieldScale = field.width / gameplay::FIELD_WIDTH;
     const double screenFoot = (core::Game::height() - field.y) / fieldScale;
-    const double lowest = std::min(2 * core::Game::height() - BOOSTS_BOTTOM_MARGIN + Layout::bannerHeight(),
-                                   screenFoot - SCREEN_FOOT_MARGIN - content().getBounds(this).bottom());
-    setPosition(BELOW_FIELD.x, std::min(BELOW_FIELD.y, lowest));
+    const Rect drawn = content().getBounds(this);
+    const double foot =
+        std::min(2 * core::Game::height() - BOOSTS_BOTTOM_MARGIN + Layout::bannerHeight() + drawn.bottom(),
+                 screenFoot - SCREEN_FOOT_MARGIN);
+    // It rises no nearer the launcher's count than a clear gap: in a band too short for that, the row is smaller.
+    const gameplay::GameContainer& playing = controller_.getContainer();
+    const double clear = playing.getPlayer().countBounds(playing).bottom() + COUNT_GAP;
+    const double y = std::min(BELOW_FIELD.y, foot - drawn.bottom());
+    if (y + drawn.y >= clear || drawn.height <= 0) {
+        setPosition(BELOW_FIELD.x, y);
+        return;
+    }
+    const double scale = std::max(0.0, foot - clear) / drawn.height;
+    setScale(scale);
+    setPosition(BELOW_FIELD.x, clear - drawn.y * scale);
 }
 
 void BoostsPanel::addSlot(toolkit::Clip& clip, const model::Item* boost, std::size_t index) {

@@ -8,6 +8,14 @@
 #include "gui/screens/MainContainer.h"
 
 namespace rollgrave::gui {
+namespace {
+
+/// Stage px kept free on either side of a panel beside a turned field, for what pops out of it.
+constexpr double SIDE_MARGIN = 40;
+/// Canvas px from the top bar's top to the foot of its buttons.
+constexpr double TOP_BAR_BUTTONS = 190;
+
+} // namespace
 
 void LevelPanel::init() {
     Clip::init();
@@ -32,10 +40,16 @@ void LevelPanel::standLeftOfField(double top) {
     if (!playing) {
         return;
     }
-    content_->setScale(Layout::uprightCanvasScale());
     const Rect field = playing->areaOnStage();
+    content_->setScale(Layout::uprightCanvasScale());
+    const double room = field.x - 2 * SIDE_MARGIN;
+    if (const double wide = content_->getBounds(this).width; wide > room && room > 0) {
+        content_->setScale(Layout::uprightCanvasScale() * room / wide);
+    }
     const Rect drawn = content_->getBounds(this);
-    setPosition(field.x / 2 - drawn.center().x, field.y + top - drawn.y);
+    // A turned field may reach above the screen, and the top bar's buttons stand in the room beside it.
+    const double under = std::max(field.y, Layout::bannerHeight() + TOP_BAR_BUTTONS * Layout::canvasScale());
+    setPosition(field.x / 2 - drawn.center().x, under + top - drawn.y);
 }
 
 void LevelPanel::hangFromTop(double top) {

@@ -23,9 +23,10 @@ protected:
     /// on the device held upright: scales the panel to that size and stands the origin of its content in the middle
     /// of the room, with `foot` (content px below that origin) level with the field's foot.
     void standRightOfField(const Rect& field, double foot);
-    /// For a panel in the HUD layer of a turned screen, whose band above the field is short and has the gate in it:
-    /// scales the content to its upright size and stands it in the middle of the room left of the field, `top` pixels
-    /// below the field's top edge. Nothing is done while no field is being played.
+    /// For a panel in the HUD layer of a turned screen, whose field takes the height: scales the content to its upright
+    /// size, or less where the room left of the field is narrower with a margin on either side, and stands it in the
+    /// middle of that room, `top` pixels below the field's top edge or the top bar's buttons, whichever is lower.
+    /// Nothing is done while no field is being played.
     void standLeftOfField(double top);
     /// For a panel in the HUD layer: scales the content to the stage, and stands `top` pixels below the banner.
     void hangFromTop(double top);

@@ -495,11 +495,41 @@ TEST_F(FieldLayoutTest, WithoutABannerOrABossTheFieldHasTheBandedScaleOnEveryScr
         resizeStage(width, height);
         host.run(0.1);
         const std::string where = fmt::format("{} x {}", width, height);
-        EXPECT_NEAR(field().scaleX(), std::min(width / FIELD_WIDTH, height / (FIELD_HEIGHT + 500)), 1e-9) << where;
+        const double banded = std::min(width / FIELD_WIDTH, height / (FIELD_HEIGHT + 500));
+        if (width > height) {
+            // Turned, the boosts stand beside the field, which takes the height: its rows in play and the launcher's
+            // count are on the screen, and only the hidden row above them may not be.
+            EXPECT_GT(field().scaleX(), 1.2 * banded) << where;
+            const Rect rows = field().getTransformationMatrix(nullptr).apply(
+                Rect::fromEdges(0, TILE, FIELD_WIDTH, LAUNCHER_HOME.y + 60));
+            EXPECT_GE(rows.y, -1e-9) << where;
+            EXPECT_LE(rows.bottom(), height) << where;
+        } else {
+            EXPECT_NEAR(field().scaleX(), banded, 1e-9) << where;
+        }
         const Rect boosts = panel<gui::BoostsPanel>().content().getBounds(nullptr);
         EXPECT_LE(boosts.bottom(), height) << where;
         EXPECT_GE(boosts.x, 0) << where;
         EXPECT_LE(boosts.right(), width) << where;
+    }
+}
+
+TEST_F(FieldLayoutTest, TheBoostSlotsKeepClearOfTheLaunchersCountOnPhonesAndTablets) {
+    startLevel(LEVELS_BEFORE_A_BOSS - 1, LEVELS_BEFORE_A_BOSS - 1);
+    const auto launcher = field().getPlayer().getChildAt(0)->as<toolkit::Clip>();
+    ASSERT_TRUE(launcher);
+    const DisplayObject* count = &launcher->part("text");
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1536, 2048}, std::pair{1440, 1800},
+                                        std::pair{1200, 1920}, std::pair{1080, 2400}}) {
+        resizeStage(width, height);
+        host.run(0.1);
+        const Rect launcherCount = count->getBounds(nullptr);
+        for (const char* slot : {"item_0", "item_1", "item_2"}) {
+            const Rect drawn = panel<gui::BoostsPanel>().content().clip(slot).getBounds(nullptr);
+            const std::string where = fmt::format("{} on {} x {}", slot, width, height);
+            EXPECT_GE(drawn.y - launcherCount.bottom(), 18) << where;
+            EXPECT_LE(drawn.bottom(), height) << where;
+        }
     }
 }
 
@@ -524,9 +554,78 @@ TEST_F(FieldLayoutTest, TurnedTheStarBarTheBoostsAndTheMoveButtonsStandBesideThe
         for (std::size_t i = 0; i < NAMES.size(); ++i) {
             const std::string where = fmt::format("{} on {} x {}", NAMES[i], width, height);
             EXPECT_EQ(besideTheField(turned[i]), "") << where;
-            // As large as upright, on a screen whose shorter side is that of the upright one.
+            // As large as upright, on a screen whose shorter side is that of the upright one; the star bar as large as
+            // the room left of the field leaves it, with a margin on either side for its stars as they pop.
             const double shorter = std::min(width, height) / 1080.0;
-            EXPECT_GE(turned[i].height, 0.95 * shorter * upright[i].height) << where;
+            const double room = field().areaOnStage().x - 2 * 40;
+            const double share = i == 0 ? std::min(1.0, room / (shorter * upright[i].width)) : 1.0;
+            EXPECT_GE(turned[i].height, 0.95 * share * shorter * upright[i].height) << where;
+        }
+    }
+}
+
+TEST_F(FieldLayoutTest, TurnedEveryCountOnTheFieldStandsAtLeastFourFifthsAsHighAsUprightBannerOrNot) {
+    // Stage px high, of each count that shows on the field, the boss's among them; as the field scales it, leaving out
+    // how its zombie's idle motion stretches it for a moment.
+    const auto countHeights = [] {
+        std::map<const CountLabel*, double> heights;
+        const double fieldScale = field().getTransformationMatrix(nullptr).d;
+        const std::function<void(const Container&)> visit = [&](const Container& node) {
+            for (const DisplayObjectPtr& child : node.children()) {
+                if (const auto* label = dynamic_cast<const CountLabel*>(child.get()); label && label->stage()) {
+                    heights[label] = fieldScale * label->getField().getBounds(label).height;
+                } else if (const auto inner = child->as<Container>()) {
+                    visit(*inner);
+                }
+            }
+        };
+        visit(field().getObjects());
+        return heights;
+    };
+    for (const int level : {STURDY_LEVEL, FIRST_BOSS_LEVEL + 2}) {
+        startLevel(level, level == STURDY_LEVEL ? level : 3 * LEVELS_BEFORE_A_BOSS);
+        for (const int banner : {0, BANNER}) {
+            showBanner(banner);
+            resizeStage(1080, 1920);
+            host.run(0.1);
+            const auto upright = countHeights();
+            ASSERT_GE(upright.size(), 2u);
+            for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1728, 972}}) {
+                resizeStage(width, height);
+                host.run(0.1);
+                const std::string where = fmt::format("level {}, banner {}, {} x {}", level, banner, width, height);
+                const double shorter = std::min(width, height) / 1080.0;
+                for (const auto& [label, turned] : countHeights()) {
+                    ASSERT_TRUE(upright.contains(label)) << where;
+                    EXPECT_GE(turned, 0.8 * shorter * upright.at(label))
+                        << where << ": " << label->getField().text() << " is " << turned << " px high against "
+                        << upright.at(label) << " upright";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FieldLayoutTest, TurnedTheStarBarsStarsPopWholeOnTheScreenBesideTheFieldAndOffTheTopBar) {
+    for (const int banner : {0, BANNER}) {
+        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1728, 972}}) {
+            startLevel(STURDY_LEVEL, STURDY_LEVEL);
+            showBanner(banner);
+            resizeStage(width, height);
+            host.run(0.1);
+            field().getStats().addScore(field().getStats().getMaxScore());
+            const std::string where = fmt::format("banner {}, {} x {}", banner, width, height);
+            for (int frame = 0; frame < 90; ++frame) {
+                for (const char* star : {"star_1", "star_2", "star_3"}) {
+                    const Rect drawn = panel<gui::StarsPanel>().content().part(star).getBounds(nullptr);
+                    ASSERT_EQ(besideTheField(drawn), "") << star << ", " << where << ", frame " << frame;
+                }
+                const Rect bar = panel<gui::StarsPanel>().content().part("track.bar").getBounds(nullptr);
+                for (const auto& [name, button] : hudButtons()) {
+                    ASSERT_FALSE(bar.intersects(button)) << "the bar under " << name << ", " << where;
+                }
+                host.run(1.0 / 60);
+            }
         }
     }
 }

@@ -31,6 +31,7 @@ toolkit::ClipPtr GameObjectBallBonus::createContent() {
         const auto label = create<CountLabel>(Point{-33, -18}, 30, CountLabel::DARK);
         label->setText("+" + std::to_string(count_));
         label->attachTo(*art);
+        label->magnify(countMagnification());
     }
     return art;
 }

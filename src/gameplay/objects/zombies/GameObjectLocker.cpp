@@ -29,6 +29,7 @@ void GameObjectLocker::build() {
     GameObjectBase::build();
     label_ = create<CountLabel>(Point{-35, -22}, 40, textColor_);
     label_->attachTo(labelHolder());
+    label_->magnify(countMagnification());
     setCount(count_);
     scope().listen(core::GameTimer::getTimer(), [this] { fidget(); });
 }
