@@ -5,6 +5,7 @@
 #include "gameplay/turn/Volley.h"
 #include "support/ExpectedProblems.h"
 #include "support/FieldTest.h"
+#include "toolkit/anim/ClipAnim.h"
 
 #include <fmt/format.h>
 
@@ -108,6 +109,11 @@ TEST_F(FieldObjectsTest, ATriangleKeepsItsCountWithinItsSlantedSide) {
             EXPECT_LE(std::abs(corner.x), SIDE - INK / 2) << static_cast<int>(kind);
             EXPECT_LE(std::abs(corner.y), SIDE - INK / 2) << static_cast<int>(kind);
         }
+        // The face reads upright: its eyes stand above its count, whichever corner it fills.
+        const auto* face = dynamic_cast<const toolkit::ClipAnim*>(zombie->getContent().get());
+        ASSERT_TRUE(face && face->getBoneContent("eyes")) << static_cast<int>(kind);
+        EXPECT_LT(face->getBoneContent("eyes")->getBounds(zombie.get()).bottom(), box.center().y)
+            << static_cast<int>(kind);
     }
 }
 
