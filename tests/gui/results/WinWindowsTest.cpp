@@ -47,6 +47,30 @@ TEST_F(WinWindowsTest, ShowsOnlyWhatThePlayEarned) {
     EXPECT_FALSE(content().part("btn_ad").visible()) << "an advert that was missing at first stays away";
 }
 
+TEST_F(WinWindowsTest, TheKeysAndTheTicketsAreWholePillsAsFarFromTheirEdgesUprightAndTurned) {
+    const auto play = newPlay();
+    play->onRemoveKey();
+    play->onRemoveTicket();
+    finish(*play);
+    for (const bool turned : {false, true}) {
+        if (turned) {
+            Display::current().resize(core::Game::height(), core::Game::width());
+        }
+        const auto window = opened(gui::GameWinWindow::of(play, {}));
+        host.run(3);
+        const Rect keys = window->content().part("keys").getBounds(nullptr);
+        const Rect tickets = window->content().part("tickets").getBounds(nullptr);
+        const std::string where = turned ? "turned" : "upright";
+        ASSERT_GT(keys.width, 0) << where;
+        ASSERT_GT(tickets.width, 0) << where;
+        EXPECT_GT(tickets.x, 0) << where;
+        EXPECT_LE(keys.right(), core::Game::width()) << where;
+        EXPECT_NEAR(core::Game::width() - keys.right(), tickets.x, 4) << where;
+        layer().closeAll();
+        host.run(1);
+    }
+}
+
 TEST_F(WinWindowsTest, TurnedTheWindowKeepsItsSizeThroughResizesWithItsHaulsInTheScreensCorners) {
     const auto play = newPlay();
     play->onRemoveKey();

@@ -36,6 +36,8 @@ constexpr double STAR_SCALE = 2;
 constexpr KeyRow KEYS_WON{.partPrefix = "icon_", .scale = 0.75};
 /// Below the top of the visible area.
 constexpr double HAULS_INSET = 300;
+/// Stage px between the screen's side and the pill of the tickets or the keys.
+constexpr double HAULS_EDGE_INSET = 16;
 
 // Seconds; the delays count from the end of the show.
 constexpr double RING_SECONDS = 1;
@@ -139,8 +141,12 @@ void GameWinWindow::onStageResize() {
     const double scale = content().scale();
     const double edge = Game::width() / 2.0 / scale;
     const double y = HAULS_INSET - (Game::height() - WindowSurroundings::get().getTopBannerHeight()) / 2.0 / scale;
-    content().part("keys").setPosition(edge, y);
-    content().part("tickets").setPosition(-edge, y);
+    // Two whole pills, each as far in from its edge of the screen.
+    const double inset = HAULS_EDGE_INSET / scale;
+    DisplayObject& tickets = content().part("tickets");
+    DisplayObject& keys = content().part("keys");
+    tickets.setPosition(-edge + inset - tickets.localBounds().x, y);
+    keys.setPosition(edge - inset - keys.localBounds().right(), y);
 }
 
 void GameWinWindow::onShow() {
