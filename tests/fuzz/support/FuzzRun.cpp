@@ -53,11 +53,15 @@ Runtime& run() {
 }
 
 Runtime& newRun() {
+    endRun();
+    return current().emplace(host());
+}
+
+void endRun() {
     if (current()) {
         current()->exit();
         current().reset();
     }
-    return current().emplace(host());
 }
 
 } // namespace rollgrave::fuzz

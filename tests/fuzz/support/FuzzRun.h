@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-/// What each fuzz target defines: it takes one input, and crashes, or throws what it does not expect, at a fault.
+/// What each fuzz target defines: it takes one input, and crashes, or throws what it does not expect, at a fault. It
+/// returns 0, or -1 for an input that the fuzzer is not to keep and change further.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace rollgrave::fuzz {
@@ -40,5 +41,7 @@ private:
 Runtime& run();
 /// Ends the run, if there is one, and starts another, so that nothing that one input left in memory meets the next.
 Runtime& newRun();
+/// Ends the run, if there is one, for a target that goes on to start a game of its own.
+void endRun();
 
 } // namespace rollgrave::fuzz

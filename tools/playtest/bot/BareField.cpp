@@ -68,7 +68,7 @@ std::vector<int> BareField::levelIds() const {
     return ids;
 }
 
-BareField::Play BareField::play(int levelId, Bot::Skill skill, std::uint64_t seed) {
+BareField::Play BareField::play(int levelId, Bot::Skill skill, std::uint64_t seed, int maxTurns, bool skipsTedious) {
     if (!core::Game::levels().has(levelId)) {
         throw Failure(fmt::format("there is no level {}", levelId));
     }
@@ -84,8 +84,8 @@ BareField::Play BareField::play(int levelId, Bot::Skill skill, std::uint64_t see
 
     const std::int64_t start = session_.host().unixMilliseconds();
     const auto isOver = [&] { return stats->hasResult() || surroundings_->lost; };
-    while (!isOver() && stats->getMovePast() < MAX_TURNS) {
-        playVolley(session_, bot.chooseShot(*field));
+    while (!isOver() && stats->getMovePast() < maxTurns) {
+        playVolley(session_, bot.chooseShot(*field), skipsTedious);
         session_.waitUntil("the turn to end", [&] { return isOver() || field->isAwaitingShot(); });
     }
     field->removeFromParent(true);

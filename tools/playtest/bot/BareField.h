@@ -24,8 +24,9 @@ public:
     ~BareField();
 
     std::vector<int> levelIds() const;
-    /// The same arguments give the same play, whatever was played before.
-    Play play(int levelId, Bot::Skill skill, std::uint64_t seed);
+    /// The same arguments give the same play, whatever was played before. It stops, undecided, after `maxTurns`; with
+    /// `skipsTedious`, it skips each volley that drags on, as `playVolley` does.
+    Play play(int levelId, Bot::Skill skill, std::uint64_t seed, int maxTurns = MAX_TURNS, bool skipsTedious = true);
 
 private:
     class Surroundings;

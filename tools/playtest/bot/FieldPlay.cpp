@@ -83,10 +83,15 @@ void shoot(Session& session, double degrees) {
     }
 }
 
-void playVolley(Session& session, double degrees) {
+void playVolley(Session& session, double degrees, bool skipsTedious) {
     shoot(session, degrees);
     const auto field = currentField();
-    for (int tick = 0; field->getVolley().isRunning() && !field->getStats().hasResult(); ++tick) {
+    const auto isOver = [&field] { return !field->getVolley().isRunning() || field->getStats().hasResult(); };
+    if (!skipsTedious) {
+        session.waitUntil("the volley to end", isOver);
+        return;
+    }
+    for (int tick = 0; !isOver(); ++tick) {
         if (tick == TEDIOUS_VOLLEY_TICKS) {
             field->skipMoving();
             return;

@@ -16,7 +16,8 @@ Value describeField(const gameplay::GameContainer& field);
 /// Waits until the player can aim, then presses the field in that direction from the launcher and lets go.
 /// -90 degrees is straight up.
 void shoot(Session& session, double degrees);
-/// Shoots and watches until the balls are home or the level is decided. Like a player, it skips a volley that drags on.
-void playVolley(Session& session, double degrees);
+/// Shoots and watches until the balls are home or the level is decided. Like a player, it skips a volley that drags on;
+/// without `skipsTedious` it waits for the volley to end, and fails after the session's patience.
+void playVolley(Session& session, double degrees, bool skipsTedious = true);
 
 } // namespace rollgrave::playtest

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Random.h"
+#include "engine/base/Value.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace rollgrave::fuzz {
+
+/// Changes a table of the game's data files as a careless or hostile author would: it drops a table, a row or a field,
+/// negates or scales a number, swaps or copies a value between two rows of one table, or repeats a row under new keys
+/// until the file nears its size. Every change keeps the file a table, so that each one reaches the readers behind
+/// the decoder rather than its refusals.
+class TableMutator {
+public:
+    explicit TableMutator(std::uint64_t seed) : random_(seed) {}
+
+    /// One change somewhere in `table`; false when it holds nothing to change.
+    bool mutate(Value& table);
+
+    /// For libFuzzer's custom mutator: changes the AMF3 table in `data` once to a few times, and writes the result back
+    /// when it fits in `maxSize` bytes. Returns its size, or 0 when the bytes hold no table.
+    static std::size_t mutateAmf3(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed);
+
+private:
+    /// A container reached from `top` by a walk of `depth` steps at most, each to a member chosen at random.
+    Value* pickContainer(Value& top, int depth);
+    /// A number or a text below `top`, reached by a walk to the bottom; none when a few walks find neither.
+    Value* pickLeaf(Value& top);
+    std::string pickKey(const Value& container);
+    bool changeNumber(Value& number);
+    bool repeatRow(Value& table);
+
+    Random random_;
+};
+
+} // namespace rollgrave::fuzz
