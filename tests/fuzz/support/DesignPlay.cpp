@@ -2,12 +2,9 @@
 
 #include "core/Game.h"
 #include "core/data/FileLoader.h"
-#include "engine/base/Amf3.h"
-#include "engine/base/Json.h"
 #include "gameplay/field/GameContainer.h"
 #include "gui/screens/MainContainer.h"
 #include "gui/windows/shared/Purchases.h"
-#include "host/Paths.h"
 #include "host/headless/TemporaryFolder.h"
 #include "model/controllers/BankController.h"
 #include "model/protocol/AMF.h"
@@ -19,6 +16,7 @@
 #include "playtest/Script.h"
 #include "playtest/bot/Autoplay.h"
 #include "playtest/bot/FieldPlay.h"
+#include "support/StoredStart.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -75,19 +73,6 @@ bool spent(const Holdings& before, const Holdings& after) {
 
 void run(Session& session, std::string_view line) {
     playtest::Script().runLine(session, line);
-}
-
-/// The game's own copy of the shipped versions, with the design's raised, as taking an update leaves them.
-void storeAsUpdate(const std::string& folder, const Value& design) {
-    Folder storage(folder);
-    storage.setFlushing(false);
-    const std::optional<Bytes> shipped = Folder(host::executableFolder()).read("swf/files_version.json");
-    Value versions = shipped ? parseJson(asText(*shipped)) : Value::object();
-    versions.set(core::FileLoader::DATA_FILE, versions[core::FileLoader::DATA_FILE].toInt64() + 1);
-    if (!storage.write(core::FileLoader::DATA_FILE, encodeAmf3(design)) ||
-        !storage.write(core::FileLoader::VERSIONS_FILE, asBytes(toJson(versions)))) {
-        throw std::runtime_error("the design cannot be stored for the game");
-    }
 }
 
 /// Hides each window as it opens until the map is at rest. Unlike "settle", it waits no longer than it must.
@@ -193,11 +178,10 @@ void openDailyChests(Session& session) {
 
 void playDesign(const Value& design) {
     const host::TemporaryFolder storage;
-    storeAsUpdate(storage.path(), design);
-    // The server's refusals are warnings, and a design may well provoke them; errors are faults. Nothing of the folder
-    // need survive a power cut, and not flushing makes each start far quicker.
+    storeAsUpdate(storage.path(), core::FileLoader::DATA_FILE, design);
+    // The server's refusals are warnings, and a design may well provoke them; errors are faults.
     Session session({.host = {.storageFolder = storage.path()}, .quiet = true, .expectedProblems = {"[W]["}},
-                    [] { runtime().storage().setFlushing(false); });
+                    keepUnflushed);
 
     // A new player is taken into the first level, and the map's Play goes on to the next.
     for (int level = 0; level < 2; ++level) {

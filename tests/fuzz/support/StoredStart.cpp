@@ -1,12 +1,17 @@
 #include "support/StoredStart.h"
 
+#include "core/data/FileLoader.h"
+#include "engine/base/Amf3.h"
+#include "engine/base/Json.h"
 #include "engine/runtime/Folder.h"
+#include "host/Paths.h"
 #include "host/headless/TemporaryFolder.h"
 #include "playtest/Script.h"
 #include "playtest/bot/Autoplay.h"
 #include "playtest/bot/FieldPlay.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace rollgrave::fuzz {
@@ -28,6 +33,18 @@ const std::string& playedFolder() {
 }
 
 } // namespace
+
+void storeAsUpdate(const std::string& storageFolder, std::string_view fileName, const Value& table) {
+    Folder storage(storageFolder);
+    storage.setFlushing(false);
+    const std::optional<Bytes> shipped = Folder(host::executableFolder()).read("swf/files_version.json");
+    Value versions = shipped ? parseJson(asText(*shipped)) : Value::object();
+    versions.set(fileName, versions[fileName].toInt64() + 1);
+    if (!storage.write(fileName, encodeAmf3(table)) ||
+        !storage.write(core::FileLoader::VERSIONS_FILE, asBytes(toJson(versions)))) {
+        throw std::runtime_error(fmt::format("{} cannot be stored for the game", fileName));
+    }
+}
 
 void keepUnflushed() {
     runtime().storage().setFlushing(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Bytes.h"
+#include "engine/base/Value.h"
 #include "playtest/Session.h"
 
 #include <string_view>
@@ -15,6 +16,10 @@ inline const std::vector<std::string> LOGGED_LINES = {"[W][", "[E]["};
 /// the player can aim. Throws `playtest::Failure` where the game goes wrong: a crash that the loop caught, missing
 /// content, or a start that never lets the player play. What the game logs about the file is its own affair.
 void startWithStored(std::string_view fileName, ByteView content);
+
+/// Writes `table` into the storage folder as an update of the data file `fileName` leaves it, with a version above the
+/// shipped one.
+void storeAsUpdate(const std::string& storageFolder, std::string_view fileName, const Value& table);
 
 /// The options of a quiet session on that storage folder.
 playtest::Session::Options quietSession(const std::string& storageFolder);
