@@ -33,7 +33,19 @@ using playtest::Session;
 /// What a purchase is given to spend: more than any row asks, so that a refusal for want of money is no fault.
 constexpr int RICHES = 1'000'000;
 /// The time a purchase has for its answer and for what it opens.
-constexpr double ANSWER_SECONDS = 2;
+constexpr double ANSWER_SECONDS = 0.5;
+/// At most so many rows of the shop and of the daily chests are bought, spread over each: a design may hold thousands.
+constexpr std::size_t MOST_ROWS = 32;
+
+/// The indices of at most `MOST_ROWS` of so many rows, spread evenly over them.
+std::vector<std::size_t> spread(std::size_t count) {
+    std::vector<std::size_t> rows;
+    const std::size_t taken = std::min(count, MOST_ROWS);
+    for (std::size_t row = 0; row < taken; ++row) {
+        rows.push_back(row * count / taken);
+    }
+    return rows;
+}
 
 /// The counts and renewal times of what the player holds, by item id.
 using Holdings = std::map<int, model::UserItems::Entry>;
@@ -122,7 +134,9 @@ Value riches(const Value& design) {
 }
 
 void buyFromTheShop(Session& session, const Value& design) {
-    for (const auto& [key, row] : design["shop"]) {
+    const std::vector<std::string> keys = design["shop"].keys();
+    for (const std::size_t row : spread(keys.size())) {
+        const std::string& key = keys[row];
         const model::ShopItemPtr position = Game::getUser().getShop().getShopItemById(Value(key).toInt());
         if (!position || !position->getItem()) {
             continue;
@@ -160,7 +174,9 @@ void buyFromTheBank(Session& session) {
 }
 
 void openDailyChests(Session& session) {
-    for (const model::DailyChest& chest : Game::getStaticData().getDailyChests().getAll()) {
+    const std::vector<model::DailyChest>& chests = Game::getStaticData().getDailyChests().getAll();
+    for (const std::size_t row : spread(chests.size())) {
+        const model::DailyChest& chest = chests[row];
         const Holdings before = holdings();
         std::optional<Value> answer;
         model::Queries::buyDailyChest(chest.getId(),
