@@ -15,7 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;
     }
     fuzz::newRun();
-    const bool taken = app::DataFileChecks().problemInTable(core::FileLoader::DATA_FILE, *design).empty();
+    // As the game judges a design: its tables, and then its map over the level table, here the shipped one.
+    static const core::LevelRecords levels =
+        core::FileLoader::getInstance().loadLevels().value_or(core::LevelRecords());
+    const app::DataFileChecks checks;
+    const bool taken = checks.problemInTable(core::FileLoader::DATA_FILE, *design).empty() &&
+                       checks.problemInMap(*design, levels).empty();
     fuzz::endRun();
     if (!taken) {
         // Kept out of the corpus, so that the fuzzer changes designs that the game plays.
