@@ -235,6 +235,38 @@ TEST_F(LevelWindowsTest, TurnedABossStandsBeforeItsMoonLeftOfItsNameAndFullSized
     EXPECT_EQ(played, 1);
 }
 
+TEST_F(LevelWindowsTest, TurnedALevelsMiniatureStandsLeftOfItsTitleAndFullSizedButtonsAcrossTheScreen) {
+    constexpr int LEVEL = 13;
+    bootOnMap(3);
+    const auto playHeight = [](const gui::CommonWindow& window) {
+        return window.content().part("btn_play").getBounds(nullptr).height;
+    };
+    const double upright = playHeight(*gui::GameEnterWindow::of(playOf(LEVEL), [] {}));
+    root().getWindowContainer()->closeAll();
+    host.run(1);
+
+    Display::current().resize(core::Game::height(), core::Game::width());
+    host.run(0.5);
+    int played = 0;
+    const auto window = gui::GameEnterWindow::of(playOf(LEVEL), [&] { ++played; });
+    host.run(1.5);
+    const toolkit::Clip& content = window->content();
+    const Rect miniature = content.part("frame").getBounds(nullptr);
+    EXPECT_GE(miniature.x, 0);
+    EXPECT_LT(miniature.right(), core::Game::width() / 2.0);
+    for (const char* part : {"title", "btn_golden_aim", "btn_play"}) {
+        const Rect bounds = content.part(part).getBounds(nullptr);
+        EXPECT_GT(bounds.x, miniature.right()) << part;
+        EXPECT_GT(bounds.center().x, core::Game::width() * 0.6) << part << " leaves the right of the screen empty";
+        EXPECT_LE(bounds.right(), core::Game::width()) << part;
+        EXPECT_GE(bounds.y, 0) << part;
+        EXPECT_LE(bounds.bottom(), core::Game::height()) << part;
+    }
+    EXPECT_GT(playHeight(*window), upright * 0.85);
+    tap(content.part("btn_play").getBounds(nullptr).center());
+    EXPECT_EQ(played, 1);
+}
+
 TEST_F(LevelWindowsTest, TurnedTheExitWindowsWordsStandLeftOfFullSizedButtonsThatStillWork) {
     bootOnMap(3);
     struct Case {

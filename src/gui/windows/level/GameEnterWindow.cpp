@@ -42,7 +42,7 @@ std::shared_ptr<GameEnterWindow> GameEnterWindow::of(gameplay::GameStatsPtr stat
 
 toolkit::ClipPtr GameEnterWindow::getContent() {
     return stats_->getBoss() ? makeContent("start_boss_window", "start_boss_window_turned")
-                             : toolkit::makeClip("start_window");
+                             : makeContent("start_window", "start_window_turned");
 }
 
 void GameEnterWindow::fill() {
