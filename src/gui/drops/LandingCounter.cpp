@@ -18,6 +18,8 @@ using core::Game;
 /// In the bars' canvas units: where the bar's own purse stands, and how far apart the counters of several items are.
 constexpr Point CORNER{24, 36};
 constexpr double ROW_HEIGHT = 110;
+/// Off a level the counters of several items stand side by side along the top, clear of the window in the middle.
+constexpr double COLUMN_WIDTH = 380;
 /// A level keeps its star button in the corner, so there the counters stand under it.
 constexpr double UNDER_THE_STAR_BUTTON = 170;
 
@@ -61,10 +63,13 @@ void LandingCounter::layOut() {
         return;
     }
     const double scale = Layout::canvasScale();
-    const bool inLevel = Game::getMainContainer().getGameContainer() != nullptr;
     setScale(scale);
-    setPosition(CORNER.x * scale, Layout::bannerHeight() +
-                                      (CORNER.y + (inLevel ? UNDER_THE_STAR_BUTTON : 0) + row_ * ROW_HEIGHT) * scale);
+    if (Game::getMainContainer().getGameContainer()) {
+        setPosition(CORNER.x * scale,
+                    Layout::bannerHeight() + (CORNER.y + UNDER_THE_STAR_BUTTON + row_ * ROW_HEIGHT) * scale);
+    } else {
+        setPosition((CORNER.x + row_ * COLUMN_WIDTH) * scale, Layout::bannerHeight() + CORNER.y * scale);
+    }
 }
 
 void LandingCounter::refresh() {

@@ -7,10 +7,12 @@
 namespace rollgrave::gui {
 
 /// The count of an item that rewards fly to while no counter of that item is on show, as under a window or during a
-/// level: it stands over everything in the top left corner, rises as they land and goes once the last has landed.
+/// level: it stands over everything in the top left corner, beside or under the counters of other items, rises as
+/// they land and goes once the last has landed.
 class LandingCounter final : public toolkit::Clip {
 public:
-    /// Money's counter stands first, where the bar keeps its purse; the others one under the other below it.
+    /// Money's counter stands first, where the bar keeps its purse; the others beside it, or in a level one under the
+    /// other below it.
     static constexpr int MONEY_ROW = 0;
 
     /// `twin` is the bar's own counter of the item, over which this one stands: this shows only as far as that one is
