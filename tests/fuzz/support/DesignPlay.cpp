@@ -87,11 +87,15 @@ void run(Session& session, std::string_view line) {
     playtest::Script().runLine(session, line);
 }
 
-/// Hides each window as it opens until the map is at rest. Unlike "settle", it waits no longer than it must.
-void toTheMap(Session& session) {
-    session.waitUntil("the map", [] {
+/// Hides each window as it opens until the map is at rest, or a level other than `level` waits for a shot: a design
+/// may have a won level go straight on to the next. Unlike "settle", it waits no longer than it must.
+void toTheMap(Session& session, int level = 0) {
+    session.waitUntil("the map", [level] {
         if (playtest::isWindowReady()) {
             playtest::hideTopWindow();
+        }
+        if (const auto field = playtest::currentField()) {
+            return playtest::canAim() && field->getStats().getLevel().getId() != level;
         }
         return playtest::currentScreen() == "map" && playtest::isAtRest();
     });
@@ -105,7 +109,7 @@ void winToTheMap(Session& session, int level, bool replays = false) {
                                   field ? field->getStats().getLevel().getId() : 0, level));
     }
     run(session, "win");
-    toTheMap(session);
+    toTheMap(session, level);
     const model::UserLevels& levels = Game::getUser().getLevels();
     if (!levels.isLevelFinished(level) || (!replays && Game::getUser().getLevel() == level)) {
         throw Failure(
@@ -239,7 +243,10 @@ void playDesign(const Value& design) {
                 continue;
             }
             gui::MainContainer::current()->playLevel(model::UserLevel(level));
-            session.waitUntil("the level to start", [] { return playtest::currentField() != nullptr; });
+            session.waitUntil("the level to start", [level] {
+                const auto field = playtest::currentField();
+                return field && field->getStats().getLevel().getId() == level;
+            });
             playtest::reachAim(session);
             winToTheMap(session, level, true);
         }
