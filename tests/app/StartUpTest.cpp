@@ -15,8 +15,7 @@
 #include "social/Social.h"
 #include "support/ExpectedProblems.h"
 #include "support/GameTest.h"
-#include "support/LoopbackGameServer.h"
-#include "support/PatientNetwork.h"
+#include "support/LoopbackGameTest.h"
 #include "support/ScriptedProtectedStorage.h"
 
 #include <filesystem>
@@ -33,15 +32,9 @@ using testing::SizeIs;
 constexpr const char* SIGNING_CONSTANT = "a-secret-of-this-test";
 
 /// The whole game against a real HTTP server.
-class StartUpTest : public test::GameTest {
+class StartUpTest : public test::LoopbackGameTest {
 protected:
-    StartUpTest() {
-        config.set("secretKey", SIGNING_CONSTANT);
-        config.set("serverUrl", server.url());
-        providePorts = [] { providePort<HttpClient>(test::patientNetwork()); };
-    }
-
-    test::LoopbackGameServer server{{.secret = SIGNING_CONSTANT}};
+    StartUpTest() : LoopbackGameTest(SIGNING_CONSTANT) {}
 };
 
 /// Works from the address on the wire, with none of the transport's code.

@@ -2,10 +2,10 @@
 
 #include "app/ports/AreaArt.h"
 #include "app/ports/DesignLookups.h"
+#include "app/ports/LevelChecks.h"
 #include "core/data/FileLoader.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Text.h"
-#include "gameplay/level/LevelRules.h"
 #include "model/tables/DesignRules.h"
 #include "model/tables/items/Drops.h"
 
@@ -67,11 +67,8 @@ std::string DataFileChecks::problemInDesign(const Value& design) {
                                 : fmt::format("{} {}: {}", problem->table, problem->key, problem->message);
 }
 
-std::string DataFileChecks::problemInLevelRecord(const Value& record) try {
-    const std::vector<gameplay::LevelProblem> problems = gameplay::findUnplayable(gameplay::LevelRecord::read(record));
-    return problems.empty() ? std::string() : problems.front().message;
-} catch (const FormatError& error) {
-    return error.what();
+std::string DataFileChecks::problemInLevelRecord(const Value& record) {
+    return problemInPlayedLevel(record);
 }
 
 std::string DataFileChecks::problemInTexts(const Value& texts, const Value& shipped) {

@@ -65,6 +65,10 @@ Value LevelRecords::get(std::int64_t id) const {
     return found == records_.end() ? Value() : decodeAmf3(found->second);
 }
 
+Value LevelRecords::played(const Value& record) {
+    return decodeAmf3(encodeAmf3(record));
+}
+
 void LevelRecords::set(std::int64_t id, const Value& record) {
     records_.insert_or_assign(id, encodeAmf3(record));
 }

@@ -34,8 +34,12 @@ public:
     /// Whether the key names a level: a whole number from 1 on, written as such.
     static bool isLevelId(std::string_view key);
 
-    /// The record, or undefined.
+    /// The record, or undefined. Throws `FormatError` for a record that decoded alone holds more than its own bytes
+    /// allow, which `played` tells before it is kept.
     Value get(std::int64_t id) const;
+    /// The record as `get` gives it once it is kept here: encoded alone and decoded within that encoding's bounds.
+    /// Throws `FormatError` when it cannot be.
+    static Value played(const Value& record);
     bool has(std::int64_t id) const { return records_.contains(id); }
     void set(std::int64_t id, const Value& record);
     /// Sets every level of `other` here, as it stands there.

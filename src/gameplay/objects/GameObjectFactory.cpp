@@ -15,7 +15,7 @@
 
 namespace rollgrave::gameplay {
 
-GameObjectPtr GameObjectFactory::construct(const ObjectKind& kind, int count) const {
+GameObjectPtr GameObjectFactory::construct(const ObjectKind& kind, int count, const GameContainer* field) {
     using enum GameObjectType;
     using Turnstile = GameObjectTurnstile;
     switch (kind.type) {
@@ -23,7 +23,8 @@ GameObjectPtr GameObjectFactory::construct(const ObjectKind& kind, int count) co
     case LOCKER_MOVABLE_21:
     case LOCKER_MOVABLE_12:
     case LOCKER_MOVABLE_22: return create<GameObjectLockerRect>(count, kind.width, kind.height);
-    case LOCKER_NOT_MOVABLE: return create<GameObjectLockerNotMovable>(count, field_.getStats().isBonusLevel());
+    case LOCKER_NOT_MOVABLE:
+        return create<GameObjectLockerNotMovable>(count, field && field->getStats().isBonusLevel());
     case TRIANGLE_TYPE_1: return create<GameObjectLockerTriangle>(count, 1);
     case TRIANGLE_TYPE_2: return create<GameObjectLockerTriangle>(count, 2);
     case TRIANGLE_TYPE_3: return create<GameObjectLockerTriangle>(count, 3);
@@ -69,20 +70,36 @@ GameObjectPtr GameObjectFactory::construct(const ObjectKind& kind, int count) co
 
 GameObjectPtr GameObjectFactory::getObject(int id, int count) const {
     const ObjectKind* kind = ObjectKinds::getById(id);
-    const GameObjectPtr object = kind ? construct(*kind, count) : nullptr;
+    const GameObjectPtr object = kind ? construct(*kind, count, &field_) : nullptr;
     if (object) {
         object->setType(kind->type);
         object->setContainer(field_);
-    } else if (id != 0 && !(kind && kind->role == ObjectKind::Role::Trap)) {
+    } else if (id != 0 && !isTrap(id)) {
         core::log("Undefined object " + std::to_string(id));
     }
     return object;
 }
 
-std::shared_ptr<GameObjectTrap> GameObjectFactory::getTrap(int id, int count) {
+GameObjectPtr GameObjectFactory::getDetachedObject(int id, int count) {
     const ObjectKind* kind = ObjectKinds::getById(id);
-    return kind && kind->role == ObjectKind::Role::Trap ? create<GameObjectTrap>(kind->width, kind->height, count)
-                                                        : nullptr;
+    const GameObjectPtr object = kind ? construct(*kind, count, nullptr) : nullptr;
+    if (object) {
+        object->setType(kind->type);
+    }
+    return object;
+}
+
+bool GameObjectFactory::isTrap(int id) {
+    const ObjectKind* kind = ObjectKinds::getById(id);
+    return kind && kind->role == ObjectKind::Role::Trap;
+}
+
+std::shared_ptr<GameObjectTrap> GameObjectFactory::getTrap(int id, int count) {
+    if (!isTrap(id)) {
+        return nullptr;
+    }
+    const ObjectKind& kind = *ObjectKinds::getById(id);
+    return create<GameObjectTrap>(kind.width, kind.height, count);
 }
 
 GameObjectPtr GameObjectFactory::getTransientObject(GameObjectType type) const {

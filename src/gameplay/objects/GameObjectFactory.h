@@ -23,6 +23,11 @@ public:
     /// A new, unplaced object. Null for an empty cell and a trap; null, with a log line, for a kind without a class.
     GameObjectPtr getObject(int id, int count) const;
     GameObjectPtr getObject(GameObjectType type, int count) const { return getObject(static_cast<int>(type), count); }
+    /// A new object that belongs to no field, to judge a level by before one is built. It must not be shown, hit or
+    /// placed on a field; dispose it after use. Null as for `getObject`, without the log line.
+    static GameObjectPtr getDetachedObject(int id, int count);
+    /// Whether the kind lies on the floor, outside the grid.
+    static bool isTrap(int id);
     /// Null unless the kind is a trap.
     static std::shared_ptr<GameObjectTrap> getTrap(int id, int count);
     /// An object that a resume or a revert does not bring back.
@@ -32,7 +37,8 @@ public:
     Picture getPicture(int id, int count) const;
 
 private:
-    GameObjectPtr construct(const ObjectKind& kind, int count) const;
+    /// `field` is null for a detached object.
+    static GameObjectPtr construct(const ObjectKind& kind, int count, const GameContainer* field);
 
     GameContainer& field_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/ports/BareScreens.h"
 #include "core/Game.h"
+#include "core/ports/DataFilePort.h"
 #include "engine/animation/armature/WorldClock.h"
 #include "engine/display/Display.h"
 #include "gameplay/ports/Ports.h"
@@ -66,6 +67,10 @@ std::vector<int> BareField::levelIds() const {
         ids.push_back(static_cast<int>(id));
     }
     return ids;
+}
+
+std::string BareField::problemInUpdate(int levelId) {
+    return core::DataFilePort::get().problemInLevel(core::Game::levels().get(levelId));
 }
 
 BareField::Play BareField::play(int levelId, Bot::Skill skill, std::uint64_t seed, int maxTurns, bool skipsTedious) {

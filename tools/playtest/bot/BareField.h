@@ -24,6 +24,8 @@ public:
     ~BareField();
 
     std::vector<int> levelIds() const;
+    /// Why the game's check of a level update would refuse the level as the table holds it; empty when it takes it.
+    static std::string problemInUpdate(int levelId);
     /// The same arguments give the same play, whatever was played before. It stops, undecided, after `maxTurns`; with
     /// `skipsTedious`, it skips each volley that drags on, as `playVolley` does.
     Play play(int levelId, Bot::Skill skill, std::uint64_t seed, int maxTurns = MAX_TURNS, bool skipsTedious = true);

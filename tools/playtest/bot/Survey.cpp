@@ -53,8 +53,15 @@ void survey(const Session::Options& options, const SurveyPlan& plan, std::ostrea
         throw Failure("there are no such levels");
     }
     std::vector<int> unwon;
+    std::vector<std::string> refused;
     out << "level | blind | casual turns seconds  score stars tickets | expert turns  score tickets\n";
     for (const int id : ids) {
+        // What a level update may hold is played as the shipped levels are, so the check must take each of them.
+        if (std::string problem = BareField::problemInUpdate(id); !problem.empty()) {
+            out << fmt::format("{:5} | refused: {}", id, problem) << std::endl;
+            refused.push_back(fmt::format("the update check refuses level {}: {}", id, problem));
+            continue;
+        }
         const SkillFigures blind = measure(field, id, Bot::Skill::Blind, plan.blindPlays, options.seed);
         const SkillFigures casual = measure(field, id, Bot::Skill::Casual, plan.casualPlays, options.seed);
         const SkillFigures expert = measureExpert(field, id, plan.expertTries, options.seed);
@@ -69,7 +76,10 @@ void survey(const Session::Options& options, const SurveyPlan& plan, std::ostrea
         }
     }
     if (!unwon.empty()) {
-        throw Failure(fmt::format("the expert did not win level {}", fmt::join(unwon, ", ")));
+        refused.push_back(fmt::format("the expert did not win level {}", fmt::join(unwon, ", ")));
+    }
+    if (!refused.empty()) {
+        throw Failure(join(refused, "; "));
     }
 }
 

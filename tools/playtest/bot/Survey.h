@@ -26,7 +26,8 @@ struct SurveyPlan {
     int expertTries = 5; ///< the expert stops at its first win
 };
 
-/// Prints a line of figures for each level. Throws `Failure` at the end if the expert left a level unwon.
+/// Prints a line of figures for each level. Throws `Failure` at the end if the expert left a level unwon, or if the
+/// game's check of a level update refused one, which then is not played.
 void survey(const Session::Options& options, const SurveyPlan& plan, std::ostream& out);
 
 } // namespace rollgrave::playtest
