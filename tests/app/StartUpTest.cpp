@@ -478,10 +478,11 @@ TEST_F(StartUpTest, AnAnswerLargerThanAnyTheServerSendsIsRefused) {
     for (const auto& [megabytes, taken] : {std::pair{3, true}, std::pair{5, false}}) {
         SCOPED_TRACE(megabytes);
         Value texts = shipped;
-        texts.set("game_name", "Rollgrave " + std::string(static_cast<std::size_t>(megabytes) << 20, 'I'));
+        // Under a key that no window shows, so that only the size of the answer decides.
+        texts.set("unshown", "Rollgrave " + std::string(static_cast<std::size_t>(megabytes) << 20, 'I'));
         server.sandbox.publish("lang_en.amf", ++version, texts);
         boot();
-        EXPECT_EQ(core::tr("game_name") == texts["game_name"].textOr(), taken);
+        EXPECT_EQ(core::tr("unshown") == texts["unshown"].textOr(), taken);
         EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["lang_en.amf"] == Value(1001), !taken);
     }
     test::expectProblems(host, {"onError url = ", "onError attempts = "});

@@ -3,13 +3,12 @@
 #include "app/ports/AreaArt.h"
 #include "app/ports/DesignLookups.h"
 #include "app/ports/LevelChecks.h"
+#include "app/ports/TextChecks.h"
 #include "core/data/FileLoader.h"
 #include "engine/base/Amf3.h"
-#include "engine/base/Text.h"
 #include "model/tables/DesignRules.h"
 #include "model/tables/items/Drops.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 
 namespace rollgrave::app {
@@ -17,12 +16,6 @@ namespace {
 
 bool isLanguageTable(std::string_view fileName) {
     return fileName.starts_with("lang_") && fileName.ends_with(".amf");
-}
-
-/// A text is shown as it stands, or as one of its variants; none of them may be blank.
-bool isShowable(const Value& text) {
-    return text.isText() && std::ranges::none_of(split(text.toText(), "|"),
-                                                 [](const std::string& variant) { return trim(variant).empty(); });
 }
 
 } // namespace
@@ -76,8 +69,11 @@ std::string DataFileChecks::problemInTexts(const Value& texts, const Value& ship
         return "the texts are no table";
     }
     for (const auto& [key, text] : shipped) {
-        if (!isShowable(texts[key])) {
-            return fmt::format("the text '{}' is {}", key, texts.has(key) ? "blank" : "missing");
+        if (!texts.has(key)) {
+            return fmt::format("the text '{}' is missing", key);
+        }
+        if (const std::string problem = problemInShownText(texts[key], text); !problem.empty()) {
+            return fmt::format("the text '{}' {}", key, problem);
         }
     }
     return {};

@@ -66,12 +66,19 @@ void Localization::KeyReport::markSent() {
     toSend.clear();
 }
 
-void Localization::init(const Value& amf, std::string_view locale) {
+std::vector<std::string> Localization::variantsOf(const Value& text, std::string_view locale) {
+    if (!text.truthy()) {
+        return {};
+    }
     const bool unbroken = locale == LOCALES::JA || locale == LOCALES::ZH || locale == LOCALES::TH;
+    const std::string shown = replaceAll(text.toText(), "\\n", "\n");
+    return split(unbroken ? withShortWords(shown) : shown, "|");
+}
+
+void Localization::init(const Value& amf, std::string_view locale) {
     for (const auto& [key, value] : amf) {
-        if (value.truthy()) {
-            const std::string text = replaceAll(value.toText(), "\\n", "\n");
-            runState<Localization>().all_[key] = split(unbroken ? withShortWords(text) : text, "|");
+        if (std::vector<std::string> variants = variantsOf(value, locale); !variants.empty()) {
+            runState<Localization>().all_[key] = std::move(variants);
         }
     }
 }

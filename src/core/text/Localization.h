@@ -24,6 +24,9 @@ public:
 
     /// Adds a language table. For a `locale` that is written without blanks, it adds places where lines may break.
     static void init(const Value& amf, std::string_view locale = {});
+    /// The variants of a table's text as the game shows them, its "\\n" made line breaks; none for a text that the
+    /// game takes as missing.
+    static std::vector<std::string> variantsOf(const Value& text, std::string_view locale = {});
     /// Adds the texts that stand in for missing ones.
     static void init_en(const Value& amf);
 

@@ -13,6 +13,9 @@ public:
 
     static Settings& settings();
 
+    /// Of the design size: a text that must shrink further to fit its box no longer reads beside its neighbours.
+    static constexpr double SMALLEST_SHARE = 0.7;
+
     ClipText(int width, int height, std::string text = {}, TextFormat format = {});
 
     /// An outline `blurX` units wide at the format's size.

@@ -5,6 +5,7 @@
 #include "engine/display/Container.h"
 #include "engine/display/Stage.h"
 #include "engine/display/text/TextField.h"
+#include "toolkit/clips/ClipText.h"
 
 #include <fmt/format.h>
 
@@ -15,8 +16,6 @@ namespace {
 constexpr double OVERHANG = 0.2;
 /// Stage pixels.
 constexpr double STAGE_TOLERANCE = 1;
-/// Of the design size: a text that must shrink further to fit its box no longer reads beside its neighbours.
-constexpr double SMALLEST_SHARE = 0.7;
 
 bool holds(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
@@ -64,7 +63,7 @@ void collect(const DisplayObject& node, const DisplayObject& root, std::vector<s
         if (!inBox || !onStage) {
             spills.push_back(fmt::format("{} \"{}\" {}", pathOf(*field, root), field->text(),
                                          inBox ? "leaves the screen" : "leaves its box"));
-        } else if (share < SMALLEST_SHARE) {
+        } else if (share < toolkit::ClipText::SMALLEST_SHARE) {
             spills.push_back(fmt::format("{} \"{}\" shrinks to {:.0f} % of its size to fit its box",
                                          pathOf(*field, root), field->text(), share * 100));
         }

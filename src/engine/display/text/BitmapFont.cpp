@@ -62,6 +62,10 @@ const Glyph& BitmapFont::glyph(char32_t code) const {
     return found != glyphs_.end() ? found->second : glyphs_.at(REPLACEMENT_CODE);
 }
 
+const Glyph& BitmapFont::replacement() const {
+    return glyphs_.at(REPLACEMENT_CODE);
+}
+
 double BitmapFont::kerning(char32_t first, char32_t second) const {
     const auto found = kernings_.find(pairOf(first, second));
     return found != kernings_.end() ? found->second : 0;

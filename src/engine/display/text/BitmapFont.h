@@ -32,6 +32,8 @@ public:
     bool hasGlyph(char32_t code) const { return glyphs_.contains(code); }
     /// The replacement glyph for a character that the font lacks.
     const Glyph& glyph(char32_t code) const;
+    /// That replacement, which shows nothing.
+    const Glyph& replacement() const;
     double kerning(char32_t first, char32_t second) const;
 
 private:

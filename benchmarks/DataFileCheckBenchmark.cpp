@@ -1,5 +1,6 @@
 #include "app/ports/DataFileChecks.h"
 #include "core/data/FileLoader.h"
+#include "engine/base/Amf3.h"
 #include "engine/runtime/Runtime.h"
 #include "support/GameTest.h"
 
@@ -8,10 +9,10 @@
 namespace rollgrave::test {
 namespace {
 
-/// The loaded game with the shipped levels.
-class ShippedLevels final : public GameTest {
+/// The loaded game with the shipped levels and texts.
+class ShippedContent final : public GameTest {
 public:
-    ShippedLevels() {
+    ShippedContent() {
         levels = Value();
         boot();
     }
@@ -22,7 +23,7 @@ private:
 
 /// The check of each level of the shipped table, as a start runs it over a stored copy and an update over its levels.
 void LevelTableCheck(benchmark::State& state) {
-    ShippedLevels game;
+    ShippedContent game;
     const Bytes table = *runtime().applicationFolder().read("swf/" + std::string(core::FileLoader::LEVELS_FILE));
     for (auto _ : state) {
         const std::string problem = app::DataFileChecks::problemInFile(core::FileLoader::LEVELS_FILE, table);
@@ -33,6 +34,22 @@ void LevelTableCheck(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(table.size());
 }
 BENCHMARK(LevelTableCheck)->Unit(benchmark::kMillisecond);
+
+/// The check of every text of the language with the longest words, against the shipped table of that language.
+void LanguageCheck(benchmark::State& state) {
+    ShippedContent game;
+    const std::string name = "lang_de.amf";
+    const Bytes table = *runtime().applicationFolder().read("swf/" + name);
+    const Value shipped = decodeAmf3(table);
+    for (auto _ : state) {
+        const std::string problem = app::DataFileChecks::problemInFile(name, table, shipped);
+        if (!problem.empty()) {
+            state.SkipWithError(problem.c_str());
+        }
+    }
+    state.counters["texts"] = static_cast<double>(shipped.size());
+}
+BENCHMARK(LanguageCheck)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace rollgrave::test

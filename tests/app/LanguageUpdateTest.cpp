@@ -1,0 +1,73 @@
+#include "core/settings/Settings.h"
+#include "core/text/Localization.h"
+#include "engine/base/Amf3.h"
+#include "support/LoopbackGameTest.h"
+
+#include <fmt/format.h>
+
+namespace rollgrave::app {
+namespace {
+
+/// The whole game, whose language updates come from a real HTTP server.
+class LanguageUpdateTest : public test::LoopbackGameTest {
+protected:
+    LanguageUpdateTest() : LoopbackGameTest("a-secret-of-the-language-updates") {}
+
+    static Value shippedTexts(std::string_view language) {
+        return decodeAmf3(*runtime().applicationFolder().read(fmt::format("swf/lang_{}.amf", language)));
+    }
+    int claimedVersion(std::string_view language) const {
+        return server.calls("get_update").back().amfBody()["ver"][fmt::format("lang_{}.amf", language)].toInt();
+    }
+};
+
+TEST_F(LanguageUpdateTest, ATextThatAWindowWouldShowBlankBoxedOrShrunkIsNeitherAdoptedNorClaimed) {
+    boot();
+    const int shippedVersion = claimedVersion("en");
+    const std::pair<const char*, std::string> unshowable[] = {
+        {"a no-break space", "\u00A0"},
+        {"a no-break space among the variants", "Shop|\u00A0\u00A0"},
+        {"zero-width spaces", "\u200B\u200B"},
+        {"control characters", "Sh\x01op\x7F"},
+        {"a letter that no font of the game holds", "Shop \u2603"},
+        {"10,000 letters", std::string(10'000, 'a')},
+        {"a sentence where a word fits", "Shop for everything that a graveyard could ever need"},
+    };
+    int version = 1000;
+    for (const auto& [what, text] : unshowable) {
+        SCOPED_TRACE(what);
+        Value texts = shippedTexts("en");
+        texts.set("shop", text);
+        server.sandbox.publish("lang_en.amf", ++version, texts);
+        for (const char* start : {"the start that is offered it", "the next start"}) {
+            SCOPED_TRACE(start);
+            boot();
+            EXPECT_EQ(core::tr("shop"), "Shop");
+            EXPECT_FALSE(runtime().storage().exists("lang_en.amf"));
+        }
+        EXPECT_EQ(claimedVersion("en"), shippedVersion);
+    }
+}
+
+TEST_F(LanguageUpdateTest, EveryShippedLanguageAndATextThatStillReadsAreAdopted) {
+    constexpr int ENGLISH_VERSION = 2000;
+    boot();
+    const auto versionOf = [](std::size_t index) { return 1001 + static_cast<int>(index); };
+    const auto& languages = core::Settings::LANG_AVAILABLE;
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        server.sandbox.publish(fmt::format("lang_{}.amf", languages[i]), versionOf(i), shippedTexts(languages[i]));
+    }
+    Value english = shippedTexts("en");
+    english.set("shop", "Shops");
+    english.set("game_name", "Rollgrave|Rollgraves");
+    server.sandbox.publish("lang_en.amf", ENGLISH_VERSION, english);
+    boot();
+    boot();
+    EXPECT_EQ(core::tr("shop"), "Shops");
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        EXPECT_EQ(claimedVersion(languages[i]), languages[i] == "en" ? ENGLISH_VERSION : versionOf(i)) << languages[i];
+    }
+}
+
+} // namespace
+} // namespace rollgrave::app
