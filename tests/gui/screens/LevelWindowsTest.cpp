@@ -61,6 +61,24 @@ protected:
         host.run(0.5);
     }
 
+    static double playHeight(const gui::CommonWindow& window) {
+        return window.content().part("btn_play").getBounds(nullptr).height;
+    }
+
+    /// Opens a level's start window upright and closes it, turns the device and opens it again; gives the height of
+    /// its Play upright, and the turned window.
+    std::pair<double, std::shared_ptr<gui::GameEnterWindow>> startWindowTurned(int level, Callback onPlay) {
+        bootOnMap(3);
+        const double upright = playHeight(*gui::GameEnterWindow::of(playOf(level), [] {}));
+        root().getWindowContainer()->closeAll();
+        host.run(1);
+        Display::current().resize(core::Game::height(), core::Game::width());
+        host.run(0.5);
+        const auto window = gui::GameEnterWindow::of(playOf(level), std::move(onPlay));
+        host.run(1.5);
+        return {upright, window};
+    }
+
     void launchVolley() {
         field().move({0.1, -0.995});
         host.run(0.1);
@@ -204,19 +222,8 @@ TEST_F(LevelWindowsTest, OnlyOneLevelLendsTheGoldenAim) {
 TEST_F(LevelWindowsTest, TurnedABossStandsBeforeItsMoonLeftOfItsNameAndFullSizedButtons) {
     /// Its boss comes before the area's last level, with no chest.
     constexpr int EARLY_BOSS_LEVEL = 15;
-    bootOnMap(3);
-    const auto playHeight = [](const gui::CommonWindow& window) {
-        return window.content().part("btn_play").getBounds(nullptr).height;
-    };
-    const double upright = playHeight(*gui::GameEnterWindow::of(playOf(EARLY_BOSS_LEVEL), [] {}));
-    root().getWindowContainer()->closeAll();
-    host.run(1);
-
-    Display::current().resize(core::Game::height(), core::Game::width());
-    host.run(0.5);
     int played = 0;
-    const auto window = gui::GameEnterWindow::of(playOf(EARLY_BOSS_LEVEL), [&] { ++played; });
-    host.run(1.5);
+    const auto [upright, window] = startWindowTurned(EARLY_BOSS_LEVEL, [&] { ++played; });
     const toolkit::Clip& content = window->content();
     const Rect moon = content.part("anim_bottom").getBounds(nullptr);
     EXPECT_GE(moon.x, 0);
@@ -236,20 +243,9 @@ TEST_F(LevelWindowsTest, TurnedABossStandsBeforeItsMoonLeftOfItsNameAndFullSized
 }
 
 TEST_F(LevelWindowsTest, TurnedALevelsMiniatureStandsLeftOfItsTitleAndFullSizedButtonsAcrossTheScreen) {
-    constexpr int LEVEL = 13;
-    bootOnMap(3);
-    const auto playHeight = [](const gui::CommonWindow& window) {
-        return window.content().part("btn_play").getBounds(nullptr).height;
-    };
-    const double upright = playHeight(*gui::GameEnterWindow::of(playOf(LEVEL), [] {}));
-    root().getWindowContainer()->closeAll();
-    host.run(1);
-
-    Display::current().resize(core::Game::height(), core::Game::width());
-    host.run(0.5);
+    constexpr int COMMON_LEVEL = 13;
     int played = 0;
-    const auto window = gui::GameEnterWindow::of(playOf(LEVEL), [&] { ++played; });
-    host.run(1.5);
+    const auto [upright, window] = startWindowTurned(COMMON_LEVEL, [&] { ++played; });
     const toolkit::Clip& content = window->content();
     const Rect miniature = content.part("frame").getBounds(nullptr);
     EXPECT_GE(miniature.x, 0);
