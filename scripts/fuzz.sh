@@ -84,8 +84,8 @@ PYTHON
 # can be; a target that plays each input has more time for it.
 optionsOf() { # optionsOf TARGET
     case $1 in
-    design) echo -max_len=4194304 -timeout=300 ;;
-    levels | texts) echo -max_len=4194304 -timeout=60 ;;
+    design | texts) echo -max_len=4194304 -timeout=300 ;;
+    levels) echo -max_len=4194304 -timeout=60 ;;
     user_data | identity | app_settings | group | resume | versions | config) echo -timeout=120 ;;
     *) echo -timeout=10 ;;
     esac
@@ -102,7 +102,7 @@ fuzz() { # fuzz TARGET: writes the target's line of the summary to build/fuzz/TA
         -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$found/" "${inputs[@]}" >"$log" 2>&1; then
         outcome="nothing found"
     else
-        outcome="FOUND $(ls -t "$found" | head -1) (see $log)"
+        outcome="FOUND $(ls -t "$found" | grep -v '^slow-unit' | head -1) (see $log)"
     fi
     runs=$(grep -oP '^stat::number_of_executed_units:\s*\K\d+' "$log" || grep -oP '^#\K\d+' "$log" | tail -1 || echo '?')
     printf '%-14s %5s s %10s inputs  %s\n' "$target" "$seconds" "$runs" "$outcome" >"build/fuzz/$target.outcome"

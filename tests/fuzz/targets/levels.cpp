@@ -99,7 +99,8 @@ void keepLevelByLevel(ByteView bytes, const Value& table) {
             throw std::logic_error("the level table reads otherwise a level at a time");
         }
         for (const std::int64_t id : records.ids()) {
-            if (records.get(id) != table[id]) {
+            // As bytes, since a number that is no number equals nothing, itself included.
+            if (encodeAmf3(records.get(id)) != encodeAmf3(table[id])) {
                 throw std::logic_error("a level reads otherwise from the table kept a level at a time");
             }
         }

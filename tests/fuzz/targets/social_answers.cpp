@@ -2,6 +2,7 @@
 // profile as the adapters do, and what comes out as an address is one that a browser may open, or nothing.
 
 #include "engine/base/Json.h"
+#include "engine/base/Text.h"
 #include "social/Profile.h"
 #include "social/adapters/common/FacebookFormats.h"
 #include "social/adapters/common/VKFormats.h"
@@ -14,7 +15,9 @@ namespace {
 using namespace rollgrave;
 
 void checkAddress(const std::string& address) {
-    if (!address.empty() && !address.starts_with("http://") && !address.starts_with("https://")) {
+    // A scheme is the same in any case.
+    const std::string scheme = toLower(address.substr(0, address.find(':')));
+    if (!address.empty() && !((scheme == "http" || scheme == "https") && address.find("://") == scheme.size())) {
         throw std::logic_error("a profile holds an address that is no web address: " + address);
     }
 }
