@@ -22,11 +22,13 @@ protected:
         std::optional<model::StoreProduct> getProduct(const std::string&) override {
             return model::StoreProduct{"$1", 1, "USD"};
         }
-        void makePurchase(const std::string&, const Callback& onCredited, const Value&) override {
+        void makePurchase(const std::string& productId, const Callback& onCredited, const Value&) override {
+            products.push_back(productId);
             credit = onCredited;
         }
 
         Callback credit;
+        std::vector<std::string> products; ///< Of each purchase, oldest first.
     };
 
     static constexpr int LEVEL = 14;
