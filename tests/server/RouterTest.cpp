@@ -295,6 +295,63 @@ TEST_F(ActionLogTest, SkipsOnlyWhatIsDamagedAndKeepsAnEarlierRunsListWithTheFram
     }
 }
 
+TEST_F(ActionLogTest, ALogTooLongToReadWholeKeepsItsNewestEntriesAndCountsTheOthersAsGivenWay) {
+    const auto framed = [](const Value& entry) { return *server::LogFrames::frame(entry); };
+    const auto event = [](int number, std::size_t fill) {
+        Value entry = loggedEvent(fmt::format("e{}", number));
+        // Each its own, as the decoder refuses a batch that repeats one long text over and over.
+        entry.edit("p").set("fill", fmt::format("{}{}", number, std::string(fill, 'x')));
+        return entry;
+    };
+    constexpr std::int64_t COUNTED_BEFORE = 7;
+    const struct {
+        const char* what;
+        int logged;
+        std::size_t fill;
+        std::int64_t countedAmong; ///< by an entry after the first tenth
+        int fewestKept;
+        int mostKept;
+    } cases[] = {
+        // A batch must be read whole, so only as many of these are kept as half of that takes.
+        {"entries of a quarter of a megabyte, beyond what a file may hold to be read whole", 300, 256 << 10, 0, 100,
+         128},
+        {"short entries, with damage and a count of entries that gave way among them", 60'000, 250, 3,
+         server::ActionLog::MOST_WAITING, server::ActionLog::MOST_WAITING},
+    };
+    for (const auto& [what, logged, fill, countedAmong, fewestKept, mostKept] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file;
+        const auto add = [&file](const Bytes& bytes) { file.insert(file.end(), bytes.begin(), bytes.end()); };
+        add(framed(Value::object({{"dropped", COUNTED_BEFORE}})));
+        for (int number = 1; number <= logged; ++number) {
+            add(framed(event(number, fill)));
+            if (number == logged / 10 && countedAmong > 0) {
+                add(toBytes("\x0c\x7f\x0a junk"));
+                add(framed(Value::object({{"dropped", countedAmong}})));
+            }
+        }
+        file.resize(file.size() + 3, 0x0C); // the start of a frame that a kill cut off
+        ASSERT_GT(file.size(), server::ActionLog::LONGEST_READ_WHOLE);
+        ASSERT_TRUE(runtime().storage().write("logs.amf", file));
+
+        connect();
+        logAndWait("new");
+        const Value batch = decodeAmf3(takeRemote().postArgs().bytes());
+        ASSERT_GE(batch.length(), 3u);
+        const auto kept = static_cast<int>(batch.length()) - 2;
+        EXPECT_EQ(batch[0]["dropped"].toInt64() + kept, COUNTED_BEFORE + countedAmong + logged);
+        EXPECT_GE(kept, fewestKept);
+        EXPECT_LE(kept, mostKept);
+        for (int index = 1; index <= kept; ++index) {
+            ASSERT_EQ(batch[index]["g"]["act"], fmt::format("e{}", logged - kept + index)) << index;
+        }
+        EXPECT_EQ(batch[kept + 1]["g"]["act"], "new");
+        restart();
+        EXPECT_TRUE(runtime().storage().remove("logs_tmp.amf"));
+    }
+    expectProblems(host, {"entries of the action log have given way while no server took them"});
+}
+
 TEST_F(ActionLogTest, AnEarlierRunsListStaysWhereItIsUntilItsEntriesAreWrittenAnew) {
     const Bytes list = encodeAmf3(Value::array({loggedEvent("old1"), loggedEvent("old2")}));
     ASSERT_TRUE(runtime().storage().write("logs.amf", list));

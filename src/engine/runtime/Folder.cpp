@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace rollgrave::inline engine {
 
@@ -44,6 +45,31 @@ public:
     mode_t kind() const {
         struct stat facts {};
         return ::fstat(descriptor_, &facts) == 0 ? facts.st_mode & S_IFMT : 0;
+    }
+
+    /// None when it cannot be learnt.
+    std::optional<std::uint64_t> size() const {
+        struct stat facts {};
+        return ::fstat(descriptor_, &facts) == 0 ? std::optional<std::uint64_t>(facts.st_size) : std::nullopt;
+    }
+
+    /// Stops early only at the end of the file; false when reading fails.
+    bool readAt(Bytes& bytes, std::uint64_t offset, std::size_t length) const {
+        bytes.resize(length);
+        std::size_t done = 0;
+        while (done < length) {
+            const ssize_t count =
+                ::pread(descriptor_, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+            if (count > 0) {
+                done += static_cast<std::size_t>(count);
+            } else if (count == 0) {
+                break;
+            } else if (errno != EINTR) {
+                return false;
+            }
+        }
+        bytes.resize(done);
+        return true;
     }
 
     /// Fails, having read a little more, once the file holds more than `limit` bytes.
@@ -96,8 +122,13 @@ bool Folder::exists(std::string_view name) const {
     return path && ::access(path->c_str(), F_OK) == 0;
 }
 
-std::optional<Bytes> Folder::read(std::string_view name) const {
-    const auto path = pathOf(name);
+namespace {
+
+/// What `read` gives of the file at `path`. None when there is no such file; throws `StorageError` for one that is
+/// there but cannot be opened or is no plain file.
+template <class Read>
+auto readFile(const std::optional<std::string>& path, std::string_view name, const Read& read)
+    -> std::optional<decltype(read(std::declval<const OpenFile&>()))> {
     if (!path) {
         return std::nullopt;
     }
@@ -113,13 +144,35 @@ std::optional<Bytes> Folder::read(std::string_view name) const {
     if (const auto kind = file.kind(); kind != S_IFREG) {
         throw StorageError(fmt::format("cannot read \"{}\": it is no plain file", name));
     }
-    Bytes bytes;
-    if (!file.readAll(bytes, MAX_READ_BYTES)) {
-        throw StorageError(bytes.size() > MAX_READ_BYTES
-                               ? fmt::format("cannot read \"{}\": it is larger than {} bytes", name, MAX_READ_BYTES)
-                               : describeErrno("read", name));
-    }
-    return bytes;
+    return read(file);
+}
+
+} // namespace
+
+std::optional<Bytes> Folder::read(std::string_view name) const {
+    return readFile(pathOf(name), name, [name](const OpenFile& file) {
+        Bytes bytes;
+        if (!file.readAll(bytes, MAX_READ_BYTES)) {
+            throw StorageError(bytes.size() > MAX_READ_BYTES
+                                   ? fmt::format("cannot read \"{}\": it is larger than {} bytes", name, MAX_READ_BYTES)
+                                   : describeErrno("read", name));
+        }
+        return bytes;
+    });
+}
+
+std::optional<Folder::Part> Folder::readPart(std::string_view name, std::uint64_t offset, std::size_t length) const {
+    return readFile(pathOf(name), name, [&](const OpenFile& file) {
+        Part part;
+        const std::optional<std::uint64_t> size = file.size();
+        const std::uint64_t available = size && offset < *size ? *size - offset : 0;
+        if (!size ||
+            !file.readAt(part.bytes, offset, static_cast<std::size_t>(std::min<std::uint64_t>(length, available)))) {
+            throw StorageError(describeErrno("read", name));
+        }
+        part.fileSize = *size;
+        return part;
+    });
 }
 
 WriteResult Folder::write(std::string_view name, ByteView content) {

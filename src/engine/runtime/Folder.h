@@ -2,6 +2,7 @@
 
 #include "engine/base/Bytes.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -45,6 +46,15 @@ public:
     /// None when there is no such file. Throws `StorageError` when it cannot be read, is larger than `MAX_READ_BYTES`,
     /// or is anything but a plain file: a link, however harmless, is not followed.
     std::optional<Bytes> read(std::string_view name) const;
+
+    /// A stretch of a file, for one too large to be read whole.
+    struct Part {
+        Bytes bytes;              ///< Fewer than asked for where the file ends first.
+        std::uint64_t fileSize{}; ///< Bytes.
+    };
+    /// `length` bytes from `offset`. None when there is no such file; throws `StorageError` as `read` does, whatever
+    /// the file's size.
+    std::optional<Part> readPart(std::string_view name, std::uint64_t offset, std::size_t length) const;
 
     WriteResult write(std::string_view name, ByteView content);
     /// Replaces `to`.

@@ -41,17 +41,74 @@ Value decodedBody(const Value& post) {
     return post.isBytes() ? tryDecodeAmf3(post.bytes()).value_or(post) : post;
 }
 
+/// Bytes read at first from the end of a long file; twice as many again while too few entries have come.
+constexpr std::size_t FIRST_TAIL_BYTES = std::size_t{1} << 20;
+/// Bytes read at most from the end of a long file, so that what is kept, with the entries that follow it, can still be
+/// read whole as a batch.
+constexpr std::size_t MOST_TAIL_BYTES = Folder::MAX_READ_BYTES / 2;
+/// Bytes read at a time while the entries before the kept ones are counted.
+constexpr std::size_t COUNTING_WINDOW_BYTES = std::size_t{4} << 20;
+/// Bytes of a frame's marker, length and the first byte of its entry, the most that tell where the next frame is.
+constexpr std::size_t FRAME_HEAD_BYTES = 6;
+/// Bytes. An entry that counts entries that gave way is no longer, and only entries this short are read to find one.
+constexpr std::size_t SHORT_ENTRY_BYTES = 32;
+
 /// A file that cannot be read is removed, so that what follows has a place.
+void removeUnreadable(std::string_view name, const StorageError& error) {
+    core::logE(error.what());
+    if (const WriteResult removed = runtime().storage().remove(name); !removed) {
+        core::logE(removed.error);
+    }
+}
+
 std::optional<Bytes> readStored(std::string_view name) {
     try {
         return runtime().storage().read(name);
     } catch (const StorageError& error) {
-        core::logE(error.what());
-        if (const WriteResult removed = runtime().storage().remove(name); !removed) {
-            core::logE(removed.error);
-        }
+        removeUnreadable(name, error);
         return std::nullopt;
     }
+}
+
+/// The count of an entry that counts entries that gave way; none for any other entry.
+std::optional<std::int64_t> givenWayIn(ByteView body) {
+    if (body.size() <= SHORT_ENTRY_BYTES) {
+        if (const std::optional<Value> entry = tryDecodeAmf3(body); entry && entry->has(DROPPED)) {
+            return (*entry)[DROPPED].toInt64();
+        }
+    }
+    return std::nullopt;
+}
+
+/// The entries in the first `end` bytes of the file, counted by the lengths of their frames, a window at a time; none
+/// is read whole but a short one, which may count entries that gave way. Damage is skipped a byte at a time.
+std::int64_t countEntriesBefore(std::string_view name, std::uint64_t end) {
+    std::int64_t count = 0;
+    Bytes window;
+    std::uint64_t windowAt = 0;
+    for (std::uint64_t at = 0; at < end;) {
+        if (at < windowAt || at + FRAME_HEAD_BYTES > windowAt + window.size()) {
+            const std::optional<Folder::Part> part =
+                runtime().storage().readPart(name, at, std::min<std::uint64_t>(COUNTING_WINDOW_BYTES, end - at));
+            if (!part || part->bytes.empty()) {
+                break;
+            }
+            window = part->bytes;
+            windowAt = at;
+        }
+        const auto local = static_cast<std::size_t>(at - windowAt);
+        const std::optional<std::size_t> size = LogFrames::frameSizeAt(window, local);
+        if (!size || *size == 0 || at + *size > end) {
+            ++at; // damage, or a frame that the kept ones cut off
+            continue;
+        }
+        const bool shortAndHere = *size <= FRAME_HEAD_BYTES + SHORT_ENTRY_BYTES && local + *size <= window.size();
+        const std::vector<ByteView> bodies =
+            shortAndHere ? LogFrames::split(ByteView(window).subspan(local, *size)).bodies : std::vector<ByteView>();
+        count += bodies.size() == 1 ? givenWayIn(bodies.front()).value_or(1) : 1;
+        at += *size;
+    }
+    return count;
 }
 
 /// Gives each entry of a file, oldest first: those of a list in the earlier form at its start, then those of the
@@ -95,6 +152,16 @@ ActionLog::ActionLog() {
 }
 
 void ActionLog::takeUpStored() {
+    try {
+        if (const std::optional<Folder::Part> head = runtime().storage().readPart(FILE, 0, 0);
+            head && head->fileSize > LONGEST_READ_WHOLE) {
+            takeUpLong(head->fileSize);
+            return;
+        }
+    } catch (const StorageError& error) {
+        removeUnreadable(FILE, error);
+        return;
+    }
     const std::optional<Bytes> stored = readStored(FILE);
     if (!stored) {
         return;
@@ -124,6 +191,55 @@ void ActionLog::takeUpStored() {
     if (waiting_ > MOST_WAITING + DROP_SLACK) {
         dropOldest();
     }
+}
+
+void ActionLog::takeUpLong(std::uint64_t size) {
+    const Folder& storage = runtime().storage();
+    std::uint64_t tailAt = size;
+    std::optional<Folder::Part> tail;
+    std::vector<ByteView> bodies;
+    for (std::size_t length = FIRST_TAIL_BYTES;; length = std::min(2 * length, MOST_TAIL_BYTES)) {
+        tailAt = size > length ? size - length : 0;
+        tail = storage.readPart(FILE, tailAt, static_cast<std::size_t>(size - tailAt));
+        if (!tail) {
+            return;
+        }
+        bodies = LogFrames::split(tail->bytes).bodies;
+        // The first frame that reading from the middle finds may lie inside a longer one.
+        if (tailAt > 0 && !bodies.empty()) {
+            bodies.erase(bodies.begin());
+        }
+        if (bodies.size() >= MOST_WAITING || tailAt == 0 || length == MOST_TAIL_BYTES) {
+            break;
+        }
+    }
+    const std::span<const ByteView> keeping =
+        std::span(bodies).last(std::min<std::size_t>(bodies.size(), MOST_WAITING));
+    const auto frameStart = [&](ByteView body) {
+        return static_cast<std::size_t>(body.data() - tail->bytes.data()) - (LogFrames::frameSize(body) - body.size());
+    };
+    std::int64_t dropped = countEntriesBefore(FILE, keeping.empty() ? size : tailAt + frameStart(keeping.front()));
+    Bytes kept;
+    std::size_t keptCount = 0;
+    for (const ByteView body : keeping) {
+        if (const std::optional<std::int64_t> givenWay = givenWayIn(body)) {
+            dropped += *givenWay;
+            continue;
+        }
+        const auto from = tail->bytes.begin() + static_cast<std::ptrdiff_t>(frameStart(body));
+        kept.insert(kept.end(), from, from + static_cast<std::ptrdiff_t>(LogFrames::frameSize(body)));
+        ++keptCount;
+    }
+    Bytes file = dropped > 0 ? *LogFrames::frame(Value::object({{DROPPED, dropped}})) : Bytes();
+    file.insert(file.end(), kept.begin(), kept.end());
+    if (const WriteResult written = runtime().storage().write(FILE, file); !written) {
+        // Appends follow the long file, which the next start reads from its end again.
+        core::logE(written.error);
+    } else {
+        core::logW(fmt::format("{} entries of the action log have given way while no server took them, of {} bytes",
+                               dropped, size));
+    }
+    waiting_ = keptCount + (dropped > 0 ? 1 : 0);
 }
 
 void ActionLog::append(const social::Query& query, const Value& answer) {

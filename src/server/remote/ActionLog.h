@@ -19,6 +19,9 @@ public:
     /// While no server takes them, at most about this many entries wait; the oldest give way first, and an entry
     /// {dropped: N} in their place tells the server how many did.
     static constexpr std::size_t MOST_WAITING = 4000;
+    /// Bytes. A longer file holds far more entries than wait, and comes from outside the game: it is read from its end
+    /// only as far as the entries that are kept, and those before them are counted as given way.
+    static constexpr std::uint64_t LONGEST_READ_WHOLE = std::uint64_t{16} << 20;
 
     /// Takes up the entries that an earlier run left, in either form of the file.
     ActionLog();
@@ -45,6 +48,8 @@ private:
     /// Rewrites the file in the present form when it holds the earlier one, damage or no entries at all; when that
     /// fails, the file stays as it is.
     void takeUpStored();
+    /// Keeps the newest `MOST_WAITING` entries of a file longer than `LONGEST_READ_WHOLE`, of `size` bytes.
+    void takeUpLong(std::uint64_t size);
 
     std::size_t waiting_ = 0;           ///< The entries in the file.
     std::deque<Bytes> unwritten_;       ///< Framed entries that the file has refused so far, oldest first.

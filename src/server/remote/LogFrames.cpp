@@ -98,4 +98,28 @@ bool LogFrames::isList(ByteView file) {
     return !file.empty() && file[0] == LIST_MARKER;
 }
 
+std::size_t LogFrames::frameSize(ByteView body) {
+    Bytes header;
+    appendU29(header, static_cast<std::uint32_t>(body.size()) << 1 | 1);
+    return 1 + header.size() + body.size();
+}
+
+std::optional<std::size_t> LogFrames::frameSizeAt(ByteView bytes, std::size_t at) {
+    if (at >= bytes.size() || bytes[at] != BYTE_ARRAY_MARKER) {
+        return std::nullopt;
+    }
+    std::size_t bodyAt = at + 1;
+    const std::optional<std::uint32_t> header = readU29(bytes, bodyAt);
+    if (!header || bodyAt >= bytes.size()) {
+        return std::size_t{0};
+    }
+    if ((*header & 1) == 0 || *header >> 1 == 0 || bytes[bodyAt] != OBJECT_MARKER) {
+        return std::nullopt;
+    }
+    const std::size_t size = bodyAt - at + (*header >> 1);
+    // A damaged length most likely ends inside an entry, where the next frame does not begin.
+    const bool followed = size >= bytes.size() - at || bytes[at + size] == BYTE_ARRAY_MARKER;
+    return followed ? std::optional(size) : std::nullopt;
+}
+
 } // namespace rollgrave::server

@@ -26,6 +26,13 @@ Split split(ByteView file);
 /// Whether the file begins in the earlier form, one AMF3 list of all the entries.
 bool isList(ByteView file);
 
+/// The bytes that the frame of this body takes, its marker and length included.
+std::size_t frameSize(ByteView body);
+
+/// What the marker and length at `at` say of a frame there, without reading its entry: none when no frame can start
+/// there or no other frame starts where it ends, and a length of 0 when `bytes` end before they tell.
+std::optional<std::size_t> frameSizeAt(ByteView bytes, std::size_t at);
+
 } // namespace LogFrames
 
 } // namespace rollgrave::server

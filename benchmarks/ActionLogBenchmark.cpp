@@ -1,0 +1,54 @@
+#include "engine/base/Amf3.h"
+#include "engine/runtime/Runtime.h"
+#include "host/headless/HeadlessHost.h"
+#include "server/remote/ActionLog.h"
+#include "server/remote/LogFrames.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+namespace rollgrave::test {
+namespace {
+
+/// An entry of about the size that a won level leaves in the action log.
+Value loggedEntry(int number) {
+    return Value::object({
+        {"a", "mapend"},
+        {"g", Value::object({{"lvl", number % 150 + 1},
+                             {"rs", 1},
+                             {"score", fmt::format("3:{}", number)},
+                             {"seq", number},
+                             {"uid", "device-0123456789abcdef"},
+                             {"version", "1.0.0"}})},
+        {"p", Value::object({{"sts", fmt::format("{:0>160}", number)}})},
+        {"r", Value::object({{"rs", 1}, {"tm", 1'700'000'000 + number}, {"user", Value::object({{"level", number}})}})},
+    });
+}
+
+/// The start of a run that finds an action log from outside, far longer than the game keeps: the argument is its
+/// number of entries.
+void ActionLogStart(benchmark::State& state) {
+    host::HeadlessHost host;
+    Runtime run(host);
+    run.storage().setFlushing(false);
+    Bytes file;
+    for (int number = 0; number < state.range(0); ++number) {
+        const Bytes frame = *server::LogFrames::frame(loggedEntry(number));
+        file.insert(file.end(), frame.begin(), frame.end());
+    }
+    state.counters["megabytes"] = static_cast<double>(file.size()) / 1e6;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!run.storage().write(server::ActionLog::FILE, file)) {
+            state.SkipWithError("the log cannot be written");
+            return;
+        }
+        state.ResumeTiming();
+        const server::ActionLog log;
+        benchmark::DoNotOptimize(log.empty());
+    }
+}
+BENCHMARK(ActionLogStart)->Arg(4000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace rollgrave::test
