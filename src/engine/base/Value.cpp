@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <unordered_map>
 
@@ -17,6 +18,38 @@ namespace {
 constexpr std::int64_t MAX_INDEX = 0xFFFFFFFE;
 constexpr auto OBJECT_SLOT = static_cast<std::size_t>(Value::Type::Object);
 constexpr auto ARRAY_SLOT = static_cast<std::size_t>(Value::Type::Array);
+
+/// A list that grows at either end in amortised constant time, with its elements side by side.
+template <class T>
+class TwoEndedList {
+public:
+    std::size_t size() const { return slots_.size() - first_; }
+    bool empty() const { return size() == 0; }
+    T* data() { return slots_.data() + first_; }
+    const T* data() const { return slots_.data() + first_; }
+    T& operator[](std::size_t position) { return slots_[first_ + position]; }
+    const T& operator[](std::size_t position) const { return slots_[first_ + position]; }
+    const T& front() const { return slots_[first_]; }
+    const T& back() const { return slots_.back(); }
+
+    void reserve(std::size_t count) { slots_.reserve(first_ + count); }
+    void push_back(T element) { slots_.push_back(std::move(element)); }
+    void push_front(T element) {
+        if (first_ == 0) {
+            // As much room in front as the list holds, so that pushing in front doubles it as pushing behind does.
+            std::vector<T> grown(size() + 1 + slots_.size());
+            std::ranges::move(slots_, grown.end() - static_cast<std::ptrdiff_t>(slots_.size()));
+            first_ = grown.size() - slots_.size();
+            slots_ = std::move(grown);
+        }
+        slots_[--first_] = std::move(element);
+    }
+    void erase(std::size_t position) { slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(first_ + position)); }
+
+private:
+    std::vector<T> slots_; ///< Unused below `first_`.
+    std::size_t first_ = 0;
+};
 
 } // namespace
 
@@ -42,51 +75,80 @@ std::string Key::text() const {
     return number_ ? std::to_string(*number_) : std::string(name_);
 }
 
-/// The entries of an object or array in iteration order, each at a fixed address.
+/// The entries of an object or array, each at a fixed address: the indexed ones by ascending index, then the named
+/// ones in the order they were added. Adding costs O(log n) in whatever order the keys come, since a decoder adds
+/// members in the order of its input and input is not to be trusted: an index above or below all others is added at
+/// that end, and one between them waits in a sorted side table until the entries are next walked in order.
 class Value::Members {
 public:
     using Entries = std::vector<std::unique_ptr<Entry>>;
+    using Indexed = TwoEndedList<std::unique_ptr<Entry>>;
 
     Members() = default;
-    Members(const Members& other) : indices_(other.indices_) {
-        entries_.reserve(other.entries_.size());
-        for (const auto& entry : other.entries_) {
-            entries_.push_back(std::make_unique<Entry>(*entry));
-        }
+    Members(const Members& other) {
+        other.sortIn();
+        indices_ = other.indices_;
+        indexed_ = copied(other.indexed_);
+        named_ = copied(other.named_);
         hashNamesWhenMany();
     }
 
-    const Entries& entries() const { return entries_; }
+    std::size_t size() const { return indexed_.size() + late_.size() + named_.size(); }
+    /// The highest index plus one. Every late index lies below the highest sorted one.
     std::size_t length() const { return indices_.empty() ? 0 : std::size_t{indices_.back()} + 1; }
+
+    /// In iteration order.
+    Iterator begin() const {
+        sortIn();
+        if (indexed_.empty()) {
+            return Iterator(named_.data(), nullptr, nullptr);
+        }
+        return Iterator(indexed_.data(), indexed_.data() + indexed_.size(), named_.data());
+    }
+    Iterator end() const {
+        const auto* past = named_.data() + named_.size();
+        return Iterator(past, nullptr, nullptr);
+    }
 
     Entry* find(Key key) const {
         if (const auto index = key.index()) {
             const std::size_t position = positionOf(*index);
-            return position < indices_.size() && indices_[position] == *index ? entries_[position].get() : nullptr;
+            if (position < indices_.size() && indices_[position] == *index) {
+                return indexed_[position].get();
+            }
+            const auto late = late_.find(*index);
+            return late == late_.end() ? nullptr : late->second.get();
         }
         const std::string name = key.text();
         if (!byName_.empty()) {
             const auto found = byName_.find(name);
             return found == byName_.end() ? nullptr : found->second;
         }
-        for (std::size_t position = indices_.size(); position < entries_.size(); ++position) {
-            if (entries_[position]->key == name) {
-                return entries_[position].get();
+        for (const auto& entry : named_) {
+            if (entry->key == name) {
+                return entry.get();
             }
         }
         return nullptr;
     }
 
+    /// For a key that is not here yet.
     Entry& add(Key key) {
         auto owned = std::make_unique<Entry>(Entry{key.text(), {}});
         Entry& entry = *owned;
         if (const auto index = key.index()) {
-            const auto position = static_cast<std::ptrdiff_t>(positionOf(*index));
-            indices_.insert(indices_.begin() + position, *index);
-            entries_.insert(entries_.begin() + position, std::move(owned));
+            if (*index >= length()) {
+                indices_.push_back(*index);
+                indexed_.push_back(std::move(owned));
+            } else if (*index < indices_.front()) {
+                indices_.push_front(*index);
+                indexed_.push_front(std::move(owned));
+            } else {
+                late_.emplace(*index, std::move(owned));
+            }
             return entry;
         }
-        entries_.push_back(std::move(owned));
+        named_.push_back(std::move(owned));
         if (byName_.empty()) {
             hashNamesWhenMany();
         } else {
@@ -96,17 +158,31 @@ public:
     }
 
     void remove(const Entry& entry) {
-        const auto found = std::ranges::find(entries_, &entry, &std::unique_ptr<Entry>::get);
-        if (const auto position = found - entries_.begin(); position < std::ssize(indices_)) {
-            indices_.erase(indices_.begin() + position);
+        sortIn();
+        if (const auto index = Key(entry.key).index()) {
+            const std::size_t position = positionOf(*index);
+            indices_.erase(position);
+            indexed_.erase(position);
+            return;
         }
         byName_.erase(entry.key);
-        entries_.erase(found);
+        named_.erase(std::ranges::find(named_, &entry, &std::unique_ptr<Entry>::get));
     }
 
 private:
     static constexpr std::size_t MAX_SCANNED_NAMES = 24;
 
+    template <class List>
+    static List copied(const List& entries) {
+        List copy;
+        copy.reserve(entries.size());
+        for (std::size_t position = 0; position < entries.size(); ++position) {
+            copy.push_back(std::make_unique<Entry>(*entries[position]));
+        }
+        return copy;
+    }
+
+    /// Where `index` is among the sorted indices, or would be.
     std::size_t positionOf(std::uint32_t index) const {
         if (index >= length()) {
             return indices_.size();
@@ -114,19 +190,50 @@ private:
         if (index < indices_.size() && indices_[index] == index) {
             return index;
         }
-        return static_cast<std::size_t>(std::ranges::lower_bound(indices_, index) - indices_.begin());
+        const std::uint32_t* sorted = indices_.data();
+        return static_cast<std::size_t>(std::lower_bound(sorted, sorted + indices_.size(), index) - sorted);
+    }
+
+    /// Merges the late indices into the sorted ones: linear in their sum, so that a walk in order costs what it would.
+    void sortIn() const {
+        if (late_.empty()) {
+            return;
+        }
+        Indexed merged;
+        TwoEndedList<std::uint32_t> indices;
+        merged.reserve(indexed_.size() + late_.size());
+        indices.reserve(indexed_.size() + late_.size());
+        std::size_t next = 0;
+        for (auto& [index, entry] : late_) {
+            for (; next < indices_.size() && indices_[next] < index; ++next) {
+                indices.push_back(indices_[next]);
+                merged.push_back(std::move(indexed_[next]));
+            }
+            indices.push_back(index);
+            merged.push_back(std::move(entry));
+        }
+        for (; next < indices_.size(); ++next) {
+            indices.push_back(indices_[next]);
+            merged.push_back(std::move(indexed_[next]));
+        }
+        late_.clear();
+        indexed_ = std::move(merged);
+        indices_ = std::move(indices);
     }
 
     void hashNamesWhenMany() {
-        if (entries_.size() - indices_.size() > MAX_SCANNED_NAMES) {
-            for (std::size_t position = indices_.size(); position < entries_.size(); ++position) {
-                byName_.emplace(entries_[position]->key, entries_[position].get());
+        if (named_.size() > MAX_SCANNED_NAMES) {
+            for (const auto& entry : named_) {
+                byName_.emplace(entry->key, entry.get());
             }
         }
     }
 
-    Entries entries_;
-    std::vector<std::uint32_t> indices_;                  ///< The keys of the leading, indexed entries.
+    // Sorting the late indices in changes where the entries are listed, never what they hold, so reading may do it.
+    mutable Indexed indexed_;
+    mutable TwoEndedList<std::uint32_t> indices_; ///< The keys of `indexed_`, ascending.
+    mutable std::map<std::uint32_t, std::unique_ptr<Entry>> late_;
+    Entries named_;
     std::unordered_map<std::string_view, Entry*> byName_; ///< Every named entry, or empty while they are few.
 };
 
@@ -296,7 +403,7 @@ void Value::merge(const Value& other) {
 }
 
 std::size_t Value::size() const {
-    return isContainer() ? members()->entries().size() : 0;
+    return isContainer() ? members()->size() : 0;
 }
 
 std::size_t Value::length() const {
@@ -312,11 +419,11 @@ std::vector<std::string> Value::keys() const {
 }
 
 Value::Iterator Value::begin() const {
-    return Iterator(isContainer() ? members()->entries().data() : nullptr);
+    return isContainer() ? members()->begin() : Iterator();
 }
 
 Value::Iterator Value::end() const {
-    return Iterator(isContainer() ? members()->entries().data() + size() : nullptr);
+    return isContainer() ? members()->end() : Iterator();
 }
 
 bool Value::operator==(const Value& other) const {

@@ -174,25 +174,37 @@ struct Value::Entry {
     Value value;
 };
 
+/// Walks the indexed entries, then the named ones, which are held apart.
 class Value::Iterator {
 public:
     using value_type = Entry;
     using difference_type = std::ptrdiff_t;
+    using Position = const std::unique_ptr<Entry>*;
 
     Iterator() = default;
-    explicit Iterator(const std::unique_ptr<Entry>* position) : position_(position) {}
+    /// From `position` to `jumpFrom`, and then on from `jumpTo`. A null `jumpFrom` never jumps.
+    Iterator(Position position, Position jumpFrom, Position jumpTo)
+        : position_(position), jumpFrom_(jumpFrom), jumpTo_(jumpTo) {}
 
     const Entry& operator*() const { return **position_; }
     const Entry* operator->() const { return position_->get(); }
     Iterator& operator++() {
-        ++position_;
+        if (++position_ == jumpFrom_) {
+            position_ = jumpTo_;
+        }
         return *this;
     }
-    Iterator operator++(int) { return Iterator(position_++); }
-    bool operator==(const Iterator&) const = default;
+    Iterator operator++(int) {
+        Iterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const Iterator& other) const { return position_ == other.position_; }
 
 private:
-    const std::unique_ptr<Entry>* position_ = nullptr;
+    Position position_ = nullptr;
+    Position jumpFrom_ = nullptr;
+    Position jumpTo_ = nullptr;
 };
 
 /// Prints the value as JSON, for test failures and diagnostics.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gmock/gmock.h>
+#include <set>
 
 namespace rollgrave::test {
 
@@ -52,6 +53,43 @@ TEST(Value, IteratesIndicesAscendingThenNamesAsInserted) {
     value.set("b", 7);
     EXPECT_THAT(value.keys(), ElementsAre("10", "a", "02", "-1", "b"));
     EXPECT_EQ(value.length(), 11u);
+}
+
+TEST(Value, KeepsItsOrderWhateverOrderTheKeysComeIn) {
+    // Falling, scattered and rising indices among names, read between the writes as a decoder reads them.
+    Value value = Value::object();
+    std::vector<std::string> names;
+    std::set<int> indices;
+    Value* first = nullptr;
+    for (int step = 0; step < 300; ++step) {
+        const int index = step < 100 ? 1000 - step : step < 200 ? (step * 37) % 1009 : 2000 + step;
+        if (!value.has(index)) {
+            value.set(index, index * 2);
+            indices.insert(index);
+        }
+        first = first ? first : value.find(1000);
+        if (step % 7 == 0) {
+            names.push_back("n" + std::to_string(step));
+            value.set(names.back(), step);
+        }
+        ASSERT_EQ(value[index], index * 2);
+    }
+    value.erase(*std::next(indices.begin(), 5));
+    indices.erase(std::next(indices.begin(), 5));
+    value.push("last");
+    indices.insert(*indices.rbegin() + 1);
+
+    std::vector<std::string> expected;
+    for (const int index : indices) {
+        expected.push_back(std::to_string(index));
+    }
+    expected.insert(expected.end(), names.begin(), names.end());
+    EXPECT_EQ(value.keys(), expected);
+    EXPECT_EQ(value.size(), expected.size());
+    EXPECT_EQ(value.length(), static_cast<std::size_t>(*indices.rbegin()) + 1);
+    EXPECT_EQ(first, value.find(1000));
+    EXPECT_EQ(Value(value).keys(), expected);
+    EXPECT_EQ(Value(value), value);
 }
 
 TEST(Value, CopiesAreIndependentAndMembersStayInPlace) {
