@@ -323,7 +323,23 @@ TEST_F(TradeTest, OnlyWhatTheStoreReportsAsBoughtIsCredited) {
     EXPECT_EQ(pay(order(R"(,"purchaseState":0)"))["user"]["items"][MONEY], 600);
     EXPECT_FALSE(pay(order("")).has("user"));
     EXPECT_EQ(countOf("Money1"), 600);
+    // A state written as text means what the number means.
+    EXPECT_EQ(pay(R"({"productId":"shop.1","orderId":"GPA.10","purchaseState":"0"})")["user"]["items"][MONEY], 1100);
     expectProblems(host, {"AMF ERROR: payment_not_bought\n"});
+}
+
+TEST_F(TradeTest, NumericOrderIdsCountEveryDigit) {
+    row("bank", 1).set("val", 500).erase("drop");
+    start();
+    // Each pair is one double apart or none: only their digits tell them apart.
+    const char* ids[] = {"12345678901234567890", "12345678901234567891", "-92233720368547758090",
+                         "-92233720368547758091", "123456789012345678901234567890"};
+    for (int round = 0; round < 2; ++round) {
+        for (const char* id : ids) {
+            pay(fmt::format(R"({{"productId":"shop.1","orderId":{}}})", id));
+        }
+        EXPECT_EQ(countOf("Money1"), 100 + 5 * 500) << "round " << round;
+    }
 }
 
 } // namespace

@@ -15,15 +15,25 @@ constexpr std::size_t MAX_JSON_HOLES = 1 << 16;
 /// Builds a `Value` straight from the parser's events.
 class JsonValueBuilder final : public nlohmann::json::json_sax_t {
 public:
+    explicit JsonValueBuilder(LongWholeNumbers longNumbers) : longNumbers_(longNumbers) {}
+
     Value take() { return std::move(root_); }
 
     bool null() override { return add(nullptr); }
     bool boolean(bool flag) override { return add(flag); }
     bool number_integer(number_integer_t number) override { return add(number); }
     bool number_unsigned(number_unsigned_t number) override {
-        return std::in_range<std::int64_t>(number) ? add(number) : add(static_cast<double>(number));
+        if (std::in_range<std::int64_t>(number)) {
+            return add(number);
+        }
+        return longNumbers_ == LongWholeNumbers::Digits ? add(std::to_string(number))
+                                                        : add(static_cast<double>(number));
     }
-    bool number_float(number_float_t number, const string_t&) override { return add(number); }
+    bool number_float(number_float_t number, const string_t& written) override {
+        // The parser gives a whole number beyond 64 bits as a double, along with what the text wrote.
+        const bool whole = written.find_first_not_of("-0123456789") == std::string::npos;
+        return longNumbers_ == LongWholeNumbers::Digits && whole ? add(written) : add(number);
+    }
     bool string(string_t& text) override { return add(std::move(text)); }
     bool binary(binary_t&) override { return false; }
     bool key(string_t& name) override {
@@ -62,6 +72,7 @@ private:
         return true;
     }
 
+    LongWholeNumbers longNumbers_;
     Value root_;
     std::vector<Value*> open_;
     std::string key_;
@@ -99,15 +110,15 @@ void appendJson(std::string& out, const Value& value) {
 
 } // namespace
 
-Value parseJson(std::string_view text) {
-    JsonValueBuilder builder;
+Value parseJson(std::string_view text, LongWholeNumbers longNumbers) {
+    JsonValueBuilder builder(longNumbers);
     nlohmann::json::sax_parse(text, &builder);
     return builder.take();
 }
 
-std::optional<Value> tryParseJson(std::string_view text) {
+std::optional<Value> tryParseJson(std::string_view text, LongWholeNumbers longNumbers) {
     try {
-        return parseJson(text);
+        return parseJson(text, longNumbers);
     } catch (const FormatError&) {
         return std::nullopt;
     }

@@ -5,9 +5,15 @@
 /// JSON text to and from `Value`, keeping the order of names.
 namespace rollgrave::inline engine {
 
+/// What becomes of a whole number that no 64-bit integer holds.
+enum class LongWholeNumbers {
+    Rounded, ///< the nearest double
+    Digits,  ///< its digits as they stand, as text: for ids, of which every digit counts
+};
+
 /// Throws `FormatError`, whose message names the place but never quotes the text.
-Value parseJson(std::string_view text);
-std::optional<Value> tryParseJson(std::string_view text);
+Value parseJson(std::string_view text, LongWholeNumbers longNumbers = LongWholeNumbers::Rounded);
+std::optional<Value> tryParseJson(std::string_view text, LongWholeNumbers longNumbers = LongWholeNumbers::Rounded);
 
 /// Undefined members of an object are left out; holes, NaN and the infinities are null; names in an array are dropped.
 std::string toJson(const Value& value);

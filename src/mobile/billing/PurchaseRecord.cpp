@@ -28,12 +28,12 @@ std::string PurchaseRecord::receipt() const {
 }
 
 std::string PurchaseRecord::identity() const {
-    const std::optional<Value> data = tryParseJson(this->data());
+    const std::optional<Value> data = model::PurchaseData::parse(this->data());
     return data ? model::PurchaseData::identity(*data) : this->data();
 }
 
 bool PurchaseRecord::isBought() const {
-    return model::PurchaseData::isBought(tryParseJson(data()).value_or(Value()));
+    return model::PurchaseData::isBought(model::PurchaseData::parse(data()).value_or(Value()));
 }
 
 std::optional<std::string> PurchaseRecord::sign() const {
@@ -48,7 +48,7 @@ std::optional<std::string> PurchaseRecord::orderId() const {
     if (core::BUILD_IOS()) {
         return std::nullopt;
     }
-    return parseJson(data())["orderId"].textOr("test");
+    return parseJson(data(), LongWholeNumbers::Digits)["orderId"].textOr("test");
 }
 
 std::optional<std::string> PurchaseRecord::orderText() const {

@@ -11,7 +11,7 @@ namespace {
 /// The store signs the data of an Android purchase; an iOS record may hold such data in its receipt.
 Value signedPart(const Value& data) {
     if (const Value& receipt = data["receipt"]; receipt.isObject()) {
-        if (std::optional<Value> signedData = tryParseJson(receipt["signedData"].textOr()); signedData) {
+        if (std::optional<Value> signedData = parse(receipt["signedData"].textOr()); signedData) {
             return *std::move(signedData);
         }
     }
@@ -48,6 +48,10 @@ std::optional<std::string> nameIn(const Value& field) {
 
 } // namespace
 
+std::optional<Value> parse(std::string_view text) {
+    return tryParseJson(text, LongWholeNumbers::Digits);
+}
+
 std::string identity(const Value& data) {
     const Value part = signedPart(data);
     if (const std::optional<std::string> order = nameIn(part["orderId"])) {
@@ -64,7 +68,7 @@ std::string identity(const Value& data) {
 
 bool isBought(const Value& data) {
     const Value state = signedPart(data)["purchaseState"];
-    return state.isNone() || (state.isNumber() && state.toText() == "0");
+    return state.isNone() || ((state.isNumber() || state.isText()) && state.toText() == "0");
 }
 
 } // namespace rollgrave::model::PurchaseData

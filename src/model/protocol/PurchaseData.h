@@ -10,6 +10,9 @@ namespace rollgrave::model {
 /// Android purchase, or the whole record of an iOS one, whose receipt may carry signed data of its own.
 namespace PurchaseData {
 
+/// The purchase's data from the store's text, in which a numeric id keeps every digit it has. None for what is no JSON.
+std::optional<Value> parse(std::string_view text);
+
 /// The same for every report of one purchase, however the store spaces or orders its text, and different for any
 /// two purchases: the order's id, else the purchase's token, else its receipt, else all that the store signed.
 std::string identity(const Value& data);

@@ -82,7 +82,7 @@ void recordPayment(Transaction& action, const model::UserBankItem& position) {
 Value Payment::request(Transaction& action) {
     const Bytes& body = action.arguments().postArgs.bytes();
     const std::string data = tryDecodeAmf3(body).value_or(Value())["data"].textOr();
-    const std::optional<Value> purchase = tryParseJson(data);
+    const std::optional<Value> purchase = model::PurchaseData::parse(data);
     if (!purchase) {
         return addError(DataError::PAYMENT_PARSE, asText(body));
     }
