@@ -122,6 +122,8 @@ TEST_F(StartUpTest, AnUpdateMergesALevelAndRefusesForeignFileNames) {
         EXPECT_FALSE(std::filesystem::exists(outer.path() + "/escaped.amf"));
     }
     EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["levels.amf"], Value(1000));
+    test::expectProblems(host, {"error parsing server answer ../escaped.amf: not a data file",
+                                "error parsing server answer user_data.amf: not a data file"});
 }
 
 /// The key of the row of a design table with that model id.
@@ -255,6 +257,8 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
     boot();
     EXPECT_TRUE(Game::getStaticData().getItems().getTicket());
     EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["data.amf"], shippedVersion);
+    test::expectProblems(host, {"[FileLoader] update file data.amf refused, the copy in use is kept: ",
+                                "[FileLoader] the stored data.amf is refused: "});
 }
 
 /// The shipped design, so changed.
@@ -446,6 +450,7 @@ TEST_F(StartUpTest, AnAreaCanBeOpenedOnlyOnceTheBuildHoldsTheArtOfItsLevels) {
         ASSERT_TRUE(runtime().storage().remove("data.amf"));
         ASSERT_TRUE(runtime().storage().remove("files_version.json"));
     }
+    test::expectProblems(host, {"update file data.amf refused, the copy in use is kept: areas 7: its levels have no "});
 }
 
 TEST_F(StartUpTest, ALevelIsTakenAsTheFieldBuildsIt) {
@@ -485,7 +490,7 @@ TEST_F(StartUpTest, AnAnswerLargerThanAnyTheServerSendsIsRefused) {
         EXPECT_EQ(core::tr("unshown") == texts["unshown"].textOr(), taken);
         EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["lang_en.amf"] == Value(1001), !taken);
     }
-    test::expectProblems(host, {"onError url = ", "onError attempts = "});
+    test::expectProblems(host, {"onError url = ", "onError attempts = ", "[FileLoader] no data update"});
 }
 
 TEST_F(StartUpTest, ALevelThatIsNoLevelIsRefusedAndTheEarlierOneKept) {
@@ -515,6 +520,7 @@ TEST_F(StartUpTest, ALevelThatIsNoLevelIsRefusedAndTheEarlierOneKept) {
         EXPECT_EQ(Game::levels().size(), earlier.size());
     }
     EXPECT_LT(server.calls("get_update").back().amfBody()["ver"]["levels.amf"].toInt(), 1000);
+    test::expectProblems(host, {"[FileLoader] update level refused, the earlier one is kept: "});
 }
 
 TEST_F(StartUpTest, ALanguageWithoutATextThatTheGameShowsIsNeitherAdoptedNorClaimed) {
@@ -545,6 +551,7 @@ TEST_F(StartUpTest, ALanguageWithoutATextThatTheGameShowsIsNeitherAdoptedNorClai
         }
         EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["lang_en.amf"], shippedVersion);
     }
+    test::expectProblems(host, {"[FileLoader] update file lang_en.amf refused, the copy in use is kept: the text "});
 }
 
 TEST_F(StartUpTest, TheGameLoadsAtOnceWhenTheServerIsDownOrTalksGarbage) {
@@ -564,7 +571,8 @@ TEST_F(StartUpTest, TheGameLoadsAtOnceWhenTheServerIsDownOrTalksGarbage) {
     expectQuickStart("a captive portal",
                      {"register error", "[ServerController] error", "AMF ERROR: \n", "Error while save logs_tmp.amf",
                       "AMF READ ERROR: <html>Sign in to use this hotspot</html>",
-                      "error parsing server answer <html>Sign in to use this hotspot</html>"});
+                      "error parsing server answer <html>Sign in to use this hotspot</html>",
+                      "[FileLoader] error parsing server answer null"});
     server.http.setHandler([](const HttpRequest&) { return HttpResponse{200, {0x0A, 0x0B, 0xFF}}; });
     expectQuickStart("a cut-off answer",
                      {"register error", "[ServerController] error", "AMF ERROR: \n", "Error while save logs_tmp.amf",
@@ -576,7 +584,7 @@ TEST_F(StartUpTest, TheGameLoadsAtOnceWhenTheServerIsDownOrTalksGarbage) {
     config.set("serverUrl", "http://127.0.0.1:1/");
     expectQuickStart("nobody listening",
                      {"register error", "onError url", "onError attempts", "[ServerController] error",
-                      "Sending logs to server failed", "Error while save logs_tmp.amf"});
+                      "Sending logs to server failed", "Error while save logs_tmp.amf", "[FileLoader] no data update"});
 }
 
 TEST_F(StartUpTest, ASilentServerCostsThreeSeconds) {

@@ -115,6 +115,11 @@ TEST_F(FileLoaderTest, ABadAnswerChangesNothing) {
         EXPECT_FALSE(Utils::isFileExists("data.amf") || Utils::isFileExists("user_data.amf") ||
                      Utils::isFileExists("files_version.json"));
     }
+    // Each is a warning that the run sees.
+    test::expectProblems(host, {"[W][FileLoader] error parsing server answer null",
+                                "[W][FileLoader] error parsing server answer 7",
+                                "[W][FileLoader] error parsing server answer user_data.amf: not a data file",
+                                "[W][FileLoader] error parsing server answer data.amf: not a data file"});
 }
 
 TEST_F(FileLoaderTest, AStoredTableIsReadOnceToClaimItsVersionAndLoad) {
@@ -219,6 +224,9 @@ TEST_F(FileLoaderTest, ALevelTableBeyondWhatAPhoneCarriesIsRefused) {
     restart();
     EXPECT_TRUE(load("levels.amf")["1"] == Value("shipped"));
     EXPECT_EQ(update("{}").askedVersions["levels.amf"], Value(2));
+    test::expectProblems(host,
+                         {"update file levels.amf refused, the copy in use is kept: 9437210 bytes are more levels",
+                          "AMF READ FILE ERROR: levels.amf: 9437195 bytes are more levels"});
 }
 
 TEST_F(FileLoaderTest, VersionsAreReadWholeOrRefused) {
@@ -242,6 +250,7 @@ TEST_F(FileLoaderTest, VersionsAreReadWholeOrRefused) {
         EXPECT_EQ(update("{}").askedVersions["data.amf"], claimed);
         EXPECT_EQ(load("data.amf")["from"], Value(claimed == Value(2) ? "shipped" : "server"));
     }
+    test::expectProblems(host, {"error parsing server answer data.amf: not a data file with a version"});
 }
 
 } // namespace

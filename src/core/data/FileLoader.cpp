@@ -16,8 +16,16 @@ namespace {
 
 using DataType = FileLoader::DataType;
 
-void logLoader(std::string_view mark, std::string_view text) {
-    log(fmt::format("{}[FileLoader] {}", mark, text));
+/// What the loader did, behind the mark "[INFO][FileLoader] ".
+void logLoaded(std::string_view text) {
+    log(fmt::format("{}[FileLoader] {}", INFO, text));
+}
+
+/// What went wrong, with a level that the run sees, whose tag names the loader: a warning for what came from outside,
+/// a damaged stored copy or a refused update, which the game survives on the copy that it has; an error for the
+/// application's own files.
+void logProblem(const std::string& text, LogLevel level = LogLevel::Warning) {
+    writeLogLine(level, {text});
 }
 
 /// A phone cannot spare more for the level table: decoded, a table takes some fifty times its size in memory.
@@ -69,15 +77,17 @@ template <class Read>
 auto readFileOf(const Folder& folder, const std::string& name, Read read) -> std::optional<decltype(read(Bytes()))> {
     try {
         if (std::optional<Bytes> bytes = folder.read(name)) {
-            logLoader(INFO, folder.pathOf(name).value_or(name));
+            logLoaded(folder.pathOf(name).value_or(name));
             auto content = read(std::move(*bytes));
-            logLoader(INFO, fmt::format("Loaded file {}", name));
+            logLoaded(fmt::format("Loaded file {}", name));
             return content;
         }
     } catch (const LevelRecords::Refused&) {
         throw;
     } catch (const std::runtime_error& error) {
-        logLoader(ERROR, fmt::format("AMF READ FILE ERROR: {}: {}", name, error.what()));
+        const bool stored = &folder == &runtime().storage();
+        logProblem(fmt::format("AMF READ FILE ERROR: {}: {}", name, error.what()),
+                   stored ? LogLevel::Warning : LogLevel::Error);
     }
     return std::nullopt;
 }
@@ -236,7 +246,7 @@ std::optional<FileLoader::LevelFile> FileLoader::loadStoredLevels() const {
         return readLevelFile(runtime().storage(), std::string(LEVELS_FILE), problemInLevel);
     } catch (const LevelRecords::Refused& refused) {
         // A copy that the game cannot play counts as missing, like a damaged one.
-        logLoader(ERROR, fmt::format("the stored {} is refused: {}", LEVELS_FILE, refused.what()));
+        logProblem(fmt::format("the stored {} is refused: {}", LEVELS_FILE, refused.what()));
         return std::nullopt;
     }
 }
@@ -247,7 +257,7 @@ Promise FileLoader::loadDataUpdate() {
         .onConnect()
         .then(request, request)
         .then([this](const Value& answer) { applyUpdate(answer.bytes()); },
-              [](const Value& reason) { logLoader(ERROR, "no data update: " + reason.toText()); });
+              [](const Value& reason) { logProblem("no data update: " + reason.toText()); });
 }
 
 Value FileLoader::loadStored(std::string_view fileName, DataType dataType) const {
@@ -256,7 +266,7 @@ Value FileLoader::loadStored(std::string_view fileName, DataType dataType) const
     if (const std::string problem =
             dataType == DataType::Amf && !stored.isNull() ? problemInTable(fileName, stored) : "";
         !problem.empty()) {
-        logLoader(ERROR, fmt::format("the stored {} is refused: {}", fileName, problem));
+        logProblem(fmt::format("the stored {} is refused: {}", fileName, problem));
         return nullptr;
     }
     return stored;
@@ -322,7 +332,7 @@ void FileLoader::applyUpdate(ByteView bytes) {
         answer = nullptr;
     }
     if (!answer.isContainer()) {
-        logLoader(ERROR, "error parsing server answer " + answer.toText());
+        logProblem("error parsing server answer " + answer.toText());
         return;
     }
     Settings::get().NEED_GDPR_FROM_SERVER = answer["gdpr"].toNumber() > 0;
@@ -337,13 +347,13 @@ void FileLoader::applyUpdate(ByteView bytes) {
         const Value& content = *file;
         const std::int64_t version = versionIn(answer["ver"], fileName);
         if (std::ranges::count(known, fileName) == 0 || !content.isContainer() || version <= 0) {
-            logLoader(ERROR, fmt::format("error parsing server answer {}: not a data file with a version", fileName));
+            logProblem(fmt::format("error parsing server answer {}: not a data file with a version", fileName));
         } else if (fileName == LEVELS_FILE ? storeLevels(levels) : storeFile(fileName, answer)) {
             // Only a file that was taken whole has the server's version, so that a refused part comes again once
             // mended.
             storedVersions_.set(fileName, version);
             Utils::writeFileUTF(VERSIONS_FILE, toJson(storedVersions_));
-            logLoader(INFO, fmt::format("Saved update file {} ver={}", fileName, version));
+            logLoaded(fmt::format("Saved update file {} ver={}", fileName, version));
         }
     }
 }
@@ -353,8 +363,7 @@ bool FileLoader::storeLevels(const LevelUpdate& update) {
     try {
         levels = loadLevels();
     } catch (const LevelRecords::Refused& refused) {
-        logLoader(ERROR,
-                  fmt::format("update file {} refused, the copy in use is kept: {}", LEVELS_FILE, refused.what()));
+        logProblem(fmt::format("update file {} refused, the copy in use is kept: {}", LEVELS_FILE, refused.what()));
         return false;
     }
     if (!levels) {
@@ -363,17 +372,17 @@ bool FileLoader::storeLevels(const LevelUpdate& update) {
     bool whole = true;
     for (const auto& [id, problem] : update.outcomes) {
         if (!problem.empty()) {
-            logLoader(ERROR, fmt::format("update level refused, the earlier one is kept: {}", problem));
+            logProblem(fmt::format("update level refused, the earlier one is kept: {}", problem));
             whole = false;
         } else {
-            logLoader(INFO, "update level " + id);
+            logLoaded("update level " + id);
         }
     }
     levels->merge(update.levels);
     Bytes content = levels->encode();
     if (content.size() > LARGEST_LEVEL_TABLE) {
-        logLoader(ERROR, fmt::format("update file {} refused, the copy in use is kept: {}", LEVELS_FILE,
-                                     tooManyLevels(content.size())));
+        logProblem(fmt::format("update file {} refused, the copy in use is kept: {}", LEVELS_FILE,
+                               tooManyLevels(content.size())));
         return false;
     }
     checkedLevels_.reset();
@@ -395,7 +404,7 @@ bool FileLoader::storeFile(const std::string& fileName, const Value& answer) {
         content.set("next_grp", nextGroup);
     }
     if (const std::string problem = problemInTable(fileName, content); !problem.empty()) {
-        logLoader(ERROR, fmt::format("update file {} refused, the copy in use is kept: {}", fileName, problem));
+        logProblem(fmt::format("update file {} refused, the copy in use is kept: {}", fileName, problem));
         return false;
     }
     checked_.erase(fileName);
