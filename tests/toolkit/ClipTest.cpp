@@ -71,6 +71,38 @@ TEST_F(ClipTest, AButtonMayDisposeItselfAndIsThenFreed) {
     EXPECT_TRUE(watched.expired());
 }
 
+/// Adds to a tally that outlives it, through callbacks that it hands out.
+class Tally final : public ClipCommon {
+public:
+    using ClipCommon::guarded;
+    void add(int step, const std::string& why) { *tally += step + static_cast<int>(why.size()); }
+    void addOne() { *tally += 1; }
+
+    int* tally = nullptr;
+};
+
+TEST_F(ClipTest, AGuardedCallbackDoesNothingOnceItsClipIsDisposedOrGone) {
+    int tally = 0;
+    auto kept = create<Tally>();
+    auto gone = create<Tally>();
+    kept->tally = gone->tally = &tally;
+    const auto keptAdd = kept->guarded(&Tally::add);
+    const auto keptAddOne = kept->guarded(&Tally::addOne);
+    const auto goneAdd = gone->guarded(&Tally::add);
+    keptAdd(2, "ab");
+    keptAddOne();
+    ASSERT_EQ(tally, 5);
+
+    kept->dispose();
+    gone->dispose();
+    gone.reset();
+    // Still held, and disposed: nothing runs. Freed: nothing touches it, as the address sanitizer sees.
+    keptAdd(2, "ab");
+    keptAddOne();
+    goneAdd(2, "ab");
+    EXPECT_EQ(tally, 5);
+}
+
 TEST_F(ClipTest, SquashRunsOnceAndRestoresTheScale) {
     button->setScale(2);
     tap(*button);
