@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace rollgrave::test {
 namespace {
@@ -171,7 +172,8 @@ TEST(Replay, OneSeededSessionGivesOneDigestInEveryBuild) {
     std::vector<std::string> moved;
     std::ranges::set_symmetric_difference(std::set(kept.begin(), kept.end()), std::set(seen.begin(), seen.end()),
                                           std::back_inserter(moved));
-    const std::string written = testing::TempDir() + "replay.states";
+    // Named for the process, so that two runs at once keep apart what each saw.
+    const std::string written = fmt::format("{}replay-{}.states", testing::TempDir(), getpid());
     if (md5Hex(states) != DIGEST || !moved.empty()) {
         std::ofstream(written) << states;
     }
