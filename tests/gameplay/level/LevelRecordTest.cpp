@@ -77,9 +77,17 @@ TEST(LevelSnapshotTest, KeepsItsFileLayoutAndRefusesImpossibleFields) {
     kinds.set(13, 1);
     for (const auto& [key, value] : {std::pair{"d", Value::array({cellList(22), cellList(22)})},
                                      {"d", Value::array({kinds, counts})},
-                                     {"boss", Value::object({{"x", "far"}, {"y", 116}})}}) {
-        EXPECT_THROW(LevelSnapshot::read(Value(saved).set(key, value)), FormatError) << key;
+                                     {"boss", Value::object({{"x", "far"}, {"y", 116}})},
+                                     {"movesPast", 2.5},
+                                     {"movesPast", "120"},
+                                     {"movesPast", 1e10},
+                                     {"score", -10},
+                                     {"score", Value::object()},
+                                     {"keys", -1},
+                                     {"tickets", nullptr}}) {
+        EXPECT_THROW(LevelSnapshot::read(Value(saved).set(key, value)), FormatError) << key << " " << value;
     }
+    EXPECT_EQ(LevelSnapshot::read(Value(saved).set("movesPast", -4)).progress.movesPast, -4);
 }
 
 TEST(ObjectKindsTest, FindsKindsByLegacyCodeAndSize) {

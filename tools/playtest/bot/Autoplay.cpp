@@ -57,8 +57,9 @@ void pushOnUntil(Session& session, std::string_view what, const std::function<bo
 }
 
 GameStats::Result playToTheEnd(Session& session, Bot& bot, const GameStats& stats) {
-    while (!stats.hasResult()) {
-        if (stats.getMovePast() >= MAX_SHOTS_IN_A_PLAY) {
+    // Counted here rather than read from the statistics, which a resumed play takes from the file of the run before.
+    for (int shots = 0; !stats.hasResult(); ++shots) {
+        if (shots >= MAX_SHOTS_IN_A_PLAY) {
             throw Failure(fmt::format("level {} does not end", stats.getLevel().getId()));
         }
         playVolley(session, bot.chooseShot(*currentField()));
