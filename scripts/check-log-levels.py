@@ -2,11 +2,20 @@
 """Fails when a line that reports a problem is logged without a level.
 
 Only `logW` and `logE` tell the run that something went wrong, and the tests and playtest fail on what they tell
-unless it was expected; a plain `log` passes every check in silence. So a plain `log` whose text speaks of an error, a
-failure or something missing is taken for a problem that lost its level, and named with its file and line. A plain line
-that only sounds like one carries `// plain:` and the reason on the line of the call.
+unless it was expected; a plain `log` passes every check in silence. What a line reports is judged by where it stands
+rather than by its words, since a problem can be worded in any way:
+
+- on a branch: the body of an `if`, `else` or `catch`, braced or not, runs only when something is so, and a line
+  written only then reports that it is so;
+- in a failure handler: the lambda handed to `then` after the one that takes the result;
+- an exception or an error object handed over alone.
+
+A plain line in such a place that reports no problem (a switch, a progress line that only some runs reach) carries
+`// plain:` and the reason, on the line of the call or as the comment line just above it. The words of a line count too: one that speaks of an error or a
+failure is a problem wherever it stands.
 
     scripts/check-log-levels.py [FOLDER...]
+    scripts/check-log-levels.py --fixture FILE...   each line marked `// expect: problem`, and only those, is found
 """
 
 import os
@@ -22,59 +31,181 @@ PROBLEM = re.compile(
     r"|error\b",
     re.IGNORECASE,
 )
-
 # An exception or an error object handed over alone.
 CAUGHT = re.compile(r"\s*(error|exception|failure)\s*")
+BRANCHES = ("if", "else", "catch")
+
+
+def code_only(text):
+    """The text with comments and the insides of literals blanked, so that braces and calls are found where they are."""
+    out = list(text)
+    index = 0
+    while index < len(text):
+        if text.startswith("//", index):
+            first, end = index, text.find("\n", index)
+        elif text.startswith("/*", index):
+            first, end = index, text.find("*/", index) + 2
+        elif raw := re.match(r'R"([^(\s]*)\(', text[index : index + 20]):
+            first, end = index + 2, text.find(")" + raw.group(1) + '"', index) + len(raw.group(1)) + 1
+        elif text[index] in "\"'":
+            first, end = index + 1, index + 1
+            while end < len(text) and text[end] != text[index]:
+                end += 2 if text[end] == "\\" else 1
+        else:
+            index += 1
+            continue
+        end = len(text) if end < first else end
+        for blank in range(first, end):
+            if out[blank] != "\n":
+                out[blank] = " "
+        index = end + 1
+    return "".join(out)
 
 
 def arguments(text, start):
     """The text between the parenthesis that opens at `start` and the one that closes it."""
     depth = 0
-    index = start
-    while index < len(text):
-        char = text[index]
-        if char == '"':
-            match = STRING.match(text, index)
-            index = match.end() if match else index + 1
-            continue
-        if char == "(":
+    for index in range(start, len(text)):
+        if text[index] == "(":
             depth += 1
-        elif char == ")":
+        elif text[index] == ")":
             depth -= 1
             if depth == 0:
-                return text[start + 1 : index]
-        index += 1
-    return text[start + 1 :]
+                return start + 1, index
+    return start + 1, len(text)
+
+
+def opening(code, position, opens, closes):
+    """Where the innermost bracket of `opens` around `position` opens, or -1."""
+    depth = 0
+    for index in range(position - 1, -1, -1):
+        if code[index] in closes:
+            depth += 1
+        elif code[index] in opens:
+            if depth == 0:
+                return index
+            depth -= 1
+    return -1
+
+
+def word_before(code, end):
+    match = re.search(r"(\w+)\s*$", code[:end])
+    return match.group(1) if match else ""
+
+
+def statement_start(code, position):
+    """Where the statement that holds `position` begins, inside its block."""
+    depth = 0
+    for index in range(position - 1, -1, -1):
+        char = code[index]
+        if char in ")]":
+            depth += 1
+        elif char in "([":
+            if depth == 0:
+                return index + 1
+            depth -= 1
+        elif depth == 0 and char in ";{}":
+            return index + 1
+    return 0
+
+
+def is_failure_handler(code, brace):
+    """Whether the block at `brace` is the body of a lambda handed to `then` after its first argument."""
+    head = code[:brace].rstrip()
+    if head.endswith(")"):
+        head = code[: opening(code, len(head) - 1, "(", ")")].rstrip()
+    if re.search(r"\bmutable$", head):
+        head = head[: -len("mutable")].rstrip()
+    if not head.endswith("]"):
+        return False
+    call = opening(code, len(head), "(", ")")
+    if call < 0 or word_before(code, call) != "then":
+        return False
+    depth = 0
+    for char in code[call + 1 : len(head)]:
+        depth += char in "([{"
+        depth -= char in ")]}"
+        if char == "," and depth == 0:
+            return True
+    return False
+
+
+def place_of(code, position):
+    """Why a call at `position` reports a problem by where it stands, or None."""
+    statement = code[statement_start(code, position) : position].strip()
+    if re.match(r"(else\s+)?(if|catch)\b|else$", statement):
+        return "on a branch"
+    brace = opening(code, position, "{", "}")
+    if brace < 0:
+        return None
+    head = code[:brace].rstrip()
+    if head.endswith(")"):
+        if word_before(code, opening(code, len(head) - 1, "(", ")")) in BRANCHES:
+            return "on a branch"
+    elif word_before(code, brace) == "else":
+        return "on a branch"
+    if is_failure_handler(code, brace):
+        return "in a failure handler"
+    return None
 
 
 def findings(path):
     with open(path, encoding="utf-8") as source:
         text = source.read()
+    code = code_only(text)
     lines = text.split("\n")
-    for match in PLAIN_CALL.finditer(text):
+    for match in PLAIN_CALL.finditer(code):
         number = text.count("\n", 0, match.start()) + 1
-        if "// plain:" in lines[number - 1]:
+        if "// plain:" in lines[number - 1] or lines[number - 2].strip().startswith("// plain:"):
             continue
-        given = arguments(text, match.end() - 1)
+        first, last = arguments(code, match.end() - 1)
+        given = text[first:last]
         words = " ".join(literal.group(1) for literal in STRING.finditer(given))
-        if PROBLEM.search(words) or CAUGHT.fullmatch(given):
-            yield f"{os.path.relpath(path, ROOT)}:{number}: a problem logged without a level: {lines[number - 1].strip()}"
+        reason = place_of(code, match.start())
+        if not reason and PROBLEM.search(words):
+            reason = "in its words"
+        if not reason and CAUGHT.fullmatch(given):
+            reason = "as an error handed over alone"
+        if reason:
+            yield number, f"{os.path.relpath(path, ROOT)}:{number}: a problem logged without a level, {reason}: " + lines[
+                number - 1
+            ].strip()
 
 
-def main():
-    folders = sys.argv[1:] or [os.path.join(ROOT, "src")]
-    found = []
+def sources(folders):
     for folder in folders:
         for parent, _, names in os.walk(folder):
             for name in sorted(names):
                 if name.endswith((".cpp", ".h")):
-                    found.extend(findings(os.path.join(parent, name)))
+                    yield os.path.join(parent, name)
+
+
+def check_fixtures(paths):
+    """Each fixture's marked lines against what is found in it."""
+    wrong = []
+    for path in paths:
+        with open(path, encoding="utf-8") as source:
+            marked = {number for number, line in enumerate(source.read().split("\n"), 1) if "// expect: problem" in line}
+        found = {number for number, _ in findings(path)}
+        wrong += [f"{path}:{number}: a problem that is not found" for number in sorted(marked - found)]
+        wrong += [f"{path}:{number}: found, though it reports no problem" for number in sorted(found - marked)]
+    for line in wrong:
+        print(line)
+    return 1 if wrong else 0
+
+
+def main():
+    if sys.argv[1:2] == ["--fixture"]:
+        return check_fixtures(sys.argv[2:])
+    found = [line for path in sources(sys.argv[1:] or [os.path.join(ROOT, "src")]) for _, line in findings(path)]
     for line in found:
         print(line)
     if found:
-        print(f"{len(found)} problem lines have no level: write them with core::logW (a refusal or a failure outside "
-              ""
-              "the program that play survives) or core::logE (a fault of the program or of its data)")
+        print(
+            f"{len(found)} problem lines have no level: write them with core::logW (a refusal or a failure outside the "
+            "program that play survives) or core::logE (a fault of the program or of its data), or say after "
+            "`// plain:`, on the line or just above it, why it is no problem"
+        )
         return 1
     return 0
 

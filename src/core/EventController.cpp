@@ -63,6 +63,7 @@ std::optional<std::map<std::string, EventController::Records>> EventController::
 
 void EventController::removeAllListeners() {
     if (debug_) {
+        // plain: a switch that asks for more lines
         log(fmt::format("REMOVE ALL listeners. Was count: {}", records_.size()));
         records_.clear();
     }
@@ -87,6 +88,7 @@ void EventController::checkListeners(std::string_view type) const {
 void EventController::swapTracking(bool& tracking, std::string_view what) {
     if (debug_) {
         tracking = !tracking;
+        // plain: a switch that asks for more lines
         log(fmt::format("{} {} listeners! Count: {}", tracking ? "TRUE" : "FALSE", what, records_.size()));
     }
 }

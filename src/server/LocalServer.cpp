@@ -24,6 +24,7 @@ void logExchange(const social::Query& query, const Value& answer) {
     core::log("postParams : " + describeArguments(query.args.postArgs));
     core::log("=====");
     if (query.action.action != "getdata" && clientUser() && clientUser()->isTester()) {
+        // plain: the answer, when there is one
         core::log("response ->");
         core::ObjectLog::of(answer);
     }

@@ -9,8 +9,10 @@ void of(const Value& object, int level) {
     const std::string indent(static_cast<std::size_t>(level), '\t');
     for (const auto& [key, value] : object) {
         if (isSecretName(key)) {
+            // plain: a member of the object logged
             log(fmt::format("{}[{}] -> {}", indent, key, REDACTED));
         } else {
+            // plain: a member of the object logged
             log(fmt::format("{}[{}] -> {}", indent, key, value.isArray() ? "" : value.toText()));
             of(value, level + 1);
         }

@@ -75,7 +75,7 @@ GameObjectPtr GameObjectFactory::getObject(int id, int count) const {
         object->setType(kind->type);
         object->setContainer(field_);
     } else if (id != 0 && !isTrap(id)) {
-        core::log("Undefined object " + std::to_string(id));
+        core::logE("Undefined object " + std::to_string(id));
     }
     return object;
 }

@@ -100,7 +100,7 @@ void Volley::updateBalls() {
         const bool landed = !ball->getBody()->space();
         const bool stuck = !landed && ball->getBody()->position() == ball->position();
         if (stuck) {
-            core::log("Fix unmovable object");
+            core::logE("Fix unmovable object");
         }
         if (landed || stuck) {
             ball->removeFromParent(true);

@@ -102,6 +102,7 @@ void ClipLoader::load() {
     }
     loader_ = addChild(create<ImageLoader>());
     if (url_.empty() || url_ == "false") {
+        // plain: an empty address stands for no picture
         core::log("FALSE url");
     } else if (isWebAddress(url_)) {
         loadFromWeb();

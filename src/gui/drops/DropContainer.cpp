@@ -321,6 +321,7 @@ void DropContainer::saveInFake(const ItemCount& itemCount) {
 
 void DropContainer::removeFakeItems(const model::Item& item) {
     if (fakeItems_.erase(item.getId()) > 0) {
+        // plain: a step
         core::log(fmt::format("removeFakeItems id={}", item.getId()));
     }
 }

@@ -33,6 +33,7 @@ void NativeVideoPlayer::init() {
     if (skippable_) {
         listeners_.own(listenToTouches([this](TouchEvent& event) {
             if (event.getTouch(*this, TouchPhase::Ended)) {
+                // plain: a tap
                 core::log("[Video] onClick");
                 endVideo();
             }
@@ -50,6 +51,7 @@ void NativeVideoPlayer::play(const std::string& url, Callback onStartPlay, Callb
     // The devices that fail at video fail on the hardware plane; without one the video object plays on them too.
     const bool onVideoPlane = core::BUILD_MOBILE() && runtime().host().device().videoPlanes > 0;
     if (!port<VideoCodec>() || (onVideoPlane && !mobile::Mobile::getSystemUtils().isAvailableVideoPlayer())) {
+        // plain: a device without video skips the video, as it is meant to
         core::log("Video Player is Not Available");
         endVideo();
         return;

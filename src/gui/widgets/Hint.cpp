@@ -31,7 +31,7 @@ constexpr double MIN_HINT_SIZE = 40;
 
 bool mayHaveHint(toolkit::NodeRef<DisplayObject> owner) {
     if (!core::BUILD_MOBILE() && !owner) {
-        core::log("Hint owner is null!");
+        core::logE("Hint owner is null!");
     }
     return !core::BUILD_MOBILE() && owner;
 }

@@ -54,6 +54,7 @@ void AdmobPartner::init(bool enabled) {
     }
     const Value appId = Mobile::getParams().get(MobileParamsType::ADMOB_APP_ID);
     if (appId.isNone()) {
+        // plain: a step
         core::log(TAG() + "Admob Params");
         return;
     }

@@ -112,6 +112,7 @@ void MobileAdvertising::showInterstitial(const UserAdType& kind) {
     logChoice(kind, keys);
     const std::optional<std::string> key = core::MathExt::getRandomFromArray(keys);
     if (!key) {
+        // plain: no advert has loaded yet, which is no fault
         core::log("no available interstitial for " + kind.toEvent());
         return;
     }
@@ -190,6 +191,7 @@ void MobileAdvertising::showRewardFromStandartPriority(const UserAdType& kind, C
     const Keys keys = partnersWith(&Partner::hasReward, kind);
     logChoice(kind, keys);
     if (keys.empty()) {
+        // plain: no advert has loaded yet, which is no fault
         core::log("no available reward for " + kind.toEvent());
         return;
     }
@@ -257,6 +259,7 @@ int MobileAdvertising::loadedBannerHeight() const {
 
 void MobileAdvertising::logVerbose(const std::string& line) const {
     if (VERBOSE_LOG_ENABLED) {
+        // plain: a switch that asks for more lines
         core::log(line);
     }
 }

@@ -22,6 +22,7 @@ FacebookAnalytics::FacebookAnalytics(extensions::Facebook* extension)
 
 void FacebookAnalytics::logEvent(std::string_view eventName, double valueToSum, const Value& params) const {
     if (extension_ && !isTester()) {
+        // plain: an event sent
         core::log(fmt::format("[FacebookAnalytics] {}", eventName));
         extension_->logEvent(eventName, valueToSum, withTextValues(params));
     }
@@ -29,6 +30,7 @@ void FacebookAnalytics::logEvent(std::string_view eventName, double valueToSum, 
 
 void FacebookAnalytics::logPurchase(double price, std::string_view currency, const Value& params) const {
     if (extension_) {
+        // plain: an event sent
         core::log("[FacebookAnalytics] logPurchase");
         extension_->logPurchase(price, currency, withTextValues(params));
     }

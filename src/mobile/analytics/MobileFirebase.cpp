@@ -81,6 +81,7 @@ void MobileFirebase::reportAdvertId() {
         core::log("advId recieved");
         if (const std::string id = answer["advertId"].textOr(); !id.empty()) {
             core::rememberSecret(id);
+            // plain: a step
             core::log(fmt::format("advertId = {}", core::REDACTED));
             model::Queries::saveAdvertId(id);
         }

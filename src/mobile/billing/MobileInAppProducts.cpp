@@ -29,6 +29,7 @@ void MobileInAppProducts::init() {
         inited_ = true;
     } else if (!inFlight_) {
         std::vector<std::string> ids = listProductIds();
+        // plain: a step
         core::log("Request Products: " + join(ids, ", "));
         request(std::move(ids));
     }

@@ -126,7 +126,7 @@ void MobilePurchases::makePurchase(const MobileInAppProductPtr& product, Callbac
     refData_ = std::move(reference);
     core::log("makePurchase ");
     if (!product) {
-        core::log("Purchased Product is Null");
+        core::logE("Purchased Product is Null");
     } else if (core::BUILD_LOCAL()) {
         successCallbacks_[product->productId()] = std::move(onCredited);
         onPurchased(toJson(PurchaseRecord::ofTest(product->productId(), developerPayload()).source()));
@@ -172,7 +172,7 @@ void MobilePurchases::onPurchaseError(const std::string& reason) {
 void MobilePurchases::enqueue(PurchaseRecord record) {
     // The store reports it again once it is bought.
     if (!record.isBought()) {
-        core::log("purchase not bought yet");
+        core::logW("purchase not bought yet");
         return;
     }
     if (known_.insert(record.identity()).second) {
@@ -211,6 +211,7 @@ void MobilePurchases::verify(const PurchaseRecord& record) {
     if (const std::optional<std::string> orderId = record.orderId()) {
         lastOrderId_ = *orderId;
     } else {
+        // plain: what an iOS build has
         core::log("extra = " + Mobile::getSystemUtils().getSettings(PURCHASE_EXTRA).value_or("null"));
     }
     reportOrder(core::ServerLogs::paymentBefore, record);

@@ -57,6 +57,7 @@ void MobileGooglePlayGames::showRating() {
 
 void MobileGooglePlayGames::setRatingById(const std::string& ratingId, int value) {
     if (isSigned()) {
+        // plain: a step
         core::log(fmt::format("[GP] change rating {} {}", ratingId, value));
         ane_->setRating(RATING_ID(), value);
     }
@@ -65,6 +66,7 @@ void MobileGooglePlayGames::setRatingById(const std::string& ratingId, int value
 void MobileGooglePlayGames::unlockAchievementById(const std::string& achId) {
     if (isSigned() && !achId.empty()) {
         ane_->unlockAchievement(achId);
+        // plain: a step
         core::log("[GP] increment achievement " + achId);
     }
 }

@@ -9,6 +9,7 @@ namespace rollgrave::mobile {
 
 void MobileSocialConnector::disconnect() {
     if (core::BUILD_MOBILE()) {
+        // plain: a step
         core::log("[MobileSocialConnector] Start disconnecting from SN");
     }
 }

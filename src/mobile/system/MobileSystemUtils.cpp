@@ -88,6 +88,7 @@ void MobileSystemUtils::printDeviceInfo() const {
     printFact("Architecture", device.architecture);
     if (core::BUILD_MOBILE()) {
         const extensions::DeviceInfo info = getDeviceInfo();
+        // plain: a step
         core::log("DeviceInfo System");
         printFact("OS", info.os);
         printFact("OS Version Code", info.osVersionCode);

@@ -33,6 +33,7 @@ bool GameChecks::price(const ItemCount& price, bool showInfoWindow) const {
     if (showInfoWindow && price.getItem()->isBase()) {
         core::Game::getBankController().showBank();
     } else if (showInfoWindow) {
+        // plain: the player is short of it, which the window that asked shows
         core::log("not enagugh item " + price.getItem()->getModelId());
     }
     return false;

@@ -26,6 +26,7 @@ void SaveWarning::noteWrite(std::string_view file, bool written) {
     if (written) {
         if (const auto found = failing.find(file); found != failing.end()) {
             failing.erase(found);
+            // plain: a write that failed before has come through
             core::log(fmt::format("{} is written again", file));
         }
         return;

@@ -243,6 +243,7 @@ void Queries::saveReferalFromMobile(const std::string& referrer) {
     }
     const std::string known = referrer.empty() ? Analytics::get().installReferrer() : referrer;
     if (!known.empty()) {
+        // plain: a referral, when there is one
         core::log("Mobile ref = " + known);
         send(gameQuery("uname", {{"ref", known}}));
     }
@@ -329,6 +330,7 @@ void Queries::logOnServer(const Value& object) {
 
 void Queries::logQuery(const std::string& line) {
     if (core::Settings::get().LOG_QUERIES) {
+        // plain: queries, when the settings ask for them
         core::log(line);
     }
 }

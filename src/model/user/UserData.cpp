@@ -59,6 +59,7 @@ void UserData::changeUserDataFromServer(const Value& answer) {
 void UserData::applyUser(const Value& answer, const Value& user) {
     if (!user["grp"].isNone()) {
         group_ = user["grp"].toInt();
+        // plain: a change of group
         core::log(fmt::format("User group =  {}", group_));
     }
     if (!user["bank_prefix"].isNone()) {

@@ -29,7 +29,7 @@ Value GetData::request(Transaction& action) {
 Value ClientData::request(Transaction& action) {
     Value saved = action.arguments().postArgs;
     if (saved.isObject() && saved.has(DataName::PAID_ORDERS)) {
-        core::log("flash may not write the notes of paid orders");
+        core::logW("flash may not write the notes of paid orders");
         saved.erase(DataName::PAID_ORDERS);
     }
     action.state().getClientData().merge(saved);

@@ -173,7 +173,8 @@ void ActionLog::takeUpStored() {
     } else {
         // An earlier form, damage or no entries at all: rewritten once, so that appends follow whole frames.
         if (split.damagedBytes > 0 && !list) {
-            core::log(fmt::format("{} holds {} bytes that are no entry, which are left out", FILE, split.damagedBytes));
+            core::logW(
+                fmt::format("{} holds {} bytes that are no entry, which are left out", FILE, split.damagedBytes));
         }
         const std::vector<Value> entries = entriesOf(*stored);
         Bytes frames;
@@ -345,6 +346,7 @@ std::optional<Bytes> ActionLog::readBatch() {
     }
     for (const auto& [index, entry] : batch) {
         if (entry.has(DROPPED)) {
+            // plain: the server is told, once, of what was warned of when it happened
             core::log(
                 fmt::format("the server hears that {} entries of the action log gave way", entry[DROPPED].toInt64()));
         }

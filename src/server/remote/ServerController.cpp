@@ -52,6 +52,7 @@ void ServerController::runLoginStep(void (ServerController::*step)()) {
     try {
         (this->*step)();
     } catch (const std::exception& error) {
+        // plain: the error follows with its level
         core::log("otherwise");
         core::logE(error);
         scope_.delayedCall(LOGIN_RETRY_SECONDS, [this] { runLoginStep(&ServerController::loadServerProfile); });

@@ -124,6 +124,7 @@ void RateUsWindow::onButton() {
     } else if (stars_ < NORM_RATE) {
         showView(View::Form);
     } else {
+        // plain: the player's choice
         core::log(fmt::format("Rate is {}", stars_));
         model::notify(onSend_);
         hide();

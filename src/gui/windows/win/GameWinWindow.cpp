@@ -218,6 +218,7 @@ void GameWinWindow::askForNotifications() const {
     }
     mobile::MobileNotifications& notifications = mobile::Mobile::getNotifications();
     if (!notifications.isEnableRemoteNotification()) {
+        // plain: a step that only some wins take
         core::log("Ask for server notifications");
         notifications.registerForRemoteNotification();
     }

@@ -13,7 +13,7 @@ Drop::Drop(int id, const Value& row) : id_(id), modelId_(row["#id"].textOr()), c
 
 std::optional<ItemList> Drop::getDrop() const {
     if (mostRolled_ > MOST_ROLLED) {
-        core::log(fmt::format("drop {} may grant more than one roll can hold, so it grants nothing", id_));
+        core::logE(fmt::format("drop {} may grant more than one roll can hold, so it grants nothing", id_));
         return std::nullopt;
     }
     return roll();

@@ -70,6 +70,7 @@ void Drops::fill(Drop& drop, const Value& row, const Items* items, const std::un
             entry.drop = nested == byId.end() ? nullptr : nested->second;
         }
         if (items && !entry.item && !entry.drop) {
+            // plain: the design may name what it no longer has, and the drop grants the rest
             core::log(fmt::format("drop {} has the unusable entry {}", drop.getId(), reference.textOr()));
         }
         drop.entries_.push_back(entry);
@@ -120,7 +121,7 @@ void Drops::cutCycles() {
             }
             const std::size_t nested = indexOf(entry.drop);
             if (walks[nested] == Walk::Under) {
-                core::log(
+                core::logE(
                     fmt::format("drop {} leads back to itself through drop {}", entry.drop->getId(), drop.getId()));
                 cycle_ = cycle_.value_or(entry.drop->getId());
                 entry.drop = nullptr;

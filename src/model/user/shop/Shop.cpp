@@ -31,6 +31,7 @@ ShopItemPtr Shop::positionOf(const Value& row, const Items& items) {
                         ? std::make_shared<ShopItem>(row["id"].toInt(), row["#id"].textOr(), *goods, std::move(prices))
                         : nullptr;
     if (!position || !position->isSellable()) {
+        // plain: a row that the design may hold and the shop leaves out
         core::log("unusable shop position " + row["id"].toText());
         return nullptr;
     }

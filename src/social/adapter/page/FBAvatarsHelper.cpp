@@ -58,6 +58,7 @@ void init(const Value& parameters) {
         isEnabled = parameters["fb_avatar_js"].toNumber() > 0;
     }
     if (isEnabled) {
+        // plain: a switch
         core::log("[FBAvatarsHelper] enabled");
         page->call("eval", Value::array({FETCH_SCRIPT}));
         page->addCallback("onLoadFlashImage", onLoadFlashImage);
