@@ -100,7 +100,8 @@ void checkEveryFileWhen(const std::function<Bytes(const Bytes&)>& damage) {
         SCOPED_TRACE(name);
         Files files = intact;
         files[name] = damage(content);
-        Household game(files, {"READ FILE ERROR", "cannot be read", "cannot be resumed", "cannot read"});
+        Household game(files,
+                       {"READ FILE ERROR", "cannot be read", "cannot be resumed", "cannot read", "that are no entry"});
         playScript(*game.session, "play");
 
         if (name == "user_data.amf") {
@@ -147,14 +148,15 @@ TEST(Mishap, TheGameStartsWithAnyOneFileAPipeOrALinkToAnEndlessDevice) {
             SCOPED_TRACE(fmt::format("{} as {}", name, pipe ? "a pipe" : "a link"));
             Files files = intact;
             files.erase(name);
-            Household game(files, {"READ FILE ERROR", "cannot be read", "cannot be resumed", "cannot read"},
-                           [&, name = name](const std::filesystem::path& folder) {
-                               if (pipe) {
-                                   EXPECT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
-                               } else {
-                                   std::filesystem::create_symlink("/dev/zero", folder / name);
-                               }
-                           });
+            Household game(
+                files, {"READ FILE ERROR", "cannot be read", "cannot be resumed", "cannot read", "that are no entry"},
+                [&, name = name](const std::filesystem::path& folder) {
+                    if (pipe) {
+                        EXPECT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
+                    } else {
+                        std::filesystem::create_symlink("/dev/zero", folder / name);
+                    }
+                });
             playScript(*game.session, "play");
             if (name == "user_data.amf") {
                 EXPECT_THAT(game.session->host().console(), testing::HasSubstr("user_data.amf"));
@@ -167,7 +169,7 @@ TEST(Mishap, TheGameStartsWithAnyOneFileAPipeOrALinkToAnEndlessDevice) {
 
 TEST(Mishap, AFolderThatStopsTakingWritesShowsOnlyWhatItStoredAndSaysSo) {
     const Files intact = livedInStorage();
-    Household game(intact, {"WRITE FILE ERROR", "progress cannot be saved", "cannot append to",
+    Household game(intact, {"WRITE FILE ERROR", "progress cannot be saved", "cannot append to", "that are no entry",
                             "AMF ERROR: not_saved\n", "Error while save logs_tmp.amf"});
     playScript(*game.session, "play");
     const Bytes stored = game.files().at("user_data.amf");
@@ -185,9 +187,11 @@ TEST(Mishap, AFolderThatStopsTakingWritesShowsOnlyWhatItStoredAndSaysSo) {
 }
 
 TEST(Mishap, AnActionLogThatCannotBeWrittenIsNoConcernOfThePlayer) {
-    Household game(livedInStorage(), {"cannot append to", "cannot write", "Error while save logs_tmp.amf"}, {}, [] {
-        runtime().storage().injectFaults([](std::string_view name, Folder::WriteStep) { return name == "logs.amf"; });
-    });
+    Household game(livedInStorage(),
+                   {"cannot append to", "cannot write", "Error while save logs_tmp.amf", "that are no entry"}, {}, [] {
+                       runtime().storage().injectFaults(
+                           [](std::string_view name, Folder::WriteStep) { return name == "logs.amf"; });
+                   });
     for (int level = 5; level <= 6; ++level) {
         playScript(*game.session, "play \n win \n wait 10");
         EXPECT_NE(playtest::topWindowName(), "InfoWindow");
@@ -391,7 +395,10 @@ TEST(SlowMishap, EachFailedWriteOfASessionLosesNothingShownAndIsTold) {
 TEST(SlowMishap, BeingKilledLosesNothingThatWasShown) {
     constexpr int KILLS = 10;
     const host::TemporaryFolder folder;
-    const playtest::Session::Options options{.host = {.storageFolder = folder.path()}, .quiet = true};
+    // A kill in the middle of an append leaves the action log with the start of an entry, which the next start leaves
+    // out.
+    const playtest::Session::Options options{
+        .host = {.storageFolder = folder.path()}, .quiet = true, .expectedProblems = {"that are no entry"}};
     std::random_device chance;
     int shownLevel = 0;
     for (int kill = 0; kill < KILLS; ++kill) {

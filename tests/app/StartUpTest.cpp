@@ -258,6 +258,7 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
     EXPECT_TRUE(Game::getStaticData().getItems().getTicket());
     EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["data.amf"], shippedVersion);
     test::expectProblems(host, {"[FileLoader] update file data.amf refused, the copy in use is kept: ",
+                                "[Drops] drop 1 leads back to itself through drop 1",
                                 "[FileLoader] the stored data.amf is refused: "});
 }
 

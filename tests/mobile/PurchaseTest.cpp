@@ -293,6 +293,7 @@ TEST_F(PurchaseTest, APendingPurchaseWaitsUntilTheStoreReportsItBought) {
     report(0);
     report(0);
     EXPECT_EQ(packsCredited(), 1);
+    expectProblems(host, {"purchase not bought yet"});
 }
 
 TEST_F(PurchaseTest, TheStoreSellsNoProductAgainWhileItsPurchaseIsOpen) {

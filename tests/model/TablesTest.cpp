@@ -67,6 +67,7 @@ TEST_F(Tables, DropsThatContainEachOtherStillEnd) {
     design(R"({"drops": {"1": {"condition": "AND", "it": ["drops:2", "drops:1"], "prc": [100, 100]},
                          "2": {"condition": "AND", "it": ["drops:1", "items:2"], "cnt": [0, 1], "prc": [100, 100]}}})");
     EXPECT_EQ(text(tables().getDrops().getById(1)->getDrop().value()), "2:1");
+    expectProblems(host, {"drop 1 leads back to itself through drop 2", "drop 1 leads back to itself through drop 1"});
 }
 
 TEST_F(Tables, DropsNestedDeepLoadAtOnceAndACycleIsFound) {
@@ -86,6 +87,7 @@ TEST_F(Tables, DropsNestedDeepLoadAtOnceAndACycleIsFound) {
     drops.edit(1).edit("it").push("drops:64");
     EXPECT_EQ(Drops::findCycle(drops), 1);
     EXPECT_EQ(Drops::findCycle(parseJson(R"({"7": {"condition": "OR", "it": ["drops:7"]}})")), 7);
+    expectProblems(host, {"drop 1 leads back to itself", "drop 7 leads back to itself through drop 7"});
 }
 
 TEST_F(Tables, ADropThatDoublesAtEachStepEndsAtOnceAndGrantsNothing) {
@@ -109,6 +111,7 @@ TEST_F(Tables, ADropThatDoublesAtEachStepEndsAtOnceAndGrantsNothing) {
     // The drops below the bound still roll whole: 2^15 entries in one list.
     EXPECT_THAT(tables().getDrops().getById(16)->getDrop().value(), testing::SizeIs(1 << 15));
     EXPECT_EQ(Drops::findTooLarge(doubling(16)), std::nullopt);
+    expectProblems(host, {"drop 40 may grant more than one roll can hold, so it grants nothing"});
 }
 
 TEST_F(Tables, BossesSpawnFromTheBandOfTheirLostLives) {

@@ -293,6 +293,7 @@ TEST_F(ActionLogTest, SkipsOnlyWhatIsDamagedAndKeepsAnEarlierRunsListWithTheFram
         EXPECT_EQ(answerUpload(accepted), expected);
         restart();
     }
+    expectProblems(host, {"logs.amf holds", "bytes that are no entry, which are left out"});
 }
 
 TEST_F(ActionLogTest, ALogTooLongToReadWholeKeepsItsNewestEntriesAndCountsTheOthersAsGivenWay) {

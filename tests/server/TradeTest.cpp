@@ -308,6 +308,7 @@ TEST_F(TradeTest, TheClientsOwnDataCannotWipeTheNotesOfPaidOrders) {
     reopen();
     EXPECT_FALSE(pay(order).has("error"));
     EXPECT_EQ(countOf("Money1"), 600);
+    expectProblems(host, {"flash may not write the notes of paid orders"});
 }
 
 TEST_F(TradeTest, OnlyWhatTheStoreReportsAsBoughtIsCredited) {

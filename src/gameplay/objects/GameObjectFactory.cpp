@@ -75,7 +75,9 @@ GameObjectPtr GameObjectFactory::getObject(int id, int count) const {
         object->setType(kind->type);
         object->setContainer(field_);
     } else if (id != 0 && !isTrap(id)) {
-        core::logE("Undefined object " + std::to_string(id));
+        // An id of no kind is a fault of the level; a kind that leaves its cell empty is none.
+        core::writeLogLine(kind ? core::LogLevel::Info : core::LogLevel::Error,
+                           {"Undefined object " + std::to_string(id)});
     }
     return object;
 }
