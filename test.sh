@@ -19,6 +19,10 @@ build release
 ctest --preset release --parallel "$(nproc)"
 scripts/repeat-tests.sh build/release
 
+# The benchmarks that matter, each as a ratio to a reference workload of the same run, against the figures kept in
+# benchmarks/reference-ratios.json: a slowdown of twice or more fails, naming the benchmark. About half a minute.
+scripts/check-benchmarks.py build/release
+
 # Under the sanitizers, only what the tests outside the label "slow" run (tests/CMakeLists.txt names it), with the
 # content that the release build packed: the packed files do not depend on the flags.
 cmake --preset sanitize -DROLLGRAVE_PACKED_CONTENT="$PWD/build/release/swf" >/dev/null
