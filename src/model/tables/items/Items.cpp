@@ -68,6 +68,7 @@ ItemList Items::parseItemCount(std::string_view text) {
         if (const Item* item = items.getById(Value(fields.front()).toInt())) {
             list.emplace_back(item, intAt(fields, 1));
         } else {
+            // plain: a player may hold what the design no longer lists, which is kept
             core::log(fmt::format("item {} passed over: the design no longer lists it", fields.front()));
         }
     }
