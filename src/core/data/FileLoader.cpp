@@ -236,7 +236,8 @@ LevelRecords FileLoader::levelsToPlay() const {
             return LevelRecords::read(shipped->bytes);
         }
     } catch (const FormatError& error) {
-        logLoader(ERROR, fmt::format("AMF READ FILE ERROR: {}: {}", LEVELS_FILE, error.what()));
+        // The application's own table.
+        logProblem(fmt::format("AMF READ FILE ERROR: {}: {}", LEVELS_FILE, error.what()), LogLevel::Error);
     }
     return {};
 }
