@@ -1,6 +1,7 @@
 #include "core/settings/Settings.h"
 #include "core/text/Localization.h"
 #include "engine/base/Amf3.h"
+#include "support/ExpectedProblems.h"
 #include "support/LoopbackGameTest.h"
 
 #include <fmt/format.h>
@@ -47,6 +48,7 @@ TEST_F(LanguageUpdateTest, ATextThatAWindowWouldShowBlankBoxedOrShrunkIsNeitherA
         }
         EXPECT_EQ(claimedVersion("en"), shippedVersion);
     }
+    test::expectProblems(host, {"[FileLoader] update file lang_en.amf refused, the copy in use is kept: "});
 }
 
 TEST_F(LanguageUpdateTest, EveryShippedLanguageAndATextThatStillReadsAreAdopted) {

@@ -1,6 +1,7 @@
 #include "core/Game.h"
 #include "core/data/LevelRecords.h"
 #include "engine/base/Amf3.h"
+#include "support/ExpectedProblems.h"
 #include "support/LoopbackGameTest.h"
 
 #include <map>
@@ -83,6 +84,7 @@ TEST_F(LevelUpdateTest, ALevelWhosePlayCannotEndIsRefused) {
         EXPECT_EQ(Game::levels().get(std::stoll(id)), level) << "level " << id;
     }
     EXPECT_EQ(server.calls("get_update").back().amfBody()["ver"]["levels.amf"], Value(1001));
+    test::expectProblems(host, {"[FileLoader] update level refused, the earlier one is kept: "});
 }
 
 TEST_F(LevelUpdateTest, ALevelIsJudgedAsPlayDecodesItAlone) {
@@ -97,6 +99,7 @@ TEST_F(LevelUpdateTest, ALevelIsJudgedAsPlayDecodesItAlone) {
     Value update = Value::object({{2, padded}, {3, levelWith(named)}});
     expectRefused(update, {3});
     EXPECT_EQ(Game::levels().get(2)["extra"].textOr().size(), padded["extra"].textOr().size());
+    test::expectProblems(host, {"[FileLoader] update level refused, the earlier one is kept: level 3: "});
 }
 
 } // namespace
