@@ -12,6 +12,7 @@
 #include "toolkit/Lookups.h"
 #include "toolkit/text/TextFormating.h"
 
+#include <array>
 #include <fmt/format.h>
 
 namespace rollgrave::gui {
@@ -23,6 +24,12 @@ using core::GameEvent;
 constexpr double SUBSCRIPTION_GLINT_SCALE = 0.75;
 constexpr double SHIFT_PER_HIDDEN_BUTTON = 60;
 constexpr double UID_MARGIN = 40;
+/// On a turned device the levels map's island stands in the middle of the bar's height, as wide as this many canvas
+/// units either side of the middle, with a margin: the shop and subscription stand left of it, balls and no adverts
+/// right.
+constexpr double TURNED_ISLAND_REACH = 560;
+constexpr std::array LEFT_BUTTONS{"btn_shop", "btn_sub"};
+constexpr std::array RIGHT_BUTTONS{"btn_balls", "btn_ad"};
 
 } // namespace
 
@@ -42,13 +49,18 @@ void HudMainBottom::init() {
         content_->part("btn_balls").setVisible(false);
         content_->part("btn_ad").setX(content_->part("btn_balls").x());
     }
+    for (const auto& names : {LEFT_BUTTONS, RIGHT_BUTTONS}) {
+        for (const char* name : names) {
+            uprightX_.emplace_back(&content_->part(name), content_->part(name).x());
+        }
+    }
 
     Game& bus = Game::getInstance();
     scope().listen(Game::getStage(), Stage::RESIZE, [this] { onStageResize(); });
     scope().listen(bus, core::UserDataEvent::UPDATED, [this] { refresh(); });
     scope().listen(bus, GameEvent::TO_GAME, [this] { hide(); });
-    scope().listen(bus, GameEvent::TO_AREA, [this] { show(); });
-    scope().listen(bus, GameEvent::TO_OFFER_LEVELS, [this] { show(); });
+    scope().listen(bus, GameEvent::TO_AREA, [this] { showOver(true); });
+    scope().listen(bus, GameEvent::TO_OFFER_LEVELS, [this] { showOver(false); });
     refresh();
 }
 
@@ -74,9 +86,31 @@ void HudMainBottom::refresh() {
     onStageResize();
 }
 
+void HudMainBottom::showOver(bool map) {
+    overMap_ = map;
+    show();
+    onStageResize();
+}
+
 void HudMainBottom::onStageResize() {
     const double fit = Layout::fitScale();
-    const double shift = SHIFT_PER_HIDDEN_BUTTON * (!hasAdButton_ + !hasBallsButton_);
+    for (const auto& [button, x] : uprightX_) {
+        button->setX(x);
+    }
+    // Turned over the map, the buttons stand in two pairs either side of the island, which stays in the middle
+    // whatever is hidden. The offer screen keeps its levels on the left, and the buttons together in the middle.
+    const bool besideIsland = Layout::turned() && overMap_;
+    const double shift = besideIsland ? 0 : SHIFT_PER_HIDDEN_BUTTON * (!hasAdButton_ + !hasBallsButton_);
+    if (besideIsland) {
+        const double left =
+            -TURNED_ISLAND_REACH - content_->part(LEFT_BUTTONS.back()).getBounds(content_.get()).right();
+        const double right = TURNED_ISLAND_REACH - content_->part(RIGHT_BUTTONS.front()).getBounds(content_.get()).x;
+        for (const auto& [names, by] : {std::pair{LEFT_BUTTONS, left}, std::pair{RIGHT_BUTTONS, right}}) {
+            for (const char* name : names) {
+                content_->part(name).setX(content_->part(name).x() + by);
+            }
+        }
+    }
     content_->setScale(fit);
     setPosition(Game::width() / 2.0 + shift * fit, Game::height());
     content_->part("uid").setX(-Game::width() / 2.0 / fit + UID_MARGIN - shift);

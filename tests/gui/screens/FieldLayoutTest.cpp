@@ -749,6 +749,57 @@ TEST_F(FieldLayoutTest, TheTurnedMapsPlayButtonKeepsClearOfTheRingAndOfTheBarsAn
     }
 }
 
+TEST_F(FieldLayoutTest, TheTurnedMapsBottomButtonsStandClearOfTheIslandUnderTheRing) {
+    // The island's lawn and rock, around the ring's centre in map units: its widest band and its foot.
+    constexpr double RIM_HALF_WIDTH = 625;
+    constexpr double RIM_TOP = -480;
+    constexpr double RIM_FOOT = 660;
+    for (const int level : {51, 148}) {
+        SCOPED_TRACE(level);
+        bootOnMap(level);
+        root().getWindowContainer()->closeAll();
+        Display::current().resize(core::Game::height(), core::Game::width());
+        host.run(1);
+        const DisplayObject* ring = nullptr;
+        for (const DisplayObjectPtr& child : root().getAreaContainer()->children()) {
+            if (const auto scroller = child->as<Container>()) {
+                const std::function<void(const Container&)> visit = [&](const Container& node) {
+                    for (const DisplayObjectPtr& inner : node.children()) {
+                        if (inner->as<gui::AreaProgressClip>()) {
+                            ring = inner.get();
+                        } else if (const auto more = inner->as<Container>()) {
+                            visit(*more);
+                        }
+                    }
+                };
+                visit(*scroller);
+            }
+        }
+        ASSERT_TRUE(ring);
+        const Matrix toStage = ring->getTransformationMatrix(nullptr);
+        const Point centre = toStage.apply(Point{0, 0});
+        const Rect rim = Rect::fromEdges(centre.x - RIM_HALF_WIDTH * toStage.a, centre.y + RIM_TOP * toStage.a,
+                                         centre.x + RIM_HALF_WIDTH * toStage.a, centre.y + RIM_FOOT * toStage.a);
+        const Rect screen{0, 0, double(core::Game::width()), double(core::Game::height())};
+        int seen = 0;
+        for (const char* name : {"btn_shop", "btn_sub", "btn_balls", "btn_ad"}) {
+            const DisplayObject* button = shown(name);
+            if (!button) {
+                continue;
+            }
+            ++seen;
+            const Rect bounds = button->getBounds(nullptr);
+            EXPECT_FALSE(bounds.intersects(rim))
+                << name
+                << fmt::format(" [{:.0f} {:.0f} {:.0f} {:.0f}] on the island [{:.0f} {:.0f} {:.0f} {:.0f}]", bounds.x,
+                               bounds.y, bounds.right(), bounds.bottom(), rim.x, rim.y, rim.right(), rim.bottom());
+            EXPECT_EQ(bounds.intersection(screen), bounds) << name;
+        }
+        EXPECT_GE(seen, 3);
+        Display::current().resize(core::Game::height(), core::Game::width());
+    }
+}
+
 TEST_F(FieldLayoutTest, TurnedABonusLevelsShotsAndTicketsStandBesideTheFieldAsLargeAsUpright) {
     constexpr int LEVEL_BEFORE_THE_BONUS = 10;
     constexpr int FIRST_BONUS_LEVEL = 20001;
