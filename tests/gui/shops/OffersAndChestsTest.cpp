@@ -87,6 +87,28 @@ TEST_F(OffersAndChestsTest, TurnedTheChestsStandLeftOfTheBestPrizeAndTheButtonsA
     EXPECT_LE(bounds("btn_ok").bottom(), stage().stageHeight());
 }
 
+TEST_F(OffersAndChestsTest, TurnedTheButtonsForMoreKeysStandApartRightOfTheChestsPanel) {
+    give("Key", 1);
+    rotate();
+    const toolkit::Clip& chests = opened(KeyMaraphoneWindow::of());
+    press(chests.part("item_0.over_mask"));
+    press(chests.part("item_0.over_mask"));
+    const auto bounds = [&](std::string_view name) { return chests.part(name).getBounds(nullptr); };
+    const Rect panel = bounds("panel");
+    const double margin = 0.01 * stage().stageWidth();
+    // Whether the advert shows depends on the network: where it stands does not.
+    for (const char* name : {"btn_ad", "btn_buy"}) {
+        const Rect button = bounds(name);
+        ASSERT_FALSE(button.isEmpty()) << name;
+        EXPECT_GE(button.x, panel.right() + margin)
+            << name << fmt::format(" from {:.0f}, the panel to {:.0f}", button.x, panel.right());
+        EXPECT_LE(button.right(), stage().stageWidth() - margin) << name;
+        EXPECT_FALSE(button.intersects(bounds("btn_ok"))) << name;
+    }
+    EXPECT_TRUE(chests.part("btn_buy").isVisibleInTree());
+    EXPECT_FALSE(bounds("btn_ad").intersects(bounds("btn_buy")));
+}
+
 TEST_F(OffersAndChestsTest, AnOpenedChestShowsItsPrizesCountLargeBelowItsIconUprightAndTurned) {
     for (const bool turned : {false, true}) {
         SCOPED_TRACE(turned ? "turned" : "upright");
