@@ -219,6 +219,28 @@ TEST_F(LevelWindowsTest, OnlyOneLevelLendsTheGoldenAim) {
     }
 }
 
+TEST_F(LevelWindowsTest, WithoutTheGoldenAimPlayTakesItsPlaceUnderTheMiniature) {
+    // The level that lends the golden aim, and one whose advert this player is not offered.
+    bootOnMap(3);
+    for (const int level : {3, 13}) {
+        SCOPED_TRACE(level);
+        int played = 0;
+        const auto window = gui::GameEnterWindow::of(playOf(level), [&] { ++played; });
+        host.run(1);
+        const toolkit::Clip& content = window->content();
+        ASSERT_FALSE(content.part("btn_golden_aim").isVisibleInTree());
+        const Rect miniature = content.part("frame").getBounds(nullptr);
+        const Rect play = content.part("btn_play").getBounds(nullptr);
+        EXPECT_GT(play.y, miniature.bottom());
+        EXPECT_LT(play.y - miniature.bottom(), play.height)
+            << fmt::format("from the miniature's foot at {:.0f} to Play at {:.0f}", miniature.bottom(), play.y);
+        tap(play.center());
+        EXPECT_EQ(played, 1);
+        root().getWindowContainer()->closeAll();
+        host.run(1);
+    }
+}
+
 TEST_F(LevelWindowsTest, TurnedABossStandsBeforeItsMoonLeftOfItsNameAndFullSizedButtons) {
     /// Its boss comes before the area's last level, with no chest.
     constexpr int EARLY_BOSS_LEVEL = 15;

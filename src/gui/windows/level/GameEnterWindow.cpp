@@ -99,12 +99,27 @@ void GameEnterWindow::offerGoldenAim() {
                                                .isOpen = lacksAim,
                                                .cinemaY = AIM_CINEMA_Y});
     button.wrapped().getChildAt(0)->setScaleX(AIM_CINEMA_WIDTH_SCALE);
+
+    playY_ = content().part("btn_play").y();
+    aimY_ = content().part("btn_golden_aim").y();
+    if (!placesPlayOnAdverts_) {
+        placesPlayOnAdverts_ = true;
+        scope().listen(core::Game::getInstance(), core::UserDataEvent::UPDATE_ADS, [this] { placePlay(); });
+    }
+    placePlay();
+}
+
+void GameEnterWindow::placePlay() {
+    // Without the golden aim, Play moves up into its place rather than leave a gap under the miniature or the boss.
+    const bool aimShown = content().part("btn_golden_aim").visible() || content().part("golden_aim").visible();
+    content().part("btn_play").setY(aimShown ? playY_ : aimY_);
 }
 
 void GameEnterWindow::onGoldenAimAdvert() {
     content().part("golden_aim").setVisible(true);
     stats_->onBoostUse(goldenAim());
     content().get<AdButton>("btn_golden_aim").update();
+    placePlay();
     play();
 }
 

@@ -26,10 +26,15 @@ private:
     void addBoss(const model::Boss& boss);
     void offerGoldenAim();
     void onGoldenAimAdvert();
+    void placePlay();
     void play();
 
     gameplay::GameStatsPtr stats_;
     Callback onPlay_;
+    /// Where the symbol stands Play and the golden aim's button.
+    double playY_ = 0;
+    double aimY_ = 0;
+    bool placesPlayOnAdverts_ = false;
 };
 
 } // namespace rollgrave::gui
