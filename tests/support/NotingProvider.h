@@ -3,6 +3,13 @@
 #include "social/Social.h"
 #include "social/transport/IServiceProvider.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace rollgrave::test {
 
 /// Stands between the game and its provider of queries, and notes each query as the game asked it, before any
