@@ -79,6 +79,24 @@ protected:
         return {upright, window};
     }
 
+    /// The title and the buttons of a turned start window stand right of `figure` and on the screen.
+    static void expectWordsRightOf(const toolkit::Clip& content, const Rect& figure) {
+        for (const char* part : {"title", "btn_golden_aim", "btn_play"}) {
+            const Rect bounds = content.part(part).getBounds(nullptr);
+            EXPECT_GT(bounds.x, figure.right()) << part;
+            EXPECT_LE(bounds.right(), core::Game::width()) << part;
+            EXPECT_GE(bounds.y, 0) << part;
+            EXPECT_LE(bounds.bottom(), core::Game::height()) << part;
+        }
+    }
+
+    /// A turned start window's Play is at about its upright size, and a tap on it plays.
+    void expectFullSizedPlay(const gui::GameEnterWindow& window, double upright, const int& played) {
+        EXPECT_GT(playHeight(window), upright * 0.85);
+        tap(window.content().part("btn_play").getBounds(nullptr).center());
+        EXPECT_EQ(played, 1);
+    }
+
     void launchVolley() {
         field().move({0.1, -0.995});
         host.run(0.1);
@@ -249,19 +267,11 @@ TEST_F(LevelWindowsTest, TurnedABossStandsBeforeItsMoonLeftOfItsNameAndFullSized
     const toolkit::Clip& content = window->content();
     const Rect moon = content.part("anim_bottom").getBounds(nullptr);
     EXPECT_GE(moon.x, 0);
-    for (const char* part : {"title", "btn_golden_aim", "btn_play"}) {
-        const Rect bounds = content.part(part).getBounds(nullptr);
-        EXPECT_GT(bounds.x, moon.right()) << part;
-        EXPECT_LE(bounds.right(), core::Game::width()) << part;
-        EXPECT_GE(bounds.y, 0) << part;
-        EXPECT_LE(bounds.bottom(), core::Game::height()) << part;
-    }
+    expectWordsRightOf(content, moon);
     // The boss stands before its moon.
     const Point boss = content.part("boss").localToGlobal();
     EXPECT_TRUE(moon.contains(boss));
-    EXPECT_GT(playHeight(*window), upright * 0.85);
-    tap(content.part("btn_play").getBounds(nullptr).center());
-    EXPECT_EQ(played, 1);
+    expectFullSizedPlay(*window, upright, played);
 }
 
 TEST_F(LevelWindowsTest, TurnedALevelsMiniatureStandsLeftOfItsTitleAndFullSizedButtonsAcrossTheScreen) {
@@ -272,17 +282,12 @@ TEST_F(LevelWindowsTest, TurnedALevelsMiniatureStandsLeftOfItsTitleAndFullSizedB
     const Rect miniature = content.part("frame").getBounds(nullptr);
     EXPECT_GE(miniature.x, 0);
     EXPECT_LT(miniature.right(), core::Game::width() / 2.0);
+    expectWordsRightOf(content, miniature);
     for (const char* part : {"title", "btn_golden_aim", "btn_play"}) {
         const Rect bounds = content.part(part).getBounds(nullptr);
-        EXPECT_GT(bounds.x, miniature.right()) << part;
         EXPECT_GT(bounds.center().x, core::Game::width() * 0.6) << part << " leaves the right of the screen empty";
-        EXPECT_LE(bounds.right(), core::Game::width()) << part;
-        EXPECT_GE(bounds.y, 0) << part;
-        EXPECT_LE(bounds.bottom(), core::Game::height()) << part;
     }
-    EXPECT_GT(playHeight(*window), upright * 0.85);
-    tap(content.part("btn_play").getBounds(nullptr).center());
-    EXPECT_EQ(played, 1);
+    expectFullSizedPlay(*window, upright, played);
 }
 
 TEST_F(LevelWindowsTest, TurnedTheExitWindowsWordsStandLeftOfFullSizedButtonsThatStillWork) {
