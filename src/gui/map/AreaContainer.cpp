@@ -35,6 +35,11 @@ constexpr std::array ISLAND_COVER{
 };
 /// On a turned device the view is short: the ring is shown this far down it, clear of both bars.
 constexpr double TURNED_RING_HEIGHT = 0.4;
+/// An island's moon hangs in the sky that is also the sky under the next island up. As the view leaves an island for
+/// the ones above, its moon sets: whole until the island stands this far below where the view rests on it, gone at
+/// the second distance, before it reaches the buttons at the foot of the screen.
+constexpr double MOON_SETS_FROM = 700;
+constexpr double MOON_IS_SET = 1400;
 
 // In stage pixels.
 constexpr double SCROLL_GAP = 200;
@@ -126,6 +131,7 @@ void AreaContainer::init() {
     scope().listen(*this, ADDED_TO_STAGE, [this] { updateAreas(); });
     scope().listen(Game::getStage(), Stage::RESIZE, [this] { onStageResize(); });
     onStageResize();
+    everyFrame([this](double) { setMoons(); });
 }
 
 void AreaContainer::addPictures() {
@@ -208,7 +214,7 @@ void AreaContainer::placePlayButton(const UserArea* userArea) {
     // view comes to rest on it, which near either end of the map is not the middle of the view.
     Point ring{width / 2, Layout::bannerHeight() + (height - Layout::bannerHeight()) * TURNED_RING_HEIGHT};
     if (const toolkit::ClipAnim* picture = pictureOf(userArea)) {
-        const double rest = std::clamp(focusPositionOf(*picture), 0.0, scroller_->maxVerticalScrollPosition());
+        const double rest = restingPositionOf(*picture);
         ring = picture->getBoneContent("progress")->localToGlobal() +
                Point{0, (scroller_->verticalScrollPosition() - rest) * scroller_->scale()};
     }
@@ -224,6 +230,34 @@ double AreaContainer::focusPositionOf(const toolkit::ClipAnim& picture) const {
     const double viewHeight = scroller_->localBounds().height;
     const double offset = Layout::turned() ? viewHeight * (0.5 - TURNED_RING_HEIGHT) : FOCUS_OFFSET;
     return std::trunc(ringPointOf(picture).y - viewHeight / 2 + offset);
+}
+
+double AreaContainer::restingPositionOf(const toolkit::ClipAnim& picture) const {
+    return std::clamp(focusPositionOf(picture), 0.0, scroller_->maxVerticalScrollPosition());
+}
+
+void AreaContainer::setMoons() const {
+    for (const DisplayObjectPtr& child : content_->children()) {
+        const auto picture = child->as<toolkit::ClipAnim>();
+        const DisplayObjectPtr moon = picture ? picture->getBoneContent("moon") : nullptr;
+        if (!moon) {
+            continue;
+        }
+        const double below = restingPositionOf(*picture) - scroller_->verticalScrollPosition();
+        const double shown = 1 - std::clamp((below - MOON_SETS_FROM) / (MOON_IS_SET - MOON_SETS_FROM), 0.0, 1.0);
+        moon->setVisible(shown > 0);
+        // The island's motions set the alphas of its parts on every frame, so the moon is faded by its colours.
+        ColorMatrixFilter fade;
+        fade.matrix[18] = static_cast<float>(shown);
+        const auto* was = moon->filter() ? std::get_if<ColorMatrixFilter>(moon->filter()) : nullptr;
+        if (shown == 1 || shown == 0) {
+            if (was) {
+                moon->removeFilter();
+            }
+        } else if (!was || *was != fade) {
+            moon->setFilter(fade);
+        }
+    }
 }
 
 void AreaContainer::focusOnArea(const UserArea* userArea, double time) {

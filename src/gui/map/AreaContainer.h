@@ -31,6 +31,10 @@ private:
     Point ringPointOf(const toolkit::ClipAnim& picture) const;
     /// The scroll position that shows the area's ring where the map wants it, before the view's ends are minded.
     double focusPositionOf(const toolkit::ClipAnim& picture) const;
+    /// The same, within the ends of the view.
+    double restingPositionOf(const toolkit::ClipAnim& picture) const;
+    /// Lets the moon of each island set as the view leaves it for the islands above.
+    void setMoons() const;
     void placePlayButton(const model::UserArea* userArea);
     void updateRing(const model::UserArea* userArea);
     void checkPlayButton() const;
