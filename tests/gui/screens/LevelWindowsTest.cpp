@@ -69,7 +69,9 @@ protected:
     /// its Play upright, and the turned window.
     std::pair<double, std::shared_ptr<gui::GameEnterWindow>> startWindowTurned(int level, Callback onPlay) {
         bootOnMap(3);
-        const double upright = playHeight(*gui::GameEnterWindow::of(playOf(level), [] {}));
+        const auto uprightWindow = gui::GameEnterWindow::of(playOf(level), [] {});
+        host.run(1.5);
+        const double upright = playHeight(*uprightWindow);
         root().getWindowContainer()->closeAll();
         host.run(1);
         Display::current().resize(core::Game::height(), core::Game::width());
@@ -92,7 +94,7 @@ protected:
 
     /// A turned start window's Play is at about its upright size, and a tap on it plays.
     void expectFullSizedPlay(const gui::GameEnterWindow& window, double upright, const int& played) {
-        EXPECT_GT(playHeight(window), upright * 0.85);
+        EXPECT_GT(playHeight(window), upright * 0.85) << "Play against its upright height of " << upright;
         tap(window.content().part("btn_play").getBounds(nullptr).center());
         EXPECT_EQ(played, 1);
     }
@@ -259,19 +261,52 @@ TEST_F(LevelWindowsTest, WithoutTheGoldenAimPlayTakesItsPlaceUnderTheMiniature) 
     }
 }
 
-TEST_F(LevelWindowsTest, TurnedABossStandsBeforeItsMoonLeftOfItsNameAndFullSizedButtons) {
+TEST_F(LevelWindowsTest, TurnedTheBossesWithAndWithoutAChestStandBeforeTheirMoonsAtOneSizeLeftOfFullSizedButtons) {
     /// Its boss comes before the area's last level, with no chest.
     constexpr int EARLY_BOSS_LEVEL = 15;
+    struct Seen {
+        Rect boss;
+        Rect title;
+        Rect play;
+    };
+    // The boss stands before its moon, left of its name and the buttons, and it and its chest on the screen.
+    const auto look = [](const gui::GameEnterWindow& window) {
+        const toolkit::Clip& content = window.content();
+        const Rect moon = content.part("anim_bottom").getBounds(nullptr);
+        expectWordsRightOf(content, moon);
+        EXPECT_TRUE(moon.contains(content.part("boss").localToGlobal()));
+        const auto onScreen = [](const Rect& bounds) {
+            const Rect screen{0, 0, double(core::Game::width()), double(core::Game::height())};
+            return screen.intersection(bounds) == bounds;
+        };
+        // Its second figure is the boss itself, without the fire behind it.
+        const Rect boss = content.clip("boss_display").getChildAt(1)->getBounds(nullptr);
+        EXPECT_TRUE(onScreen(boss)) << fmt::format("the boss [{:.0f} {:.0f} {:.0f} {:.0f}]", boss.x, boss.y,
+                                                   boss.right(), boss.bottom());
+        if (const auto* chest = content.find<DisplayObject>("chest")) {
+            EXPECT_TRUE(onScreen(chest->getBounds(nullptr))) << "the chest";
+        }
+        return Seen{boss, content.part("title").getBounds(nullptr), content.part("btn_play").getBounds(nullptr)};
+    };
     int played = 0;
-    const auto [upright, window] = startWindowTurned(EARLY_BOSS_LEVEL, [&] { ++played; });
-    const toolkit::Clip& content = window->content();
-    const Rect moon = content.part("anim_bottom").getBounds(nullptr);
-    EXPECT_GE(moon.x, 0);
-    expectWordsRightOf(content, moon);
-    // The boss stands before its moon.
-    const Point boss = content.part("boss").localToGlobal();
-    EXPECT_TRUE(moon.contains(boss));
-    expectFullSizedPlay(*window, upright, played);
+    const auto [upright, early] = startWindowTurned(EARLY_BOSS_LEVEL, [&] { ++played; });
+    const Seen alone = look(*early);
+    EXPECT_FALSE(early->content().has("chest"));
+    expectFullSizedPlay(*early, upright, played);
+    host.run(1);
+
+    const int areaBoss = core::Game::getStaticData().getAreas().getById(1)->getBoss()->getBossLevel();
+    int bossPlayed = 0;
+    const auto last = gui::GameEnterWindow::of(playOf(areaBoss), [&] { ++bossPlayed; });
+    host.run(1.5);
+    ASSERT_TRUE(last->content().has("chest"));
+    const Seen withChest = look(*last);
+    for (const auto& [what, ratio] : {std::pair{"boss", withChest.boss.height / alone.boss.height},
+                                      {"title", withChest.title.height / alone.title.height},
+                                      {"btn_play", withChest.play.height / alone.play.height}}) {
+        EXPECT_NEAR(ratio, 1, 0.03) << what << " with a chest against without";
+    }
+    expectFullSizedPlay(*last, upright, bossPlayed);
 }
 
 TEST_F(LevelWindowsTest, TurnedALevelsMiniatureStandsLeftOfItsTitleAndFullSizedButtonsAcrossTheScreen) {

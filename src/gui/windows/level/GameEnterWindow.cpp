@@ -24,8 +24,9 @@ constexpr double BOSS_MIDDLE_X = 174;
 constexpr double BOSS_PORTRAIT_SCALE = 2;
 /// Below where the boss stands.
 constexpr double BOSS_CHEST_Y = 330;
-/// How much lower a boss stands that has no chest below it.
+/// How much lower a boss stands that has no chest below it; a turned drawing leaves it less room to drop.
 constexpr double CHESTLESS_DROP = 300;
+constexpr double TURNED_CHESTLESS_DROP = 170;
 
 const model::Item* goldenAim() {
     return core::Game::getStaticData().getItems().getBoostGoldenAimForLevel();
@@ -73,14 +74,18 @@ void GameEnterWindow::addBoss(const model::Boss& boss) {
     toolkit::ClipAnim& moon = addFigure(content().clip("anim_bottom"), "moon");
     const toolkit::ClipPtr display = content().addChild(makeBossDisplay(boss.getBossAnimName()));
     const Point stand = content().part("boss").position();
+    content().setPart("boss_display", display);
     display->setPivotX(BOSS_MIDDLE_X);
     display->setScale(BOSS_PORTRAIT_SCALE);
     display->setPosition(stand);
     if (stats_->isAreaBossLevel()) {
-        addFigure(content(), "chest_boss", 1, {"close"}).setPosition(stand + Point{0, BOSS_CHEST_Y});
+        toolkit::ClipAnim& chest = addFigure(content(), "chest_boss", 1, {"close"});
+        chest.setPosition(stand + Point{0, BOSS_CHEST_Y});
+        content().setPart("chest", chest.shared_from_this());
     } else {
-        moon.setY(CHESTLESS_DROP);
-        display->setY(stand.y + CHESTLESS_DROP);
+        const double drop = isDrawnTurned() ? TURNED_CHESTLESS_DROP : CHESTLESS_DROP;
+        moon.setY(drop);
+        display->setY(stand.y + drop);
     }
     content().addChild(content().part("title").shared_from_this());
 }

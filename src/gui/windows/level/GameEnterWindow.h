@@ -21,6 +21,10 @@ private:
     toolkit::ClipPtr getBackClip() override { return toolkit::makeClip("win_back_black"); }
     void fill() override;
     void onShow() override;
+    /// The glows of a boss's moon and fire reach far beyond the window; a turned drawing is fitted by its room.
+    std::span<const std::string_view> pinnedParts() const override {
+        return stats_->getBoss() ? BOSS_FIGURE : std::span<const std::string_view>{};
+    }
 
     void addPreview();
     void addBoss(const model::Boss& boss);
@@ -28,6 +32,8 @@ private:
     void onGoldenAimAdvert();
     void placePlay();
     void play();
+
+    static constexpr std::string_view BOSS_FIGURE[] = {"anim_bottom", "boss_display", "chest"};
 
     gameplay::GameStatsPtr stats_;
     Callback onPlay_;
