@@ -62,6 +62,34 @@ TEST_F(BallsShopTest, EachPageShowsTheControlsOfItsPriceUprightOrTurned) {
     }
 }
 
+TEST_F(BallsShopTest, TurnedEveryPageFillsTheWindowAcrossAsTheFirstDoes) {
+    give("Key", 2);
+    rotate();
+    const toolkit::Clip& shop = opened(BallsShopWindow::of());
+    // What a page shows, less the tabs, the purses and the slab that every page shares.
+    const auto spanned = [&] {
+        std::optional<Rect> page;
+        for (const char* part : {"bm_content", "coming_soon", "keys", "btn_convert", "btn_ad"}) {
+            if (const DisplayObject& shown = shop.part(part); shown.isVisibleInTree()) {
+                const Rect bounds = shown.getBounds(nullptr);
+                page = page ? page->united(bounds) : bounds;
+            }
+        }
+        return page.value_or(Rect{});
+    };
+    const Rect first = spanned();
+    EXPECT_GT(first.width, stage().area().width * 0.7);
+    for (const char* tab : {"bm_1", "bm_2", "bm_3"}) {
+        press(shop.part(tab));
+        const Rect page = spanned();
+        EXPECT_GT(page.width, first.width * 0.9)
+            << tab
+            << fmt::format(" spans [{:.0f} {:.0f}], the first page [{:.0f} {:.0f}]", page.x, page.right(), first.x,
+                           first.right());
+        EXPECT_EQ(page.intersection(stage().area()), page) << tab;
+    }
+}
+
 TEST_F(BallsShopTest, OnlyAnOwnedBallCanBeChosen) {
     give("ball_4", 1);
     const toolkit::Clip& shop = opened(BallsShopWindow::of());
