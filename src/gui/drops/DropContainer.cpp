@@ -162,7 +162,7 @@ void DropContainer::onCollect(DropMovie& icon) {
         return;
     }
     const Flight flight = startFlight(*icon.getItemCount().getItem());
-    icon.collect(flight.target, scope().guard([this, flight](DropMovie& landed) {
+    icon.collect([flight] { return flight.where(); }, scope().guard([this, flight](DropMovie& landed) {
         flight.landed();
         onLanding(landed);
     }));
@@ -207,6 +207,11 @@ DropContainer::Flight DropContainer::startFlight(const model::Item& item) {
     LandingCounter& counter = landingCounter(item);
     counter.expect();
     return {counter.target(), counter.as<LandingCounter>()};
+}
+
+Point DropContainer::Flight::where() const {
+    const auto landingIn = counter.lock();
+    return landingIn && !landingIn->isDisposed() ? landingIn->target() : target;
 }
 
 void DropContainer::Flight::landed() const {

@@ -44,9 +44,11 @@ public:
     /// Where a reward that starts to fly now lands: in the counter that is on show, or else in a counter of its item
     /// that shows while it lands, and is told by `landed` when it is there.
     struct Flight {
-        Point target;
+        Point target; ///< As the flight starts.
         std::weak_ptr<LandingCounter> counter;
 
+        /// Where the counter stands now, which may have moved since the flight started.
+        Point where() const;
         void landed() const;
     };
     Flight startFlight(const model::Item& item);

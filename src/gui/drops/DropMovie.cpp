@@ -71,14 +71,14 @@ void DropMovie::spread(double flightSeconds) {
     }
 }
 
-void DropMovie::collect(Point target, DropCallback onCollect, double collectDelay) {
+void DropMovie::collect(std::function<Point()> target, DropCallback onCollect, double collectDelay) {
     if (std::exchange(collected_, true)) {
         return;
     }
     killTweensOf(this);
     setTouchable(false);
     const Point start = localToGlobal();
-    const Point control{target.x + randomBetween(-SWERVE, SWERVE), start.y + randomBetween(-SWERVE, SWERVE)};
+    const Point control{target().x + randomBetween(-SWERVE, SWERVE), start.y + randomBetween(-SWERVE, SWERVE)};
     core::Game::getStage().addChild(shared_from_this())->setPosition(start);
 
     if (collectDelay > 0) {
@@ -88,7 +88,9 @@ void DropMovie::collect(Point target, DropCallback onCollect, double collectDela
     }
     const double seconds = randomBetween(1, 2);
     spread(seconds);
-    along(tween(this, seconds), *this, {start, control, target})
+    tween(this, seconds)
+        .value(0, 1,
+               [this, start, control, target](double t) { setPosition(core::Bezye(start, control, target()).get(t)); })
         .scale(LANDING_SCALE)
         .delay(collectDelay)
         .onComplete([this, onCollect] {

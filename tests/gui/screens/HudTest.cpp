@@ -5,8 +5,10 @@
 #include "gui/framework/WindowContainer.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/windows/common/InfoWindow.h"
+#include "gui/windows/rewards/PayInfoWindowRotated.h"
 #include "support/ExpectedProblems.h"
 
+#include <fmt/format.h>
 #include <numeric>
 
 namespace rollgrave::test {
@@ -164,6 +166,67 @@ TEST_F(Hud, AServerAnswerFliesItsKnownItemsAndStrayIconsCanBeCalledIn) {
     expectProblems(host, {"no item when drop"});
 }
 
+/// The counters that rewards land in while none of their items is on show, as far as they are shown.
+std::vector<Rect> shownLandingCounters() {
+    std::vector<Rect> shown;
+    for (const DisplayObjectPtr& node : core::Game::getStage().children()) {
+        if (node->name() == "drop_counter" && node->isVisibleInTree() && node->alpha() > 0.5) {
+            shown.push_back(node->getBounds(nullptr));
+        }
+    }
+    return shown;
+}
+
+/// Follows the rewards that now fly until they have landed, and says where one landed outside every counter, or
+/// where a counter met a part of `window` that it draws at least half opaque (a faint light behind a figure is none).
+std::vector<std::string> landingsBeside(host::HeadlessHost& host, const gui::CommonWindow& window) {
+    struct Flight {
+        std::weak_ptr<DisplayObject> icon;
+        Point last;
+        std::vector<Rect> counters;
+    };
+    std::vector<Flight> flights;
+    for (const DisplayObjectPtr& node : core::Game::getStage().children()) {
+        if (node->as<gui::DropMovie>()) {
+            flights.push_back({node, {}, {}});
+        }
+    }
+    std::vector<std::string> faults;
+    if (flights.size() < 2) {
+        faults.push_back(fmt::format("{} rewards fly", flights.size()));
+    }
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        for (Flight& flight : flights) {
+            if (const auto icon = flight.icon.lock(); icon && icon->stage()) {
+                flight.last = icon->localToGlobal();
+                flight.counters = shownLandingCounters();
+            }
+        }
+        for (const Rect& counter : shownLandingCounters()) {
+            for (const DisplayObjectPtr& part : window.content().children()) {
+                const Rect drawn = part->getBounds(nullptr);
+                if (part->isVisibleInTree() && part->alpha() >= 0.5 && part->name() != "money_panel" &&
+                    counter.intersects(drawn) && faults.size() < 4) {
+                    faults.push_back(fmt::format("the counter [{:.0f} {:.0f} {:.0f} {:.0f}] meets {} [{:.0f} {:.0f} "
+                                                 "{:.0f} {:.0f}] at frame {}",
+                                                 counter.x, counter.y, counter.right(), counter.bottom(),
+                                                 part->name().empty() ? "a part" : part->name(), drawn.x, drawn.y,
+                                                 drawn.right(), drawn.bottom(), frame));
+                }
+            }
+        }
+        host.run(1.0 / 60);
+    }
+    for (const Flight& flight : flights) {
+        const bool intoACounter = std::ranges::any_of(
+            flight.counters, [&](const Rect& counter) { return counter.inflated(30).contains(flight.last); });
+        if (!intoACounter) {
+            faults.push_back(fmt::format("landed at {:.0f}, {:.0f}", flight.last.x, flight.last.y));
+        }
+    }
+    return faults;
+}
+
 TEST_F(Hud, ARewardWithNoCounterOnShowLandsInACounterShownWhileItLands) {
     for (const bool inLevel : {false, true}) {
         SCOPED_TRACE(inLevel ? "in a level" : "on the map");
@@ -176,48 +239,30 @@ TEST_F(Hud, ARewardWithNoCounterOnShowLandsInACounterShownWhileItLands) {
                 host.runUntil([] { return root().getGameContainer() && root().getGameContainer()->isAwaitingShot(); }));
         }
         // A notice of what was won hides the bar and has no counter of its own.
-        gui::InfoWindow::of("", "");
+        const auto notice = gui::InfoWindow::of("", "");
         host.run(1);
         const model::Items& items = core::Game::getStaticData().getItems();
         root().getDropContainer()->dropItems({{items.getMoneyItem(), 40}, {items.getTicket(), 2}}, {}, false);
-
-        const auto counters = [] {
-            std::vector<Rect> shownCounters;
-            for (const DisplayObjectPtr& node : core::Game::getStage().children()) {
-                if (node->name() == "drop_counter" && node->isVisibleInTree() && node->alpha() > 0.5) {
-                    shownCounters.push_back(node->getBounds(nullptr));
-                }
-            }
-            return shownCounters;
-        };
-        struct Flight {
-            std::weak_ptr<DisplayObject> icon;
-            Point last;
-            std::vector<Rect> counters;
-        };
-        std::vector<Flight> flights;
-        for (const DisplayObjectPtr& node : core::Game::getStage().children()) {
-            if (node->as<gui::DropMovie>()) {
-                flights.push_back({node, {}, {}});
-            }
-        }
-        ASSERT_GE(flights.size(), 2u);
-        for (int frame = 0; frame < 4 * 60; ++frame) {
-            for (Flight& flight : flights) {
-                if (const auto icon = flight.icon.lock(); icon && icon->stage()) {
-                    flight.last = icon->localToGlobal();
-                    flight.counters = counters();
-                }
-            }
-            host.run(1.0 / 60);
-        }
-        for (const Flight& flight : flights) {
-            const bool intoACounter = std::ranges::any_of(
-                flight.counters, [&](const Rect& counter) { return counter.inflated(30).contains(flight.last); });
-            EXPECT_TRUE(intoACounter) << "landed at " << flight.last.x << ", " << flight.last.y;
-        }
+        EXPECT_THAT(landingsBeside(host, *notice), testing::IsEmpty());
         host.run(3);
-        EXPECT_THAT(counters(), testing::IsEmpty()) << "gone once all has landed";
+        EXPECT_THAT(shownLandingCounters(), testing::IsEmpty()) << "gone once all has landed";
+    }
+}
+
+TEST_F(Hud, ALootThatFliesAsItsNoticeOpensLandsInCountersThatStandClearOfTheNoticeUprightAndTurned) {
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        bootOnMap(3);
+        if (turned) {
+            Display::current().resize(core::Game::height(), core::Game::width());
+            host.run(0.5);
+        }
+        // As a daily chest gives it: the rewards start to fly, and then the notice of them opens over the bar.
+        const model::Items& items = core::Game::getStaticData().getItems();
+        const model::ItemList loot{{items.getMoneyItem(), 100}, {items.getTicket(), 3}};
+        root().getDropContainer()->dropItems(loot, {}, false);
+        const auto notice = gui::PayInfoWindowRotated::ofLoot({}, loot);
+        EXPECT_THAT(landingsBeside(host, *notice), testing::IsEmpty());
     }
 }
 
