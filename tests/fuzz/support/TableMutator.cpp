@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace rollgrave::fuzz {
 namespace {
@@ -39,6 +40,23 @@ std::int64_t largestKey(const Value& table) {
     return largest;
 }
 
+/// The paths to the numbers and texts of `value`, at most `depth` steps below it.
+void collectLeaves(const Value& value, int depth, std::vector<std::string>& path,
+                   std::vector<std::vector<std::string>>& paths) {
+    if (value.isNumber() || value.isText()) {
+        paths.push_back(path);
+        return;
+    }
+    if (!value.isContainer() || depth == 0) {
+        return;
+    }
+    for (const std::string& key : value.keys()) {
+        path.push_back(key);
+        collectLeaves(value[key], depth - 1, path, paths);
+        path.pop_back();
+    }
+}
+
 } // namespace
 
 std::string TableMutator::pickKey(const Value& container) {
@@ -61,17 +79,20 @@ Value* TableMutator::pickContainer(Value& top, int depth) {
     return container;
 }
 
-Value* TableMutator::pickLeaf(Value& top) {
-    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        Value* at = &top;
-        while (at->isContainer() && !at->empty()) {
-            at = &at->edit(pickKey(*at));
-        }
-        if (at->isNumber() || at->isText()) {
-            return at;
-        }
+Value* TableMutator::pickLeaf(Value& table) {
+    Value& row = table.isContainer() && !table.empty() ? table.edit(pickKey(table)) : table;
+    std::vector<std::vector<std::string>> paths;
+    std::vector<std::string> path;
+    collectLeaves(row, DEPTH_BELOW_ROW, path, paths);
+    if (paths.empty()) {
+        return nullptr;
     }
-    return nullptr;
+    Value* leaf = &row;
+    for (const std::string& key :
+         paths[static_cast<std::size_t>(random_.integer(0, static_cast<int>(paths.size()) - 1))]) {
+        leaf = &leaf->edit(key);
+    }
+    return leaf;
 }
 
 bool TableMutator::changeNumber(Value& number) {
@@ -117,7 +138,9 @@ bool TableMutator::mutate(Value& top) {
     const std::string tableKey = pickKey(top);
     Value& table = top.edit(tableKey);
     Value* container = table.isContainer() && !table.empty() ? &table : &top;
-    switch (random_.integer(0, 10)) {
+    // A change of a number or a text is as likely as all the changes of shape together, so that a small table's
+    // counts and prices are changed about as often as a large one's rows are dropped.
+    switch (random_.integer(0, 11)) {
     case 0: // a table
         return top.erase(tableKey);
     case 1: // a row
@@ -128,7 +151,9 @@ bool TableMutator::mutate(Value& top) {
     }
     case 3:
     case 4:
-    case 5: { // a number, or a text
+    case 5:
+    case 6:
+    case 7: { // a number, or a text, of one row
         Value* leaf = pickLeaf(*container);
         if (!leaf) {
             return false;
@@ -141,8 +166,7 @@ bool TableMutator::mutate(Value& top) {
                                            : Value(HOSTILE_TEXTS[random_.integer(0, HOSTILE_TEXTS.size() - 1)]);
         return true;
     }
-    case 6:
-    case 7: { // a field of one row swapped with, or copied from, the same field of another
+    case 8: { // a field of one row swapped with, or copied from, the same field of another
         if (container == &top || container->size() < 2) {
             return false;
         }
@@ -159,7 +183,7 @@ bool TableMutator::mutate(Value& top) {
         }
         return true;
     }
-    case 8: { // a reference turned to a row of another table
+    case 9: { // a reference turned to a row of another table
         Value* holder = pickContainer(*container, DEPTH_BELOW_ROW);
         const Value& elsewhere = top[pickKey(top)];
         if (holder->empty() || !elsewhere.isContainer() || elsewhere.empty()) {
@@ -172,7 +196,7 @@ bool TableMutator::mutate(Value& top) {
         leaf = Value(pickKey(elsewhere)).toInt64();
         return true;
     }
-    case 9: // as large as the reader allows
+    case 10: // as large as the reader allows
         return repeatRow(*container);
     default: // a row that a table does not expect, or a table in place of a value
         container->set(largestKey(*container) + 1, container == &top ? Value::object() : Value(1));
