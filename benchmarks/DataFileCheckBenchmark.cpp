@@ -21,19 +21,30 @@ private:
     void TestBody() override {}
 };
 
-/// The check of each level of the shipped table, as a start runs it over a stored copy and an update over its levels.
-void LevelTableCheck(benchmark::State& state) {
+/// The check of a whole shipped file, as a start runs it over a stored copy and an update over its own.
+void checkShippedFile(benchmark::State& state, const std::string& fileName) {
     ShippedContent game;
-    const Bytes table = *runtime().applicationFolder().read("swf/" + std::string(core::FileLoader::LEVELS_FILE));
+    const Bytes table = *runtime().applicationFolder().read("swf/" + fileName);
     for (auto _ : state) {
-        const std::string problem = app::DataFileChecks::problemInFile(core::FileLoader::LEVELS_FILE, table);
+        const std::string problem = app::DataFileChecks::problemInFile(fileName, table);
         if (!problem.empty()) {
             state.SkipWithError(problem.c_str());
         }
     }
     state.counters["bytes"] = static_cast<double>(table.size());
 }
+
+/// Each level of the table.
+void LevelTableCheck(benchmark::State& state) {
+    checkShippedFile(state, std::string(core::FileLoader::LEVELS_FILE));
+}
 BENCHMARK(LevelTableCheck)->Unit(benchmark::kMillisecond);
+
+/// The design: its tables, its map, and a purchase of each row of its shop, its bank and its daily chests.
+void DesignCheck(benchmark::State& state) {
+    checkShippedFile(state, std::string(core::FileLoader::DATA_FILE));
+}
+BENCHMARK(DesignCheck)->Unit(benchmark::kMillisecond);
 
 /// The check of every text of the language with the longest words, against the shipped table of that language.
 void LanguageCheck(benchmark::State& state) {

@@ -212,6 +212,9 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
         changed([](Value& design) { design.edit("shop").edit(20).edit("it_in").edit(0).set("cnt", -120); }),
         changed([](Value& design) { design.edit("bank").edit(1).set("val", -500); }),
         changed([](Value& design) { design.edit("daily_chests").edit(1).set("price_item_cnt", -150); }),
+        // Purchases that the client never sends, for it never holds energy as a count that pays.
+        changed([](Value& design) { design.edit("daily_chests").edit(2).set("price_item", 2); }),
+        changed([](Value& design) { design.edit("shop").edit(20).edit("it_in").edit(0).set("id", 2); }),
         changed([](Value& design) { design.edit("shop").edit(design["shop"].keys().front()).set("item", 999); }),
         changed([](Value& design) { design.edit("items").set(1, "x"); }),
         changed([](Value& design) {

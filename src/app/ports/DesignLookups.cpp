@@ -1,8 +1,10 @@
 #include "app/ports/DesignLookups.h"
 
+#include "engine/base/Amf3.h"
+#include "model/user/UserData.h"
 #include "model/user/progress/UserLevels.h"
-#include "model/user/shop/Shop.h"
-#include "model/user/shop/UserBankItem.h"
+#include "server/LocalServer.h"
+#include "server/ScratchPlayer.h"
 
 #include <fmt/format.h>
 
@@ -28,12 +30,57 @@ std::vector<const model::Area*> reachableAreas(const model::Areas& areas) {
     return reachable;
 }
 
+/// What a buyer is given of each item of a price, at the least: enough for any price that the shipped design asks, and
+/// room beside it for what a purchase grants of the same item.
+constexpr int RICHES = 1'000'000'000;
+
+/// What a purchase of a row asks and promises, as the shop's, the bank's and the chests' readers have the row.
+struct Sale {
+    const model::ItemCount* price = nullptr; ///< Null for one paid in the store's money.
+    const model::Drop* reward = nullptr;     ///< Rolled: one roll may come out empty where another grants.
+};
+
+/// Why a purchase, made with `before` and leaving `after`, is none that the game can sell; empty when it is one. It
+/// takes its price and nothing else, and grants something, or rolls a reward that can: an item that it also grants
+/// may take less of the price's item.
+std::string problemInPurchase(const Value& answer, const std::map<int, std::int64_t>& before,
+                              const std::map<int, std::int64_t>& after, const Sale& sale) {
+    if (answer.has("error")) {
+        return fmt::format("the server refuses to sell it ({} {})", answer["error"].toText(), answer["msg"].textOr());
+    }
+    bool grants = sale.reward && sale.reward->grantsAnything();
+    for (const auto& [id, count] : after) {
+        const auto held = before.find(id);
+        std::int64_t change = count - (held == before.end() ? 0 : held->second);
+        if (sale.price && sale.price->getItem()->getId() == id) {
+            change += sale.price->getCount();
+        }
+        if (change < 0) {
+            return fmt::format("a purchase takes {} of item {} beyond its price", -change, id);
+        }
+        grants = grants || change > 0;
+    }
+    return grants ? std::string() : "a purchase takes its price and grants nothing";
+}
+
+/// Buys once what `buy` asks the server for, from a player given enough for the price.
+template <class Buy>
+std::string tryPurchase(server::ScratchPlayer& player, const Sale& sale, Buy buy) {
+    if (sale.price) {
+        player.give(*sale.price->getItem(), std::max(RICHES, sale.price->getCount()));
+    }
+    const std::map<int, std::int64_t> before = player.holdings();
+    const Value answer = buy();
+    return problemInPurchase(answer, before, player.holdings(), sale);
+}
+
 } // namespace
 
-DesignLookups::DesignLookups(const Value& design) : tables_(withoutGroup(design)) {}
+DesignLookups::DesignLookups(const Value& design)
+    : tables_(std::make_shared<model::StaticData>(withoutGroup(design))) {}
 
 std::string DesignLookups::problemInMap() const {
-    const std::vector<model::Area>& areas = tables_.getAreas().getAll();
+    const std::vector<model::Area>& areas = tables_->getAreas().getAll();
     // A new player starts in the first area of the map, and everybody plays on in the first one not yet finished.
     if (areas.empty()) {
         return "areas: the map has no area";
@@ -41,7 +88,7 @@ std::string DesignLookups::problemInMap() const {
     if (!areas.front().isEnabled()) {
         return fmt::format("areas {}: the map starts with an area that cannot be played", areas.front().getId());
     }
-    for (const model::Area* area : reachableAreas(tables_.getAreas())) {
+    for (const model::Area* area : reachableAreas(tables_->getAreas())) {
         if (area->getFromLevel() < 1 || area->getToLevel() < area->getFromLevel()) {
             return fmt::format("areas {}: its levels run from {} to {}", area->getId(), area->getFromLevel(),
                                area->getToLevel());
@@ -51,22 +98,42 @@ std::string DesignLookups::problemInMap() const {
 }
 
 std::string DesignLookups::problemInPurchases() const {
-    const model::Items& items = tables_.getItems();
-    for (const auto& [key, row] : tables_.getShop()) {
+    // As the game sends them: the shop window's purchase, a bank tester's, which the store does not see, and a daily
+    // chest opened before it is free again.
+    server::ScratchPlayer player(tables_);
+    for (const auto& [key, row] : tables_->getShop()) {
         // A row that names no item is passed over by the shop.
-        if (row["item"].truthy() && !model::Shop::positionOf(row, items)) {
-            return fmt::format("shop {}: a purchase would grant nothing, or take what is not known", key);
+        if (!row["item"].truthy()) {
+            continue;
+        }
+        const model::ShopItemPtr position = player.client().getShop().getShopItemById(Value(key).toInt());
+        const std::string problem = tryPurchase(player, {.price = position ? &position->getPrice() : nullptr}, [&] {
+            return player.call("itembuy", Value::object({{"shopid", key}, {"count", 1}}));
+        });
+        if (!problem.empty()) {
+            return fmt::format("shop {}: {}", key, problem);
         }
     }
-    for (const auto& [key, row] : tables_.getBank()) {
-        if (!model::UserBankItem(row, items, tables_.getDrops()).isSellable()) {
-            return fmt::format("bank {}: a purchase would grant nothing", key);
+    for (const auto& [key, row] : tables_->getBank()) {
+        const model::UserBankItemPtr position = player.client().getBank().getById(key);
+        const std::string problem = tryPurchase(player, {.reward = position ? position->getBuyDrop() : nullptr}, [&] {
+            return player.call("payment", Value::object(), encodeAmf3(Value::object({{"data", key}})));
+        });
+        if (!problem.empty()) {
+            return fmt::format("bank {}: {}", key, problem);
         }
     }
     for (const int id : {model::DailyChest::COMMON, model::DailyChest::EPIC}) {
-        const model::DailyChest* chest = tables_.getDailyChests().getChestById(id);
-        if (!chest || chest->getPrice().getCount() < 0 || !chest->getDrop()->grantsAnything()) {
-            return fmt::format("daily_chests {}: the chest cannot be sold for its price and its reward", id);
+        const model::DailyChest* chest = tables_->getDailyChests().getChestById(id);
+        player.changeUser([&](Value& user) {
+            user.edit("daily_chests").edit(fmt::format("chest{}", id)).set("tm", server::LocalServer::now() + 1);
+        });
+        const Sale sale = chest ? Sale{&chest->getPrice(), chest->getDrop()} : Sale();
+        const std::string problem = tryPurchase(player, sale, [&] {
+            return player.call("buydailychest", Value::object({{"chest", id}}));
+        });
+        if (!problem.empty()) {
+            return fmt::format("daily_chests {}: {}", id, problem);
         }
     }
     return {};
@@ -74,7 +141,7 @@ std::string DesignLookups::problemInPurchases() const {
 
 std::string DesignLookups::problemInLevels(const core::LevelRecords& levels) const {
     // The map offers every level of an area that can be played, and its boss once those are won.
-    for (const model::Area& area : tables_.getAreas().getAll()) {
+    for (const model::Area& area : tables_->getAreas().getAll()) {
         if (!area.isEnabled()) {
             continue;
         }
@@ -88,7 +155,7 @@ std::string DesignLookups::problemInLevels(const core::LevelRecords& levels) con
                                boss->getBossLevel());
         }
     }
-    const std::vector<const model::Area*> reachable = reachableAreas(tables_.getAreas());
+    const std::vector<const model::Area*> reachable = reachableAreas(tables_->getAreas());
     if (reachable.empty()) {
         return {};
     }

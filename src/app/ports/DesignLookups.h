@@ -3,13 +3,14 @@
 #include "core/data/LevelRecords.h"
 #include "model/tables/StaticData.h"
 
+#include <memory>
 #include <string>
 
 namespace rollgrave::app {
 
 /// Plays a design through the game's own lookups before it is adopted: builds its tables as the game builds them,
-/// walks its map as a player goes through it, and prices each purchase as the shop, the bank and the daily chests
-/// sell it. What it finds is what the game would meet, not a rule written beside it.
+/// walks its map as a player goes through it, and buys each purchase of the shop, the bank and the daily chests on a
+/// new player of the device's server. What it finds is what the game would meet, not a rule written beside it.
 class DesignLookups {
 public:
     /// `design` holds the tables of a whole design, one that the game can read.
@@ -18,13 +19,14 @@ public:
     /// Each is empty when the design holds nothing of the kind that the game could not play.
     /// The map: an area for a new player to start in, and areas whose levels follow one another.
     std::string problemInMap() const;
-    /// The shop, the bank and the daily chests: a purchase that would take its price and grant nothing.
+    /// The shop, the bank and the daily chests: a purchase that the server refuses, or that takes what is not its
+    /// price or grants nothing. Each is bought once by a player who can pay for it.
     std::string problemInPurchases() const;
     /// The levels that a player meets on the map, from the first to the last of the areas that can be played.
     std::string problemInLevels(const core::LevelRecords& levels) const;
 
 private:
-    model::StaticData tables_;
+    std::shared_ptr<model::StaticData> tables_;
 };
 
 } // namespace rollgrave::app

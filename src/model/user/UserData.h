@@ -84,6 +84,8 @@ public:
     void resetSSK() { sessionKey_.clear(); }
     bool isTester() const { return tester_; }
     bool isBankTester() const { return bankTester_; }
+    /// A bank tester's purchases are credited without the store; an answer of the server names one.
+    void setBankTester(bool tester) { bankTester_ = tester; }
     bool isAdTester() const { return adTester_; }
     bool isFreeAbilityUsed() const { return freeAbilityUsed_; }
     bool isSubscribtionActive() const;

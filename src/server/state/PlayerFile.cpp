@@ -20,7 +20,14 @@ PlayerFile::PlayerFile() {
     }
 }
 
+PlayerFile PlayerFile::inMemory() {
+    return PlayerFile(InMemory());
+}
+
 bool PlayerFile::write(const Value& data) {
+    if (inMemory_) {
+        return true;
+    }
     holdsUnreadable_ = holdsUnreadable_ && !setUnreadableAside();
     const bool written = !holdsUnreadable_ && core::Utils::writeAmf(NAME, data);
     model::SaveWarning::noteWrite(NAME, written);

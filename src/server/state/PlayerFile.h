@@ -11,6 +11,8 @@ public:
 
     /// Reads the file. One that cannot be read gives an empty state, and is kept under another name.
     PlayerFile();
+    /// A player who lives in memory only: nothing is read, and every write keeps the disk as it is and succeeds.
+    static PlayerFile inMemory();
 
     const Value& data() const { return data_; }
     void setData(Value data) { data_ = std::move(data); }
@@ -19,10 +21,13 @@ public:
     bool write(const Value& data);
 
 private:
+    struct InMemory {};
+    explicit PlayerFile(InMemory) : inMemory_(true) {}
     bool setUnreadableAside();
 
     Value data_ = Value::object();
     bool holdsUnreadable_ = false; ///< Nothing is written over such a file.
+    bool inMemory_ = false;
 };
 
 } // namespace rollgrave::server

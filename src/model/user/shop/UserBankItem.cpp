@@ -37,14 +37,6 @@ UserBankItem::UserBankItem(const Value& row, const Items& items, const Drops& dr
       iconName_(row["icon"].textOr()), item_(row["item"].truthy() ? items.getById(row["item"].toInt()) : nullptr),
       drop_(drops.resolve(row["drop"])) {}
 
-bool UserBankItem::isSellable() const {
-    const bool rewards = drop_ && drop_->grantsAnything();
-    if (isSubscription()) {
-        return rewards;
-    }
-    return item_ ? count_ > 0 : rewards;
-}
-
 std::string UserBankItem::getProductId() const {
     return Store::get().bankPrefix() + id_;
 }

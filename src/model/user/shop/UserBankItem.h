@@ -32,9 +32,6 @@ public:
     const Drop* getBuyDrop() const { return drop_; }
 
     bool isSubscription() const { return days_ > 0; }
-    /// Whether a purchase grants something, and takes nothing: a subscription its reward, any other position its
-    /// goods or its reward, and goods never fewer than one.
-    bool isSellable() const;
     int getDays() const { return days_; }
     /// 0 until the subscription has started.
     int getDaysLeft() const { return daysPassed_ == 0 ? 0 : days_ - daysPassed_; }

@@ -1,0 +1,80 @@
+#include "server/ScratchPlayer.h"
+
+#include "core/Game.h"
+#include "engine/runtime/Runtime.h"
+#include "model/tables/StaticData.h"
+#include "model/user/UserData.h"
+#include "server/LocalServer.h"
+#include "server/handlers/ActionHandler.h"
+#include "server/rules/ItemRules.h"
+
+namespace rollgrave::server {
+namespace {
+
+/// The seed of the player's rolls, so that one design always meets the same ones.
+constexpr std::uint64_t SEED = 1;
+
+} // namespace
+
+ScratchPlayer::GameAside::GameAside(std::shared_ptr<model::StaticData> design)
+    : design_(std::exchange(core::Game::services().staticData, std::move(design))),
+      player_(std::exchange(core::Game::services().user, nullptr)), random_(runtime().random()) {
+    runtime().random() = Random(SEED);
+}
+
+ScratchPlayer::GameAside::~GameAside() {
+    core::Game::services().user = std::move(player_);
+    core::Game::services().staticData = std::move(design_);
+    runtime().random() = random_;
+}
+
+// The client's picture reads the design as it is made, so it comes once the design stands in.
+ScratchPlayer::ScratchPlayer(std::shared_ptr<model::StaticData> design)
+    : aside_(std::move(design)), client_(std::make_shared<model::UserData>()) {
+    core::Game::services().user = client_;
+    call("info", Value::object());
+    client_->getResources().update(user());
+    client_->getShop().update(user()[DataName::SHOP]);
+    client_->getBank().update(user()["bank"]);
+    client_->setBankTester(true);
+}
+
+Value ScratchPlayer::call(std::string_view action, Value get, Value post) {
+    const social::Arguments arguments(std::move(get), std::move(post));
+    Transaction transaction(file_, arguments, LocalServer::now());
+    return ActionHandler::find(action)->request(transaction);
+}
+
+const Value& ScratchPlayer::user() const {
+    return file_.data()[DataName::USER];
+}
+
+void ScratchPlayer::give(const model::Item& item, int count) {
+    const model::Items& items = core::Game::getStaticData().getItems();
+    if (&item == items.getNoAdItem()) {
+        return;
+    }
+    // Energy is kept apart from the counts, and the client never holds it as one.
+    if (&item == items.getEnergy()) {
+        changeUser([&](Value& user) { user.set("addenrg", count); });
+        client_->getResources().update(user());
+        return;
+    }
+    changeUser([&](Value& user) { user.edit(DataName::ITEMS).set(item.getId(), count); });
+    client_->getItems().update(Value::object({{item.getId(), count}}));
+}
+
+std::map<int, std::int64_t> ScratchPlayer::holdings() {
+    std::map<int, std::int64_t> held;
+    for (const auto& [id, count] : user()[DataName::ITEMS]) {
+        held[Value(id).toInt()] = count.toInt64();
+    }
+    const social::Arguments none;
+    const Transaction reading(file_, none, LocalServer::now());
+    if (const model::Item* energy = core::Game::getStaticData().getItems().getEnergy()) {
+        held[energy->getId()] = getOwnedCount(reading, energy);
+    }
+    return held;
+}
+
+} // namespace rollgrave::server

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/base/Random.h"
+#include "engine/base/Value.h"
+#include "server/state/DataName.h"
+#include "server/state/PlayerFile.h"
+
+#include <map>
+#include <memory>
+
+namespace rollgrave::model {
+class Item;
+class StaticData;
+class UserData;
+} // namespace rollgrave::model
+
+namespace rollgrave::server {
+
+/// A new player who lives in memory only, for trying on the device's own handlers what a design would do to a player
+/// before the game takes it. While it lives, its design and its client's picture stand in for the game's, and its
+/// rolls come from a sequence of its own; when it ends, the game has them back as they were. Nothing it does reaches
+/// the disk, the screens or the game's random sequence. Only one lives at a time.
+class ScratchPlayer {
+public:
+    /// Registers the player as the first "info" of a new player does, over `design`.
+    explicit ScratchPlayer(std::shared_ptr<model::StaticData> design);
+
+    /// The answer of the device's handler of the action, with `get` as its GET arguments and `post` as its body.
+    Value call(std::string_view action, Value get, Value post = {});
+
+    /// The client's picture of the player: counts as given, and the shop and the bank that "info" answered.
+    model::UserData& client() { return *client_; }
+    /// The stored player.
+    const Value& user() const;
+    /// Changes the stored player between calls: `change` is given its object.
+    template <class Change>
+    void changeUser(Change change) {
+        Value data = file_.data();
+        change(data.edit(DataName::USER));
+        file_.setData(std::move(data));
+    }
+    /// Sets the stored count and the client's, or the bonus energy. The no-ads item is not given: screens of the game
+    /// follow its count.
+    void give(const model::Item& item, int count);
+    /// Item id to the stored count, and the energy under the energy item's id.
+    std::map<int, std::int64_t> holdings();
+
+private:
+    /// Puts the game's design, player and random sequence aside, and back when it ends, also when the scratch player
+    /// could not be made.
+    class GameAside {
+    public:
+        explicit GameAside(std::shared_ptr<model::StaticData> design);
+        ~GameAside();
+        GameAside(const GameAside&) = delete;
+        GameAside& operator=(const GameAside&) = delete;
+
+    private:
+        std::shared_ptr<model::StaticData> design_;
+        std::shared_ptr<model::UserData> player_;
+        Random random_;
+    };
+
+    GameAside aside_;
+    std::shared_ptr<model::UserData> client_;
+    PlayerFile file_ = PlayerFile::inMemory();
+};
+
+} // namespace rollgrave::server
