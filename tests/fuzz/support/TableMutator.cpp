@@ -40,10 +40,10 @@ std::int64_t largestKey(const Value& table) {
     return largest;
 }
 
-/// The paths to the numbers and texts of `value`, at most `depth` steps below it.
-void collectLeaves(const Value& value, int depth, std::vector<std::string>& path,
+/// The paths to the numbers, or else the texts, of `value`, at most `depth` steps below it.
+void collectLeaves(const Value& value, bool numbers, int depth, std::vector<std::string>& path,
                    std::vector<std::vector<std::string>>& paths) {
-    if (value.isNumber() || value.isText()) {
+    if (numbers ? value.isNumber() : value.isText()) {
         paths.push_back(path);
         return;
     }
@@ -52,7 +52,7 @@ void collectLeaves(const Value& value, int depth, std::vector<std::string>& path
     }
     for (const std::string& key : value.keys()) {
         path.push_back(key);
-        collectLeaves(value[key], depth - 1, path, paths);
+        collectLeaves(value[key], numbers, depth - 1, path, paths);
         path.pop_back();
     }
 }
@@ -79,11 +79,11 @@ Value* TableMutator::pickContainer(Value& top, int depth) {
     return container;
 }
 
-Value* TableMutator::pickLeaf(Value& table) {
+Value* TableMutator::pickLeaf(Value& table, bool number) {
     Value& row = table.isContainer() && !table.empty() ? table.edit(pickKey(table)) : table;
     std::vector<std::vector<std::string>> paths;
     std::vector<std::string> path;
-    collectLeaves(row, DEPTH_BELOW_ROW, path, paths);
+    collectLeaves(row, number, DEPTH_BELOW_ROW, path, paths);
     if (paths.empty()) {
         return nullptr;
     }
@@ -138,9 +138,9 @@ bool TableMutator::mutate(Value& top) {
     const std::string tableKey = pickKey(top);
     Value& table = top.edit(tableKey);
     Value* container = table.isContainer() && !table.empty() ? &table : &top;
-    // A change of a number or a text is as likely as all the changes of shape together, so that a small table's
-    // counts and prices are changed about as often as a large one's rows are dropped.
-    switch (random_.integer(0, 11)) {
+    // A change of a number is nearly as likely as all the changes of shape together, so that a small table's counts
+    // and prices are changed about as often as a large one's rows are dropped.
+    switch (random_.integer(0, 13)) {
     case 0: // a table
         return top.erase(tableKey);
     case 1: // a row
@@ -153,20 +153,22 @@ bool TableMutator::mutate(Value& top) {
     case 4:
     case 5:
     case 6:
-    case 7: { // a number, or a text, of one row
-        Value* leaf = pickLeaf(*container);
-        if (!leaf) {
+    case 7:
+    case 8: { // a number of one row
+        Value* number = pickLeaf(*container, true);
+        return number && changeNumber(*number);
+    }
+    case 9: { // a text of one row
+        Value* text = pickLeaf(*container, false);
+        if (!text) {
             return false;
         }
-        if (leaf->isNumber()) {
-            return changeNumber(*leaf);
-        }
-        const std::size_t length = leaf->toText().size();
-        *leaf = random_.integer(0, 3) == 0 ? Value(std::string(length << random_.integer(1, 10), 'W'))
+        const std::size_t length = text->toText().size();
+        *text = random_.integer(0, 3) == 0 ? Value(std::string(length << random_.integer(1, 10), 'W'))
                                            : Value(HOSTILE_TEXTS[random_.integer(0, HOSTILE_TEXTS.size() - 1)]);
         return true;
     }
-    case 8: { // a field of one row swapped with, or copied from, the same field of another
+    case 10: { // a field of one row swapped with, or copied from, the same field of another
         if (container == &top || container->size() < 2) {
             return false;
         }
@@ -183,7 +185,7 @@ bool TableMutator::mutate(Value& top) {
         }
         return true;
     }
-    case 9: { // a reference turned to a row of another table
+    case 11: { // a reference turned to a row of another table
         Value* holder = pickContainer(*container, DEPTH_BELOW_ROW);
         const Value& elsewhere = top[pickKey(top)];
         if (holder->empty() || !elsewhere.isContainer() || elsewhere.empty()) {
@@ -196,7 +198,7 @@ bool TableMutator::mutate(Value& top) {
         leaf = Value(pickKey(elsewhere)).toInt64();
         return true;
     }
-    case 10: // as large as the reader allows
+    case 12: // as large as the reader allows
         return repeatRow(*container);
     default: // a row that a table does not expect, or a table in place of a value
         container->set(largestKey(*container) + 1, container == &top ? Value::object() : Value(1));

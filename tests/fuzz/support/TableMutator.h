@@ -26,10 +26,10 @@ public:
 private:
     /// A container reached from `top` by a walk of `depth` steps at most, each to a member chosen at random.
     Value* pickContainer(Value& top, int depth);
-    /// A number or a text of a row of `table` chosen at random, each of the row's as likely as any other however deep
-    /// it lies: the count of a price in the row's list of prices as likely as the row's own count. None when the row
-    /// holds neither.
-    Value* pickLeaf(Value& table);
+    /// A `number`, or else a text, of a row of `table` chosen at random, each of the row's as likely as any other
+    /// however deep it lies: the count of a price in the row's list of prices as likely as the row's own count. None
+    /// when the row holds none.
+    Value* pickLeaf(Value& table, bool number);
     std::string pickKey(const Value& container);
     bool changeNumber(Value& number);
     bool repeatRow(Value& table);
