@@ -1,6 +1,7 @@
 #include "app/ports/DesignLookups.h"
 
 #include "engine/base/Amf3.h"
+#include "model/Fields.h"
 #include "model/user/UserData.h"
 #include "model/user/progress/UserLevels.h"
 #include "server/LocalServer.h"
@@ -30,8 +31,9 @@ std::vector<const model::Area*> reachableAreas(const model::Areas& areas) {
     return reachable;
 }
 
-/// What a buyer is given of each item of a price, at the least: enough for any price that the shipped design asks, and
-/// room beside it for what a purchase grants of the same item.
+/// What a buyer is given of a price's item beyond the price: more than the coins that may be flying to the counter, so
+/// that the client's check never finds the buyer short and opens the bank, and room below the largest count for what a
+/// purchase grants of the same item.
 constexpr int RICHES = 1'000'000'000;
 
 /// What a purchase of a row asks and promises, as the shop's, the bank's and the chests' readers have the row.
@@ -67,7 +69,7 @@ std::string problemInPurchase(const Value& answer, const std::map<int, std::int6
 template <class Buy>
 std::string tryPurchase(server::ScratchPlayer& player, const Sale& sale, Buy buy) {
     if (sale.price) {
-        player.give(*sale.price->getItem(), std::max(RICHES, sale.price->getCount()));
+        player.give(*sale.price->getItem(), model::clampCount(std::int64_t{sale.price->getCount()} + RICHES));
     }
     const std::map<int, std::int64_t> before = player.holdings();
     const Value answer = buy();
