@@ -42,9 +42,8 @@ constexpr double EFFECTS_FOOT = LAUNCHER_HOME.y + 110;
 constexpr double BOSS_ART_TOP = -2.1 * TILE;
 /// Field px kept under the field of a turned screen, for the launcher's count.
 constexpr double TURNED_FOOT = 80;
-/// How much of the hidden top row of a turned field without a boss may lie above the screen: the rest shows the
-/// board's edge above the first row in play.
-constexpr double TURNED_HIDDEN_SHARE = 0.8;
+/// Field px of the scenery kept above the board of a turned field without a boss, so that the board's top edge shows.
+constexpr double TURNED_BOARD_MARGIN = 0.25 * TILE;
 /// How large a count on a turned field is drawn at the least, against the same count upright on a screen whose shorter
 /// side is as long.
 constexpr double TURNED_COUNT_SHARE = 0.82;
@@ -136,11 +135,11 @@ Rect GameContainer::areaOn(double width, double height) const {
     const double banner = hud().getTopBannerHeight();
     if (width > height) {
         // Turned, the panels stand beside the field, which takes the height from the banner down to the launcher's
-        // count. Most of its hidden top row may go above the screen, but not under a boss, who walks along it.
-        const double hidden = stats_->getBoss() ? 0 : TURNED_HIDDEN_SHARE * TILE;
-        const double tall = headroom - hidden + FIELD_HEIGHT + TURNED_FOOT;
+        // count, with the boss's headroom or a margin over the board's edge above it.
+        const double above = stats_->getBoss() ? headroom : TURNED_BOARD_MARGIN;
+        const double tall = above + FIELD_HEIGHT + TURNED_FOOT;
         const double scale = std::min(width / FIELD_WIDTH, (height - banner) / tall);
-        const double top = banner + (height - banner - tall * scale) / 2 + (headroom - hidden) * scale;
+        const double top = banner + (height - banner - tall * scale) / 2 + above * scale;
         return {width / 2 - FIELD_CENTRE.x * scale, top, FIELD_WIDTH * scale, FIELD_HEIGHT * scale};
     }
     const double tall = FIELD_HEIGHT + PANEL_BANDS_HEIGHT + headroom;

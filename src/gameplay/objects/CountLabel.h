@@ -18,15 +18,17 @@ public:
     TextField& getField() const { return *field_; }
     /// Takes the place of the bone "text" when `content` is an armature, so that it moves with it; else lies on top.
     void attachTo(toolkit::Clip& content);
-    /// Draws the number this many times as large, about the middle of its box.
+    /// Draws the number this many times as high, about the middle of its box, and as much wider as the box holds.
     void magnify(double factor);
 
 private:
     void init() override;
+    void place();
 
     Point corner_;
     double fontSize_;
     Color color_;
+    double magnification_ = 1;
     std::shared_ptr<TextField> field_;
 };
 

@@ -606,6 +606,50 @@ TEST_F(FieldLayoutTest, TurnedEveryCountOnTheFieldStandsAtLeastFourFifthsAsHighA
     }
 }
 
+// Upright, a count fits a box of 70 px of its own units, which the grin or maw under it holds. Enlarged on a turned
+// field, a count of three digits grows taller, but no wider than that.
+TEST_F(FieldLayoutTest, TurnedAnEnlargedCountIsNoWiderThanThePlateUnderItHolds) {
+    constexpr double PLATE_ROOM = 70;
+    startLevel(STURDY_LEVEL, STURDY_LEVEL);
+    for (const int banner : {0, BANNER}) {
+        showBanner(banner);
+        for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1728, 972}}) {
+            resizeStage(width, height);
+            host.run(0.1);
+            int seen = 0;
+            const std::function<void(const Container&)> visit = [&](const Container& node) {
+                for (const DisplayObjectPtr& child : node.children()) {
+                    if (const auto* label = dynamic_cast<const CountLabel*>(child.get()); label && label->stage()) {
+                        const TextField& text = label->getField();
+                        const double drawn = text.getTransformationMatrix(label).a * text.textBounds().width;
+                        EXPECT_LE(drawn, PLATE_ROOM + 0.01) << fmt::format("{} x {}, banner {}: {} is {:.1f} wide",
+                                                                           width, height, banner, text.text(), drawn);
+                        ++seen;
+                    } else if (const auto inner = child->as<Container>()) {
+                        visit(*inner);
+                    }
+                }
+            };
+            visit(field().getObjects());
+            EXPECT_GE(seen, 2);
+        }
+    }
+}
+
+// Turned, a common level's board shows whole down from its top edge, under the banner if there is one.
+TEST_F(FieldLayoutTest, TurnedACommonLevelShowsTheTopEdgeOfItsBoard) {
+    startLevel(STURDY_LEVEL, STURDY_LEVEL);
+    for (const int banner : {0, BANNER}) {
+        showBanner(banner);
+        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1728, 972}}) {
+            resizeStage(width, height);
+            host.run(0.1);
+            const Point edge = field().getTransformationMatrix(nullptr).apply(Point{0, 0});
+            EXPECT_GE(edge.y, banner) << fmt::format("{} x {}, banner {}", width, height, banner);
+        }
+    }
+}
+
 TEST_F(FieldLayoutTest, TurnedTheStarBarsStarsPopWholeOnTheScreenBesideTheFieldAndOffTheTopBar) {
     for (const int banner : {0, BANNER}) {
         for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1728, 972}}) {
