@@ -14,15 +14,19 @@
 
 #include <array>
 #include <fmt/format.h>
+#include <ranges>
 
 namespace rollgrave::gui {
 namespace {
 
 using core::Game;
 using core::GameEvent;
+using toolkit::ClipText;
 
 constexpr double SUBSCRIPTION_GLINT_SCALE = 0.75;
 constexpr double SHIFT_PER_HIDDEN_BUTTON = 60;
+/// No word under a button is drawn smaller than this share of another's.
+constexpr double LABEL_SIZE_SHARE = 0.85;
 constexpr double UID_MARGIN = 40;
 /// On a turned device the levels map's island stands in the middle of the bar's height, as wide as this many canvas
 /// units either side of the middle, with a margin: the shop and subscription stand left of it, balls and no adverts
@@ -39,6 +43,7 @@ void HudMainBottom::init() {
     addButton("btn_ad", "turn_off_ads", [] { Game::getBankController().noAdWindow(); });
     addButton("btn_balls", "more_balls", [] { BallsShopWindow::of(); });
     addButton("btn_sub", "subscription", [] { Game::getBankController().showSubscription(); });
+    evenOutLabels();
     content_->clip("btn_balls.icon").addChild(create<BallsAnim>());
     content_->clip("btn_sub")
         .addChild(toolkit::makeAnimNoCache("btn_green", SUBSCRIPTION_GLINT_SCALE, "idle"))
@@ -67,6 +72,21 @@ void HudMainBottom::init() {
 void HudMainBottom::addButton(const std::string& name, std::string_view labelKey, Callback onTap) const {
     content_->setText(name + ".text", core::tr(labelKey));
     content_->clip(name).onClick(std::move(onTap));
+}
+
+void HudMainBottom::evenOutLabels() const {
+    // A language whose word for one button is long would show that word alone far smaller than its neighbours, so
+    // they come down to within reach of it.
+    std::vector<ClipText*> labels;
+    for (const auto& names : {LEFT_BUTTONS, RIGHT_BUTTONS}) {
+        for (const char* name : names) {
+            labels.push_back(&content_->text(std::string(name) + ".text"));
+        }
+    }
+    const double smallest = std::ranges::min(labels | std::views::transform(&ClipText::fittedSize));
+    for (ClipText* label : labels) {
+        label->editFormat().size = std::min(label->fittedSize(), smallest / LABEL_SIZE_SHARE);
+    }
 }
 
 void HudMainBottom::refresh() {

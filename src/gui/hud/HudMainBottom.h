@@ -16,6 +16,8 @@ public:
 private:
     void init() override;
     void addButton(const std::string& name, std::string_view labelKey, Callback onTap) const;
+    /// Draws the words under the buttons at about one size, where one of them must shrink to fit.
+    void evenOutLabels() const;
     void refresh();
     /// Shows the bar over the levels map or over the offer screen, which lay it out apart when turned.
     void showOver(bool map);

@@ -1,5 +1,6 @@
 #include "ScreensTest.h"
 #include "core/settings/Settings.h"
+#include "core/text/Languages.h"
 #include "gameplay/field/GameContainer.h"
 #include "gui/drops/DropContainer.h"
 #include "gui/framework/WindowContainer.h"
@@ -9,12 +10,48 @@
 #include "support/ExpectedProblems.h"
 
 #include <fmt/format.h>
+#include <map>
 #include <numeric>
+#include <ranges>
 
 namespace rollgrave::test {
 namespace {
 
 using Hud = ScreensTest;
+
+// In every language the words under the map's buttons are about as large as one another; none shrinks to fit far below
+// its neighbours.
+TEST_F(Hud, TheMapsButtonsCarryTheirWordsAtAboutOneSizeInEveryLanguage) {
+    constexpr std::array BUTTONS{"btn_shop", "btn_sub", "btn_balls", "btn_ad"};
+    for (const std::string_view language : core::LANGUAGES) {
+        host.setup().device.language = std::string(language);
+        bootOnMap(3);
+        // The advert button shows only to a player who is shown adverts.
+        const std::function<const DisplayObject*(const Container&, std::string_view)> find =
+            [&](const Container& node, std::string_view name) -> const DisplayObject* {
+            for (const DisplayObjectPtr& child : node.children()) {
+                const auto inner = child->as<Container>();
+                if (const DisplayObject* found = child->name() == name ? child.get()
+                                                 : inner               ? find(*inner, name)
+                                                                       : nullptr) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        std::map<std::string, double> sizes;
+        for (const char* name : BUTTONS) {
+            const auto* button = dynamic_cast<const Container*>(find(*root().getHudContainer(), name));
+            const auto* word = button ? dynamic_cast<const TextField*>(find(*button, "text")) : nullptr;
+            ASSERT_TRUE(word) << name << " in " << language;
+            sizes[word->text()] = word->fittedSize();
+        }
+        const double largest = std::ranges::max(sizes | std::views::values);
+        for (const auto& [word, size] : sizes) {
+            EXPECT_GE(size, 0.85 * largest) << language << ": \"" << word << "\" at " << size << " against " << largest;
+        }
+    }
+}
 
 TEST_F(Hud, TheSoundSwitchesAreRememberedAcrossARestart) {
     bootOnMap(3);
