@@ -8,6 +8,8 @@
 #include "model/controllers/OffersController.h"
 #include "model/user/UserData.h"
 
+#include <algorithm>
+
 namespace rollgrave::gui {
 namespace {
 
@@ -17,7 +19,8 @@ using core::GameEvent;
 constexpr double PANEL_TOP = 200;
 constexpr double PANEL_TOP_BELOW_FREE_MONEY = 600;
 constexpr double PORTRAIT_LIST_HEIGHT = 1300;
-constexpr double LANDSCAPE_LIST_HEIGHT = 700;
+/// Turned, the map's bottom buttons reach this far up from the foot of the screen, in canvas units.
+constexpr double TURNED_BOTTOM_BUTTONS_REACH = 320;
 
 } // namespace
 
@@ -52,14 +55,32 @@ void OffersPanelScroll::drawList() {
 }
 
 void OffersPanelScroll::place() {
-    const double room =
-        Game::orientation() == core::Orientation::LANDSCAPE ? LANDSCAPE_LIST_HEIGHT : PORTRAIT_LIST_HEIGHT;
-    list_->setViewSize(OfferIconScroll::WIDTH, std::min(OfferIconScroll::HEIGHT * list_->numItems(), room));
-
     const bool right = type_ == model::UserOfferType::RIGHT;
     const double top = right && FreeMoneyPanel::isOffered() ? PANEL_TOP_BELOW_FREE_MONEY : PANEL_TOP;
-    setScale(Layout::canvasScale());
-    setPosition(right ? Game::width() - OfferIconScroll::WIDTH * scale() : 0, top * scale() + Layout::bannerHeight());
+    const double scale = Layout::canvasScale();
+    const int count = list_->numItems();
+    // Turned, the screen is short, and shorter still under a banner: a column ends where its last icon would meet the
+    // map's bottom buttons, and the icons that it cannot hold stand in a further column towards the middle.
+    int rows = std::max(count, 1);
+    if (Layout::turned() && count > 0) {
+        const double foot = list_->cellAt(0)->getBounds(list_->cellAt(0).get()).bottom();
+        const double room = (Game::height() - Layout::bannerHeight()) / scale - top - TURNED_BOTTOM_BUTTONS_REACH;
+        rows = std::clamp(static_cast<int>((room - foot) / OfferIconScroll::HEIGHT) + 1, 1, count);
+    }
+    const int columns = (count + rows - 1) / rows;
+    for (int index = 0; index < count; ++index) {
+        const int column = index / rows;
+        list_->cellAt(index)->setPosition((right ? columns - 1 - column : column) * OfferIconScroll::WIDTH,
+                                          index % rows * OfferIconScroll::HEIGHT);
+    }
+    // Upright, a column of more icons than its room holds is cut at the room's foot, as it always was.
+    const double height = OfferIconScroll::HEIGHT * std::min(rows, std::max(count, 1));
+    list_->setViewSize(OfferIconScroll::WIDTH * std::max(columns, 1),
+                       Layout::turned() ? height : std::min(height, PORTRAIT_LIST_HEIGHT));
+
+    setScale(scale);
+    setPosition(right ? Game::width() - OfferIconScroll::WIDTH * std::max(columns, 1) * scale : 0,
+                top * scale + Layout::bannerHeight());
 }
 
 } // namespace rollgrave::gui
