@@ -20,7 +20,11 @@ DisplayObjectPtr makeDisplayObject(std::string_view className, bool common, std:
 }
 
 const Value* clipData(std::string_view className) {
-    return core::Resources::require().getAssetManager().getObject(className);
+    return clipData(core::Resources::require().getAssetManager(), className);
+}
+
+const Value* clipData(const AssetManager& assets, std::string_view className) {
+    return assets.getObject(className);
 }
 
 ClipAnimPtr makeAnim(std::string_view className, AnimCallback onComplete, std::string_view currentAnim,
@@ -49,7 +53,11 @@ ClipAnimPtr makeAnimCached(std::string_view className, AnimCallback onComplete, 
 }
 
 const ArmatureData* animData(std::string_view className) {
-    return core::Resources::require().getFactory().getArmatureData(className);
+    return animData(core::Resources::require().getFactory(), className);
+}
+
+const ArmatureData* animData(const ArmatureFactory& factory, std::string_view className) {
+    return factory.getArmatureData(className);
 }
 
 std::shared_ptr<ParticleSystem> makeParticle(std::string_view particleName, TexturePtr texture) {

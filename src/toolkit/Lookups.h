@@ -5,6 +5,8 @@
 #include "toolkit/clips/ButtonClip.h"
 
 namespace rollgrave::inline engine {
+class ArmatureFactory;
+class AssetManager;
 class ParticleSystem;
 class Texture;
 } // namespace rollgrave::inline engine
@@ -19,6 +21,8 @@ ClipPtr makeClip(std::string_view className);
 DisplayObjectPtr makeDisplayObject(std::string_view className, bool common = false, std::string_view clipName = {});
 /// The stored description of a symbol, or null.
 const Value* clipData(std::string_view className);
+/// The same among the symbols of another store than the run's.
+const Value* clipData(const AssetManager& assets, std::string_view className);
 
 /// Null for an unknown armature; an empty clip for one that cannot be built. `needCache` poses it 24 times a second.
 ClipAnimPtr makeAnim(std::string_view className, AnimCallback onComplete = {},
@@ -31,6 +35,8 @@ ClipAnimPtr makeAnimCached(std::string_view className, AnimCallback onComplete =
                            std::string_view currentAnim = ClipAnim::DEFAULT_ANIM, bool needCache = true);
 /// Null for an unknown armature.
 const ArmatureData* animData(std::string_view className);
+/// The same among the skeletal sets of another factory than the run's.
+const ArmatureData* animData(const ArmatureFactory& factory, std::string_view className);
 
 /// An effect that runs while it is on the stage, once started; null for an unknown definition.
 std::shared_ptr<ParticleSystem> makeParticle(std::string_view particleName, std::shared_ptr<const Texture> texture);

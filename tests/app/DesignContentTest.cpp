@@ -1,6 +1,7 @@
 #include "core/Game.h"
 #include "core/text/Localization.h"
 #include "engine/display/Stage.h"
+#include "gameplay/bosses/BossArt.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 #include "model/user/offers/UserOfferLT.h"
@@ -81,11 +82,7 @@ TEST_F(DesignContentTest, EveryAreaBossAndTutorCardHasItsArtTextsAndLevels) {
     for (const model::Boss& boss : design().getBosses().getAll()) {
         boss.getName();
         expectLevel(boss.getBossLevel());
-        expectArmature(boss.getBossAnimName());
-        expectArmature(boss.getBossAnimName() + "_ef_1");
-        if (boss.getType() != model::Boss::TYPE_ONE) {
-            expectArmature(boss.getBossAnimName() + (boss.getType() == model::Boss::TYPE_TWO ? "_bullet" : "_ef_jum"));
-        }
+        EXPECT_EQ(gameplay::BossArt(boss).missing(), "") << "boss " << boss.getId();
     }
     for (const model::BonusLevel& bonus : design().getBonusLevels().getAll()) {
         expectLevel(bonus.getId());

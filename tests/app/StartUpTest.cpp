@@ -206,6 +206,19 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
         // The boss of the first area would stand on a level that the table lacks, and area 7 on levels that it lacks.
         changed([](Value& design) { design.edit("bosses").edit(1).set("boss_level", 10099); }),
         changed([](Value& design) { design.edit("areas").edit(7).set("enabled", 1); }),
+        // The field draws a boss, and the window that announces it, with the armature that its row names, and takes
+        // the effects of its moves from the same name: a boss of the second type would throw bullets that the build
+        // lacks, one of the third would land in dust that it lacks, and one of a name that the build has not at all,
+        // here unprintable, would stand on its field unseen.
+        changed([](Value& design) { design.edit("bosses").edit(2).set("anim", "boss_6"); }),
+        changed([](Value& design) { design.edit("bosses").edit(6).set("anim", "boss_2"); }),
+        changed([](Value& design) {
+            const Value second = design["bosses"][2]["anim"];
+            design.edit("bosses").edit(2).set("anim", design["bosses"][6]["anim"]);
+            design.edit("bosses").edit(6).set("anim", second);
+        }),
+        changed([](Value& design) { design.edit("bosses").edit(4).set("anim", "\x01\x07\x1b"); }),
+        changed([](Value& design) { design.edit("bosses").edit(7).erase("anim"); }),
         // Purchases that would take their price and grant nothing, or less than nothing.
         changed([](Value& design) { design.edit("shop").edit(20).set("cnt", -10); }),
         changed([](Value& design) { design.edit("shop").edit(20).set("cnt", 0); }),
@@ -336,6 +349,16 @@ TEST_F(StartUpTest, ADesignWithinWhatTheGamePlaysIsAdoptedAndClaimed) {
                      }
                  }
              }
+         }},
+        // A boss of the first type throws nothing and raises no dust, so any boss's figure will do for it; a row on a
+        // level that an earlier row takes is never met.
+        {"a boss of the first type in the art of another",
+         [](Value& design) { design.edit("bosses").edit(1).set("anim", "boss_3"); }},
+        {"a boss that stands behind another on its level",
+         [](Value& design) {
+             Value shadowed = design["bosses"][7];
+             shadowed.set("id", 13).set("anim", "retired");
+             design.edit("bosses").set(13, shadowed);
          }},
         {"a win reward that starts with tickets",
          [money](Value& design) {

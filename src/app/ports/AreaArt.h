@@ -8,8 +8,8 @@ namespace rollgrave::app {
 
 /// The map draws each area from an island of its own, and a level of an area that can be played stands on the area's
 /// back, behind its entrance. A design may name only areas whose art the build ships: this says what the area of that
-/// row lacks, or is empty. The art is looked up by name in the build's packed screens, as the map and the field look it
-/// up, and read once a run.
+/// row lacks, or is empty. The art is looked up by name among the art that the build ships, as the map and the field
+/// look it up.
 std::string missingAreaArt(const Value& area);
 
 } // namespace rollgrave::app

@@ -54,6 +54,9 @@ std::string DataFileChecks::problemInDesign(const Value& design) {
         }
         const DesignLookups game(design);
         std::string found = game.problemInMap();
+        if (found.empty()) {
+            found = game.problemInBosses();
+        }
         return found.empty() ? game.problemInPurchases() : found;
     }
     return problem->key.empty() ? fmt::format("{}: {}", problem->table, problem->message)

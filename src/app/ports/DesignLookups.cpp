@@ -1,6 +1,8 @@
 #include "app/ports/DesignLookups.h"
 
+#include "app/ports/ShippedArt.h"
 #include "engine/base/Amf3.h"
+#include "gameplay/bosses/BossArt.h"
 #include "model/Fields.h"
 #include "model/user/UserData.h"
 #include "model/user/progress/UserLevels.h"
@@ -177,6 +179,21 @@ std::string DesignLookups::problemInLevels(const core::LevelRecords& levels) con
         if (area->getBoss() && model::UserLevels::getLevelAfter(area->getToLevel(), levels) == area->getToLevel()) {
             return fmt::format("areas {}: its boss is never offered, for the level table ends at level {}",
                                area->getId(), area->getToLevel());
+        }
+    }
+    return {};
+}
+
+std::string DesignLookups::problemInBosses() const {
+    const model::Bosses& bosses = tables_->getBosses();
+    const auto shipped = [](std::string_view name) { return ShippedArt::get().armature(name); };
+    for (const model::Boss& boss : bosses.getAll()) {
+        // Of the rows that stand on one level, the field takes the first.
+        if (bosses.getByLevel(boss.getBossLevel()) != &boss) {
+            continue;
+        }
+        if (const std::string missing = gameplay::BossArt(boss, shipped).missing(); !missing.empty()) {
+            return fmt::format("bosses {}: {}", boss.getId(), missing);
         }
     }
     return {};

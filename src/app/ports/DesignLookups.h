@@ -9,8 +9,9 @@
 namespace rollgrave::app {
 
 /// Plays a design through the game's own lookups before it is adopted: builds its tables as the game builds them,
-/// walks its map as a player goes through it, and buys each purchase of the shop, the bank and the daily chests on a
-/// new player of the device's server. What it finds is what the game would meet, not a rule written beside it.
+/// walks its map as a player goes through it, buys each purchase of the shop, the bank and the daily chests on a new
+/// player of the device's server, and names each boss's art as the field names it. What it finds is what the game would
+/// meet, not a rule written beside it.
 class DesignLookups {
 public:
     /// `design` holds the tables of a whole design, one that the game can read.
@@ -24,6 +25,8 @@ public:
     std::string problemInPurchases() const;
     /// The levels that a player meets on the map, from the first to the last of the areas that can be played.
     std::string problemInLevels(const core::LevelRecords& levels) const;
+    /// The bosses that the field meets: an armature that a boss would be drawn with, and the build lacks.
+    std::string problemInBosses() const;
 
 private:
     std::shared_ptr<model::StaticData> tables_;

@@ -51,15 +51,15 @@ bool Resources::haveAnim(const std::string& name) const {
     return factory_->getSkeletonData(name) || factory_->getSkeletonData(name + "_0");
 }
 
-void Resources::addSymbols(ByteView file) {
+void Resources::fileSymbols(AssetManager& assets, ByteView file) {
     const Value descriptions = decodeAmf3(file);
     if (!descriptions.isArray()) {
         throw FormatError("the file holds no list of symbols");
     }
     for (const auto& [index, description] : descriptions) {
         for (const char* field : {"className", "libraryName"}) {
-            if (std::string name = description[field].textOr(); !name.empty() && !assets_.getObject(name)) {
-                assets_.addObject(std::move(name), description);
+            if (std::string name = description[field].textOr(); !name.empty() && !assets.getObject(name)) {
+                assets.addObject(std::move(name), description);
             }
         }
     }

@@ -30,7 +30,9 @@ public:
 
     /// Registers the descriptions of a symbol file under their class and library names; a taken name stays as it is.
     /// Throws `FormatError`.
-    void addSymbols(ByteView file);
+    void addSymbols(ByteView file) { fileSymbols(assets_, file); }
+    /// The same into another store than the run's.
+    static void fileSymbols(AssetManager& assets, ByteView file);
     /// Files each `<particles name="...">` of a packed `<effects>` document under its name, where `makeParticle` finds
     /// it. A definition that the game could not play is logged and left out; a document of another kind throws
     /// `FormatError`.

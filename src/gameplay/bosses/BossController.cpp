@@ -7,7 +7,6 @@
 #include "gameplay/field/ObjectsContainer.h"
 #include "gameplay/field/RandomDraws.h"
 #include "gameplay/turn/GameSaveController.h"
-#include "toolkit/Lookups.h"
 #include "toolkit/tree/SpriteUtils.h"
 
 namespace rollgrave::gameplay {
@@ -134,13 +133,8 @@ GameObjects BossController::callMinions(int gridRow) {
     return called;
 }
 
-std::string BossController::artName(std::string_view suffix, std::string_view fallbackSuffix) const {
-    const std::string& name = row_.getBossAnimName();
-    return name + std::string(toolkit::animData(name + std::string(suffix)) ? suffix : fallbackSuffix);
-}
-
 void BossController::playSpellEffect(Point place) const {
-    field_.getEffects().play(row_.getBossAnimName() + "_ef_1", "cur", place);
+    field_.getEffects().play(art_.spellEffect(), BossArt::EFFECT_LABEL, place);
 }
 
 } // namespace rollgrave::gameplay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Promise.h"
+#include "gameplay/bosses/BossArt.h"
 #include "gameplay/level/LevelSnapshot.h"
 #include "gameplay/objects/zombies/GameObjectBoss.h"
 
@@ -13,7 +14,7 @@ public:
     /// Null unless the field's level has a boss of a known type.
     static std::unique_ptr<BossController> of(GameContainer& field);
 
-    BossController(GameContainer& field, const model::Boss& row) : field_(field), row_(row) {}
+    BossController(GameContainer& field, const model::Boss& row) : field_(field), row_(row), art_(row) {}
     virtual ~BossController() = default;
 
     /// Null before its entrance and after its death.
@@ -34,6 +35,7 @@ public:
 protected:
     GameContainer& field() const { return field_; }
     const model::Boss& row() const { return row_; }
+    const BossArt& art() const { return art_; }
     Scope& scope() { return scope_; }
     /// Unlike the end of a tween of the boss, this comes even if the boss dies meanwhile.
     Promise after(double seconds);
@@ -49,8 +51,6 @@ protected:
     GameObjectPtr drawMinion() const;
     /// Puts minions into random free cells of a row, near the boss's columns. They are not shown yet.
     GameObjects callMinions(int gridRow);
-    /// The boss's own armature with the first suffix if it exists, else with the second.
-    std::string artName(std::string_view suffix, std::string_view fallbackSuffix) const;
     void playSpellEffect(Point place) const;
 
 private:
@@ -60,6 +60,7 @@ private:
 
     GameContainer& field_;
     const model::Boss& row_;
+    BossArt art_;
     std::shared_ptr<GameObjectBoss> boss_;
     Scope scope_; ///< of the move under way
 };

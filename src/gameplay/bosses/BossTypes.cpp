@@ -46,7 +46,7 @@ Promise BossControllerTypeTwo::throwBullet(Cell target) {
     const Point from = getBoss()->position() + THROWING_HAND;
     const Point to = field().getGrid().centreOf(target);
     // The bullet is only a sight, which tidies up after itself even when the move is broken off.
-    if (const auto bullet = toolkit::makeAnimNoCache(artName("_bullet", "_bul"), BULLET_SCALE)) {
+    if (const auto bullet = toolkit::makeAnimNoCache(art().bullet(), BULLET_SCALE)) {
         field().getEffects().addChild(bullet)->setPosition(from);
         bullet->setVisible(false);
         Timeline& flight = timeline(bullet->scope()).wait(WIND_UP_SECONDS);
@@ -86,7 +86,7 @@ Promise BossControllerTypeThree::travel() {
         .onComplete([this, boss, landing] {
             // In front of the zombies it leaps over, back behind those beside it once it has landed.
             field().getObjects().keepBehind(boss);
-            field().getEffects().play(artName("_ef_jum", "_ef_j"), "cur", landing);
+            field().getEffects().play(art().jumpEffect(), BossArt::EFFECT_LABEL, landing);
         });
     return after(JUMP_SECONDS);
 }

@@ -74,8 +74,7 @@ AnimationController::Outcome AnimationController::advance(double seconds) {
 }
 
 const AnimationData* AnimationController::find(std::string_view label) const {
-    const auto found = std::ranges::find(data_.animations, label, &AnimationData::name);
-    return found == data_.animations.end() ? nullptr : &*found;
+    return data_.getAnimation(label);
 }
 
 } // namespace rollgrave::inline engine

@@ -97,6 +97,11 @@ SkeletonData SkeletonData::read(const Value& stored) {
     return skeleton;
 }
 
+const AnimationData* ArmatureData::getAnimation(std::string_view label) const {
+    const auto found = std::ranges::find(animations, label, &AnimationData::name);
+    return found == animations.end() ? nullptr : &*found;
+}
+
 const ArmatureData* SkeletonData::getArmature(std::string_view armatureName) const {
     const auto found = std::ranges::find(armatures, armatureName, &ArmatureData::name);
     return found == armatures.end() ? nullptr : &*found;

@@ -49,6 +49,9 @@ struct ArmatureData {
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;           ///< In drawing order.
     std::vector<AnimationData> animations; ///< The first is the default.
+
+    /// Null when it has no animation of that label.
+    const AnimationData* getAnimation(std::string_view label) const;
 };
 
 /// The armatures of one skeletal set.

@@ -1,6 +1,7 @@
 #include "gameplay/objects/zombies/GameObjectBoss.h"
 
 #include "engine/animation/tween/Tween.h"
+#include "gameplay/bosses/BossArt.h"
 #include "gameplay/bosses/BossController.h"
 #include "gameplay/field/GameContainer.h"
 #include "toolkit/Lookups.h"
@@ -17,7 +18,7 @@ constexpr double FIRE_FADE_SECONDS = 0.4;
 } // namespace
 
 toolkit::ClipPtr GameObjectBoss::createContent() {
-    const auto art = standingArt(boss_.getBossAnimName());
+    const auto art = standingArt(BossArt(boss_).figure());
     if (art) {
         art->setScale(BOSS_ART_SCALE);
     }
