@@ -1,10 +1,11 @@
 // A table of texts, as an update or a stored "lang_XX.amf" brings it: the check that decides whether the game takes
 // it, and then, for one that it takes, every text of it as the game shows it, with its placeholders filled. The
-// windows whose code names a text that the input changed are drawn with it in the game, upright and turned, and none
-// of their texts may leave its box or the screen.
+// windows whose code names a text that the input changed, one that no shipped language has under its key, are drawn
+// with it in the game, upright and turned, and none of their texts may leave its box or the screen.
 
 #include "app/ports/DataFileChecks.h"
 #include "core/data/FileLoader.h"
+#include "core/text/Languages.h"
 #include "core/text/Localization.h"
 #include "engine/base/Amf3.h"
 #include "host/headless/TemporaryFolder.h"
@@ -48,11 +49,30 @@ const std::map<std::string, std::set<std::string>>& windowsNaming() {
     return *windows;
 }
 
-/// The windows that show the texts of `table` that differ from the shipped ones.
-std::set<std::string> windowsShowingChanges(const Value& table, const Value& shipped) {
+/// The tables of every language that the build ships.
+const std::vector<Value>& shippedTables() {
+    static const auto* tables = [] {
+        auto* shipped = new std::vector<Value>();
+        for (const std::string_view language : core::LANGUAGES) {
+            shipped->push_back(core::FileLoader::getInstance().loadShipped(fmt::format("lang_{}.amf", language)));
+        }
+        return shipped;
+    }();
+    return *tables;
+}
+
+/// Whether a language of the build has this text under this key. The window-texts tests draw each shipped language in
+/// every window, so only a text that none of them has is news; and so a seed, which is a shipped table whole, draws
+/// nothing, and a mutant draws the windows of what the mutation changed, whichever language it started from.
+bool isShipped(const std::string& key, const Value& text) {
+    return std::ranges::any_of(shippedTables(), [&](const Value& table) { return table[key] == text; });
+}
+
+/// The windows that show the texts of `table` that no shipped language has.
+std::set<std::string> windowsShowingChanges(const Value& table) {
     std::set<std::string> windows;
     for (const auto& [key, text] : table) {
-        if (text == shipped[key]) {
+        if (isShipped(key, text)) {
             continue;
         }
         if (const auto naming = windowsNaming().find(key); naming != windowsNaming().end()) {
@@ -88,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;
     }
     fuzz::newRun();
-    const Value shipped = core::FileLoader::getInstance().loadShipped("lang_en.amf");
+    // Read while a run is there to read them, and kept for the inputs to come.
+    (void)shippedTables();
     bool takenInEnglish = false;
     // Japanese, which the game writes without blanks, takes another way through the reader.
     for (const std::string_view language : {"en", "ja"}) {
@@ -105,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!takenInEnglish) {
         return 0;
     }
-    if (const std::set<std::string> windows = windowsShowingChanges(*table, shipped); !windows.empty()) {
+    if (const std::set<std::string> windows = windowsShowingChanges(*table); !windows.empty()) {
         drawWindows(*table, windows);
     }
     return 0;
