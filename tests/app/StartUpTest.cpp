@@ -206,6 +206,9 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
         // The boss of the first area would stand on a level that the table lacks, and area 7 on levels that it lacks.
         changed([](Value& design) { design.edit("bosses").edit(1).set("boss_level", 10099); }),
         changed([](Value& design) { design.edit("areas").edit(7).set("enabled", 1); }),
+        // Area 4 would run backwards, from 152 to 100, and stand behind the disabled area 7 on the map, so that levels
+        // 76 to 100 stand in no area and the player who wins level 75 is offered nothing to play.
+        changed([](Value& design) { design.edit("areas").edit(4).set("slevel", 152); }),
         // The field draws a boss, and the window that announces it, with the armature that its row names, and takes
         // the effects of its moves from the same name: a boss of the second type would throw bullets that the build
         // lacks, one of the third would land in dust that it lacks, and one of a name that the build has not at all,

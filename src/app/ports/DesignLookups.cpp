@@ -92,10 +92,12 @@ std::string DesignLookups::problemInMap() const {
     if (!areas.front().isEnabled()) {
         return fmt::format("areas {}: the map starts with an area that cannot be played", areas.front().getId());
     }
-    for (const model::Area* area : reachableAreas(tables_->getAreas())) {
-        if (area->getFromLevel() < 1 || area->getToLevel() < area->getFromLevel()) {
-            return fmt::format("areas {}: its levels run from {} to {}", area->getId(), area->getFromLevel(),
-                               area->getToLevel());
+    // Every area that can be played, reached or not: the map is sorted by the areas' first levels, so one that runs
+    // backwards may stand behind an area that cannot be played and leave the levels that it gave up in no area.
+    for (const model::Area& area : areas) {
+        if (area.isEnabled() && (area.getFromLevel() < 1 || area.getToLevel() < area.getFromLevel())) {
+            return fmt::format("areas {}: its levels run from {} to {}", area.getId(), area.getFromLevel(),
+                               area.getToLevel());
         }
     }
     return {};
