@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fmt/format.h>
+#include <limits>
 
 namespace rollgrave::app {
 namespace {
@@ -222,6 +223,21 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
         }),
         changed([](Value& design) { design.edit("bosses").edit(4).set("anim", "\x01\x07\x1b"); }),
         changed([](Value& design) { design.edit("bosses").edit(7).erase("anim"); }),
+        // Roulette reels that the game passes over, naming no boost and no object: a boost's reel that places
+        // objects, and one that places them that uses a boost, swapped, and a reel with no boost or no kind at all.
+        changed([](Value& design) {
+            const Value third = design["abilities"][3]["type"];
+            design.edit("abilities").edit(3).set("type", design["abilities"][9]["type"]);
+            design.edit("abilities").edit(9).set("type", third);
+        }),
+        changed([](Value& design) {
+            design.edit("abilities").edit(11).set("boost", std::numeric_limits<double>::quiet_NaN());
+        }),
+        changed([](Value& design) {
+            design.edit("abilities").edit(8).set("type", std::numeric_limits<double>::quiet_NaN());
+        }),
+        // A page of the balls shop unlocked by no item: the game leaves the page out, and its balls in no group.
+        changed([](Value& design) { design.edit("ball_groups").edit(1).set("it", 0); }),
         // Purchases that would take their price and grant nothing, or less than nothing.
         changed([](Value& design) { design.edit("shop").edit(20).set("cnt", -10); }),
         changed([](Value& design) { design.edit("shop").edit(20).set("cnt", 0); }),

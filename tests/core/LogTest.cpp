@@ -9,6 +9,7 @@
 #include "support/RuntimeTest.h"
 
 #include <gtest/gtest-spi.h>
+#include <thread>
 
 namespace rollgrave::core {
 namespace {
@@ -55,6 +56,23 @@ TEST_F(LogTest, AFailingSinkStopsNoOtherOutputAndTheMasterSwitchStopsAll) {
     EXPECT_EQ(settings.log, "kept \n");
     EXPECT_EQ(host.console(), "kept\n");
     test::expectProblems(host, {"[E][LogTest] dropped"});
+}
+
+TEST_F(LogTest, ACatchHoldsTheErrorsOfItsThreadInTheInnermostAndWritesNoneOfThem) {
+    GlobalSettings::get().printLogTime = false;
+    CaughtErrors outer;
+    {
+        const CaughtErrors inner;
+        logE("row 3 passed over", "auth_key=abc");
+        logW("still told");
+        EXPECT_EQ(inner.lines(), std::vector<std::string>{"[LogTest] row 3 passed over,auth_key=***"});
+    }
+    std::thread([] { logE("another thread's"); }).join();
+    logE("the outer's");
+    EXPECT_EQ(outer.first(), "[LogTest] the outer's");
+    EXPECT_EQ(outer.lines().size(), 1U);
+    EXPECT_EQ(GlobalSettings::get().log, "[W][LogTest] still told \n[E][LogTest] another thread's \n");
+    test::expectProblems(host, {"still told", "another thread's"});
 }
 
 TEST_F(LogTest, SecretsAreHiddenInEveryNotation) {

@@ -53,7 +53,10 @@ std::string DataFileChecks::problemInDesign(const Value& design) {
             }
         }
         const DesignLookups game(design);
-        std::string found = game.problemInMap();
+        std::string found = game.problemInTables();
+        if (found.empty()) {
+            found = game.problemInMap();
+        }
         if (found.empty()) {
             found = game.problemInBosses();
         }

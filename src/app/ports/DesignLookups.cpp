@@ -1,6 +1,7 @@
 #include "app/ports/DesignLookups.h"
 
 #include "app/ports/ShippedArt.h"
+#include "core/log/Log.h"
 #include "engine/base/Amf3.h"
 #include "gameplay/bosses/BossArt.h"
 #include "model/Fields.h"
@@ -74,14 +75,23 @@ std::string tryPurchase(server::ScratchPlayer& player, const Sale& sale, Buy buy
         player.give(*sale.price->getItem(), model::clampCount(std::int64_t{sale.price->getCount()} + RICHES));
     }
     const std::map<int, std::int64_t> before = player.holdings();
+    const core::CaughtErrors errors;
     const Value answer = buy();
+    if (!errors.lines().empty()) {
+        return "the game logs an error as it is bought: " + errors.first();
+    }
     return problemInPurchase(answer, before, player.holdings(), sale);
 }
 
 } // namespace
 
-DesignLookups::DesignLookups(const Value& design)
-    : tables_(std::make_shared<model::StaticData>(withoutGroup(design))) {}
+DesignLookups::DesignLookups(const Value& design) {
+    const core::CaughtErrors errors;
+    tables_ = std::make_shared<model::StaticData>(withoutGroup(design));
+    if (!errors.lines().empty()) {
+        passedOver_ = "the game passes over a row of it: " + errors.first();
+    }
+}
 
 std::string DesignLookups::problemInMap() const {
     const std::vector<model::Area>& areas = tables_->getAreas().getAll();

@@ -18,6 +18,8 @@ public:
     explicit DesignLookups(const Value& design);
 
     /// Each is empty when the design holds nothing of the kind that the game could not play.
+    /// The tables: a row that the game's reader of its table passes over, and logs as an error, as it builds them.
+    std::string problemInTables() const { return passedOver_; }
     /// The map: an area for a new player to start in, and areas whose levels follow one another.
     std::string problemInMap() const;
     /// The shop, the bank and the daily chests: a purchase that the server refuses, or that takes what is not its
@@ -30,6 +32,7 @@ public:
 
 private:
     std::shared_ptr<model::StaticData> tables_;
+    std::string passedOver_;
 };
 
 } // namespace rollgrave::app

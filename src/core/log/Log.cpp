@@ -18,6 +18,8 @@ std::string timeStamp() {
     return fmt::format("{:%Y.%m.%d %H:%M:%S} ", DeviceTime::local());
 }
 
+thread_local CaughtErrors* innermostCatch = nullptr;
+
 void record(GlobalSettings& settings, const std::string& text) {
     settings.log += text;
     if (settings.additionLogFunction) {
@@ -26,6 +28,14 @@ void record(GlobalSettings& settings, const std::string& text) {
 }
 
 } // namespace
+
+CaughtErrors::CaughtErrors() : outer_(innermostCatch) {
+    innermostCatch = this;
+}
+
+CaughtErrors::~CaughtErrors() {
+    innermostCatch = outer_;
+}
 
 void writeLogLine(std::initializer_list<LogText> values) {
     GlobalSettings& settings = GlobalSettings::get();
@@ -48,6 +58,14 @@ void writeLogLine(LogLevel level, std::initializer_list<LogText> values) {
     const auto index = static_cast<std::size_t>(level);
     // A class's file is named after it.
     const std::string caller = Utils::getFileName(values.begin()->file);
+    if (level == LogLevel::Error && innermostCatch) {
+        std::vector<std::string> texts;
+        for (const LogText& value : values) {
+            texts.push_back(value.text);
+        }
+        innermostCatch->lines_.push_back(redact(fmt::format("[{}] {}", caller, join(texts, ","))));
+        return;
+    }
     std::vector<std::string> parts;
     for (const LogText& value : values) {
         parts.push_back(fmt::format("[{}][{}] {}", "DIWE"[index], caller, value.text));

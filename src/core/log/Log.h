@@ -8,6 +8,7 @@
 #include <source_location>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 // The log of the run. Each call makes one line, stamped with the local time and cleared of secrets.
 namespace rollgrave::core {
@@ -38,6 +39,28 @@ enum class LogLevel { Debug, Info, Warning, Error };
 void writeLogLine(std::initializer_list<LogText> values);
 /// Tags each value with the level and with the class whose file gave the first value.
 void writeLogLine(LogLevel level, std::initializer_list<LogText> values);
+
+/// While one lives, the error lines that its thread logs are held in it and written nowhere: for a caller that tries
+/// the game's own code on what the game has not taken yet, to whom such a line is a refusal and not a fault of the run.
+/// The innermost one holds them.
+class CaughtErrors {
+public:
+    CaughtErrors();
+    ~CaughtErrors();
+    CaughtErrors(const CaughtErrors&) = delete;
+    CaughtErrors& operator=(const CaughtErrors&) = delete;
+
+    /// Each as "[Class] text", in the order logged.
+    const std::vector<std::string>& lines() const { return lines_; }
+    /// The first line, or empty.
+    std::string first() const { return lines_.empty() ? std::string() : lines_.front(); }
+
+private:
+    friend void writeLogLine(LogLevel level, std::initializer_list<LogText> values);
+
+    std::vector<std::string> lines_;
+    CaughtErrors* outer_;
+};
 
 template <class... Values>
 void log(const Values&... values) {
