@@ -2,10 +2,12 @@
 
 #include "core/Game.h"
 #include "core/log/Log.h"
+#include "core/util/Bezye.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/display/Stage.h"
 #include "gameplay/field/GameContainer.h"
 #include "gameplay/ports/LevelHud.h"
+#include "gui/drops/FlightAim.h"
 #include "gui/framework/WindowContainer.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/screens/MainContainer.h"
@@ -286,10 +288,18 @@ void DropContainer::drawPrize(Clip* icon, bool needIconAlpha) {
     copy->setTouchable(false);
     Game::getStage().addChild(copy)->setPosition(icon->localToGlobal());
 
+    // It swings out beyond its counter and back in, following the counter where that one moves on the way.
     const Flight flight = startFlight(*item);
-    const Point target = flight.target;
-    tween(copy, PRIZE_FLIGHT_SECONDS).through({{target.x + PRIZE_OVERSHOOT, target.y}, target});
-    scope().delayedCall(PRIZE_FLIGHT_SECONDS, [this, flight, landing = itemCount] {
+    const std::shared_ptr<FlightAim> aim = FlightAim::follow(*copy, [flight] { return flight.where(); });
+    const Point start = copy->position();
+    tween(copy, PRIZE_FLIGHT_SECONDS).value(0, 1, [&flying = *copy, start, aim](double t) {
+        const Point target = aim->where();
+        const Point beyond{target.x + PRIZE_OVERSHOOT, target.y};
+        // Drawn towards the point that makes the curve pass through `beyond` halfway.
+        flying.setPosition(core::Bezye(start, beyond * 2 - (start + target) / 2, target).get(t));
+    });
+    scope().delayedCall(PRIZE_FLIGHT_SECONDS, [this, flight, aim, landing = itemCount] {
+        aim->land([] {}); // it stays on its counter as it fades
         flight.landed();
         if (landing) {
             land(*landing);

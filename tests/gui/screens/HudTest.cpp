@@ -7,6 +7,8 @@
 #include "gui/hud/HudContainer.h"
 #include "gui/windows/common/InfoWindow.h"
 #include "gui/windows/rewards/PayInfoWindowRotated.h"
+#include "gui/windows/rewards/WheelWindow.h"
+#include "model/tables/StaticData.h"
 #include "support/ExpectedProblems.h"
 
 #include <fmt/format.h>
@@ -300,6 +302,49 @@ TEST_F(Hud, ALootThatFliesAsItsNoticeOpensLandsInCountersThatStandClearOfTheNoti
         root().getDropContainer()->dropItems(loot, {}, false);
         const auto notice = gui::PayInfoWindowRotated::ofLoot({}, loot);
         EXPECT_THAT(landingsBeside(host, *notice), testing::IsEmpty());
+    }
+}
+
+/// The landing counter that is on the stage, if any.
+const gui::LandingCounter* landingCounter() {
+    for (const DisplayObjectPtr& node : core::Game::getStage().children()) {
+        if (const auto* counter = dynamic_cast<const gui::LandingCounter*>(node.get())) {
+            return counter;
+        }
+    }
+    return nullptr;
+}
+
+// The wheel's prize starts towards the wheel's own money counter, which goes with the window: the prize follows the
+// counter that takes over under the star button and fades there, rather than at the star button.
+TEST_F(Hud, InALevelAWindowsPrizeFollowsItsCounterWhenTheWindowCloses) {
+    bootOnMap(3);
+    root().getWindowContainer()->closeAll();
+    core::Settings::get().RIBBON_TIME = 0;
+    root().play(std::make_shared<gameplay::GameStats>(model::UserLevel(3)));
+    ASSERT_TRUE(host.runUntil([] { return root().getGameContainer() && root().getGameContainer()->isAwaitingShot(); }));
+    const auto wheel = gui::WheelWindow::of(model::UserAdType::PRIZE_INGAME, {});
+    host.run(1);
+    toolkit::Clip& slot = wheel->content().clip("wheel.item_0.item");
+    slot.setValue("itemCount", model::ItemCount(core::Game::getStaticData().getItems().getMoneyItem(), 50));
+    const std::vector<DisplayObjectPtr> before = core::Game::getStage().children();
+    root().getDropContainer()->drawPrize(&slot);
+    wheel->hide();
+    const DisplayObject* prize = nullptr;
+    for (const DisplayObjectPtr& node : core::Game::getStage().children()) {
+        if (std::ranges::find(before, node) == before.end() && !dynamic_cast<const gui::LandingCounter*>(node.get())) {
+            prize = node.get();
+        }
+    }
+    ASSERT_TRUE(prize && landingCounter());
+    const Point startedFor = landingCounter()->target();
+    host.run(1.05);
+    ASSERT_TRUE(landingCounter());
+    EXPECT_GT((landingCounter()->target() - startedFor).length(), 50) << "the counter stays where the window had it";
+    for (int frame = 0; frame < 25; ++frame) {
+        ASSERT_TRUE(landingCounter());
+        EXPECT_LT((prize->position() - landingCounter()->target()).length(), 5) << "frame " << frame;
+        host.run(1.0 / 60);
     }
 }
 
