@@ -298,13 +298,9 @@ void DropContainer::drawPrize(Clip* icon, bool needIconAlpha) {
         // Drawn towards the point that makes the curve pass through `beyond` halfway.
         flying.setPosition(core::Bezye(start, beyond * 2 - (start + target) / 2, target).get(t));
     });
-    scope().delayedCall(PRIZE_FLIGHT_SECONDS, [this, flight, aim, landing = itemCount] {
+    scope().delayedCall(PRIZE_FLIGHT_SECONDS, [flight, aim] {
         aim->land([] {}); // it stays on its counter as it fades
         flight.landed();
-        if (landing) {
-            land(*landing);
-            announceCounts();
-        }
     });
     tween(copy, PRIZE_FADE_SECONDS).delay(PRIZE_FLIGHT_SECONDS).alpha(0).onComplete([&flown = *copy] {
         flown.removeFromParent(true);

@@ -34,9 +34,9 @@ public:
     /// Null for a count of 0. Without `autoCollect` the icon first lies around for a while.
     std::shared_ptr<DropMovie> dropItem(const model::ItemCount& itemCount, DropPoint point = {},
                                         bool autoCollect = true, bool needSaveInDrops = true);
-    /// Flies a copy of a prize that a window shows. The clip carries the value "itemCount" (an `ItemCount`) or "item"
-    /// (a `const Item*`), and with `needIconAlpha` turns transparent. Money of an "itemCount" that `saveInDrops`
-    /// counted as flying is counted once it lands.
+    /// Flies a copy of a prize that a window shows and that the player already has, which counts nothing as flying.
+    /// The clip carries the value "itemCount" (an `ItemCount`) or "item" (a `const Item*`), and with `needIconAlpha`
+    /// turns transparent.
     void drawPrize(toolkit::Clip* icon, bool needIconAlpha = true);
 
     void onCollect(DropMovie& icon);

@@ -61,12 +61,14 @@ TEST_F(RewardWindowsTest, TheWheelStopsOnThePrizeThatTheServerGranted) {
         ASSERT_THAT(prizes, testing::ElementsAre(underPointer()));
         const model::Item* won = prizes[0].getItem();
         const int had = won == item("Money1") ? moneyBefore : before.contains(won) ? before.at(won).count : 0;
-        host.run(1.5); // money counts as it lands
+        host.run(1.5); // the prize lands
         EXPECT_EQ(user().getItems().getCount(won), had + prizes[0].getCount());
     }
 }
 
-TEST_F(RewardWindowsTest, TheWheelsMoneyIsCountedOnceWhenItLands) {
+// The wheel's money is the player's once the wheel stops: the window's own purse shows it while the prize shows, and
+// its flight, which only shows where it goes, adds nothing more.
+TEST_F(RewardWindowsTest, TheWheelsMoneyIsCountedOnceWhenTheWheelStops) {
     bool wonMoney = false;
     for (int spin = 0; spin < 30 && !wonMoney; ++spin) {
         openWheel();
@@ -75,16 +77,21 @@ TEST_F(RewardWindowsTest, TheWheelsMoneyIsCountedOnceWhenItLands) {
         ASSERT_TRUE(host.runUntil([&] { return !prizes.empty(); }));
         wonMoney = prizes[0].getItem() == item("Money1");
         if (wonMoney) {
-            // The counters show the count that the player sees: it stays while the prize shows and flies.
-            for (int frame = 0; frame < 150 && !wheel->isHiding(); ++frame) {
-                ASSERT_EQ(owned("Money1"), before) << "frame " << frame;
+            const std::string won = std::to_string(before + prizes[0].getCount());
+            host.run(1); // the purse counts up to it
+            EXPECT_EQ(wheel->content().text("money_panel.money").text(), won);
+            for (int frame = 0; frame < 4 * 60; ++frame) {
+                ASSERT_EQ(std::to_string(owned("Money1")), won) << "frame " << frame;
+                for (const DisplayObjectPtr& node : core::Game::getStage().children()) {
+                    if (node->name() == "drop_counter") {
+                        const auto drawn = node->as<Container>()->getChildAt(0)->as<toolkit::Clip>();
+                        ASSERT_EQ(drawn->text("money").text(), won) << "frame " << frame;
+                    }
+                }
                 host.run(1.0 / 60);
             }
-            ASSERT_TRUE(wheel->isHiding());
-            host.run(0.5);
-            EXPECT_EQ(owned("Money1"), before) << "still in flight";
-            host.run(1);
-            EXPECT_EQ(owned("Money1"), before + prizes[0].getCount());
+            EXPECT_EQ(topWindow(), "");
+            EXPECT_EQ(root().getDropContainer()->getDroppedItemsCount(*item("Money1")), 0);
         }
         host.run(2);
     }

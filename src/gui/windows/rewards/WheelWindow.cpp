@@ -186,11 +186,9 @@ void WheelWindow::settle() {
         return;
     }
     Game::getSoundController().stopSoundWheelLoop();
-    if (win->slot && !isBallsWheel()) {
-        // The prize flies to its counter, which counts it as it lands rather than now and again then.
-        Game::getMainContainer().getDropContainer()->saveInDrops(slots_[*win->slot], false);
-    }
-    // Its events and its time were taken when it arrived; reading it again would report them twice.
+    // The prize is the player's as the wheel stops, so that the window's purse shows it at once; its flight only shows
+    // where it goes. The answer's events and its time were taken when it arrived; reading it again would report them
+    // twice.
     Game::getUser().changeUserDataFromServer(win->answer);
     Game::getUser().setDispatchUpdate(true);
     showSpinsLeft();
