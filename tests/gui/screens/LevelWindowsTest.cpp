@@ -11,6 +11,7 @@
 #include "gui/windows/level/GameExitWindow.h"
 #include "gui/windows/level/PreviewClip.h"
 #include "gui/windows/tutorial/TutorWindow.h"
+#include "model/ports/AdvertNetwork.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
 #include "support/ExpectedProblems.h"
@@ -254,6 +255,51 @@ TEST_F(LevelWindowsTest, WithoutTheGoldenAimPlayTakesItsPlaceUnderTheMiniature) 
         EXPECT_GT(play.y, miniature.bottom());
         EXPECT_LT(play.y - miniature.bottom(), play.height)
             << fmt::format("from the miniature's foot at {:.0f} to Play at {:.0f}", miniature.bottom(), play.y);
+        tap(play.center());
+        EXPECT_EQ(played, 1);
+        root().getWindowContainer()->closeAll();
+        host.run(1);
+    }
+}
+
+// An advert that finishes loading while the level start is open brings the golden aim's offer, which must not move
+// Play from under a finger on its way to it, nor stand where Play stood.
+TEST_F(LevelWindowsTest, AGoldenAimOfferedWhileTheStartIsOpenLeavesPlayWhereItIs) {
+    struct LateAdverts final : model::AdvertNetwork {
+        bool isRewardAv(const model::UserAdType&) override { return ready; }
+        void getReward(const model::UserAdType&, const Callback&) override {}
+
+        bool ready = false;
+    } adverts;
+    providePorts = [this, &adverts] {
+        providePort<model::Windows>(windows);
+        providePort<model::AdvertNetwork>(adverts);
+    };
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        adverts.ready = false;
+        storeProgress(13);
+        // The adverts are dealt for the player's level on the next day.
+        host.shiftClock(2 * 24 * 3600);
+        boot();
+        host.run(1.5);
+        if (turned) {
+            Display::current().resize(core::Game::height(), core::Game::width());
+            host.run(0.5);
+        }
+        int played = 0;
+        const auto window = gui::GameEnterWindow::of(playOf(13), [&] { ++played; });
+        host.run(1);
+        const toolkit::Clip& content = window->content();
+        ASSERT_FALSE(content.part("btn_golden_aim").isVisibleInTree());
+        const Rect play = content.part("btn_play").getBounds(nullptr);
+
+        adverts.ready = true;
+        core::Game::getInstance().dispatchEventWith(core::UserDataEvent::UPDATE_ADS);
+        host.run(0.5);
+        ASSERT_TRUE(content.part("btn_golden_aim").isVisibleInTree());
+        EXPECT_EQ(content.part("btn_play").getBounds(nullptr), play);
+        EXPECT_FALSE(content.part("btn_golden_aim").getBounds(nullptr).intersects(play));
         tap(play.center());
         EXPECT_EQ(played, 1);
         root().getWindowContainer()->closeAll();

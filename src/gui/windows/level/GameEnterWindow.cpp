@@ -107,6 +107,12 @@ void GameEnterWindow::offerGoldenAim() {
 
     playY_ = content().part("btn_play").y();
     aimY_ = content().part("btn_golden_aim").y();
+    // Under Play, where that has moved up into the aim's place, the aim keeps the gap that the drawing leaves between
+    // them.
+    const Rect aimDrawn = content().part("btn_golden_aim").getBounds(&content());
+    const Rect playDrawn = content().part("btn_play").getBounds(&content());
+    const double playRisenBottom = playDrawn.bottom() - (playY_ - aimY_);
+    aimUnderPlayY_ = aimY_ + playRisenBottom + (playDrawn.y - aimDrawn.bottom()) - aimDrawn.y;
     if (!placesPlayOnAdverts_) {
         placesPlayOnAdverts_ = true;
         scope().listen(core::Game::getInstance(), core::UserDataEvent::UPDATE_ADS, [this] { placePlay(); });
@@ -115,9 +121,18 @@ void GameEnterWindow::offerGoldenAim() {
 }
 
 void GameEnterWindow::placePlay() {
-    // Without the golden aim, Play moves up into its place rather than leave a gap under the miniature or the boss.
-    const bool aimShown = content().part("btn_golden_aim").visible() || content().part("golden_aim").visible();
-    content().part("btn_play").setY(aimShown ? playY_ : aimY_);
+    // Without the golden aim as the window opens, Play moves up into its place rather than leave a gap under the
+    // miniature or the boss. Then it stays, for a player may be reaching for it: an offer of the aim that arrives
+    // later stands under it.
+    DisplayObject& aim = content().part("btn_golden_aim");
+    if (!playInAimsPlace_) {
+        playInAimsPlace_ = !aim.visible() && !content().part("golden_aim").visible();
+    }
+    const double aimAt = *playInAimsPlace_ ? aimUnderPlayY_ : aimY_;
+    DisplayObject& granted = content().part("golden_aim");
+    granted.setY(granted.y() + aimAt - aim.y());
+    aim.setY(aimAt);
+    content().part("btn_play").setY(*playInAimsPlace_ ? aimY_ : playY_);
 }
 
 void GameEnterWindow::onGoldenAimAdvert() {

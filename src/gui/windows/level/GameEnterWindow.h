@@ -3,6 +3,8 @@
 #include "gameplay/level/GameStats.h"
 #include "gui/framework/CommonWindowRotatable.h"
 
+#include <optional>
+
 namespace rollgrave::gui {
 
 /// Stands before a level: shows its miniature or its boss, and offers the golden aim for an advert.
@@ -40,7 +42,10 @@ private:
     /// Where the symbol stands Play and the golden aim's button.
     double playY_ = 0;
     double aimY_ = 0;
+    double aimUnderPlayY_ = 0;
     bool placesPlayOnAdverts_ = false;
+    /// Chosen as the window first shows, and kept so that Play never moves under a finger.
+    std::optional<bool> playInAimsPlace_;
 };
 
 } // namespace rollgrave::gui
