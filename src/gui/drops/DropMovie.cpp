@@ -4,6 +4,7 @@
 #include "core/util/Bezye.h"
 #include "engine/animation/tween/Tween.h"
 #include "engine/display/Stage.h"
+#include "gui/drops/FlightAim.h"
 #include "toolkit/Lookups.h"
 
 #include <fmt/format.h>
@@ -88,15 +89,18 @@ void DropMovie::collect(std::function<Point()> target, DropCallback onCollect, d
     }
     const double seconds = randomBetween(1, 2);
     spread(seconds);
+    const std::shared_ptr<FlightAim> aim = FlightAim::follow(*this, std::move(target));
     tween(this, seconds)
         .value(0, 1,
-               [this, start, control, target](double t) { setPosition(core::Bezye(start, control, target()).get(t)); })
+               [this, start, control, aim](double t) { setPosition(core::Bezye(start, control, aim->where()).get(t)); })
         .scale(LANDING_SCALE)
         .delay(collectDelay)
-        .onComplete([this, onCollect] {
-            if (onCollect) {
-                onCollect(*this);
-            }
+        .onComplete([this, aim, onCollect] {
+            aim->land([this, onCollect] {
+                if (onCollect) {
+                    onCollect(*this);
+                }
+            });
         });
 }
 

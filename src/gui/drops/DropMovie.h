@@ -19,8 +19,9 @@ public:
     const model::ItemCount& getItemCount() const { return itemCount_; }
     bool isCollected() const { return collected_; }
 
-    /// Flies, above everything else, to a point of the stage, which it asks for afresh on the way, so that it lands
-    /// where the counter that it flies to has moved meanwhile; only the first call counts. Seconds.
+    /// Flies, above everything else, to a point of the stage, which it asks for afresh on the way, so that it glides
+    /// after the counter that it flies to where that one moves meanwhile and lands in it; only the first call counts.
+    /// Seconds.
     void collect(std::function<Point()> target, DropCallback onCollect = {}, double collectDelay = 0);
     /// Bounces to a place nearby and waits there.
     void scatter(Callback onRest);

@@ -348,6 +348,38 @@ TEST_F(Hud, InALevelAWindowsPrizeFollowsItsCounterWhenTheWindowCloses) {
     }
 }
 
+// A reward in flight whose counter moves to another corner, as a notice opens over it on a turned phone, glides after
+// it in steps no larger than a flight takes anyway.
+TEST_F(Hud, ARewardInFlightGlidesAfterACounterThatMovesToAnotherCorner) {
+    bootOnMap(3);
+    Display::current().resize(core::Game::height(), core::Game::width());
+    host.run(0.5);
+    const model::Items& items = core::Game::getStaticData().getItems();
+    root().getDropContainer()->dropItems({{items.getMoneyItem(), 40}, {items.getTicket(), 2}}, {}, false);
+    std::map<const DisplayObject*, Point> last;
+    double longest = 0;
+    double counterMoved = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        if (frame == 30) {
+            gui::PayInfoWindowRotated::ofLoot({}, {{items.getMoneyItem(), 40}});
+        }
+        for (const DisplayObjectPtr& node : core::Game::getStage().children()) {
+            const auto* counter = dynamic_cast<const gui::LandingCounter*>(node.get());
+            const Point now = counter ? counter->target() : node->position();
+            if (const auto was = last.find(node.get()); was != last.end()) {
+                double& step = counter ? counterMoved : node->as<gui::DropMovie>() ? longest : counterMoved;
+                if (counter || node->as<gui::DropMovie>()) {
+                    step = std::max(step, (now - was->second).length());
+                }
+            }
+            last[node.get()] = now;
+        }
+        host.run(1.0 / 60);
+    }
+    EXPECT_GT(counterMoved, 100) << "the counter stays in its corner";
+    EXPECT_LT(longest, 80) << "in one frame";
+}
+
 TEST_F(Hud, AnIconTouchedJustBeforeItFliesOffByItselfLandsOnceAndLeavesNoCounter) {
     bootOnMap(3);
     const model::Item* money = core::Game::getStaticData().getItems().getMoneyItem();
