@@ -20,7 +20,8 @@ ctest --preset release --parallel "$(nproc)"
 scripts/repeat-tests.sh build/release
 
 # The benchmarks that matter, each as a ratio to a reference workload of the same run, against the figures kept in
-# benchmarks/reference-ratios.json: a slowdown of twice or more fails, naming the benchmark. About half a minute.
+# benchmarks/reference-ratios.json: half as slow again or more fails, naming the benchmark, and so does a kept figure
+# raised with no reason beside it. About half a minute.
 scripts/check-benchmarks.py build/release
 
 # Under the sanitizers, only what the tests outside the label "slow" run (tests/CMakeLists.txt names it), with the

@@ -1,11 +1,19 @@
 #!/usr/bin/env python3
-"""Fails when a benchmark that matters has become twice as slow or more, naming it.
+"""Fails when a benchmark that matters has become half as slow again or more, or when a kept figure has been raised
+with no reason written beside it, naming it.
 
 A time alone says more of the machine than of the code, so each benchmark is taken as a ratio to a reference workload
-measured in the same run, and held against the ratio kept in benchmarks/reference-ratios.json. Of several runs the
-least ratio counts, since load only ever adds time: a machine whose every core is busy passes, and a real slowdown
-shows in every run. A pair, such as members added in falling order against the same added in rising order, is held
-to a bound of its own.
+measured in the same run, and held against the ratio kept in benchmarks/reference-ratios.json. Each benchmark runs
+several times, its repetitions shuffled among those of the others, so that a stretch of load falls on the reference as
+much as on the rest; of each benchmark's repetitions the quickest counts, since load only ever adds time. So a busy
+machine reads within a tenth or so of a quiet one, and the bound of half as slow again leaves room both ways: a
+benchmark twice as slow fails on any machine, and one as fast as it was passes. A pair, such as members added in
+falling order against the same added in rising order, is held to a bound of its own.
+
+A figure of the file may fall freely, but one that rises, a bound included, loosens the gate: each rise, in the file
+as it stands against the last commit and in every commit that changed the file against its first parent, needs a
+reason of its own under "raised", keyed by the benchmark's name (or "slowdown"), written in the same change. A
+benchmark new to the file is no rise.
 
     scripts/check-benchmarks.py BUILD_FOLDER            check
     scripts/check-benchmarks.py BUILD_FOLDER --record   write the ratios of this machine into the file
@@ -18,31 +26,92 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FIGURES = os.path.join(ROOT, "benchmarks", "reference-ratios.json")
+RELATIVE = "benchmarks/reference-ratios.json"
+FIGURES = os.path.join(ROOT, RELATIVE)
 
 
-def measure(program, names, runs):
-    """For each run, each benchmark's CPU time in the run's unit-free seconds."""
+def measure(program, names, repetitions):
+    """Each benchmark's least CPU time over its repetitions, in seconds."""
     pattern = "^(" + "|".join(re.escape(name) for name in names) + ")$"
-    measured = []
-    for _ in range(runs):
-        output = subprocess.run(
-            [program, f"--benchmark_filter={pattern}", "--benchmark_format=json", "--benchmark_min_time=0.2"],
-            check=True,
-            capture_output=True,
-            text=True,
-        ).stdout
-        times = {}
-        for benchmark in json.loads(output)["benchmarks"]:
-            if benchmark.get("error_occurred"):
-                sys.exit(f"benchmark {benchmark['name']} failed: {benchmark.get('error_message', '')}")
-            scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[benchmark["time_unit"]]
-            times[benchmark["name"]] = benchmark["cpu_time"] * scale
-        missing = [name for name in names if name not in times]
-        if missing:
-            sys.exit("no such benchmark: " + ", ".join(missing))
-        measured.append(times)
-    return measured
+    output = subprocess.run(
+        [
+            program,
+            f"--benchmark_filter={pattern}",
+            "--benchmark_format=json",
+            "--benchmark_min_time=0.1",
+            f"--benchmark_repetitions={repetitions}",
+            "--benchmark_enable_random_interleaving=true",
+        ],
+        check=True,
+        capture_output=True,
+        text=True,
+    ).stdout
+    times = {}
+    for benchmark in json.loads(output)["benchmarks"]:
+        if benchmark.get("error_occurred"):
+            sys.exit(f"benchmark {benchmark['name']} failed: {benchmark.get('error_message', '')}")
+        if benchmark.get("run_type", "iteration") != "iteration":
+            continue
+        scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[benchmark["time_unit"]]
+        name = benchmark.get("run_name", benchmark["name"])
+        times[name] = min(times.get(name, float("inf")), benchmark["cpu_time"] * scale)
+    missing = [name for name in names if name not in times]
+    if missing:
+        sys.exit("no such benchmark: " + ", ".join(missing))
+    return times
+
+
+def bounds(figures):
+    """What a rise would loosen: each kept ratio, each pair's bound and the slowdown, by the name a reason takes."""
+    loosened = dict(figures.get("ratios", {}))
+    loosened.update({name: pair["within"] for name, pair in figures.get("pairs", {}).items()})
+    loosened["slowdown"] = figures.get("slowdown", 0)
+    return loosened
+
+
+def unexplained_rises(before, after, where):
+    """A line for each figure that `after` holds higher than `before` without a reason new in `after`."""
+    reasons_before = before.get("raised", {})
+    reasons_after = after.get("raised", {})
+    old = bounds(before)
+    lines = []
+    for name, figure in bounds(after).items():
+        reason = reasons_after.get(name)
+        if name in old and figure > old[name] and (not reason or reason == reasons_before.get(name)):
+            lines.append(
+                f"benchmark {name}: its kept figure rose from {old[name]} to {figure} in {where} with no reason "
+                f'beside it; if that is meant, write why under "raised" in {RELATIVE}, keyed by "{name}"'
+            )
+    return lines
+
+
+def git(*arguments):
+    """The output of git in the repository; None when git fails, as outside a repository or past a shallow clone."""
+    run = subprocess.run(["git", "-C", ROOT, *arguments], capture_output=True, text=True)
+    return run.stdout if run.returncode == 0 else None
+
+
+def committed(revision):
+    """The figures at `revision`; None where it has no such file."""
+    text = git("show", f"{revision}:{RELATIVE}")
+    return json.loads(text) if text is not None else None
+
+
+def rises(current):
+    """The unexplained rises of the file as it stands and along the commits that changed it. The walk ends at a
+    version with no "raised", which the file held before rises needed a reason."""
+    lines = []
+    head = committed("HEAD")
+    if head is not None and head != current:
+        lines += unexplained_rises(head, current, "the file as it stands")
+    for commit in (git("log", "--first-parent", "--format=%H", "--", RELATIVE) or "").split():
+        after = committed(commit)
+        before = committed(f"{commit}^1")
+        if after is None or "raised" not in after:
+            break
+        if before is not None:
+            lines += unexplained_rises(before, after, f"commit {commit[:10]}")
+    return lines
 
 
 def main():
@@ -51,28 +120,32 @@ def main():
     program = os.path.join(sys.argv[1], "benchmarks")
     with open(FIGURES, encoding="utf-8") as source:
         figures = json.load(source)
+    if not isinstance(figures.get("raised"), dict):
+        sys.exit(f'{RELATIVE} has no "raised", where the reasons for raised figures go')
     reference = figures["reference"]
     kept = figures["ratios"]
     pairs = figures["pairs"]
     names = sorted({reference, *kept, *pairs, *(pair["of"] for pair in pairs.values())})
-    runs = measure(program, names, figures["runs"])
+    times = measure(program, names, figures["repetitions"])
 
-    ratios = {name: min(run[name] / run[reference] for run in runs) for name in kept}
-    pairings = {name: min(run[name] / run[pair["of"]] for run in runs) for name, pair in pairs.items()}
+    ratios = {name: times[name] / times[reference] for name in kept}
+    pairings = {name: times[name] / times[pair["of"]] for name, pair in pairs.items()}
     if sys.argv[2:] == ["--record"]:
-        figures["ratios"] = {name: float(f"{ratio:.4g}") for name, ratio in sorted(ratios.items())}
+        recorded = dict(figures, ratios={name: float(f"{ratio:.4g}") for name, ratio in sorted(ratios.items())})
+        for line in unexplained_rises(figures, recorded, "this record"):
+            print(line)
         with open(FIGURES, "w", encoding="utf-8") as out:
-            json.dump(figures, out, indent=2)
+            json.dump(recorded, out, indent=2, ensure_ascii=False)
             out.write("\n")
         return 0
 
-    failed = []
+    failed = rises(figures)
     bound = figures["slowdown"]
     for name, ratio in ratios.items():
         if ratio >= bound * kept[name]:
             failed.append(
-                f"benchmark {name} is {ratio / kept[name]:.1f} times as slow as its kept figure: {ratio:.4f} of "
-                f"{reference} against {kept[name]}"
+                f"benchmark {name} is {ratio / kept[name]:.2f} times as slow as its kept figure: {ratio:.4g} of "
+                f"{reference} against {kept[name]}, and {bound} times is the bound"
             )
     for name, ratio in pairings.items():
         if ratio >= pairs[name]["within"]:
@@ -84,7 +157,7 @@ def main():
         print(line)
     slowest = max(ratios, key=lambda name: ratios[name] / kept[name])
     print(
-        f"{len(kept) + len(pairs)} benchmarks against {reference} over {len(runs)} runs: "
+        f"{len(kept) + len(pairs)} benchmarks against {reference}, {figures['repetitions']} repetitions each: "
         + ("failed" if failed else f"passed; the nearest to its bound is {slowest} at "
            f"{ratios[slowest] / kept[slowest]:.2f} times its kept figure")
     )

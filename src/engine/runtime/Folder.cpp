@@ -18,21 +18,22 @@ namespace {
 
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    OpenFile(Folder::SystemCalls& calls, const std::string& path, int flags)
+        : calls_(calls), descriptor_(calls.open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() {
         if (isOpen()) {
-            ::close(descriptor_);
+            calls_.close(descriptor_);
         }
     }
 
     bool isOpen() const { return descriptor_ >= 0; }
     int descriptor() const { return descriptor_; }
-    bool flush() const { return ::fsync(descriptor_) == 0; }
+    bool flush() const { return calls_.fsync(descriptor_) == 0; }
 
     bool writeAll(ByteView bytes) const {
         while (!bytes.empty()) {
-            const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+            const ssize_t count = calls_.write(descriptor_, bytes.data(), bytes.size());
             if (count < 0 && errno != EINTR) {
                 return false;
             }
@@ -87,6 +88,7 @@ public:
     }
 
 private:
+    Folder::SystemCalls& calls_;
     int descriptor_;
 };
 
@@ -127,13 +129,13 @@ namespace {
 /// What `read` gives of the file at `path`. None when there is no such file; throws `StorageError` for one that is
 /// there but cannot be opened or is no plain file.
 template <class Read>
-auto readFile(const std::optional<std::string>& path, std::string_view name, const Read& read)
-    -> std::optional<decltype(read(std::declval<const OpenFile&>()))> {
+auto readFile(Folder::SystemCalls& calls, const std::optional<std::string>& path, std::string_view name,
+              const Read& read) -> std::optional<decltype(read(std::declval<const OpenFile&>()))> {
     if (!path) {
         return std::nullopt;
     }
     // Not blocking keeps a pipe from holding the open; a link is refused rather than followed.
-    const OpenFile file(*path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    const OpenFile file(calls, *path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     if (!file.isOpen()) {
         if (errno == ENOENT) {
             return std::nullopt;
@@ -150,7 +152,7 @@ auto readFile(const std::optional<std::string>& path, std::string_view name, con
 } // namespace
 
 std::optional<Bytes> Folder::read(std::string_view name) const {
-    return readFile(pathOf(name), name, [name](const OpenFile& file) {
+    return readFile(*calls_, pathOf(name), name, [name](const OpenFile& file) {
         Bytes bytes;
         if (!file.readAll(bytes, MAX_READ_BYTES)) {
             throw StorageError(bytes.size() > MAX_READ_BYTES
@@ -162,7 +164,7 @@ std::optional<Bytes> Folder::read(std::string_view name) const {
 }
 
 std::optional<Folder::Part> Folder::readPart(std::string_view name, std::uint64_t offset, std::size_t length) const {
-    return readFile(pathOf(name), name, [&](const OpenFile& file) {
+    return readFile(*calls_, pathOf(name), name, [&](const OpenFile& file) {
         Part part;
         const std::optional<std::uint64_t> size = file.size();
         const std::uint64_t available = size && offset < *size ? *size - offset : 0;
@@ -196,13 +198,13 @@ bool Folder::writeAtomically(std::string_view name, const std::string& target, c
     if (!may(WriteStep::Create)) {
         return false;
     }
-    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    const OpenFile file(*calls_, temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     const bool replaced = file.isOpen() && may(WriteStep::Write) && file.writeAll(content) && may(WriteStep::Flush) &&
                           (!flushing_ || file.flush()) && may(WriteStep::Rename) &&
-                          std::rename(temporary.c_str(), target.c_str()) == 0;
+                          calls_->rename(temporary.c_str(), target.c_str()) == 0;
     if (replaced && flushing_) {
         // The new content is in place whether or not the folder's entry reaches the disk at once.
-        OpenFile(target.substr(0, target.rfind('/')), O_RDONLY | O_DIRECTORY).flush();
+        OpenFile(*calls_, target.substr(0, target.rfind('/')), O_RDONLY | O_DIRECTORY).flush();
     }
     return replaced;
 }
@@ -214,7 +216,7 @@ WriteResult Folder::rename(std::string_view from, std::string_view to) {
         return refuseName(source ? to : from);
     }
     makeParentFolders(*target);
-    return {std::rename(source->c_str(), target->c_str()) == 0 ? "" : describeErrno("rename", from)};
+    return {calls_->rename(source->c_str(), target->c_str()) == 0 ? "" : describeErrno("rename", from)};
 }
 
 WriteResult Folder::remove(std::string_view name) {
@@ -235,7 +237,7 @@ WriteResult Folder::append(std::string_view name, ByteView content) {
         return {describeErrno("append to", name)};
     }
     // As for reading: a pipe does not hold the open, and a link is refused rather than followed.
-    const OpenFile file(*path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+    const OpenFile file(*calls_, *path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
     struct stat before {};
     if (!file.isOpen() || ::fstat(file.descriptor(), &before) != 0) {
         return {describeErrno("append to", name)};
@@ -253,6 +255,31 @@ WriteResult Folder::append(std::string_view name, ByteView content) {
         failure.error += fmt::format("; cut back to {} bytes: {}", before.st_size, std::strerror(errno));
     }
     return failure;
+}
+
+Folder::SystemCalls& Folder::systemCalls() {
+    static SystemCalls calls;
+    return calls;
+}
+
+int Folder::SystemCalls::open(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+
+ssize_t Folder::SystemCalls::write(int descriptor, const void* bytes, std::size_t size) {
+    return ::write(descriptor, bytes, size);
+}
+
+int Folder::SystemCalls::fsync(int descriptor) {
+    return ::fsync(descriptor);
+}
+
+int Folder::SystemCalls::rename(const char* from, const char* to) {
+    return std::rename(from, to);
+}
+
+int Folder::SystemCalls::close(int descriptor) {
+    return ::close(descriptor);
 }
 
 bool Folder::mayTake(std::string_view name, WriteStep step) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/types.h>
 
 namespace rollgrave::inline engine {
 
@@ -28,6 +29,18 @@ struct [[nodiscard]] WriteResult {
 class Folder {
 public:
     enum class WriteStep { Create, Write, Flush, Rename };
+
+    /// The system calls by which a folder opens, changes and flushes its files, each the call of the same name: the
+    /// real ones, or, in a test, ones that watch what would survive a power cut.
+    class SystemCalls {
+    public:
+        virtual ~SystemCalls() = default;
+        virtual int open(const char* path, int flags, mode_t mode);
+        virtual ssize_t write(int descriptor, const void* bytes, std::size_t size);
+        virtual int fsync(int descriptor);
+        virtual int rename(const char* from, const char* to);
+        virtual int close(int descriptor);
+    };
 
     /// The folder is made by the first write.
     explicit Folder(std::string path) : path_(std::move(path)) {}
@@ -70,6 +83,8 @@ public:
     /// For tests: a step of a write fails when `shouldFail` says so.
     using FaultInjector = std::function<bool(std::string_view name, WriteStep step)>;
     void injectFaults(FaultInjector shouldFail) { shouldFail_ = std::move(shouldFail); }
+    /// For tests: every later call goes through `calls`, which must outlive them.
+    void useSystemCalls(SystemCalls& calls) { calls_ = &calls; }
 
 private:
     bool writeAtomically(std::string_view name, const std::string& target, const std::string& temporary,
@@ -77,7 +92,11 @@ private:
     /// False, with errno set, when the injected faults make `step` of writing `name` fail.
     bool mayTake(std::string_view name, WriteStep step) const;
 
+    /// The real calls.
+    static SystemCalls& systemCalls();
+
     std::string path_;
+    SystemCalls* calls_ = &systemCalls();
     bool flushing_ = true;
     FaultInjector shouldFail_;
 };

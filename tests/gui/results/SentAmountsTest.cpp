@@ -9,11 +9,13 @@
 #include "gui/windows/rewards/RewardInfoWithDoubleWindow.h"
 #include "gui/windows/rewards/ServerDropWindow.h"
 #include "gui/windows/rewards/WheelWindow.h"
+#include "gui/windows/win/GameWinWindow.h"
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
 #include "model/tables/economy/LoseLevelData.h"
 #include "model/tables/items/Item.h"
 #include "model/user/UserData.h"
+#include "model/user/progress/UserLevels.h"
 #include "model/user/shop/ShopItem.h"
 #include "model/user/shop/UserBank.h"
 #include "model/user/shop/UserBankItem.h"
@@ -129,6 +131,19 @@ TEST_F(SentAmountsTest, RewardsAskForWhatTheWindowShows) {
          .act = [this] { press("btn_rotate"); },
          .action = "adfinished",
          .expected = Value::object({{"advert_id", UserAdType::PRIZE_INGAME.getId()}})},
+        {.window = "GameWinWindow",
+         .open =
+             [this] {
+                 const auto play = newPlay();
+                 play->setResult(gameplay::GameStats::WIN);
+                 model::Queries::gameStart(play->getReport(), model::AMF::readThen());
+                 user().getLevels().gameEnd(play->getReport(), {});
+                 host.run(0.1);
+                 gui::GameWinWindow::of(play, {});
+             },
+         .act = [this] { press("btn_ad"); },
+         .action = "adfinished",
+         .expected = Value::object({{"advert_id", UserAdType::DOUBLE_WIN_REWARD.getId()}})},
         {.window = "RewardInfoWithDoubleWindow",
          .open =
              [] {
