@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <limits>
+#include <set>
 
 namespace rollgrave::app {
 namespace {
@@ -244,6 +245,11 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
         changed([](Value& design) { design.edit("shop").edit(20).edit("it_in").edit(0).set("cnt", -120); }),
         changed([](Value& design) { design.edit("bank").edit(1).set("val", -500); }),
         changed([](Value& design) { design.edit("daily_chests").edit(1).set("price_item_cnt", -150); }),
+        // A daily chest and a bank pack whose rewards give no entry a chance: each roll keeps nothing, so they take
+        // their price, coins or real money, and grant nothing every time.
+        changed(
+            [](Value& design) { design.edit("drops").edit(rowNamed(design["drops"], "common_chest")).erase("prc"); }),
+        changed([](Value& design) { design.edit("drops").edit(design["bank"][201]["drop"].toInt()).erase("prc"); }),
         // Purchases that the client never sends, for it never holds energy as a count that pays.
         changed([](Value& design) { design.edit("daily_chests").edit(2).set("price_item", 2); }),
         changed([](Value& design) { design.edit("shop").edit(20).edit("it_in").edit(0).set("id", 2); }),
@@ -340,11 +346,24 @@ TEST_F(StartUpTest, ADesignWithinWhatTheGamePlaysIsAdoptedAndClaimed) {
                  design.edit("level_lose").edit(key).set("payer", 2);
              }
          }},
-        {"drops without chances",
+        {"drops without chances that nothing sells",
          [](Value& design) {
-             for (const std::string& key : design["drops"].keys()) {
-                 design.edit("drops").edit(key).erase("prc");
+             std::set<int> sold;
+             for (const char* table : {"bank", "daily_chests"}) {
+                 for (const auto& [key, row] : design[table]) {
+                     sold.insert(row["drop"].toInt());
+                 }
              }
+             for (const std::string& key : design["drops"].keys()) {
+                 if (!sold.contains(Value(key).toInt())) {
+                     design.edit("drops").edit(key).erase("prc");
+                 }
+             }
+         }},
+        // One roll of it grants its first entry.
+        {"a bank pack that picks one entry, none with a chance",
+         [](Value& design) {
+             design.edit("drops").edit(design["bank"][201]["drop"].toInt()).set("condition", "OR").erase("prc");
          }},
         {"an interstitial from level 5", [](Value& design) { design.edit("adverts").edit(101).set("slevel", 5); }},
         {"a sale of 100 per cent", [](Value& design) { design.edit("bank").edit(1).set("sale", 100); }},

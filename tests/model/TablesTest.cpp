@@ -63,6 +63,29 @@ TEST_F(Tables, DropsRollByTheirCondition) {
     EXPECT_THAT(nesting->getAllItems(), ElementsAre(item(KEY), item(BOOST)));
 }
 
+TEST_F(Tables, ADropGrantsWhereARollCanReachAnEntryOfACount) {
+    design(R"({"drops": {
+        "1": {"condition": "AND", "it": ["items:1", "items:2"], "cnt": [1, 2]},
+        "2": {"condition": "AND", "it": ["items:1", "items:2"], "cnt": [1, 2], "prc": [0, 0.5]},
+        "3": {"condition": "OR", "it": ["items:1", "items:2"], "cnt": [1, 2]},
+        "4": {"condition": "OR", "it": ["items:1", "items:2"], "cnt": [0, 2], "prc": [0, 0]},
+        "5": {"condition": "OR", "it": ["items:1", "items:2"], "cnt": [0, 2], "prc": [10, 0]},
+        "6": {"condition": "AND", "it": ["drops:1", "drops:3"], "prc": [100, 0]},
+        "7": {"condition": "AND", "it": ["drops:3"], "prc": [100]},
+        "8": {"condition": "XOR", "it": ["items:1"], "cnt": [1], "prc": [100]},
+        "9": {"condition": "AND", "it": ["items:999", "drops:999"], "cnt": [1, 1], "prc": [100, 100]}}})");
+    // Drop, whether it grants anything, and whether it grants anything but the key.
+    const std::tuple<int, bool, bool> cases[] = {{1, false, false}, {2, true, false},  {3, true, true},
+                                                 {4, false, false}, {5, false, false}, {6, false, false},
+                                                 {7, true, true},   {8, false, false}, {9, false, false}};
+    const auto notKey = [](const Item& granted) { return &granted != item(KEY); };
+    for (const auto& [id, grants, grantsOther] : cases) {
+        const Drop* drop = tables().getDrops().getById(id);
+        EXPECT_EQ(drop->grantsAnything(), grants) << id;
+        EXPECT_EQ(drop->grantsAnything(notKey), grantsOther) << id;
+    }
+}
+
 TEST_F(Tables, DropsThatContainEachOtherStillEnd) {
     design(R"({"drops": {"1": {"condition": "AND", "it": ["drops:2", "drops:1"], "prc": [100, 100]},
                          "2": {"condition": "AND", "it": ["drops:1", "items:2"], "cnt": [0, 1], "prc": [100, 100]}}})");
@@ -82,6 +105,7 @@ TEST_F(Tables, DropsNestedDeepLoadAtOnceAndACycleIsFound) {
     }
     design(toJson(Value::object({{"drops", drops}})));
     EXPECT_EQ(text(tables().getDrops().getById(64)->getDrop().value()), "2:1");
+    EXPECT_TRUE(tables().getDrops().getById(64)->grantsAnything());
     EXPECT_EQ(Drops::findCycle(drops), std::nullopt);
 
     drops.edit(1).edit("it").push("drops:64");

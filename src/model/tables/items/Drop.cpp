@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <unordered_map>
 
 namespace rollgrave::model {
 
@@ -59,8 +60,36 @@ std::vector<DropItem> Drop::getAllDropItems() const {
     return all;
 }
 
-bool Drop::grantsAnything() const {
-    return std::ranges::any_of(getAllDropItems(), [](const DropItem& entry) { return entry.count > 0; });
+bool Drop::grantsAnything(const std::function<bool(const Item&)>& counts) const {
+    std::unordered_map<const Drop*, bool> known;
+    return grantsAnything(counts, known);
+}
+
+bool Drop::grantsAnything(const std::function<bool(const Item&)>& counts,
+                          std::unordered_map<const Drop*, bool>& known) const {
+    // A drop that may walk too much grants nothing at all. Each nested drop is judged once, for one may be listed by
+    // many, down to a depth at which every way down would be far too many to walk.
+    if (mostRolled_ > MOST_ROLLED) {
+        return false;
+    }
+    if (const auto found = known.find(this); found != known.end()) {
+        return found->second;
+    }
+    const auto grants = [&](const DropItem& entry) {
+        if (entry.item) {
+            return entry.count > 0 && (!counts || counts(*entry.item));
+        }
+        return entry.drop && entry.drop->grantsAnything(counts, known);
+    };
+    const auto reached = [](const DropItem& entry) { return entry.percent > 0; };
+    bool any = false;
+    if (condition_ == "OR" && !entries_.empty() && std::ranges::none_of(entries_, reached)) {
+        any = grants(entries_.front());
+    } else if (condition_ == "AND" || condition_ == "OR") {
+        any = std::ranges::any_of(entries_, [&](const DropItem& entry) { return reached(entry) && grants(entry); });
+    }
+    known[this] = any;
+    return any;
 }
 
 ItemList Drop::getAllItemsCount(bool needBase, bool needOther) const {

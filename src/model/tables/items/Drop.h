@@ -3,7 +3,9 @@
 #include "model/tables/items/ItemCount.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 
 namespace rollgrave::model {
 
@@ -40,8 +42,11 @@ public:
     bool isEmpty() const { return entries_.empty(); }
     /// The item entries of this drop and of the drops nested in it.
     std::vector<DropItem> getAllDropItems() const;
-    /// Whether some roll can grant an item: an entry, here or in a drop that it names, of a known item and a count.
-    bool grantsAnything() const;
+    /// Whether some roll can grant an item that `counts` (every item, when empty): an entry that a roll can reach, here
+    /// or in a drop that it names, of a known item and a count. An "AND" roll reaches an entry of a percent above 0; an
+    /// "OR" roll one of a weight above 0, or its first entry when none has one. An entry of 0 percent comes only with a
+    /// draw of exactly 0, which no purchase can count on.
+    bool grantsAnything(const std::function<bool(const Item&)>& counts = {}) const;
     /// The first entry of each item, nested drops included; the flags select the soft currency and everything else.
     ItemList getAllItemsCount(bool needBase, bool needOther) const;
     std::vector<const Item*> getAllItems(bool needBase = false) const;
@@ -52,6 +57,9 @@ private:
     friend class Drops;
 
     std::optional<ItemList> roll() const;
+    /// `known` holds what was found of the drops judged so far.
+    bool grantsAnything(const std::function<bool(const Item&)>& counts,
+                        std::unordered_map<const Drop*, bool>& known) const;
     void grant(const DropItem& entry, ItemList& won) const;
 
     int id_;
