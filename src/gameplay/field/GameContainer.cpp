@@ -40,8 +40,10 @@ constexpr double PANEL_FOOT = 70;
 constexpr double EFFECTS_FOOT = LAUNCHER_HOME.y + 110;
 /// Field px: the top of the tallest boss while it walks along the top edge.
 constexpr double BOSS_ART_TOP = -2.1 * TILE;
-/// Field px kept under the field of a turned screen, for the launcher's count.
-constexpr double TURNED_FOOT = 80;
+/// Field px: the lowest that the launcher draws, its cauldron's feet and its glow as they breathe.
+constexpr double LAUNCHER_FOOT = LAUNCHER_HOME.y + 110;
+/// Field px kept between the launcher's foot and the foot of a turned screen.
+constexpr double TURNED_FOOT_MARGIN = 16;
 /// Field px of the scenery kept above the board of a turned field without a boss, so that the board's top edge shows.
 constexpr double TURNED_BOARD_MARGIN = 0.25 * TILE;
 /// How large a count on a turned field is drawn at the least, against the same count upright on a screen whose shorter
@@ -135,9 +137,9 @@ Rect GameContainer::areaOn(double width, double height) const {
     const double banner = hud().getTopBannerHeight();
     if (width > height) {
         // Turned, the panels stand beside the field, which takes the height from the banner down to the launcher's
-        // count, with the boss's headroom or a margin over the board's edge above it.
+        // foot, with the boss's headroom or a margin over the board's edge above it.
         const double above = stats_->getBoss() ? headroom : TURNED_BOARD_MARGIN;
-        const double tall = above + FIELD_HEIGHT + TURNED_FOOT;
+        const double tall = above + LAUNCHER_FOOT + TURNED_FOOT_MARGIN;
         const double scale = std::min(width / FIELD_WIDTH, (height - banner) / tall);
         const double top = banner + (height - banner - tall * scale) / 2 + above * scale;
         return {width / 2 - FIELD_CENTRE.x * scale, top, FIELD_WIDTH * scale, FIELD_HEIGHT * scale};

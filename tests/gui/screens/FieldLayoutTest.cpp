@@ -194,6 +194,49 @@ TEST_F(FieldLayoutTest, TheLauncherStaysWholeOnTheFieldWhereverTheBallsLand) {
     EXPECT_EQ(drawing.x(), 0) << "away from the walls the drawing stands on the launcher";
 }
 
+// The cauldron with its feet, its glow and its count, upright and turned, on phones, tablets and windows, on a common
+// level and under a boss's headroom.
+TEST_F(FieldLayoutTest, TheWholeLauncherItsGlowAndItsCountStayOnTheScreenOfEveryShapeBannerOrNot) {
+    constexpr double COUNT_MARGIN = 4; // stage px kept between the count and the screen's foot
+    for (const int level : {STURDY_LEVEL, FIRST_BOSS_LEVEL}) {
+        startLevel(level, level == STURDY_LEVEL ? level : LEVELS_BEFORE_A_BOSS);
+        const auto& launcher = *field().getPlayer().getChildAt(0)->as<toolkit::Clip>();
+        const std::function<DisplayObjectPtr(const Container&)> findHalo = [&](const Container& node) {
+            for (const DisplayObjectPtr& child : node.children()) {
+                if (const auto anim = child->as<toolkit::ClipAnim>()) {
+                    return anim->getBoneContent("halo");
+                }
+                if (const auto inner = child->as<Container>()) {
+                    if (DisplayObjectPtr found = findHalo(*inner)) {
+                        return found;
+                    }
+                }
+            }
+            return DisplayObjectPtr();
+        };
+        const DisplayObjectPtr halo = findHalo(launcher);
+        ASSERT_TRUE(halo);
+        for (const int banner : {0, BANNER}) {
+            showBanner(banner);
+            for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2400}, std::pair{1536, 2048},
+                                                std::pair{1400, 1400}, std::pair{1920, 1080}, std::pair{2400, 1080},
+                                                std::pair{2048, 1536}, std::pair{1152, 648}, std::pair{1728, 972}}) {
+                resizeStage(width, height);
+                host.run(0.1);
+                const std::string where = fmt::format("level {}, {} x {}, banner {}", level, width, height, banner);
+                const Rect screen = Rect::fromEdges(0, banner, width, height);
+                const Rect whole = launcher.getBounds(nullptr);
+                EXPECT_EQ(whole.intersection(screen), whole)
+                    << where << ": the launcher [" << whole.y << " .. " << whole.bottom() << "]";
+                const Rect glow = halo->getBounds(nullptr);
+                EXPECT_EQ(glow.intersection(screen), glow) << where << ": its glow to " << glow.bottom();
+                EXPECT_LE(field().getPlayer().countBounds(*field().stage()).bottom(), height - COUNT_MARGIN)
+                    << where << ": its count";
+            }
+        }
+    }
+}
+
 TEST_F(FieldLayoutTest, EveryBossStaysWholeOnTheFieldOffTheHudAndAboveTheZombies) {
     for (int boss = 1; boss <= BOSSES; ++boss) {
         startLevel(FIRST_BOSS_LEVEL + boss - 1, boss * LEVELS_BEFORE_A_BOSS);
