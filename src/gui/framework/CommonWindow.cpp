@@ -8,6 +8,7 @@
 #include "engine/display/Display.h"
 #include "gui/framework/StillParts.h"
 #include "gui/framework/WindowContainer.h"
+#include "toolkit/anim/ClipAnim.h"
 #include "toolkit/clips/ClipImage.h"
 #include "toolkit/tree/SpriteUtils.h"
 
@@ -23,6 +24,18 @@ constexpr double CONTENT_DELAY = 0.1;
 constexpr double WINDOW_BELOW_FADE_SECONDS = 0.3;
 /// How far below the stage a plain window's content drops.
 constexpr double DROP_MARGIN = 100;
+
+/// Brings the figures of a drawing past their entrance, to stand as they did in the drawing that it replaces.
+void skipEntrances(const Container& holder) {
+    for (const DisplayObjectPtr& child : std::vector(holder.children())) {
+        if (auto* figure = dynamic_cast<toolkit::ClipAnim*>(child.get()); figure && figure->getLabel() == "open") {
+            figure->advanceTime(figure->getTotalTime() - figure->getTime());
+        }
+        if (const auto* inner = dynamic_cast<const Container*>(child.get())) {
+            skipEntrances(*inner);
+        }
+    }
+}
 
 std::deque<CommonWindowPtr>& windowQueue() {
     return runState<std::deque<CommonWindowPtr>>();
@@ -107,6 +120,8 @@ void CommonWindow::setUpContent() {
     fill();
     onStageResize();
     if (shownAndCompleteTween_) {
+        // Drawn anew for a turned device: the player has seen it open.
+        skipEntrances(*content_);
         keepStillParts(true);
     }
 }

@@ -34,6 +34,10 @@ constexpr Point CONSOLE_BUTTON_POSITION{300, 80};
 constexpr double CONSOLE_BUTTON_SCALE = 0.4;
 /// A bonus level's tickets counter hangs lower than the star bar, so the sound badge stands under it there.
 constexpr double BADGE_DROP_ON_BONUS_LEVELS = 48;
+/// The badge and its word are drawn to sit under the switch, at the switch's size; alone in a level they are read from
+/// afar, over a moving field, and stand larger, lower by as much as they grow so as to keep clear of the star bar.
+constexpr double BADGE_SCALE_IN_LEVELS = 1.4;
+constexpr double BADGE_DROP_IN_LEVELS = 16;
 
 /// Null while the daily chests stand in for it.
 std::shared_ptr<model::UserOfferMaraphone> runningMarathon() {
@@ -167,9 +171,12 @@ void HudMainTop::showSwitches() const {
     content_->part("sound_badge.on").setVisible(settings.isSound());
     content_->part("sound_badge.off").setVisible(!settings.isSound());
     const gameplay::GameContainer* field = Game::getMainContainer().getGameContainer();
-    const double drop = !shown && field && field->getStats().isBonusLevel() ? BADGE_DROP_ON_BONUS_LEVELS : 0;
+    const double drop = shown                                       ? 0
+                        : field && field->getStats().isBonusLevel() ? BADGE_DROP_IN_LEVELS + BADGE_DROP_ON_BONUS_LEVELS
+                                                                    : BADGE_DROP_IN_LEVELS;
     for (const auto& [part, y] : badgeParts_) {
         part->setY(y + drop);
+        part->setScale(shown ? 1 : BADGE_SCALE_IN_LEVELS);
     }
 }
 

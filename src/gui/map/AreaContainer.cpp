@@ -48,8 +48,9 @@ constexpr double BOTTOM_SHADOW_HEIGHT = 200;
 
 constexpr double PLAY_BUTTON_RISE = 430;
 /// On a turned device the play button stands left of the ring, its right edge this far from the ring's centre in map
-/// units: the right side holds the free coins and the offers, which a banner moves down onto the ring's height.
-constexpr double TURNED_PLAY_BUTTON_REACH = 620;
+/// units, a clear gap beyond the island's widest rim: the right side holds the free coins and the offers, which a
+/// banner moves down onto the ring's height.
+constexpr double TURNED_PLAY_BUTTON_REACH = 720;
 /// In the bars' canvas units: how far below the top bar's top the free coins' panel reaches, and how far above the
 /// screen's foot the bottom bar's buttons reach. The turned play button keeps between the two.
 constexpr double TOP_BAR_REACH = 540;

@@ -47,6 +47,35 @@ TEST_F(WinWindowsTest, ShowsOnlyWhatThePlayEarned) {
     EXPECT_FALSE(content().part("btn_ad").visible()) << "an advert that was missing at first stays away";
 }
 
+// The money that the level's end paid is seen flying from the window's coin to the map's counter, which counts it as
+// it lands rather than showing it already on the map's first frame.
+TEST_F(WinWindowsTest, TheWinsMoneyFliesFromTheWindowIntoTheMapsCounter) {
+    adverts.ready = false;
+    const int before = owned("Money1");
+    const auto play = newPlay();
+    finish(*play);
+    const int won = play->getWinMoneyCount();
+    ASSERT_GT(won, 0);
+    ASSERT_EQ(owned("Money1"), before + won) << "paid by the level's end";
+    opened(gui::GameWinWindow::of(play, {}));
+    host.run(2);
+    EXPECT_EQ(owned("Money1"), before) << "counted as flying while the window shows";
+    press("btn_ok");
+    host.run(0.2);
+    ASSERT_EQ(topWindow(), "");
+    EXPECT_EQ(textOf("money_panel", "money"), std::to_string(before));
+    const auto flying = [] {
+        return std::ranges::count_if(core::Game::getStage().children(), [](const DisplayObjectPtr& node) {
+            return node->as<gui::DropMovie>() != nullptr;
+        });
+    };
+    EXPECT_GT(flying(), 0);
+    host.run(3);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(textOf("money_panel", "money"), std::to_string(before + won));
+    EXPECT_EQ(owned("Money1"), before + won);
+}
+
 TEST_F(WinWindowsTest, TheKeysAndTheTicketsAreWholePillsAsFarFromTheirEdgesUprightAndTurned) {
     const auto play = newPlay();
     play->onRemoveKey();

@@ -836,12 +836,15 @@ TEST_F(FieldLayoutTest, TheTurnedMapsPlayButtonKeepsClearOfTheRingAndOfTheBarsAn
     }
 }
 
-TEST_F(FieldLayoutTest, TheTurnedMapsBottomButtonsStandClearOfTheIslandUnderTheRing) {
+TEST_F(FieldLayoutTest, TheTurnedMapsButtonsStandClearOfTheIslandUnderTheRingOnEveryLand) {
     // The island's lawn and rock, around the ring's centre in map units: its widest band and its foot.
     constexpr double RIM_HALF_WIDTH = 625;
     constexpr double RIM_TOP = -480;
     constexpr double RIM_FOOT = 660;
-    for (const int level : {51, 148}) {
+    /// Stage pixels that the play button keeps from the rim, so that the two do not meet.
+    constexpr double PLAY_GAP = 20;
+    // A level of each area, and the first of the map's last stretch.
+    for (const int level : {13, 40, 51, 67, 94, 121, 148}) {
         SCOPED_TRACE(level);
         bootOnMap(level);
         root().getWindowContainer()->closeAll();
@@ -883,6 +886,12 @@ TEST_F(FieldLayoutTest, TheTurnedMapsBottomButtonsStandClearOfTheIslandUnderTheR
             EXPECT_EQ(bounds.intersection(screen), bounds) << name;
         }
         EXPECT_GE(seen, 3);
+        const DisplayObject* play = shown("btn_play");
+        ASSERT_TRUE(play);
+        EXPECT_LE(play->getBounds(nullptr).right(), rim.x - PLAY_GAP)
+            << fmt::format("Level's right edge at {:.0f}, the rim at {:.0f}", play->getBounds(nullptr).right(), rim.x);
+        // The island stands where it stood on the land before, so that the layout does not jump between lands.
+        EXPECT_NEAR(centre.x, core::Game::width() / 2.0, 2);
         Display::current().resize(core::Game::height(), core::Game::width());
     }
 }

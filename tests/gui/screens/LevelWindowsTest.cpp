@@ -423,6 +423,27 @@ TEST_F(LevelWindowsTest, TurnedTheExitWindowsWordsStandLeftOfFullSizedButtonsTha
     }
 }
 
+// A window that is drawn anew as the phone turns keeps its figures as they stood: the exit window's mascot neither
+// enters again nor vanishes for a frame, either way round.
+TEST_F(LevelWindowsTest, TurningThePhoneLeavesAnOpenWindowsMascotStanding) {
+    bootOnMap(3);
+    const auto window = gui::GameExitWindow::of("Exit", "Leave?", {}, {}, {});
+    host.run(3);
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn == 0 ? "turned" : "upright again");
+        Display::current().resize(core::Game::height(), core::Game::width());
+        for (int frame = 0; frame < 20; ++frame) {
+            const auto* mascot =
+                dynamic_cast<const toolkit::ClipAnim*>(window->content().clip("figure").getChildAt(0).get());
+            ASSERT_TRUE(mascot);
+            EXPECT_NE(mascot->getLabel(), "open") << "frame " << frame;
+            const Rect drawn = mascot->getBounds(nullptr);
+            EXPECT_GT(drawn.width * drawn.height, 100 * 100) << "frame " << frame;
+            host.run(1.0 / 60);
+        }
+    }
+}
+
 TEST_F(LevelWindowsTest, TheMiniatureIsPaddedAndSkipsUnknownKinds) {
     bootOnMap(3);
     for (const auto& [rows, drawnRows] : {std::pair{12, 15}, {20, 22}}) {

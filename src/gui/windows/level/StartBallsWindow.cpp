@@ -30,6 +30,9 @@ void StartBallsWindow::fill() {
     content().setText("title", name);
     content().setText("text", core::tr("start_balls_text"));
     content().setText("btn_ad.text", name);
+    if (DisplayObject* veil = content().find<DisplayObject>("veil")) {
+        veil->setTouchable(false);
+    }
     AdvertButtons::offerAdvert(
         content(), {.kind = model::UserAdType::ADD_BALLS_START, .onGranted = guarded(&StartBallsWindow::addBalls)});
 }

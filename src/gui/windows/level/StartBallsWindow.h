@@ -8,7 +8,8 @@ class GameContainer;
 
 namespace rollgrave::gui {
 
-/// Offers extra balls for the whole level for an advert. It has no back, so a touch beside it declines.
+/// Offers extra balls for the whole level for an advert. It has no back, so a touch beside it declines; a turned
+/// drawing, which leaves wide strips of the field beside it, dims them with a veil of its own that takes no touches.
 class StartBallsWindow final : public CommonWindowRotatable {
 public:
     static std::shared_ptr<StartBallsWindow> of(gameplay::GameContainer& field);
@@ -20,7 +21,10 @@ public:
 private:
     toolkit::ClipPtr getContent() override { return makeContent("start_balls_window", "start_balls_window_turned"); }
     void fill() override;
+    std::span<const std::string_view> pinnedParts() const override { return VEIL; }
     void addBalls();
+
+    static constexpr std::string_view VEIL[] = {"veil"};
 
     std::shared_ptr<gameplay::GameContainer> field_;
 };

@@ -6,8 +6,10 @@
 #include "core/settings/Settings.h"
 #include "core/text/Localization.h"
 #include "engine/animation/tween/Tween.h"
+#include "gui/drops/DropContainer.h"
 #include "gui/framework/WindowSurroundings.h"
 #include "gui/map/AreaProgressClip.h"
+#include "gui/screens/MainContainer.h"
 #include "gui/windows/rewards/BonusForLevelWindow.h"
 #include "gui/windows/rewards/RewardInfoWithDoubleWindow.h"
 #include "gui/windows/shared/AdvertButtons.h"
@@ -40,6 +42,9 @@ constexpr double HAULS_INSET = 300;
 constexpr double HAULS_EDGE_INSET = 16;
 
 // Seconds; the delays count from the end of the show.
+/// In the content's units: the coin beside the money stands this far left of the count's left edge.
+constexpr double COIN_LEFT_OF_MONEY = 80;
+
 constexpr double RING_SECONDS = 1;
 constexpr double STAR_INTERVAL = 0.3;
 constexpr double HAUL_SECONDS = 0.7;
@@ -70,7 +75,13 @@ GameWinWindow::GameWinWindow(gameplay::GameStatsPtr play, Callback onClose)
     : WinWindow(std::move(play), std::move(onClose)),
       keys_(Haul::of(Game::getStaticData().getItems().getKey(), stats()->getKeysRemoved())),
       tickets_(Haul::of(Game::getStaticData().getItems().getTicket(), stats()->getTicketsRemoved())),
-      doublingOffered_(AdvertButtons::canOffer(UserAdType::DOUBLE_WIN_REWARD)) {}
+      doublingOffered_(AdvertButtons::canOffer(UserAdType::DOUBLE_WIN_REWARD)) {
+    // The level's end has paid the money, which flies from the window to its counter as the window closes.
+    if (const int money = stats()->getWinMoneyCount(); money > 0) {
+        wonMoney_ = {Game::getStaticData().getItems().getMoneyItem(), money};
+        Game::getMainContainer().getDropContainer()->saveInDrops(*wonMoney_, false);
+    }
+}
 
 void GameWinWindow::fill() {
     fillFrame(stats()->getTitle(), "continue");
@@ -208,6 +219,10 @@ double GameWinWindow::schedulePrizeWindows() const {
 }
 
 void GameWinWindow::realHide(bool sound) {
+    if (const std::optional<model::ItemCount> money = std::exchange(wonMoney_, std::nullopt)) {
+        const Point coin = content().localToGlobal(content().part("money").position() - Point{COIN_LEFT_OF_MONEY, 0});
+        Game::getMainContainer().getDropContainer()->dropItems({*money}, coin, false);
+    }
     askForNotifications();
     WinWindow::realHide(sound);
 }

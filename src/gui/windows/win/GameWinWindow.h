@@ -1,6 +1,9 @@
 #pragma once
 
 #include "gui/windows/win/WinWindow.h"
+#include "model/tables/items/ItemCount.h"
+
+#include <optional>
 
 namespace rollgrave::gui {
 
@@ -53,6 +56,8 @@ private:
     Haul tickets_;
     bool doublingOffered_;
     bool doubled_ = false;
+    /// Counted as flying until the window closes and lets it fly.
+    std::optional<model::ItemCount> wonMoney_;
     std::shared_ptr<StarsEventPanel> starsPanel_;
     std::shared_ptr<AreaProgressClip> ring_;
 };
