@@ -24,6 +24,11 @@ scripts/repeat-tests.sh build/release
 # raised with no reason beside it. About half a minute.
 scripts/check-benchmarks.py build/release
 
+# The recipes of docs/recipes.md (a level, a field object, a window, a language), followed on a copy of the tree in
+# build/recipes, built and tested there, so that a recipe that no longer works as written fails, naming its step. The
+# first run builds the copy whole; a later one builds only what changed since, and runs the tests in a minute or less.
+RECIPE_JOBS="$(nproc)" scripts/check-recipes.py
+
 # Under the sanitizers, only what the tests outside the label "slow" run (tests/CMakeLists.txt names it), with the
 # content that the release build packed: the packed files do not depend on the flags.
 cmake --preset sanitize -DROLLGRAVE_PACKED_CONTENT="$PWD/build/release/swf" >/dev/null

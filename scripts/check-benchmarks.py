@@ -7,7 +7,8 @@ measured in the same run, and held against the ratio kept in benchmarks/referenc
 several times, its repetitions shuffled among those of the others, so that a stretch of load falls on the reference as
 much as on the rest; of each benchmark's repetitions the quickest counts, since load only ever adds time. So a busy
 machine reads within a tenth or so of a quiet one, and the bound of half as slow again leaves room both ways: a
-benchmark twice as slow fails on any machine, and one as fast as it was passes. A pair, such as members added in
+benchmark twice as slow fails on any machine, and one as fast as it was passes. What the benchmarks write goes to a
+folder in memory (/dev/shm), since the disk's traffic from other work would show in their times. A pair, such as members added in
 falling order against the same added in rising order, is held to a bound of its own.
 
 A figure of the file may fall freely, but one that rises, a bound included, loosens the gate: each rise, in the file
@@ -22,8 +23,10 @@ benchmark new to the file is no rise.
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RELATIVE = "benchmarks/reference-ratios.json"
@@ -33,19 +36,14 @@ FIGURES = os.path.join(ROOT, RELATIVE)
 def measure(program, names, repetitions):
     """Each benchmark's least CPU time over its repetitions, in seconds."""
     pattern = "^(" + "|".join(re.escape(name) for name in names) + ")$"
-    output = subprocess.run(
-        [
-            program,
-            f"--benchmark_filter={pattern}",
-            "--benchmark_format=json",
-            "--benchmark_min_time=0.1",
-            f"--benchmark_repetitions={repetitions}",
-            "--benchmark_enable_random_interleaving=true",
-        ],
-        check=True,
-        capture_output=True,
-        text=True,
-    ).stdout
+    memory = tempfile.mkdtemp(prefix="benchmarks-", dir="/dev/shm") if os.access("/dev/shm", os.W_OK) else None
+    if not memory:
+        print("no /dev/shm: the benchmarks write to the disk, and other work's traffic may show in their times")
+    try:
+        output = run_benchmarks(program, pattern, repetitions, memory)
+    finally:
+        if memory:
+            shutil.rmtree(memory, ignore_errors=True)
     times = {}
     for benchmark in json.loads(output)["benchmarks"]:
         if benchmark.get("error_occurred"):
@@ -59,6 +57,24 @@ def measure(program, names, repetitions):
     if missing:
         sys.exit("no such benchmark: " + ", ".join(missing))
     return times
+
+
+def run_benchmarks(program, pattern, repetitions, temporary):
+    """The JSON that the benchmark program writes; what it writes to files goes below `temporary` when given."""
+    return subprocess.run(
+        [
+            program,
+            f"--benchmark_filter={pattern}",
+            "--benchmark_format=json",
+            "--benchmark_min_time=0.1",
+            f"--benchmark_repetitions={repetitions}",
+            "--benchmark_enable_random_interleaving=true",
+        ],
+        check=True,
+        capture_output=True,
+        text=True,
+        env=dict(os.environ, TMPDIR=temporary) if temporary else None,
+    ).stdout
 
 
 def bounds(figures):

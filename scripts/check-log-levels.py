@@ -5,9 +5,11 @@ Only `logW` and `logE` tell the run that something went wrong, and the tests and
 unless it was expected; a plain `log` passes every check in silence. What a line reports is judged by where it stands
 rather than by its words, since a problem can be worded in any way:
 
-- on a branch: the body of an `if`, `else` or `catch`, braced or not, runs only when something is so, and a line
-  written only then reports that it is so;
-- in a failure handler: the lambda handed to `then` after the one that takes the result;
+- on a branch: the body of an `if`, `else`, `catch` or `while`, braced or not, a case of a `switch`, its default
+  too, and the right of `&&`, `||` or `?`, run only when something is so, and a line written only then reports that
+  it is so;
+- in a failure handler: the lambda handed to `then` after the one that takes the result, and a function or a lambda
+  whose name says that it runs on a fault (`onLoadFailed`, `reportError`);
 - an exception or an error object handed over alone.
 
 A plain line in such a place that reports no problem (a switch, a progress line that only some runs reach) carries
@@ -33,7 +35,9 @@ PROBLEM = re.compile(
 )
 # An exception or an error object handed over alone.
 CAUGHT = re.compile(r"\s*(error|exception|failure)\s*")
-BRANCHES = ("if", "else", "catch")
+BRANCHES = ("if", "else", "catch", "while", "switch")
+# The name of a function that runs only when something has gone wrong.
+FAULT_NAME = re.compile(r"error|fail|fault|broken|corrupt|invalid|refus|reject|crash|abort|timeout|timedout", re.I)
 
 
 def code_only(text):
@@ -130,10 +134,51 @@ def is_failure_handler(code, brace):
     return False
 
 
+def is_conditional(code, position):
+    """Whether the call at `position` stands on the right of `&&`, `||` or `?` in its statement, at its own level of
+    parentheses or an outer one."""
+    depth = 0
+    for index in range(position - 1, -1, -1):
+        char = code[index]
+        if char in ")]":
+            depth += 1
+        elif char in "([":
+            depth = max(depth - 1, 0)
+        elif char in ";{}" and depth == 0:
+            return False
+        elif depth == 0 and (code.startswith("&&", index) or code.startswith("||", index) or char == "?"):
+            return True
+    return False
+
+
+def function_name(code, brace):
+    """The name of the function, or of the variable that holds the lambda, whose body opens at `brace`; "" for any
+    other block."""
+    head = code[:brace].rstrip()
+    # What may stand between the parameters and the body: qualifiers and a trailing return type.
+    while stripped := re.sub(r"\s*(\b(const|noexcept|override|final|mutable)|->\s*[\w:<>&*, ]+)$", "", head):
+        if stripped == head:
+            break
+        head = stripped
+    if head.endswith(")"):
+        head = code[: opening(code, len(head) - 1, "(", ")")].rstrip()
+    if head.endswith("]"):
+        match = re.search(r"(\w+)\s*=\s*$", code[: opening(code, len(head) - 1, "[", "]")])
+        return match.group(1) if match else ""
+    if head == code[:brace].rstrip():
+        return ""  # no parameters: no function
+    name = word_before(code, len(head))
+    # A member's initialiser, where the body is a constructor's, tells nothing of when it runs.
+    initialiser = re.search(r"(?<!:)[:,]\s*\w+$", head)
+    return "" if name in BRANCHES or name in ("for", "return") or initialiser else name
+
+
 def place_of(code, position):
     """Why a call at `position` reports a problem by where it stands, or None."""
     statement = code[statement_start(code, position) : position].strip()
-    if re.match(r"(else\s+)?(if|catch)\b|else$", statement):
+    if re.match(r"(else\s+)?(if|catch|while)\b|else$|(case\b[^;]*|default)\s*:", statement):
+        return "on a branch"
+    if is_conditional(code, position):
         return "on a branch"
     brace = opening(code, position, "{", "}")
     if brace < 0:
@@ -142,10 +187,16 @@ def place_of(code, position):
     if head.endswith(")"):
         if word_before(code, opening(code, len(head) - 1, "(", ")")) in BRANCHES:
             return "on a branch"
-    elif word_before(code, brace) == "else":
+    elif word_before(code, brace) in ("else", "do") or head.endswith(":"):
+        # A braced case of a switch.
         return "on a branch"
     if is_failure_handler(code, brace):
         return "in a failure handler"
+    while brace >= 0:
+        name = function_name(code, brace)
+        if FAULT_NAME.search(name):
+            return f"in {name}, which runs on a fault"
+        brace = opening(code, brace, "{", "}")
     return None
 
 
@@ -160,6 +211,8 @@ def findings(path):
             continue
         first, last = arguments(code, match.end() - 1)
         given = text[first:last]
+        if re.match(r"\s*(core::)?LogLevel::", given):
+            continue  # a logger's own call, which is handed its level
         words = " ".join(literal.group(1) for literal in STRING.finditer(given))
         reason = place_of(code, match.start())
         if not reason and PROBLEM.search(words):

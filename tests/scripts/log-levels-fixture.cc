@@ -53,6 +53,29 @@ void reportsOfEveryWording(const Value& answer, bool ready) {
     core::log("a read failed"); // expect: problem
 }
 
+void reportsOfEveryPlace(Kind kind, bool ready, int tries) {
+    switch (kind) {
+    case Kind::Level: show(); break;
+    default: core::log("kind " + toString(kind)); // expect: problem
+    }
+    switch (kind) {
+    case Kind::Boss: {
+        core::log("a boss of no area"); // expect: problem
+        break;
+    }
+    }
+    ready && (core::log("the level is ready twice"), true); // expect: problem
+    const int shown = ready ? count() : (core::log("no count to show"), 0); // expect: problem
+    while (tries-- > 0) {
+        core::log("once more"); // expect: problem
+    }
+    const auto onTimeout = [] { core::log("the server did not answer"); }; // expect: problem
+}
+
+void Loader::onLoadFailed(const Value& answer) {
+    core::log(answer.toText()); // expect: problem
+}
+
 void whatIsNoProblem(const Value& answer, bool verbose) {
     core::log("onGameStart");
     core::log(fmt::format("loaded {} levels; {} in \"if (x) {{\"", answer.size(), "else"));
@@ -72,4 +95,13 @@ void whatIsNoProblem(const Value& answer, bool verbose) {
     core::logW("refused");
     std::log(2.0);
     logger.log("if");
+    log(core::LogLevel::Error, answer.toText());
+    const int count = answer.size() && verbose ? 2 : 1;
+    core::log(fmt::format("{} lines", count));
+}
+
+Main::Main() : crashListener_([](const std::string&) { sendLog(); }) {
+    for (const Hook& entry : HOOKS) {
+        core::log(entry.name);
+    }
 }

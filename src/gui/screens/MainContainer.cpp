@@ -112,18 +112,27 @@ void MainContainer::celebrate(GameStats& won) {
     }
 }
 
-void MainContainer::playCurrentLevel(bool needWindow) {
-    model::UserLevels& levels = Game::getUser().getLevels();
+std::optional<model::UserLevel> MainContainer::nextLevel() const {
+    const model::UserLevels& levels = Game::getUser().getLevels();
     const model::UserArea* area = Game::getUser().getAreas().getCurrent();
     if (!area || !area->getArea()->isEnabled()) {
-        return;
+        return std::nullopt;
     }
-    if (const auto bonusLevel = levels.getAvailabeBonusLevel()) {
-        playLevel(*bonusLevel);
-    } else if (!area->isFinishedCommonLevels()) {
-        playLevel(levels.getCurrentCommonLevel(), needWindow);
-    } else if (const model::Boss* boss = area->getArea()->getBoss()) {
-        playLevel(model::UserLevel(boss->getBossLevel()), needWindow);
+    if (auto bonusLevel = levels.getAvailabeBonusLevel()) {
+        return bonusLevel;
+    }
+    if (!area->isFinishedCommonLevels()) {
+        return levels.getCurrentCommonLevel();
+    }
+    if (const model::Boss* boss = area->getArea()->getBoss()) {
+        return model::UserLevel(boss->getBossLevel());
+    }
+    return std::nullopt;
+}
+
+void MainContainer::playCurrentLevel(bool needWindow) {
+    if (const auto level = nextLevel()) {
+        playLevel(*level, needWindow && !Game::getUser().getLevels().getAvailabeBonusLevel());
     }
 }
 

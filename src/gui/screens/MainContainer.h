@@ -2,7 +2,10 @@
 
 #include "core/input/IInfoPrinter.h"
 #include "gameplay/level/GameStats.h"
+#include "model/user/progress/UserLevel.h"
 #include "toolkit/clips/Clip.h"
+
+#include <optional>
 
 namespace rollgrave::core {
 class IPreloader;
@@ -56,7 +59,10 @@ public:
 
     /// Shows the map. `stats` is the play that has just ended, if any.
     void showLevels(gameplay::GameStatsPtr stats = nullptr);
-    /// Plays what the current area offers next: a waiting bonus level, a common level, or its boss.
+    /// What the current area offers next: a waiting bonus level, a common level, or its boss; none when the area is
+    /// disabled or has nothing left.
+    std::optional<model::UserLevel> nextLevel() const;
+    /// Plays `nextLevel`; a waiting bonus level starts without the level's window.
     void playCurrentLevel(bool needWindow);
     void playLevel(const model::UserLevel& userLevel, bool needWindow = false);
     /// The old screen stays until the server has let the level start, and for good when it does not.

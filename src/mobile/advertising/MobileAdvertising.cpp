@@ -32,6 +32,7 @@ bool isOldAndroid() {
 }
 
 bool refuseReward(std::string_view reason) {
+    // plain: a device or a partner without rewarded adverts is an everyday state, and the player is offered none
     core::log(fmt::format("Reward NOT Available: {}", reason));
     return false;
 }

@@ -97,9 +97,11 @@ TEST_F(ScreenSwitch, ALevelThatCannotBeSavedIsRefusedWithANoticeAtEachTryAndStar
     }
 
     runtime().storage().injectFaults({});
+    const std::optional<model::UserLevel> next = root().nextLevel();
+    ASSERT_TRUE(next);
     root().playCurrentLevel(false);
     host.run(0.1);
-    EXPECT_EQ(runningLevel(), 3);
+    EXPECT_EQ(runningLevel(), next->getId());
     expectProblems(host, {"progress cannot be saved", "WRITE FILE ERROR", "AMF ERROR: not_saved", "was refused",
                           "cannot append to"});
 }
