@@ -64,6 +64,11 @@ void ScratchPlayer::give(const model::Item& item, int count) {
     client_->getItems().update(Value::object({{item.getId(), count}}));
 }
 
+void ScratchPlayer::winLevel(int level) {
+    changeUser([level](Value& user) { user.edit(DataName::LEVELS).set(level, 1); });
+    client_->getLevels().update(user()[DataName::LEVELS]);
+}
+
 std::map<int, std::int64_t> ScratchPlayer::holdings() {
     std::map<int, std::int64_t> held;
     for (const auto& [id, count] : user()[DataName::ITEMS]) {

@@ -42,6 +42,8 @@ public:
     /// Sets the stored count and the client's, or the bonus energy. The no-ads item is not given: screens of the game
     /// follow its count.
     void give(const model::Item& item, int count);
+    /// Has the common levels up to `level` won, as the server and the client count them: by the highest.
+    void winLevel(int level);
     /// Item id to the stored count, and the energy under the energy item's id.
     std::map<int, std::int64_t> holdings();
 
