@@ -48,6 +48,12 @@ public:
     std::map<int, std::int64_t> holdings();
 
 private:
+    /// Keeps the stored player of a size that does not grow with the design's shop and bank, for each action copies it
+    /// whole.
+    void dropCopiesOfTheDesign();
+    /// The answer of the handler, the copies of the design left as it stored them.
+    Value request(std::string_view action, Value get, Value post);
+
     /// Puts the game's design, player and random sequence aside, and back when it ends, also when the scratch player
     /// could not be made.
     class GameAside {
