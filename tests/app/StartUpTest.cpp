@@ -265,7 +265,8 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
                                                     {"cnt", Value::array({1, 1})},
                                                     {"prc", Value::array({50, 50})}}));
         }),
-        // Purchases that the client never sends, for it never holds energy as a count that pays.
+        // Purchases that the client never sends, for it never holds energy as a count that pays. The second chest is
+        // refused only when it is bought as a player who has opened it before, and so pays.
         changed([](Value& design) { design.edit("daily_chests").edit(2).set("price_item", 2); }),
         changed([](Value& design) { design.edit("shop").edit(20).edit("it_in").edit(0).set("id", 2); }),
         changed([](Value& design) { design.edit("shop").edit(design["shop"].keys().front()).set("item", 999); }),

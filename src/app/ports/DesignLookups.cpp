@@ -10,6 +10,7 @@
 #include "server/LocalServer.h"
 #include "server/ScratchPlayer.h"
 #include "server/rules/ChestRules.h"
+#include "server/state/Transaction.h"
 
 #include <cstdint>
 #include <fmt/format.h>
@@ -182,13 +183,23 @@ std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buy
     }
     for (const int id : {model::DailyChest::COMMON, model::DailyChest::EPIC}) {
         const model::DailyChest* chest = tables.getDailyChests().getChestById(id);
+        // Free again only a day from now, so that no tick of the clock lets the purchase go without its price.
+        const std::string key = fmt::format("chest{}", id);
         player.changeUser([&](Value& user) {
-            user.edit("daily_chests").edit(fmt::format("chest{}", id)).set("tm", server::LocalServer::now() + 1);
+            user.edit("daily_chests")
+                .edit(key)
+                .set("tm", server::LocalServer::now() + server::Transaction::SECONDS_PER_DAY);
         });
         const Sale sale = chest ? Sale{&chest->getPrice(), chest->getDrop()} : Sale();
-        const std::string problem = tryPurchase(player, buyer, sale, [&] {
-            return player.call("buydailychest", Value::object({{"chest", id}}));
+        Value answer;
+        std::string problem = tryPurchase(player, buyer, sale, [&] {
+            answer = player.call("buydailychest", Value::object({{"chest", id}}));
+            return answer;
         });
+        // The server starts a chest's wait again only when it gives the chest for nothing.
+        if (problem.empty() && answer["user"]["daily_chests"].has(key)) {
+            problem = "it was free as it was bought, so its price went unjudged";
+        }
         if (!problem.empty()) {
             return fmt::format("daily_chests {}: {}", id, problem);
         }
