@@ -9,6 +9,7 @@
 #include "server/rules/ItemRules.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace rollgrave::server {
 namespace {
@@ -21,6 +22,16 @@ constexpr std::uint64_t SEED = 1;
 constexpr std::string_view COPIES_OF_THE_DESIGN[] = {DataName::SHOP, "bank", "bank_pos", DataName::BOOSTS};
 
 } // namespace
+
+ScratchPlayer::Alone::Alone() {
+    if (std::exchange(living, true)) {
+        throw std::logic_error("a scratch player already stands in for the game's");
+    }
+}
+
+ScratchPlayer::Alone::~Alone() {
+    living = false;
+}
 
 ScratchPlayer::GameAside::GameAside(std::shared_ptr<model::StaticData> design)
     : design_(std::exchange(core::Game::services().staticData, std::move(design))),

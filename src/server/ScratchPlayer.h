@@ -18,8 +18,11 @@ namespace rollgrave::server {
 
 /// A new player who lives in memory only, for trying on the device's own handlers what a design would do to a player
 /// before the game takes it. While it lives, its design and its client's picture stand in for the game's, and its
-/// rolls come from a sequence of its own; when it ends, the game has them back as they were. Nothing it does reaches
-/// the disk, the screens or the game's random sequence. Only one lives at a time.
+/// rolls come from a sequence of its own; when it ends, the game has them back as they were, also when it could not be
+/// made. Nothing it does reaches the disk, the screens or the game's random sequence. The handlers, and the model's
+/// code that they run, find the design, the client and the rolls where the game keeps them, so it stands in there
+/// rather than being handed to them: it is made and ends on the game's thread within one call that runs nothing else
+/// of the game, and only one lives at a time (a second one throws, and changes nothing).
 class ScratchPlayer {
 public:
     /// Registers the player as the first "info" of a new player does, over `design`.
@@ -69,6 +72,19 @@ private:
         Random random_;
     };
 
+    /// Refuses a second scratch player while one lives, before anything is put aside.
+    class Alone {
+    public:
+        Alone();
+        ~Alone();
+        Alone(const Alone&) = delete;
+        Alone& operator=(const Alone&) = delete;
+
+    private:
+        static inline bool living = false;
+    };
+
+    Alone alone_;
     GameAside aside_;
     std::shared_ptr<model::UserData> client_;
     PlayerFile file_ = PlayerFile::inMemory();
