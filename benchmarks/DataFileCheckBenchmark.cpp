@@ -1,4 +1,5 @@
 #include "app/ports/DataFileChecks.h"
+#include "app/ports/DesignLookups.h"
 #include "core/data/FileLoader.h"
 #include "engine/base/Amf3.h"
 #include "engine/runtime/Runtime.h"
@@ -61,6 +62,32 @@ void LanguageCheck(benchmark::State& state) {
     state.counters["texts"] = static_cast<double>(shipped.size());
 }
 BENCHMARK(LanguageCheck)->Unit(benchmark::kMillisecond);
+
+/// The purchases of the shipped design with `range(0)` more shop rows and `range(1)` more bank rows, each a copy of a
+/// shipped one: their cost must grow with the rows, not with their square.
+void PurchaseCheck(benchmark::State& state) {
+    ShippedContent game;
+    Value design = decodeAmf3(*runtime().applicationFolder().read("swf/data.amf"));
+    for (int row = 0; row < state.range(0); ++row) {
+        design.edit("shop").set(1000 + row, Value(design["shop"][20]).set("id", 1000 + row));
+    }
+    for (int row = 0; row < state.range(1); ++row) {
+        design.edit("bank").set(1000 + row, Value(design["bank"][1]).set("id", 1000 + row));
+    }
+    const app::DesignLookups lookups(design);
+    for (auto _ : state) {
+        if (const std::string problem = lookups.problemInPurchases(); !problem.empty()) {
+            state.SkipWithError(problem.c_str());
+        }
+    }
+    state.counters["rows"] = static_cast<double>(design["shop"].size() + design["bank"].size());
+}
+BENCHMARK(PurchaseCheck)
+    ->Args({0, 0})
+    ->Args({1000, 0})
+    ->Args({2000, 0})
+    ->Args({0, 1000})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace rollgrave::test

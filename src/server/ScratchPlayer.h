@@ -18,8 +18,11 @@ namespace rollgrave::server {
 
 /// A new player who lives in memory only, for trying on the device's own handlers what a design would do to a player
 /// before the game takes it. While it lives, its design and its client's picture stand in for the game's, and its
-/// rolls come from a sequence of its own; when it ends, the game has them back as they were. Nothing it does reaches
-/// the disk, the screens or the game's random sequence. Only one lives at a time.
+/// rolls come from a sequence of its own; when it ends, the game has them back as they were, also when it could not be
+/// made. Nothing it does reaches the disk, the screens or the game's random sequence. The handlers, and the model's
+/// code that they run, find the design, the client and the rolls where the game keeps them, so it stands in there
+/// rather than being handed to them: it is made and ends on the game's thread within one call that runs nothing else
+/// of the game, and only one lives at a time (a second one throws, and changes nothing).
 class ScratchPlayer {
 public:
     /// Registers the player as the first "info" of a new player does, over `design`.
@@ -42,10 +45,18 @@ public:
     /// Sets the stored count and the client's, or the bonus energy. The no-ads item is not given: screens of the game
     /// follow its count.
     void give(const model::Item& item, int count);
+    /// Has the common levels up to `level` won, as the server and the client count them: by the highest.
+    void winLevel(int level);
     /// Item id to the stored count, and the energy under the energy item's id.
     std::map<int, std::int64_t> holdings();
 
 private:
+    /// Keeps the stored player of a size that does not grow with the design's shop and bank, for each action copies it
+    /// whole.
+    void dropCopiesOfTheDesign();
+    /// The answer of the handler, the copies of the design left as it stored them.
+    Value request(std::string_view action, Value get, Value post);
+
     /// Puts the game's design, player and random sequence aside, and back when it ends, also when the scratch player
     /// could not be made.
     class GameAside {
@@ -61,6 +72,19 @@ private:
         Random random_;
     };
 
+    /// Refuses a second scratch player while one lives, before anything is put aside.
+    class Alone {
+    public:
+        Alone();
+        ~Alone();
+        Alone(const Alone&) = delete;
+        Alone& operator=(const Alone&) = delete;
+
+    private:
+        static inline bool living = false;
+    };
+
+    Alone alone_;
     GameAside aside_;
     std::shared_ptr<model::UserData> client_;
     PlayerFile file_ = PlayerFile::inMemory();

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <functional>
 #include <gmock/gmock.h>
+#include <set>
 #include <sstream>
 
 namespace rollgrave::test {
@@ -149,8 +150,16 @@ TEST_F(AdoptedDesignTest, EachValueAtTheEdgeOfWhatIsAllowed) {
     timedLevels.set(static_cast<int>(timedLevels.size()) + 1, 0);
     // No row passes, so the lose window offers nothing.
     forEachRow(design, "level_lose", [](Value& offer) { offer.set("payer", 2); });
-    // Every chance 0.
-    forEachRow(design, "drops", [](Value& drop) { drop.erase("prc"); });
+    // Every chance 0 but those of the rewards that are sold, which would take their price for nothing.
+    std::set<int> sold;
+    for (const char* table : {"bank", "daily_chests"}) {
+        forEachRow(design, table, [&sold](Value& row) { sold.insert(row["drop"].toInt()); });
+    }
+    for (const std::string& key : design["drops"].keys()) {
+        if (!sold.contains(Value(key).toInt())) {
+            design.edit("drops").edit(key).erase("prc");
+        }
+    }
     forEachRow(design, "adverts", [](Value& advert) {
         if (advert["id"].toInt() > 100) {
             advert.set("slevel", 1);

@@ -250,7 +250,23 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
         changed(
             [](Value& design) { design.edit("drops").edit(rowNamed(design["drops"], "common_chest")).erase("prc"); }),
         changed([](Value& design) { design.edit("drops").edit(design["bank"][201]["drop"].toInt()).erase("prc"); }),
-        // Purchases that the client never sends, for it never holds energy as a count that pays.
+        // Chests of skins alone: a player who owns every ball is dealt the skin itself, which is worth nothing.
+        changed([](Value& design) {
+            design.edit("drops").set(rowNamed(design["drops"], "epic_chest"),
+                                     Value::object({{"condition", "AND"},
+                                                    {"it", Value::array({"items:42"})},
+                                                    {"cnt", Value::array({1})},
+                                                    {"prc", Value::array({100})}}));
+        }),
+        changed([](Value& design) {
+            design.edit("drops").set(rowNamed(design["drops"], "common_chest"),
+                                     Value::object({{"condition", "OR"},
+                                                    {"it", Value::array({"items:41", "items:42"})},
+                                                    {"cnt", Value::array({1, 1})},
+                                                    {"prc", Value::array({50, 50})}}));
+        }),
+        // Purchases that the client never sends, for it never holds energy as a count that pays. The second chest is
+        // refused only when it is bought as a player who has opened it before, and so pays.
         changed([](Value& design) { design.edit("daily_chests").edit(2).set("price_item", 2); }),
         changed([](Value& design) { design.edit("shop").edit(20).edit("it_in").edit(0).set("id", 2); }),
         changed([](Value& design) { design.edit("shop").edit(design["shop"].keys().front()).set("item", 999); }),
@@ -359,6 +375,14 @@ TEST_F(StartUpTest, ADesignWithinWhatTheGamePlaysIsAdoptedAndClaimed) {
                      design.edit("drops").edit(key).erase("prc");
                  }
              }
+         }},
+        // A player who owns every ball is dealt the coins in place of the skin.
+        {"a chest of a skin and coins",
+         [money](Value& design) {
+             Value& chest = design.edit("drops").edit(rowNamed(design["drops"], "epic_chest"));
+             chest.set("it", Value::array({"items:42", fmt::format("items:{}", money)}));
+             chest.set("cnt", Value::array({1, 50}));
+             chest.set("prc", Value::array({100, 100}));
          }},
         // One roll of it grants its first entry.
         {"a bank pack that picks one entry, none with a chance",

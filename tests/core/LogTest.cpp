@@ -9,6 +9,7 @@
 #include "support/RuntimeTest.h"
 
 #include <gtest/gtest-spi.h>
+#include <optional>
 #include <thread>
 
 namespace rollgrave::core {
@@ -73,6 +74,19 @@ TEST_F(LogTest, ACatchHoldsTheErrorsOfItsThreadInTheInnermostAndWritesNoneOfThem
     EXPECT_EQ(outer.lines().size(), 1U);
     EXPECT_EQ(GlobalSettings::get().log, "[W][LogTest] still told \n[E][LogTest] another thread's \n");
     test::expectProblems(host, {"still told", "another thread's"});
+}
+
+TEST_F(LogTest, ACatchThatEndsBeforeOneOpenedInsideItLeavesThatOneCatchingAndItsOuterAfterIt) {
+    GlobalSettings::get().printLogTime = false;
+    const CaughtErrors outer;
+    std::optional<CaughtErrors> middle(std::in_place);
+    std::optional<CaughtErrors> inner(std::in_place);
+    middle.reset();
+    logE("the inner's");
+    EXPECT_EQ(inner->lines(), std::vector<std::string>{"[LogTest] the inner's"});
+    inner.reset();
+    logE("the outer's");
+    EXPECT_EQ(outer.lines(), std::vector<std::string>{"[LogTest] the outer's"});
 }
 
 TEST_F(LogTest, SecretsAreHiddenInEveryNotation) {

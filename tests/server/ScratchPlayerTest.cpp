@@ -45,6 +45,16 @@ TEST_F(ScratchPlayerTest, BuysOnTheDevicesHandlersOverItsDesignAndLeavesTheGameA
     EXPECT_EQ(storedUser(), stored);
     EXPECT_EQ(told, 0);
     EXPECT_EQ(call("itembuy", args({{"shopid", 90}, {"count", 1}}))["error"], "no_shop_item");
+
+    // A second one while the first lives would put the first one's design aside as the game's.
+    {
+        const server::ScratchPlayer first(std::make_shared<model::StaticData>(other));
+        EXPECT_THROW(server::ScratchPlayer(std::make_shared<model::StaticData>(design)), std::logic_error);
+        EXPECT_EQ(core::Game::getStaticData().getShop()[90]["cnt"], Value(5));
+    }
+    EXPECT_EQ(&core::Game::getStaticData(), gameDesign);
+    EXPECT_EQ(&client(), gamePlayer);
+    server::ScratchPlayer again(std::make_shared<model::StaticData>(other));
     expectProblems(host, {"AMF ERROR: no_shop_item\n"});
 }
 

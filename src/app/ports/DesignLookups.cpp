@@ -9,7 +9,10 @@
 #include "model/user/progress/UserLevels.h"
 #include "server/LocalServer.h"
 #include "server/ScratchPlayer.h"
+#include "server/rules/ChestRules.h"
+#include "server/state/Transaction.h"
 
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace rollgrave::app {
@@ -39,21 +42,84 @@ std::vector<const model::Area*> reachableAreas(const model::Areas& areas) {
 /// purchase grants of the same item.
 constexpr int RICHES = 1'000'000'000;
 
+/// A player whom the server may answer otherwise than a new one.
+struct Buyer {
+    const char* who;
+    /// Makes the new scratch player into this one.
+    void (*become)(server::ScratchPlayer& player, const model::StaticData& tables);
+    /// A purchase need not grant: every count is at its top, so nothing can be added to it.
+    bool holdsEverything = false;
+    /// A skin is dealt to them as itself, for they lack no ball.
+    bool ownsEveryBall = false;
+};
+
+void giveEvery(server::ScratchPlayer& player, const model::StaticData& tables, bool (*wanted)(const model::Item&),
+               int count) {
+    for (const model::Item& item : tables.getItems().getAll()) {
+        if (wanted(item)) {
+            player.give(item, count);
+        }
+    }
+}
+
+const Buyer BUYERS[] = {
+    {.who = "a new player", .become = [](server::ScratchPlayer&, const model::StaticData&) {}},
+    {.who = "a player who owns every ball and skin",
+     .become =
+         [](server::ScratchPlayer& player, const model::StaticData& tables) {
+             giveEvery(
+                 player, tables,
+                 [](const model::Item& item) {
+                     return item.getType() == model::ItemType::BALLS || server::isSkin(item);
+                 },
+                 1);
+         },
+     .ownsEveryBall = true},
+    {.who = "a player at the top of every count",
+     .become =
+         [](server::ScratchPlayer& player, const model::StaticData& tables) {
+             giveEvery(
+                 player, tables, [](const model::Item&) { return true; }, model::clampCount(INT64_MAX));
+         },
+     .holdsEverything = true,
+     .ownsEveryBall = true},
+    {.who = "a player whose subscription runs",
+     .become =
+         [](server::ScratchPlayer& player, const model::StaticData&) {
+             for (const model::UserBankItemPtr& position : player.client().getBank().getAll()) {
+                 if (position->isSubscription()) {
+                     player.call("payment", Value::object(), encodeAmf3(Value::object({{"data", position->getId()}})));
+                     return;
+                 }
+             }
+         }},
+    {.who = "a player in the last area",
+     .become =
+         [](server::ScratchPlayer& player, const model::StaticData& tables) {
+             const std::vector<const model::Area*> reachable = reachableAreas(tables.getAreas());
+             if (const int before = reachable.empty() ? 0 : reachable.back()->getFromLevel() - 1; before > 0) {
+                 player.winLevel(before);
+             }
+         }},
+};
+
 /// What a purchase of a row asks and promises, as the shop's, the bank's and the chests' readers have the row.
 struct Sale {
     const model::ItemCount* price = nullptr; ///< Null for one paid in the store's money.
     const model::Drop* reward = nullptr;     ///< Rolled: one roll may come out empty where another grants.
 };
 
-/// Why a purchase, made with `before` and leaving `after`, is none that the game can sell; empty when it is one. It
-/// takes its price and nothing else, and grants something, or rolls a reward that can: an item that it also grants
-/// may take less of the price's item.
+/// Why a purchase by `buyer`, made with `before` and leaving `after`, is none that the game can sell; empty when it is
+/// one. It takes its price and nothing else, and grants something, or rolls a reward that can: an item that it also
+/// grants may take less of the price's item. A skin dealt as itself grants nothing.
 std::string problemInPurchase(const Value& answer, const std::map<int, std::int64_t>& before,
-                              const std::map<int, std::int64_t>& after, const Sale& sale) {
+                              const std::map<int, std::int64_t>& after, const Sale& sale, const Buyer& buyer,
+                              const model::Items& items) {
     if (answer.has("error")) {
         return fmt::format("the server refuses to sell it ({} {})", answer["error"].toText(), answer["msg"].textOr());
     }
-    bool grants = sale.reward && sale.reward->grantsAnything();
+    const auto counts = [&buyer](const model::Item& item) { return !buyer.ownsEveryBall || !server::isSkin(item); };
+    bool grants = buyer.holdsEverything || (sale.reward && sale.reward->grantsAnything(counts));
     for (const auto& [id, count] : after) {
         const auto held = before.find(id);
         std::int64_t change = count - (held == before.end() ? 0 : held->second);
@@ -63,24 +129,82 @@ std::string problemInPurchase(const Value& answer, const std::map<int, std::int6
         if (change < 0) {
             return fmt::format("a purchase takes {} of item {} beyond its price", -change, id);
         }
-        grants = grants || change > 0;
+        const model::Item* item = items.getById(id);
+        grants = grants || (change > 0 && !(item && server::isSkin(*item)));
     }
     return grants ? std::string() : "a purchase takes its price and grants nothing";
 }
 
 /// Buys once what `buy` asks the server for, from a player given enough for the price.
 template <class Buy>
-std::string tryPurchase(server::ScratchPlayer& player, const Sale& sale, Buy buy) {
+std::string tryPurchase(server::ScratchPlayer& player, const Buyer& buyer, const Sale& sale, Buy buy) {
+    std::map<int, std::int64_t> before = player.holdings();
     if (sale.price) {
-        player.give(*sale.price->getItem(), model::clampCount(std::int64_t{sale.price->getCount()} + RICHES));
+        const std::int64_t enough = std::int64_t{sale.price->getCount()} + RICHES;
+        if (before[sale.price->getItem()->getId()] < enough) {
+            player.give(*sale.price->getItem(), model::clampCount(enough));
+            before = player.holdings();
+        }
     }
-    const std::map<int, std::int64_t> before = player.holdings();
     const core::CaughtErrors errors;
     const Value answer = buy();
     if (!errors.lines().empty()) {
         return "the game logs an error as it is bought: " + errors.first();
     }
-    return problemInPurchase(answer, before, player.holdings(), sale);
+    return problemInPurchase(answer, before, player.holdings(), sale, buyer, core::Game::getStaticData().getItems());
+}
+
+/// Buys each row of the shop, the bank and the daily chests once, as the game sends them: the shop window's purchase, a
+/// bank tester's, which the store does not see, and a daily chest opened before it is free again.
+std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buyer, const model::StaticData& tables) {
+    for (const auto& [key, row] : tables.getShop()) {
+        // A row that names no item is passed over by the shop.
+        if (!row["item"].truthy()) {
+            continue;
+        }
+        const model::ShopItemPtr position = player.client().getShop().getShopItemById(Value(key).toInt());
+        const Sale sale{.price = position ? &position->getPrice() : nullptr};
+        const std::string problem = tryPurchase(player, buyer, sale, [&] {
+            return player.call("itembuy", Value::object({{"shopid", key}, {"count", 1}}));
+        });
+        if (!problem.empty()) {
+            return fmt::format("shop {}: {}", key, problem);
+        }
+    }
+    for (const auto& [key, row] : tables.getBank()) {
+        const model::UserBankItemPtr position = player.client().getBank().getById(key);
+        const Sale sale{.reward = position ? position->getBuyDrop() : nullptr};
+        const std::string problem = tryPurchase(player, buyer, sale, [&] {
+            return player.call("payment", Value::object(), encodeAmf3(Value::object({{"data", key}})));
+        });
+        if (!problem.empty()) {
+            return fmt::format("bank {}: {}", key, problem);
+        }
+    }
+    for (const int id : {model::DailyChest::COMMON, model::DailyChest::EPIC}) {
+        const model::DailyChest* chest = tables.getDailyChests().getChestById(id);
+        // Free again only a day from now, so that no tick of the clock lets the purchase go without its price.
+        const std::string key = fmt::format("chest{}", id);
+        player.changeUser([&](Value& user) {
+            user.edit("daily_chests")
+                .edit(key)
+                .set("tm", server::LocalServer::now() + server::Transaction::SECONDS_PER_DAY);
+        });
+        const Sale sale = chest ? Sale{&chest->getPrice(), chest->getDrop()} : Sale();
+        Value answer;
+        std::string problem = tryPurchase(player, buyer, sale, [&] {
+            answer = player.call("buydailychest", Value::object({{"chest", id}}));
+            return answer;
+        });
+        // The server starts a chest's wait again only when it gives the chest for nothing.
+        if (problem.empty() && answer["user"]["daily_chests"].has(key)) {
+            problem = "it was free as it was bought, so its price went unjudged";
+        }
+        if (!problem.empty()) {
+            return fmt::format("daily_chests {}: {}", id, problem);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -114,42 +238,11 @@ std::string DesignLookups::problemInMap() const {
 }
 
 std::string DesignLookups::problemInPurchases() const {
-    // As the game sends them: the shop window's purchase, a bank tester's, which the store does not see, and a daily
-    // chest opened before it is free again.
-    server::ScratchPlayer player(tables_);
-    for (const auto& [key, row] : tables_->getShop()) {
-        // A row that names no item is passed over by the shop.
-        if (!row["item"].truthy()) {
-            continue;
-        }
-        const model::ShopItemPtr position = player.client().getShop().getShopItemById(Value(key).toInt());
-        const std::string problem = tryPurchase(player, {.price = position ? &position->getPrice() : nullptr}, [&] {
-            return player.call("itembuy", Value::object({{"shopid", key}, {"count", 1}}));
-        });
-        if (!problem.empty()) {
-            return fmt::format("shop {}: {}", key, problem);
-        }
-    }
-    for (const auto& [key, row] : tables_->getBank()) {
-        const model::UserBankItemPtr position = player.client().getBank().getById(key);
-        const std::string problem = tryPurchase(player, {.reward = position ? position->getBuyDrop() : nullptr}, [&] {
-            return player.call("payment", Value::object(), encodeAmf3(Value::object({{"data", key}})));
-        });
-        if (!problem.empty()) {
-            return fmt::format("bank {}: {}", key, problem);
-        }
-    }
-    for (const int id : {model::DailyChest::COMMON, model::DailyChest::EPIC}) {
-        const model::DailyChest* chest = tables_->getDailyChests().getChestById(id);
-        player.changeUser([&](Value& user) {
-            user.edit("daily_chests").edit(fmt::format("chest{}", id)).set("tm", server::LocalServer::now() + 1);
-        });
-        const Sale sale = chest ? Sale{&chest->getPrice(), chest->getDrop()} : Sale();
-        const std::string problem = tryPurchase(player, sale, [&] {
-            return player.call("buydailychest", Value::object({{"chest", id}}));
-        });
-        if (!problem.empty()) {
-            return fmt::format("daily_chests {}: {}", id, problem);
+    for (const Buyer& buyer : BUYERS) {
+        server::ScratchPlayer player(tables_);
+        buyer.become(player, *tables_);
+        if (std::string problem = problemInPurchasesBy(player, buyer, *tables_); !problem.empty()) {
+            return fmt::format("{}, for {}", problem, buyer.who);
         }
     }
     return {};

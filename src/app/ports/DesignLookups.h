@@ -9,9 +9,9 @@
 namespace rollgrave::app {
 
 /// Plays a design through the game's own lookups before it is adopted: builds its tables as the game builds them,
-/// walks its map as a player goes through it, buys each purchase of the shop, the bank and the daily chests on a new
-/// player of the device's server, and names each boss's art as the field names it. What it finds is what the game would
-/// meet, not a rule written beside it.
+/// walks its map as a player goes through it, buys each purchase of the shop, the bank and the daily chests on scratch
+/// players of the device's server, and names each boss's art as the field names it. What it finds is what the game
+/// would meet, not a rule written beside it.
 class DesignLookups {
 public:
     /// `design` holds the tables of a whole design, one that the game can read.
@@ -23,7 +23,9 @@ public:
     /// The map: an area for a new player to start in, and areas whose levels follow one another.
     std::string problemInMap() const;
     /// The shop, the bank and the daily chests: a purchase that the server refuses, or that takes what is not its
-    /// price or grants nothing. Each is bought once by a player who can pay for it.
+    /// price or grants nothing. Each is bought once by a new player who can pay for it, and once by each player whom
+    /// the server answers otherwise: one who owns every ball and skin, one at the top of every count, one whose
+    /// subscription runs and one in the last area that can be played.
     std::string problemInPurchases() const;
     /// The levels that a player meets on the map, from the first to the last of the areas that can be played.
     std::string problemInLevels(const core::LevelRecords& levels) const;

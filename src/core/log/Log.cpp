@@ -33,8 +33,14 @@ CaughtErrors::CaughtErrors() : outer_(innermostCatch) {
     innermostCatch = this;
 }
 
+// One may end before a scope opened inside it, so each takes itself out of the chain where it stands.
 CaughtErrors::~CaughtErrors() {
-    innermostCatch = outer_;
+    for (CaughtErrors** link = &innermostCatch; *link; link = &(*link)->outer_) {
+        if (*link == this) {
+            *link = outer_;
+            return;
+        }
+    }
 }
 
 void writeLogLine(std::initializer_list<LogText> values) {

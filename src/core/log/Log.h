@@ -2,6 +2,7 @@
 
 #include "engine/base/Value.h"
 
+#include <cstddef>
 #include <exception>
 #include <fmt/format.h>
 #include <initializer_list>
@@ -42,13 +43,17 @@ void writeLogLine(LogLevel level, std::initializer_list<LogText> values);
 
 /// While one lives, the error lines that its thread logs are held in it and written nowhere: for a caller that tries
 /// the game's own code on what the game has not taken yet, to whom such a line is a refusal and not a fault of the run.
-/// The innermost one holds them.
+/// The innermost one that still lives holds them; warnings and every other line are written and told as ever. It is a
+/// local of the call whose errors it holds, and ends with it: one that outlived it would swallow every later error of
+/// its thread, so none is made on the heap.
 class CaughtErrors {
 public:
     CaughtErrors();
     ~CaughtErrors();
     CaughtErrors(const CaughtErrors&) = delete;
     CaughtErrors& operator=(const CaughtErrors&) = delete;
+    static void* operator new(std::size_t) = delete;
+    static void* operator new[](std::size_t) = delete;
 
     /// Each as "[Class] text", in the order logged.
     const std::vector<std::string>& lines() const { return lines_; }

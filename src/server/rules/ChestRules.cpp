@@ -11,9 +11,11 @@ namespace rollgrave::server {
 namespace {
 
 constexpr int SPECIAL_BALL_GROUP = 3;
+constexpr std::string_view EPIC_SKIN = "epic_skin";
+constexpr std::string_view COMMON_SKIN = "common_skin";
 
 /// The model id of a skin, and the ball groups that are tried for it.
-using SkinGroups = std::map<std::string, std::vector<int>>;
+using SkinGroups = std::map<std::string_view, std::vector<int>>;
 
 const model::Item* findBall(const Transaction& action, const std::vector<int>& groupIds) {
     for (const int id : groupIds) {
@@ -63,8 +65,12 @@ const model::Item* getRandomBall(const Transaction& action, const model::BallGro
     return core::Utils::getRandom(lacking).value_or(nullptr);
 }
 
+bool isSkin(const model::Item& item) {
+    return item.getModelId() == EPIC_SKIN || item.getModelId() == COMMON_SKIN;
+}
+
 model::ItemList getRealDrop(const Transaction& action, const model::Drop* drop) {
-    return dealWithBalls(action, roll(drop), {{"epic_skin", {SPECIAL_BALL_GROUP, 2, 1}}, {"common_skin", {1, 2}}});
+    return dealWithBalls(action, roll(drop), {{EPIC_SKIN, {SPECIAL_BALL_GROUP, 2, 1}}, {COMMON_SKIN, {1, 2}}});
 }
 
 void resetChestsForKeys(Transaction& action) {
@@ -75,7 +81,7 @@ void resetChestsForKeys(Transaction& action) {
     Value& chests = action.state().getChests() = Value::object();
     int index = 0;
     for (const model::ItemCount& prize :
-         dealWithBalls(action, prizes->getItems(), {{"epic_skin", {SPECIAL_BALL_GROUP}}})) {
+         dealWithBalls(action, prizes->getItems(), {{EPIC_SKIN, {SPECIAL_BALL_GROUP}}})) {
         chests.set(fmt::format("it_{}", index), model::Items::getItemsForServer({prize}));
         chests.set(fmt::format("open_{}", index++), 0);
     }

@@ -10,6 +10,10 @@ namespace rollgrave::server {
 /// A ball of the group that the player lacks, or null. The special balls come in the order that the settings give.
 const model::Item* getRandomBall(const Transaction& action, const model::BallGroup* group);
 
+/// Whether a drop's entry of the item stands for a ball that the player lacks. It is dealt as such a ball, and as
+/// itself, which is worth nothing, to a player who lacks none.
+bool isSkin(const model::Item& item);
+
 /// One roll in random order, with each skin turned into a ball that the player lacks, or else into another entry.
 model::ItemList getRealDrop(const Transaction& action, const model::Drop* drop);
 
