@@ -2,10 +2,13 @@
 
 #include "core/Game.h"
 #include "core/GameEvents.h"
+#include "engine/display/Stage.h"
 #include "gameplay/field/GameContainer.h"
 #include "gameplay/level/FieldGeometry.h"
 #include "gui/hud/HudContainer.h"
 #include "gui/hud/Layout.h"
+
+#include <array>
 
 namespace rollgrave::gui {
 namespace {
@@ -16,6 +19,8 @@ constexpr double PANEL_MARGIN = 30;
 constexpr double BUTTON_MARGIN = 30;
 /// How far a board that hangs in a corner reaches past the screen's edges, out of sight with its outer corners.
 constexpr double HANGING = 80;
+
+constexpr std::array<std::string_view, 3> HUD_STONES{"stars", "shop", "corner"};
 
 /// Stage px: what the parts of that name within `top` that are in sight cover; empty if none is.
 Rect drawnParts(const Container& top, std::string_view name) {
@@ -46,6 +51,16 @@ void SidePlaques::fill() {
     setTouchable(false);
     // The field is laid out before the HUD turns to the level's buttons.
     scope().listen(core::Game::getInstance(), core::GameEvent::TO_GAME, [this] { layOut(); });
+    scope().listen(core::Game::getStage(), Stage::ENTER_FRAME, [this] { followHud(); });
+}
+
+void SidePlaques::followHud() const {
+    // The stones of the HUD's buttons and of the panel in the HUD layer come and go with the HUD, as a window opens
+    // and closes.
+    const double shown = hud_.visible() ? hud_.alpha() : 0;
+    for (const std::string_view stone : HUD_STONES) {
+        content().part(stone).setAlpha(shown);
+    }
 }
 
 void SidePlaques::layOut() {

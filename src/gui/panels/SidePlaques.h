@@ -26,6 +26,7 @@ public:
 private:
     void fill() override;
     void layOut() override;
+    void followHud() const;
     /// Stretches that stone over `framed` (stage px) with a margin, or hides it when `framed` is empty. One that
     /// `hangs` reaches up past the top edge of the screen or the banner.
     void frame(std::string_view stone, const Rect& framed, double margin, bool hangs = false);

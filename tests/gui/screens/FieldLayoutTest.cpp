@@ -796,6 +796,16 @@ TEST_F(FieldLayoutTest, TurnedStonesBesideTheFieldHoldItsPanelsAndTheCornerButto
                 EXPECT_EQ(stones.content().part("column").visible(), !bonus) << where;
             }
         }
+        // As a window hides the HUD, the stones of its buttons and of the panel in its layer go with it.
+        root().getHudContainer()->hide();
+        host.run(1);
+        for (const char* name : {"stars", "shop", "corner"}) {
+            EXPECT_EQ(stones.content().part(name).alpha(), 0) << name << " with the HUD hidden, level " << level;
+        }
+        EXPECT_EQ(stones.content().part("column").alpha(), 1) << "level " << level;
+        root().getHudContainer()->show();
+        host.run(1);
+        EXPECT_EQ(stones.content().part("corner").alpha(), 1) << "with the HUD back, level " << level;
     }
 }
 
