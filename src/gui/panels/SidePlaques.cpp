@@ -20,7 +20,12 @@ constexpr double BUTTON_MARGIN = 30;
 /// How far a board that hangs in a corner reaches past the screen's edges, out of sight with its outer corners.
 constexpr double HANGING = 80;
 
+/// The stones of what stands in the HUD layer.
 constexpr std::array<std::string_view, 3> HUD_STONES{"stars", "shop", "corner"};
+
+Rect unite(const Rect& one, const Rect& other) {
+    return one.isEmpty() ? other : other.isEmpty() ? one : one.united(other);
+}
 
 /// Stage px: what the parts of that name within `top` that are in sight cover; empty if none is.
 Rect drawnParts(const Container& top, std::string_view name) {
@@ -30,19 +35,12 @@ Rect drawnParts(const Container& top, std::string_view name) {
             continue;
         }
         if (child->name() == name) {
-            const Rect drawn = child->getBounds(nullptr);
-            covered = covered.isEmpty() ? drawn : covered.united(drawn);
+            covered = unite(covered, child->getBounds(nullptr));
         } else if (const auto inner = child->as<Container>()) {
-            if (const Rect within = drawnParts(*inner, name); !within.isEmpty()) {
-                covered = covered.isEmpty() ? within : covered.united(within);
-            }
+            covered = unite(covered, drawnParts(*inner, name));
         }
     }
     return covered;
-}
-
-Rect unite(const Rect& one, const Rect& other) {
-    return one.isEmpty() ? other : other.isEmpty() ? one : one.united(other);
 }
 
 } // namespace
