@@ -26,6 +26,10 @@ host::HeadlessHost::Setup setupOf(const Session::Options& options) {
     if (!options.host.language.empty()) {
         setup.device.language = options.host.language;
     }
+    if (options.screenWidth > 0 && options.screenHeight > 0) {
+        setup.device.screenWidth = options.screenWidth;
+        setup.device.screenHeight = options.screenHeight;
+    }
     return setup;
 }
 

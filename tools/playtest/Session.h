@@ -26,6 +26,9 @@ public:
         std::uint64_t seed = 1;
         std::int64_t unixSeconds = host::HeadlessHost::Setup().unixSeconds;
         bool quiet = false; ///< Keeps the game's log off standard error.
+        /// Stage px of the device's screen held upright; zero for the host's own phone.
+        int screenWidth = 0;
+        int screenHeight = 0;
         /// Parts of the warnings and errors that this session provokes on purpose; any other ends it as a failure.
         std::vector<std::string> expectedProblems;
     };

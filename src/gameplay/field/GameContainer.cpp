@@ -44,8 +44,10 @@ constexpr double BOSS_ART_TOP = -2.1 * TILE;
 constexpr double LAUNCHER_FOOT = LAUNCHER_HOME.y + 110;
 /// Field px kept between the launcher's foot and the foot of a turned screen.
 constexpr double TURNED_FOOT_MARGIN = 16;
-/// Field px of the scenery kept above the board of a turned field without a boss, so that the board's top edge shows.
-constexpr double TURNED_BOARD_MARGIN = 0.25 * TILE;
+/// Field px of the scenery kept above the board of a turned field, where the top bar leaves the room over the board
+/// free: the level's horizon with its moon, its gate and its landmarks, as upright. As much as a boss needs, so that
+/// every turned level is drawn at one size.
+constexpr double TURNED_SKY = BOSS_HEADROOM;
 /// How large a count on a turned field is drawn at the least, against the same count upright on a screen whose shorter
 /// side is as long.
 constexpr double TURNED_COUNT_SHARE = 0.82;
@@ -137,8 +139,8 @@ Rect GameContainer::areaOn(double width, double height) const {
     const double banner = hud().getTopBannerHeight();
     if (width > height) {
         // Turned, the panels stand beside the field, which takes the height from the banner down to the launcher's
-        // foot, with the boss's headroom or a margin over the board's edge above it.
-        const double above = stats_->getBoss() ? headroom : TURNED_BOARD_MARGIN;
+        // foot, with the level's sky above it.
+        const double above = std::max(headroom, TURNED_SKY);
         const double tall = above + LAUNCHER_FOOT + TURNED_FOOT_MARGIN;
         const double scale = std::min(width / FIELD_WIDTH, (height - banner) / tall);
         const double top = banner + (height - banner - tall * scale) / 2 + above * scale;

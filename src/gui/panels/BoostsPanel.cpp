@@ -24,7 +24,7 @@ namespace {
 
 constexpr double SLOT_ICON_SCALE = 0.8;
 constexpr double BALLS_BUTTON_SCALE = 0.8;
-/// How far the slots make room for the balls button.
+/// How far the slots of the row make room for the balls button; beside a turned field they have room enough.
 constexpr double SLOT_SHIFT = 70;
 constexpr double SLOT_SHIFT_SECONDS = 0.5;
 constexpr int BOOSTS_BOTTOM_MARGIN = 65;
@@ -96,7 +96,7 @@ void BoostsPanel::layOut() {
         const Point place = column ? Point{0, (static_cast<double>(slot.index) - 1) * SLOTS_PITCH} : slot.inRow;
         slot.baseX = place.x;
         killTweensOf(slot.clip);
-        slot.clip->setPosition(offersBalls_ ? place.x - SLOT_SHIFT : place.x, place.y);
+        slot.clip->setPosition(offersBalls_ ? place.x - slotShift() : place.x, place.y);
     }
     ballsForAd_->setPosition(column ? Point{BALLS_BESIDE_COLUMN, 0} : ballsInRow_);
 
@@ -174,6 +174,10 @@ void BoostsPanel::onSlotClick(const model::Item* boost) {
     }
 }
 
+double BoostsPanel::slotShift() {
+    return Layout::turned() ? 0 : SLOT_SHIFT;
+}
+
 bool BoostsPanel::canOfferBalls() const {
     const gameplay::GameStats& stats = controller_.getContainer().getStats();
     const model::Item* balls = core::Game::getStaticData().getItems().getFirstByType(model::ItemType::ADD_BALLS);
@@ -191,7 +195,7 @@ void BoostsPanel::checkBallsForAd() {
         ballsForAd_->playSequence({"open", "idle"});
     }
     for (const BoostSlot& slot : slots_) {
-        tween(slot.clip, SLOT_SHIFT_SECONDS).x(offers ? slot.baseX - SLOT_SHIFT : slot.baseX);
+        tween(slot.clip, SLOT_SHIFT_SECONDS).x(offers ? slot.baseX - slotShift() : slot.baseX);
     }
 }
 

@@ -40,6 +40,8 @@ private:
     void refresh();
     void onSlotClick(const model::Item* boost);
 
+    /// How far left the slots stand while balls are offered.
+    static double slotShift();
     bool canOfferBalls() const;
     void checkBallsForAd();
     void openBallsWheel();

@@ -9,6 +9,7 @@
 #include "gui/panels/BoostsPanel.h"
 #include "gui/panels/KeysLevelPanel.h"
 #include "gui/panels/MovePanel.h"
+#include "gui/panels/SidePlaques.h"
 #include "gui/panels/StarsPanel.h"
 #include "gui/screens/MainContainer.h"
 #include "model/tables/StaticData.h"
@@ -28,6 +29,10 @@ FieldPanels::FieldPanels(gameplay::GameContainer& field, HudContainer& hudLayer)
     } else if (!stats->getBoss()) {
         stars_ = hudLayer.addChild(create<StarsPanel>(stats));
     }
+    // Over the back, under everything else on the field.
+    const LevelPanel* left = stars_ ? static_cast<const LevelPanel*>(stars_.get()) : bonus_.get();
+    plaques_ = field.addChildAt(
+        create<SidePlaques>(field, hudLayer, std::vector<const LevelPanel*>{boosts_.get(), move_.get()}, left), 1);
 }
 
 void FieldPanels::onMoveStart() {
@@ -45,13 +50,16 @@ void FieldPanels::onMoveFinish() {
 
 void FieldPanels::holdBack() {
     hud_.holdBack(true);
-    killTweensOf(boosts_.get());
-    boosts_->setAlpha(0);
+    for (LevelPanel* panel : {static_cast<LevelPanel*>(boosts_.get()), static_cast<LevelPanel*>(plaques_.get())}) {
+        killTweensOf(panel);
+        panel->setAlpha(0);
+    }
 }
 
 void FieldPanels::bringIn(double seconds) {
     releaseHud();
     tween(boosts_, seconds).alpha(1);
+    tween(plaques_, seconds).alpha(1);
 }
 
 void FieldPanels::releaseHud() const {

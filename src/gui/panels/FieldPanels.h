@@ -9,6 +9,7 @@ class BoostsPanel;
 class HudContainer;
 class KeysLevelPanel;
 class MovePanel;
+class SidePlaques;
 class StarsPanel;
 
 /// The panels that one level needs: two below the field, and the others in the HUD layer.
@@ -30,6 +31,7 @@ private:
     HudContainer& hud_;
     std::shared_ptr<BoostsPanel> boosts_;
     std::shared_ptr<MovePanel> move_;
+    std::shared_ptr<SidePlaques> plaques_;
     // Each of these is null on the levels that lack it.
     std::shared_ptr<KeysLevelPanel> keys_;
     std::shared_ptr<BonusLevelPanel> bonus_;

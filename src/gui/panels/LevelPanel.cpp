@@ -11,7 +11,7 @@ namespace rollgrave::gui {
 namespace {
 
 /// Stage px kept free on either side of a panel beside a turned field, for what pops out of it.
-constexpr double SIDE_MARGIN = 40;
+constexpr double SIDE_MARGIN = 56;
 /// Canvas px from the top bar's top to the foot of its buttons.
 constexpr double TOP_BAR_BUTTONS = 190;
 

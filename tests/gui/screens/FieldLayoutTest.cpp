@@ -20,6 +20,7 @@
 #include "gui/panels/KeysLevelPanel.h"
 #include "gui/panels/LevelPanel.h"
 #include "gui/panels/MovePanel.h"
+#include "gui/panels/SidePlaques.h"
 #include "gui/panels/StarsPanel.h"
 #include "gui/ports/RootPorts.h"
 #include "gui/windows/level/RibbonCommon.h"
@@ -122,6 +123,27 @@ protected:
             }
         }
         return buttons;
+    }
+
+    /// The part of that name in the HUD layer.
+    static const DisplayObject& hudPart(std::string_view name) {
+        const std::function<const DisplayObject*(const Container&)> visit = [&](const Container& node) {
+            for (const DisplayObjectPtr& child : node.children()) {
+                if (child->name() == name) {
+                    return static_cast<const DisplayObject*>(child.get());
+                }
+                if (const auto inner = child->as<Container>()) {
+                    if (const DisplayObject* found = visit(*inner)) {
+                        return found;
+                    }
+                }
+            }
+            return static_cast<const DisplayObject*>(nullptr);
+        };
+        if (const DisplayObject* found = visit(*root().getHudContainer())) {
+            return *found;
+        }
+        throw std::logic_error("no such part of the HUD");
     }
 
     /// The field's panel of this class, or the HUD layer's.
@@ -540,9 +562,9 @@ TEST_F(FieldLayoutTest, WithoutABannerOrABossTheFieldHasTheBandedScaleOnEveryScr
         const std::string where = fmt::format("{} x {}", width, height);
         const double banded = std::min(width / FIELD_WIDTH, height / (FIELD_HEIGHT + 500));
         if (width > height) {
-            // Turned, the boosts stand beside the field, which takes the height: its rows in play and the launcher's
-            // count are on the screen, and only the hidden row above them may not be.
-            EXPECT_GT(field().scaleX(), 1.2 * banded) << where;
+            // Turned, the boosts stand beside the field, which takes the height under its sky: its rows in play and
+            // the launcher's count are on the screen, and only the hidden row above them may not be.
+            EXPECT_GT(field().scaleX(), 1.05 * banded) << where;
             const Rect rows = field().getTransformationMatrix(nullptr).apply(
                 Rect::fromEdges(0, TILE, FIELD_WIDTH, LAUNCHER_HOME.y + 60));
             EXPECT_GE(rows.y, -1e-9) << where;
@@ -600,7 +622,7 @@ TEST_F(FieldLayoutTest, TurnedTheStarBarTheBoostsAndTheMoveButtonsStandBesideThe
             // As large as upright, on a screen whose shorter side is that of the upright one; the star bar as large as
             // the room left of the field leaves it, with a margin on either side for its stars as they pop.
             const double shorter = std::min(width, height) / 1080.0;
-            const double room = field().areaOnStage().x - 2 * 40;
+            const double room = field().areaOnStage().x - 2 * 56;
             const double share = i == 0 ? std::min(1.0, room / (shorter * upright[i].width)) : 1.0;
             EXPECT_GE(turned[i].height, 0.95 * share * shorter * upright[i].height) << where;
         }
@@ -690,6 +712,100 @@ TEST_F(FieldLayoutTest, TurnedACommonLevelShowsTheTopEdgeOfItsBoard) {
             const Point edge = field().getTransformationMatrix(nullptr).apply(Point{0, 0});
             EXPECT_GE(edge.y, banner) << fmt::format("{} x {}, banner {}", width, height, banner);
         }
+    }
+}
+
+// Turned, a level shows the scenery above its board as upright: its horizon with the moon, the gate and the landmarks.
+TEST_F(FieldLayoutTest, TurnedEveryLevelShowsItsSkyAboveTheBoardUnderTheBannerIfAny) {
+    constexpr double SKY = 200; // field px, down to the horizon at the board's top edge
+    for (const int level : {STURDY_LEVEL, FIRST_BOSS_LEVEL}) {
+        startLevel(level, level == STURDY_LEVEL ? level : LEVELS_BEFORE_A_BOSS);
+        for (const int banner : {0, BANNER}) {
+            showBanner(banner);
+            for (const auto& [width, height] :
+                 {std::pair{1920, 1080}, std::pair{1152, 648}, std::pair{2400, 1080}, std::pair{2048, 1536}}) {
+                resizeStage(width, height);
+                host.run(0.1);
+                const double horizon = field().getTransformationMatrix(nullptr).apply(Point{0, 0}).y;
+                EXPECT_GE((horizon - banner) / field().scaleY(), SKY)
+                    << fmt::format("level {}, {} x {}, banner {}", level, width, height, banner);
+            }
+        }
+    }
+}
+
+// Turned, stones beside the field hold the boosts with the move buttons that take their place, the panel left of the
+// field, and the buttons in the top corners; upright none shows.
+TEST_F(FieldLayoutTest, TurnedStonesBesideTheFieldHoldItsPanelsAndTheCornerButtons) {
+    constexpr int LEVEL_BEFORE_THE_BONUS = 10;
+    constexpr int FIRST_BONUS_LEVEL = 20001;
+    const auto holds = [](const Rect& stone, const Rect& drawn) { return drawn.intersection(stone) == drawn; };
+    for (const auto& [level, reached] :
+         {std::pair{STURDY_LEVEL, STURDY_LEVEL}, std::pair{FIRST_BONUS_LEVEL, LEVEL_BEFORE_THE_BONUS}}) {
+        startLevel(level, reached);
+        const bool bonus = field().getStats().isBonusLevel();
+        const gui::SidePlaques& stones = panel<gui::SidePlaques>();
+        const auto stone = [&](const char* name) { return stones.content().part(name).getBounds(nullptr); };
+        for (const int banner : {0, BANNER}) {
+            showBanner(banner);
+            resizeStage(1080, 1920);
+            host.run(0.1);
+            EXPECT_FALSE(stones.isVisibleInTree()) << "upright, level " << level;
+            for (const auto& [width, height] :
+                 {std::pair{1920, 1080}, std::pair{1152, 648}, std::pair{2400, 1080}, std::pair{2048, 1536}}) {
+                resizeStage(width, height);
+                host.run(0.1);
+                const std::string where = fmt::format("level {}, {} x {}, banner {}", level, width, height, banner);
+                ASSERT_TRUE(stones.isVisibleInTree()) << where;
+                // Each stone, with what it holds.
+                std::vector<std::tuple<const char*, std::string, Rect>> held;
+                for (const auto& [name, button] : hudButtons()) {
+                    if (name == "btn_ball" || name == "btn_close") {
+                        held.emplace_back(name == "btn_ball" ? "shop" : "corner", name, button);
+                    }
+                }
+                held.emplace_back("corner", "the sound badge", hudPart("sound_badge").getBounds(nullptr));
+                const gui::LevelPanel& left = bonus ? static_cast<const gui::LevelPanel&>(panel<gui::BonusLevelPanel>())
+                                                    : panel<gui::StarsPanel>();
+                held.emplace_back("stars", "the panel left of the field", left.content().getBounds(nullptr));
+                if (!bonus) {
+                    for (const char* part : {"item_0", "item_1", "item_2"}) {
+                        held.emplace_back("column", part,
+                                          panel<gui::BoostsPanel>().content().part(part).getBounds(nullptr));
+                    }
+                    for (const char* part : {"btn_skip", "btn_restore"}) {
+                        held.emplace_back("column", part,
+                                          panel<gui::MovePanel>().content().part(part).getBounds(nullptr));
+                    }
+                }
+                ASSERT_EQ(held.size(), bonus ? 4u : 9u) << where;
+                for (const auto& [holder, name, drawn] : held) {
+                    EXPECT_TRUE(holds(stone(holder), drawn))
+                        << "the " << holder << " stone holds " << name << ", " << where;
+                }
+                const Rect plate =
+                    field().getTransformationMatrix(nullptr).apply(Rect{0, 0, FIELD_WIDTH, FIELD_HEIGHT});
+                for (const char* name : {"column", "stars", "shop", "corner"}) {
+                    const DisplayObject& part = stones.content().part(name);
+                    if (part.visible()) {
+                        const Rect drawn = part.getBounds(nullptr);
+                        EXPECT_TRUE(drawn.right() <= plate.x || drawn.x >= plate.right())
+                            << "the " << name << " stone lies over the field, " << where;
+                    }
+                }
+                EXPECT_EQ(stones.content().part("column").visible(), !bonus) << where;
+            }
+        }
+        // As a window hides the HUD, the stones of its buttons and of the panel in its layer go with it.
+        root().getHudContainer()->hide();
+        host.run(1);
+        for (const char* name : {"stars", "shop", "corner"}) {
+            EXPECT_EQ(stones.content().part(name).alpha(), 0) << name << " with the HUD hidden, level " << level;
+        }
+        EXPECT_EQ(stones.content().part("column").alpha(), 1) << "level " << level;
+        root().getHudContainer()->show();
+        host.run(1);
+        EXPECT_EQ(stones.content().part("corner").alpha(), 1) << "with the HUD back, level " << level;
     }
 }
 

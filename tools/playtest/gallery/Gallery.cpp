@@ -7,6 +7,8 @@
 #include "playtest/Probe.h"
 #include "playtest/gallery/TextFit.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fmt/format.h>
 
@@ -16,6 +18,14 @@ namespace {
 
 /// Long enough for entrances to end and for delayed buttons to fade in.
 constexpr double POSING_SECONDS = 3.5;
+
+/// Stage px of the tablet's screen held upright, across and down.
+constexpr int TABLET_SHORT_SIDE = 1536;
+constexpr int TABLET_LONG_SIDE = 2048;
+/// What is pictured on the tablet as well: its own layouts of the map, a common level, a boss, a bonus level and a few
+/// windows.
+constexpr std::array TABLET_VIEWS{"map-1",         "level-1",         "field-boss-1",  "panels-bonus",
+                                  "panels-volley", "GameEnterWindow", "GameWinWindow", "BankWindow"};
 
 } // namespace
 
@@ -43,6 +53,20 @@ Gallery::Gallery() {
     addResultWindows(*this);
     addShopWindows(*this);
     addTesterScreens(*this);
+    addTabletViews();
+}
+
+void Gallery::addTabletViews() {
+    for (const std::string_view name : TABLET_VIEWS) {
+        const auto found = std::ranges::find(exhibits_, name, &Exhibit::name);
+        if (found == exhibits_.end()) {
+            throw std::logic_error(fmt::format("the gallery has no picture \"{}\" to draw on the tablet", name));
+        }
+        Exhibit copy = *found;
+        copy.name = fmt::format("tablet-{}", name);
+        copy.tablet = true;
+        exhibits_.push_back(std::move(copy));
+    }
 }
 
 void Gallery::addMoment(std::string name, Staging staging, int level) {
@@ -74,8 +98,17 @@ std::vector<std::string> Gallery::names() const {
     return names;
 }
 
+Session::Options Gallery::optionsFor(const Session::Options& options, const Exhibit& exhibit) {
+    Session::Options chosen = options;
+    if (exhibit.tablet) {
+        chosen.screenWidth = TABLET_SHORT_SIDE;
+        chosen.screenHeight = TABLET_LONG_SIDE;
+    }
+    return chosen;
+}
+
 void Gallery::checkTexts(const Session::Options& options, const Exhibit& exhibit) {
-    Session session(options);
+    Session session(optionsFor(options, exhibit));
     giveLevel(session, exhibit.level);
     closeAllWindows(session);
     exhibit.staging(session);
@@ -113,7 +146,7 @@ void Gallery::draw(const Session::Options& options, const Request& request) cons
                 checkTexts(options, exhibit);
                 continue;
             }
-            Session session(options);
+            Session session(optionsFor(options, exhibit));
             giveLevel(session, exhibit.level);
             closeAllWindows(session);
             // Turned before it is staged, so that a sight is posed turned just as it is upright; a staging that

@@ -42,8 +42,13 @@ private:
         Staging staging;
         int level;
         bool window = false;
+        bool tablet = false; ///< Drawn on a tablet's screen instead of the phone's.
     };
 
+    static Session::Options optionsFor(const Session::Options& options, const Exhibit& exhibit);
+
+    /// Adds a copy of some of the pictures drawn on a tablet, named "tablet-NAME".
+    void addTabletViews();
     /// Stages it and checks the texts of its window, upright and then turned.
     static void checkTexts(const Session::Options& options, const Exhibit& exhibit);
 
