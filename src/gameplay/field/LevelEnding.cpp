@@ -10,82 +10,132 @@
 #include "gameplay/objects/zombies/TntLockers.h"
 
 #include <fmt/format.h>
+#include <map>
 
 namespace rollgrave::gameplay {
 namespace {
 
-/// Balls bounce off it for the whole play: it is never worn down, never moves, and leaves no way through its block.
-bool stopsBalls(GameObjectBase& object) {
-    if (!object.isSolid() || object.asLocker() || object.canMoveDown()) {
-        return false;
-    }
-    const auto* turnstile = dynamic_cast<const GameObjectTurnstile*>(&object);
-    return !turnstile || !turnstile->letsBallsThrough();
-}
+/// What sets off others once it goes off.
+enum class Blast {
+    None,
+    RemovesLine,  ///< a dynamite of the row or the column, when it dies
+    RemovesBlock, ///< a dynamite of the cells around, when it dies
+    HitsLine,     ///< a bomb, whenever a ball or another bomb's line passes it, until the end of that turn
+};
 
-/// A zombie that walks stops above it for the whole play: it neither dies nor moves.
-bool stopsWalkers(GameObjectBase& object) {
-    return !object.asLocker() && !object.canMoveDown();
-}
+/// What the judgement needs of an object that the field builds, read off one built alone and dropped at once, so that
+/// a long level costs a few bytes a cell.
+struct Standing {
+    Cell anchor;
+    int width = 1;
+    int height = 1;
+    std::optional<GameObjectType> type;
+    bool movesDown = false;
+    bool zombie = false;
+    /// Balls bounce off it for the whole play: it is never worn down, never moves, and leaves no way through.
+    bool stopsBalls = false;
+    /// A zombie that walks stops above it for the whole play: it neither dies nor moves.
+    bool stopsWalkers = false;
+    bool onRow = false;          ///< whether the field's searches of a row find it; those of a column find everything
+    std::int64_t count = 0;      ///< hit points of a zombie
+    std::int64_t extraBalls = 0; ///< that it adds to the launcher's
+    Blast blast = Blast::None;
+    Axis axis = Axis::Horizontal;
 
-std::int64_t extraBallsOf(const GameObjectBase& object) {
-    if (const auto* bonus = dynamic_cast<const GameObjectBallBonus*>(&object)) {
-        return bonus->getCount();
+    explicit Standing(GameObjectBase& object)
+        : width(object.getWidth()), height(object.getHeight()), type(object.getType()), movesDown(object.canMoveDown()),
+          zombie(object.asLocker() != nullptr), stopsWalkers(!zombie && !movesDown),
+          onRow(CombinationFinderHelper::isOnLine(object, Axis::Horizontal)) {
+        if (object.isSolid() && stopsWalkers) {
+            const auto* turnstile = dynamic_cast<const GameObjectTurnstile*>(&object);
+            stopsBalls = !turnstile || !turnstile->letsBallsThrough();
+        }
+        if (const GameObjectLocker* locker = object.asLocker()) {
+            count = locker->getCount();
+        }
+        if (const auto* bonus = dynamic_cast<const GameObjectBallBonus*>(&object)) {
+            extraBalls = bonus->getCount();
+        } else if (const auto* box = dynamic_cast<const GameObjectLockerRectBallsBonus*>(&object)) {
+            extraBalls = box->getBonusBalls();
+        }
+        if (const auto* line = dynamic_cast<const GameObjectLockerLineBomb*>(&object)) {
+            blast = Blast::RemovesLine;
+            axis = line->getAxis();
+        } else if (dynamic_cast<const GameObjectLockerBomb9*>(&object)) {
+            blast = Blast::RemovesBlock;
+        } else if (const auto* bomb = dynamic_cast<const GameObjectBomb*>(&object)) {
+            blast = Blast::HitsLine;
+            axis = bomb->getAxis();
+        }
     }
-    if (const auto* box = dynamic_cast<const GameObjectLockerRectBallsBonus*>(&object)) {
-        return box->getBonusBalls();
-    }
-    return 0;
-}
+};
 
-/// The grid as a field fills it at the start: an object stands where no earlier one covers its anchor, and traps lie
-/// outside the grid.
+/// The grid as a field fills it at the start: an object stands where its block lies in the grid and no earlier one
+/// covers any of its cells, and traps lie outside the grid. Objects of one kind and count are alike, so one of each
+/// is built.
 class StartingGrid {
 public:
-    explicit StartingGrid(const LevelRecord& level) : grid_(level.rows() + SPARE_ROWS) {
+    explicit StartingGrid(const LevelRecord& level)
+        : shape_(level.rows() + SPARE_ROWS), owners_(static_cast<std::size_t>(shape_.rows() * GAME_WIDTH), NONE) {
+        std::map<std::pair<int, int>, std::optional<Standing>> built;
         for (const Cell cell : level.anchors()) {
             const auto [kind, count] = level.at(cell);
-            if (grid_.at(cell)) {
-                continue; // a larger object covers it
+            if (owners_[indexOf(cell)] != NONE || GameObjectFactory::isTrap(kind)) {
+                continue; // a larger object covers it, or it lies on the floor
             }
-            if (GameObjectFactory::isTrap(kind)) {
-                continue;
-            }
-            if (GameObjectPtr object = GameObjectFactory::getDetachedObject(kind, count); object) {
-                if (grid_.put(object, cell)) {
-                    objects_.push_back(std::move(object));
-                } else {
+            auto [found, added] = built.try_emplace({kind, count});
+            if (added) {
+                if (const GameObjectPtr object = GameObjectFactory::getDetachedObject(kind, count)) {
+                    found->second.emplace(*object);
                     object->dispose();
                 }
             }
+            if (!found->second || !fits(cell, *found->second)) {
+                continue;
+            }
+            const auto index = static_cast<std::int32_t>(objects_.size());
+            objects_.push_back(*found->second);
+            objects_.back().anchor = cell;
+            for (const Cell covered : cellsOf(cell, objects_.back().width, objects_.back().height)) {
+                owners_[indexOf(covered)] = index;
+            }
         }
     }
-    ~StartingGrid() {
-        for (const GameObjectPtr& object : objects_) {
-            object->dispose();
-        }
-    }
-    StartingGrid(const StartingGrid&) = delete;
-    StartingGrid& operator=(const StartingGrid&) = delete;
 
-    const FieldGrid& grid() const { return grid_; }
+    /// The rows and their place in view.
+    const FieldGrid& shape() const { return shape_; }
     /// In the order of placing.
-    const GameObjects& objects() const { return objects_; }
+    const std::vector<Standing>& objects() const { return objects_; }
+    /// Null for an empty cell, and outside the grid.
+    const Standing* at(Cell cell) const {
+        return shape_.contains(cell) && owners_[indexOf(cell)] != NONE
+                   ? &objects_[static_cast<std::size_t>(owners_[indexOf(cell)])]
+                   : nullptr;
+    }
 
 private:
-    FieldGrid grid_;
-    GameObjects objects_;
+    static constexpr std::int32_t NONE = -1;
+
+    static std::size_t indexOf(Cell cell) { return static_cast<std::size_t>(cell.y * GAME_WIDTH + cell.x); }
+    bool fits(Cell anchor, const Standing& object) const {
+        return std::ranges::all_of(cellsOf(anchor, object.width, object.height),
+                                   [&](Cell cell) { return shape_.contains(cell) && owners_[indexOf(cell)] == NONE; });
+    }
+
+    FieldGrid shape_;
+    std::vector<std::int32_t> owners_; ///< the index of the object that covers each cell
+    std::vector<Standing> objects_;
 };
 
 /// For each cell, the first row under it in its column that holds what stops walkers for the whole play.
 class Floors {
 public:
-    explicit Floors(const FieldGrid& grid) : below_(static_cast<std::size_t>(grid.rows() * GAME_WIDTH)) {
+    explicit Floors(const StartingGrid& start) : below_(static_cast<std::size_t>(start.shape().rows() * GAME_WIDTH)) {
         for (int x = 0; x < GAME_WIDTH; ++x) {
-            int next = grid.rows();
-            for (int y = grid.rows() - 1; y >= 0; --y) {
+            int next = start.shape().rows();
+            for (int y = start.shape().rows() - 1; y >= 0; --y) {
                 below_[indexOf({x, y})] = next;
-                if (const GameObjectPtr object = grid.at({x, y}); object && stopsWalkers(*object)) {
+                if (const Standing* object = start.at({x, y}); object && object->stopsWalkers) {
                     next = y;
                 }
             }
@@ -96,15 +146,15 @@ public:
     int stopBelow(Cell cell) const { return below_[indexOf(cell)]; }
 
     /// Where an object comes to rest if only what stops it for the whole play stops it; its anchor.
-    Cell restingPlace(const GameObjectBase& object) const {
-        Cell anchor = object.anchor();
-        if (object.canMoveDown()) {
-            const int bottom = anchor.y + object.getHeight() - 1;
+    Cell restingPlace(const Standing& object) const {
+        Cell anchor = object.anchor;
+        if (object.movesDown) {
+            const int bottom = anchor.y + object.height - 1;
             int stop = stopBelow({anchor.x, bottom});
-            for (int x = anchor.x + 1; x < anchor.x + object.getWidth(); ++x) {
+            for (int x = anchor.x + 1; x < anchor.x + object.width; ++x) {
                 stop = std::min(stop, stopBelow({x, bottom}));
             }
-            anchor.y = stop - object.getHeight();
+            anchor.y = stop - object.height;
         }
         return anchor;
     }
@@ -143,11 +193,12 @@ private:
 
 /// The cells that a ball can come to from the launcher's row, around whatever stops balls for the whole play. The
 /// portals add none: both go at the end of the turn in which a ball first enters.
-CellsInView cellsInReach(const FieldGrid& grid) {
+CellsInView cellsInReach(const StartingGrid& start) {
+    const FieldGrid& grid = start.shape();
     CellsInView reached(grid);
     const auto open = [&](Cell cell) {
-        const GameObjectPtr object = cell.y == reached.top() ? nullptr : grid.at(cell);
-        return reached.has(cell) && !(object && stopsBalls(*object));
+        const Standing* object = cell.y == reached.top() ? nullptr : start.at(cell);
+        return reached.has(cell) && !(object && object->stopsBalls);
     };
     std::vector<Cell> waiting = grid.cellsOfRows(grid.getMaxY(), grid.getMaxY());
     for (const Cell cell : waiting) {
@@ -166,46 +217,17 @@ CellsInView cellsInReach(const FieldGrid& grid) {
     return reached;
 }
 
-/// What an object does to others once it goes off.
-enum class Blast {
-    None,
-    RemovesLine,  ///< a dynamite of the row or the column, when it dies
-    RemovesBlock, ///< a dynamite of the cells around, when it dies
-    HitsLine,     ///< a bomb, whenever a ball or another bomb's line passes it, until the end of that turn
-};
-
 /// A zombie or a bomb, where it comes to rest and in view there.
 struct Piece {
-    GameObjectBase* object;
+    const Standing* object;
     Cell rest;
-    std::int64_t count = 0; ///< hit points; 0 for a bomb
-    Blast blast = Blast::None;
-    Axis axis = Axis::Horizontal;
     bool finished = false; ///< a zombie that can be worn down or removed
     bool fired = false;
 
-    bool isZombie() const { return object->asLocker() != nullptr; }
+    bool isZombie() const { return object->zombie; }
+    std::int64_t count() const { return object->count; }
+    Blast blast() const { return object->blast; }
 };
-
-std::optional<Piece> pieceOf(GameObjectBase& object, const Floors& floors) {
-    Piece piece{.object = &object, .rest = floors.restingPlace(object)};
-    if (const GameObjectLocker* zombie = object.asLocker()) {
-        piece.count = zombie->getCount();
-        if (const auto* line = dynamic_cast<const GameObjectLockerLineBomb*>(&object)) {
-            piece.blast = Blast::RemovesLine;
-            piece.axis = line->getAxis();
-        } else if (dynamic_cast<const GameObjectLockerBomb9*>(&object)) {
-            piece.blast = Blast::RemovesBlock;
-        }
-        return piece;
-    }
-    if (const auto* bomb = dynamic_cast<const GameObjectBomb*>(&object)) {
-        piece.blast = Blast::HitsLine;
-        piece.axis = bomb->getAxis();
-        return piece;
-    }
-    return std::nullopt;
-}
 
 /// Which zombies in view the play's balls and blasts can finish, with every object where it comes to rest: a zombie
 /// that a ball can come to is worn down, one in the line or the block of a dynamite that goes off is removed, and
@@ -220,23 +242,23 @@ public:
           lines_(static_cast<std::size_t>(rows_ + GAME_WIDTH)), blocksRemoved_(cells_.size()) {
         for (std::size_t i = 0; i < pieces_.size(); ++i) {
             const Piece& piece = pieces_[i];
-            for (const Cell cell : cellsOf(piece.rest, piece.object->getWidth(), piece.object->getHeight())) {
+            for (const Cell cell : cellsOf(piece.rest, piece.object->width, piece.object->height)) {
                 cells_[cellIndex(cell)].push_back(i);
             }
             const auto enter = [&](Axis axis, std::size_t line) {
-                if (CombinationFinderHelper::isOnLine(*piece.object, axis)) {
+                if (axis == Axis::Vertical || piece.object->onRow) {
                     lines_[line].pieces.push_back(i);
                 }
             };
-            for (int y = piece.rest.y; y < piece.rest.y + piece.object->getHeight(); ++y) {
+            for (int y = piece.rest.y; y < piece.rest.y + piece.object->height; ++y) {
                 enter(Axis::Horizontal, rowLine(y));
             }
-            for (int x = piece.rest.x; x < piece.rest.x + piece.object->getWidth(); ++x) {
+            for (int x = piece.rest.x; x < piece.rest.x + piece.object->width; ++x) {
                 enter(Axis::Vertical, columnLine(x));
             }
         }
         for (Line& line : lines_) {
-            std::ranges::stable_sort(line.pieces, {}, [&](std::size_t i) { return pieces_[i].count; });
+            std::ranges::stable_sort(line.pieces, {}, [&](std::size_t i) { return pieces_[i].count(); });
         }
     }
 
@@ -264,11 +286,11 @@ private:
     std::size_t rowLine(int row) const { return static_cast<std::size_t>(row - firstRow_); }
     std::size_t columnLine(int column) const { return static_cast<std::size_t>(rows_ + column); }
     std::size_t lineOf(const Piece& piece) const {
-        return piece.axis == Axis::Horizontal ? rowLine(piece.rest.y) : columnLine(piece.rest.x);
+        return piece.object->axis == Axis::Horizontal ? rowLine(piece.rest.y) : columnLine(piece.rest.x);
     }
 
     void finish(std::size_t i) {
-        if (!std::exchange(pieces_[i].finished, true) && pieces_[i].blast != Blast::None) {
+        if (!std::exchange(pieces_[i].finished, true) && pieces_[i].blast() != Blast::None) {
             fire(i);
         }
     }
@@ -288,7 +310,7 @@ private:
         while (!waiting_.empty()) {
             const Piece& piece = pieces_[waiting_.back()];
             waiting_.pop_back();
-            switch (piece.blast) {
+            switch (piece.blast()) {
             case Blast::RemovesLine:
                 if (Line& line = lines_[lineOf(piece)]; !std::exchange(line.removed, true)) {
                     for (const std::size_t i : line.pieces) {
@@ -313,7 +335,7 @@ private:
                 ++line.hits;
                 for (; line.hitUpTo < line.pieces.size(); ++line.hitUpTo) {
                     const std::size_t i = line.pieces[line.hitUpTo];
-                    if (pieces_[i].count > line.hits * volleyBalls_) {
+                    if (pieces_[i].count() > line.hits * volleyBalls_) {
                         break;
                     }
                     if (pieces_[i].isZombie()) {
@@ -344,24 +366,24 @@ private:
 std::vector<LevelProblem> LevelEnding::findEndless(const LevelRecord& level, LevelUse use) {
     std::vector<LevelProblem> problems;
     const StartingGrid start(level);
-    const FieldGrid& grid = start.grid();
+    const FieldGrid& grid = start.shape();
     std::int64_t balls = level.balls();
-    for (const GameObjectPtr& object : start.objects()) {
-        balls += extraBallsOf(*object);
+    for (const Standing& object : start.objects()) {
+        balls += object.extraBalls;
     }
     if (balls > MOST_BALLS) {
         problems.push_back(
             {fmt::format("{} balls, with those that its objects add, are more than the {} that a volley may take",
                          balls, MOST_BALLS)});
     }
-    const CellsInView reach = cellsInReach(grid);
+    const CellsInView reach = cellsInReach(start);
     std::optional<Cell> exit;
     bool entered = false;
-    for (const GameObjectPtr& object : start.objects()) {
-        if (object->getType() == GameObjectType::PORTAL_OUT) {
-            exit = object->anchor(); // the field sends balls to the last one placed
-        } else if (object->getType() == GameObjectType::PORTAL_IN) {
-            entered = entered || (grid.isRowInView(object->anchor().y) && reach.contains(object->anchor()));
+    for (const Standing& object : start.objects()) {
+        if (object.type == GameObjectType::PORTAL_OUT) {
+            exit = object.anchor; // the field sends balls to the last one placed
+        } else if (object.type == GameObjectType::PORTAL_IN) {
+            entered = entered || (grid.isRowInView(object.anchor.y) && reach.contains(object.anchor));
         }
     }
     if (entered && exit && !reach.contains(*exit)) {
@@ -371,18 +393,19 @@ std::vector<LevelProblem> LevelEnding::findEndless(const LevelRecord& level, Lev
         return problems; // it ends after its moves, and nothing walks
     }
 
-    const Floors floors(grid);
+    const Floors floors(start);
     std::vector<Piece> pieces;
-    for (const GameObjectPtr& object : start.objects()) {
+    for (const Standing& object : start.objects()) {
         // One that never comes into view does not hold up a win.
-        if (std::optional<Piece> piece = pieceOf(*object, floors); piece && grid.isRowInView(piece->rest.y)) {
-            pieces.push_back(*piece);
+        if (const Cell rest = floors.restingPlace(object);
+            (object.zombie || object.blast != Blast::None) && grid.isRowInView(rest.y)) {
+            pieces.push_back({.object = &object, .rest = rest});
         }
     }
     Finishing finishing(grid, pieces, level.balls());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
-        const auto blockCells = cellsOf(piece.rest, piece.object->getWidth(), piece.object->getHeight());
+        const auto blockCells = cellsOf(piece.rest, piece.object->width, piece.object->height);
         if (std::ranges::any_of(blockCells, [&](Cell cell) { return reach.contains(cell); })) {
             finishing.reachByBall(i);
         }
@@ -391,14 +414,14 @@ std::vector<LevelProblem> LevelEnding::findEndless(const LevelRecord& level, Lev
         if (!piece.isZombie()) {
             continue;
         }
-        const Cell anchor = piece.object->anchor();
-        if (piece.count > balls * MOST_VOLLEYS) {
+        const Cell anchor = piece.object->anchor;
+        if (piece.count() > balls * MOST_VOLLEYS) {
             problems.push_back({fmt::format("its {} hit points are more than {} balls take off in {} volleys",
-                                            piece.count, balls, MOST_VOLLEYS),
+                                            piece.count(), balls, MOST_VOLLEYS),
                                 anchor});
         }
         const bool walksToTheBottom =
-            piece.object->canMoveDown() && piece.rest.y + piece.object->getHeight() - 1 >= grid.getMaxY();
+            piece.object->movesDown && piece.rest.y + piece.object->height - 1 >= grid.getMaxY();
         if (!piece.finished && !walksToTheBottom) {
             problems.push_back(
                 {"no ball or blast can ever reach this zombie, and it can never reach the bottom row", anchor});
