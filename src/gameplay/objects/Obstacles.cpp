@@ -6,6 +6,7 @@
 #include "gameplay/turn/Volley.h"
 #include "toolkit/anim/ClipAnim.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <map>
 
@@ -14,7 +15,7 @@ namespace {
 
 /// The share of balls that come out above a turnstile's block, which stands between two walls of metal as wide as it
 /// is tall and turns as on the field, from balls sent up at it from below: from each of several places, at each of
-/// several angles, while its blades stand at each degree of a half turn.
+/// several angles, while its blades stand at every second degree of a half turn.
 double shareThrough(const BodyCreatorHelper::Shapes& blades, double size) {
     constexpr double WALL = 1000;
     constexpr int FRAMES = 60;

@@ -17,14 +17,21 @@ class LevelEndingTest : public FieldTest {};
 
 /// A level drawn as in the level files, a row of 11 cells at a time: a digit is a zombie of that strength, "f" a fixed
 /// zombie of 3, "#" metal, "-" and "|" the bombs of the row and the column, "=" and "!" the dynamite of the row and
-/// the column, ")" and "]" turnstiles of two blades on one cell and on four, "I" and "O" the portals in and out, "."
-/// nothing. A large object is drawn in all its cells. `hitPoints`, unless 0, replaces every zombie's strength.
+/// the column, ")" and "]" turnstiles of two blades on one cell and on four, ">" one of four blades on four, "I" and
+/// "O" the portals in and out, "." nothing. A large object is drawn in all its cells. `hitPoints`, unless 0, replaces
+/// every zombie's strength.
 LevelRecord drawn(const std::vector<std::string_view>& rows, int balls, int hitPoints = 0) {
-    const std::map<char, std::pair<GameObjectType, int>> kinds{
-        {'f', {LOCKER_NOT_MOVABLE, 3}}, {'#', {UNREMOVABLE_RECT, 0}},       {'-', {HORIZONTAL_BOMB, 0}},
-        {'|', {VERTICAL_BOMB, 0}},      {'=', {LOCKER_BOMB_HORIZONTAL, 1}}, {'!', {LOCKER_BOMB_VERTICAL, 1}},
-        {')', {TURNSTILE_11_2_C, 0}},   {']', {TURNSTILE_22_2_C, 0}},       {'I', {PORTAL_IN, 0}},
-        {'O', {PORTAL_OUT, 0}}};
+    const std::map<char, std::pair<GameObjectType, int>> kinds{{'f', {LOCKER_NOT_MOVABLE, 3}},
+                                                               {'#', {UNREMOVABLE_RECT, 0}},
+                                                               {'-', {HORIZONTAL_BOMB, 0}},
+                                                               {'|', {VERTICAL_BOMB, 0}},
+                                                               {'=', {LOCKER_BOMB_HORIZONTAL, 1}},
+                                                               {'!', {LOCKER_BOMB_VERTICAL, 1}},
+                                                               {')', {TURNSTILE_11_2_C, 0}},
+                                                               {']', {TURNSTILE_22_2_C, 0}},
+                                                               {'>', {TURNSTILE_22_4_C, 0}},
+                                                               {'I', {PORTAL_IN, 0}},
+                                                               {'O', {PORTAL_OUT, 0}}};
     LevelRecord level(static_cast<int>(rows.size()), balls);
     std::set<std::pair<int, int>> covered;
     for (int y = 0; y < level.rows(); ++y) {
@@ -58,13 +65,25 @@ TEST_F(LevelEndingTest, ALevelIsJudgedByWhatItsBallsBlastsAndTurnstilesReachAndB
     const std::vector<std::string_view> walled{"....###....", "....#1#....", "....###...."};
     const Case cases[]{
         {"a column bomb's line through metal", {"....###....", "....#1#....", "....###....", ".....|....."}, ""},
+        {"a column bomb's line through metal to more hit points than one volley's balls take off",
+         {"....###....", "....#1#....", "....###....", ".....|....."},
+         "no ball or blast",
+         30,
+         31},
         {"a row bomb's line through metal, from a bomb that stands on metal",
          {"....###....", "-...#1#....", "#...###...."},
          ""},
         {"a row dynamite's blast through metal", {"....###....", "=...#1#....", "#...###...."}, ""},
         {"a column dynamite's blast through metal", {".....!.....", "....###....", "....#1#....", "....###...."}, ""},
-        {"a gate of a turnstile of four cells", {"...####....", "...#11#....", "...#]]#....", "...#]]#...."}, ""},
-        {"a gate of a turnstile of one cell", {"...###.....", "...#1#.....", "...#)#....."}, "no ball or blast"},
+        {"a gate of a turnstile of two blades on four cells",
+         {"...####....", "...#11#....", "...#]]#....", "...#]]#...."},
+         ""},
+        {"a gate of a turnstile of two blades on one cell",
+         {"...###.....", "...#1#.....", "...#)#....."},
+         "no ball or blast"},
+        {"a gate of a turnstile of four blades on four cells",
+         {"...####....", "...#11#....", "...#>>#....", "...#>>#...."},
+         "no ball or blast"},
         {"a pocket open to the hidden row under the top wall",
          {"...........", "....#1#....", "....###....", "...........", "...........", "...........", "...........",
           "...........", "...........", "...........", "...........", "..........."},
