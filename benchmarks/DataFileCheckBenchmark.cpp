@@ -3,6 +3,8 @@
 #include "core/data/FileLoader.h"
 #include "engine/base/Amf3.h"
 #include "engine/runtime/Runtime.h"
+#include "gameplay/field/FieldGrid.h"
+#include "gameplay/level/LevelRecord.h"
 #include "support/GameTest.h"
 
 #include <benchmark/benchmark.h>
@@ -88,6 +90,26 @@ BENCHMARK(PurchaseCheck)
     ->Args({2000, 0})
     ->Args({0, 1000})
     ->Unit(benchmark::kMillisecond);
+
+/// A level table of one level of that many rows, each a row of zombies that walk to the bottom row.
+void LongLevelCheck(benchmark::State& state) {
+    ShippedContent game;
+    const int rows = static_cast<int>(state.range(0));
+    gameplay::LevelRecord level(rows, 10);
+    for (const gameplay::Cell cell : gameplay::FieldGrid(rows).cellsOfRows(0, rows - 1)) {
+        level.set(cell, {static_cast<int>(gameplay::GameObjectType::LOCKER_MOVABLE), 1});
+    }
+    const Bytes table = encodeAmf3(Value::object({{1, level.toValue()}}));
+    for (auto _ : state) {
+        const std::string problem =
+            app::DataFileChecks::problemInFile(std::string(core::FileLoader::LEVELS_FILE), table);
+        if (!problem.empty()) {
+            state.SkipWithError(problem.c_str());
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(table.size());
+}
+BENCHMARK(LongLevelCheck)->Arg(1'000)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace rollgrave::test

@@ -65,8 +65,10 @@ TEST_F(LevelUpdateTest, ALevelWhosePlayCannotEndIsRefused) {
         {5, drawn({"....#......", "...#1#.....", "....#......"})},
         // Above a row of metal, which stops balls and walkers alike.
         {6, drawn({"1111.111111", "###########", "..........."})},
+        // The portals let balls into the walls, which they never leave.
+        {10, drawn({"....###....", "....#1O#...", "....###....", "......I...."})},
     });
-    expectRefused(endless, {3, 4, 5, 6});
+    expectRefused(endless, {3, 4, 5, 6, 10});
 
     const Value ending = Value::object({
         {7, drawn({"...........", ".....1....."}, 300)},
@@ -74,8 +76,6 @@ TEST_F(LevelUpdateTest, ALevelWhosePlayCannotEndIsRefused) {
         {8, drawn({"....#......", "...#1#.....", "..........."})},
         // Above the short level's rows the field is open.
         {9, drawn({"...#1#.....", "....#......"})},
-        // A ball comes into the walls by the portals.
-        {10, drawn({"....###....", "....#1O#...", "....###....", "......I...."})},
     });
     server.sandbox.publish("levels.amf", 1001, ending);
     boot();

@@ -38,6 +38,38 @@ TEST_F(Tables, ItemListsSkipWhatNamesNoItem) {
     expectProblems(host, {"unknown Item id in drop 998"});
 }
 
+TEST_F(Tables, EachLevelAtTheEndsOfAnAreaBelongsToItAndTheAreaStaysCurrentUntilItsBossIsBeaten) {
+    // The small design: area 1 holds levels 1-3 and closes with the boss level 10001, area 2 holds 4-5.
+    const std::pair<int, int> levels[]{{1, 1}, {3, 1}, {4, 2}, {5, 2}};
+    for (const auto& [level, area] : levels) {
+        ASSERT_NE(tables().getAreas().getByLevel(level), nullptr) << level;
+        EXPECT_EQ(tables().getAreas().getByLevel(level)->getId(), area) << level;
+    }
+    EXPECT_EQ(tables().getAreas().getByLevel(6), nullptr);
+    EXPECT_EQ(tables().getBosses().getByLevel(10001), tables().getAreas().getById(1)->getBoss());
+
+    struct Progress {
+        const char* won; ///< added to what the rows before won
+        int current;     ///< the current area's id
+        bool commonLevelsDone;
+    };
+    const Progress steps[]{
+        {"{}", 1, false},
+        {R"({"1": 1, "2": 1})", 1, false},
+        {R"({"3": 1})", 1, true},
+        {R"({"10001": 1})", 2, false},
+        {R"({"4": 1, "5": 1})", 2, true},
+    };
+    for (const Progress& step : steps) {
+        SCOPED_TRACE(step.won);
+        applyUser(fmt::format(R"({{"levels": {}}})", step.won));
+        const UserArea* current = user().getAreas().getCurrent();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->getId(), step.current);
+        EXPECT_EQ(current->isFinishedCommonLevels(), step.commonLevelsDone);
+    }
+}
+
 TEST_F(Tables, ItemsAreFoundByTypeAndJoinTheirBallGroup) {
     EXPECT_EQ(tables().getItems().getFirstByType(ItemType::BALLS), item(BALL_1));
     EXPECT_EQ(tables().getItems().getFirstByType(ItemType::ADD_BALLS), nullptr);

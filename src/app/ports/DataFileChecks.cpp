@@ -30,8 +30,8 @@ std::string DataFileChecks::problemInTable(std::string_view fileName, const Valu
     return {};
 }
 
-std::string DataFileChecks::problemInLevel(const Value& record) const {
-    return problemInLevelRecord(record);
+std::string DataFileChecks::problemInLevel(int id, const Value& record) const {
+    return problemInLevelRecord(id, record);
 }
 
 std::string DataFileChecks::problemInMap(const Value& design, const core::LevelRecords& levels) const {
@@ -66,8 +66,8 @@ std::string DataFileChecks::problemInDesign(const Value& design) {
                                 : fmt::format("{} {}: {}", problem->table, problem->key, problem->message);
 }
 
-std::string DataFileChecks::problemInLevelRecord(const Value& record) {
-    return problemInPlayedLevel(record);
+std::string DataFileChecks::problemInLevelRecord(int id, const Value& record) {
+    return problemInPlayedLevel(id, record);
 }
 
 std::string DataFileChecks::problemInTexts(const Value& texts, const Value& shipped) {
@@ -92,7 +92,7 @@ std::string DataFileChecks::problemInFile(std::string_view fileName, ByteView by
     }
     if (fileName == core::FileLoader::LEVELS_FILE) {
         for (const auto& [id, record] : *content) {
-            if (std::string problem = problemInLevelRecord(record); !problem.empty()) {
+            if (std::string problem = problemInLevelRecord(Value(id).toInt(), record); !problem.empty()) {
                 return fmt::format("level {}: {}", id, problem);
             }
         }

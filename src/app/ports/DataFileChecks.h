@@ -10,12 +10,12 @@ namespace rollgrave::app {
 class DataFileChecks final : public core::DataFilePort {
 public:
     std::string problemInTable(std::string_view fileName, const Value& content) const override;
-    std::string problemInLevel(const Value& record) const override;
+    std::string problemInLevel(int id, const Value& record) const override;
     std::string problemInMap(const Value& design, const core::LevelRecords& levels) const override;
 
     /// Each is empty when the game can take the file as it stands.
     static std::string problemInDesign(const Value& design);
-    static std::string problemInLevelRecord(const Value& record);
+    static std::string problemInLevelRecord(int id, const Value& record);
     /// `shipped` is the table of the same language that came with the build: each of its keys needs a text.
     static std::string problemInTexts(const Value& texts, const Value& shipped);
     /// The encoded file, as it is stored or downloaded.

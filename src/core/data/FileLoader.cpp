@@ -62,7 +62,7 @@ std::string problemInLevel(const std::string& id, const Value& record) {
     if (const int number = Value(id).toInt(); number <= 0 || std::to_string(number) != id) {
         return fmt::format("\"{}\" is no level id", id);
     }
-    if (std::string problem = DataFilePort::get().problemInLevel(record); !problem.empty()) {
+    if (std::string problem = DataFilePort::get().problemInLevel(Value(id).toInt(), record); !problem.empty()) {
         return fmt::format("level {}: {}", id, problem);
     }
     return {};

@@ -8,6 +8,9 @@ namespace rollgrave::gameplay {
 /// A ball in flight, with the size and the picture of the player's ball item.
 class BallCommon : public BodyClip {
 public:
+    /// px, of a ball whose group gives none.
+    static constexpr double BASE_RADIUS = 21;
+
     BallCommon(GameContainer& field, const model::Item& item);
 
     /// px; the pictures are drawn for `BASE_RADIUS`.
@@ -27,8 +30,6 @@ protected:
     int strength() const { return item_.getValueForBall(); }
 
 private:
-    static constexpr double BASE_RADIUS = 21;
-
     std::unique_ptr<Body> createBody() override;
     toolkit::ClipPtr createContent() override;
 

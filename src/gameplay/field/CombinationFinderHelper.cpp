@@ -73,11 +73,15 @@ GameObjects getVerticalObjects(const GameContainer& field, int column) {
 
 GameObjects getHorizontalObjects(const GameContainer& field, int row) {
     GameObjects found = shownObjectsIn(field, cellsOf({0, row}, GAME_WIDTH, 1));
-    std::erase_if(found, [](const GameObjectPtr& object) { return !object->canMoveDown(); });
+    std::erase_if(found, [](const GameObjectPtr& object) { return !isOnLine(*object, Axis::Horizontal); });
     if (const auto boss = field.getBoss(); boss && boss->coversRow(row)) {
         found.push_back(boss);
     }
     return found;
+}
+
+bool isOnLine(const GameObjectBase& object, Axis axis) {
+    return axis == Axis::Vertical || object.canMoveDown();
 }
 
 GameObjects getLineObjects(const GameContainer& field, Axis axis, Cell through) {

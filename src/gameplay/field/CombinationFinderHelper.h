@@ -22,6 +22,9 @@ std::vector<LockerPtr> getRandomLockers(const GameContainer& field, int count,
 GameObjects getVerticalObjects(const GameContainer& field, int column);
 /// What can move down in the row, and then the boss if the row crosses it.
 GameObjects getHorizontalObjects(const GameContainer& field, int row);
+/// Whether a line of that direction finds the object where the object stands in it: a column finds everything, a row
+/// only what can move down at that moment.
+bool isOnLine(const GameObjectBase& object, Axis axis);
 /// One of the two, through a cell.
 GameObjects getLineObjects(const GameContainer& field, Axis axis, Cell through);
 

@@ -34,6 +34,9 @@ public:
     Point originOffset() const override;
     /// Radians by which it turns on every second frame.
     double turnStep() const { return static_cast<int>(direction_) * DEGREE; }
+    /// Whether balls get past it, through its block, when it stands in a wall of metal: played out by flying balls at
+    /// its turning blades for a whole turn of them, the same for every turnstile of its blades and size.
+    bool letsBallsThrough() const;
 
 private:
     void build() override;

@@ -45,8 +45,8 @@ Field& field() {
     return *field;
 }
 
-std::string problemInLevel(const std::string&, const Value& record) {
-    return app::DataFileChecks().problemInLevel(record);
+std::string problemInLevel(const std::string& id, const Value& record) {
+    return app::DataFileChecks().problemInLevel(Value(id).toInt(), record);
 }
 
 void readLevel(const Value& record) {

@@ -70,7 +70,7 @@ std::vector<int> BareField::levelIds() const {
 }
 
 std::string BareField::problemInUpdate(int levelId) {
-    return core::DataFilePort::get().problemInLevel(core::Game::levels().get(levelId));
+    return core::DataFilePort::get().problemInLevel(levelId, core::Game::levels().get(levelId));
 }
 
 BareField::Play BareField::play(int levelId, Bot::Skill skill, std::uint64_t seed, int maxTurns, bool skipsTedious) {

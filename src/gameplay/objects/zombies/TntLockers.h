@@ -37,6 +37,8 @@ class GameObjectLockerLineBomb final : public GameObjectLockerBombRect {
 public:
     GameObjectLockerLineBomb(int count, Axis axis) : GameObjectLockerBombRect(count), axis_(axis) {}
 
+    Axis getAxis() const { return axis_; }
+
 private:
     toolkit::ClipPtr createContent() override;
     GameObjects getAffected() const override;
