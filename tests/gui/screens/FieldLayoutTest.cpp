@@ -64,8 +64,8 @@ protected:
             levels.set(id, Value(levels[1]));
         }
         gameplay::LevelRecord sturdy(11, 20);
-        sturdy.set({0, 0}, {1, 900});
-        sturdy.set({10, 3}, {1, 900});
+        sturdy.set({0, 0}, {1, 800});
+        sturdy.set({10, 3}, {1, 800});
         levels.set(STURDY_LEVEL, sturdy.toValue());
         providePorts = [this, others = providePorts] {
             others();

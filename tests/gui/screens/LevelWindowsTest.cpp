@@ -32,8 +32,8 @@ protected:
 
     LevelWindowsTest() {
         LevelRecord record(11, BALLS);
-        record.set({0, 0}, {1, 900});
-        record.set({10, 3}, {1, 900});
+        record.set({0, 0}, {1, 800});
+        record.set({10, 3}, {1, 800});
         Value level = record.toValue();
         level.set("stars", Value::array({10, 50, 100}));
         levels.set(LEVEL, level);
