@@ -81,6 +81,25 @@ TEST_F(AdvertisingTest, AnAdvertClosedEarlyGivesNothingHoweverLongItWasMinimised
     EXPECT_TRUE(Mobile::NEED_EXIT_TIMER());
 }
 
+// Turned while it plays, the advert is drawn anew for the wide screen, with its print as large as upright, and it plays
+// on to its reward.
+TEST_F(AdvertisingTest, AnAdvertTurnedWhileItPlaysIsDrawnForTheWideScreenAndStillRewards) {
+    enter();
+    user().getAds().showAd(UserAdType::ENERGY, [this](bool granted, const Value&) { rewards += granted; });
+    host.run(1);
+    const auto noteHeight = [] { return findNode(Display::current().overlay(), "note")->getBounds(nullptr).height; };
+    ASSERT_TRUE(onOverlay("sandbox_advert"));
+    const double upright = noteHeight();
+    Display::current().resize(core::Game::height(), core::Game::width());
+    host.run(0.5);
+    EXPECT_GE(noteHeight(), upright);
+    const Rect close = findNode(Display::current().overlay(), "btn_close")->getBounds(nullptr);
+    EXPECT_TRUE(Rect(0, 0, core::Game::width(), core::Game::height()).contains(close.center()));
+    host.run(4);
+    EXPECT_FALSE(onOverlay("sandbox_advert"));
+    EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(AdvertisingTest, AnInterstitialLeavesTheSelfExitArmed) {
     enter();
     adverts().showInterstitial(UserAdType::WIN_LEVEL);

@@ -103,7 +103,7 @@ protected:
     Overrule overrule;
     Callback provideMore;
 
-private:
+    /// The first node of that name at or below `node`.
     static const DisplayObject* findNode(const DisplayObject& node, std::string_view name) {
         if (const auto* container = dynamic_cast<const Container*>(&node); container && node.name() != name) {
             for (const DisplayObjectPtr& child : container->children()) {

@@ -240,7 +240,13 @@ std::string DesignLookups::problemInMap() const {
 std::string DesignLookups::problemInPurchases() const {
     for (const Buyer& buyer : BUYERS) {
         server::ScratchPlayer player(tables_);
-        buyer.become(player, *tables_);
+        {
+            const core::CaughtErrors errors;
+            buyer.become(player, *tables_);
+            if (!errors.lines().empty()) {
+                return fmt::format("the game logs an error as it makes {}: {}", buyer.who, errors.first());
+            }
+        }
         if (std::string problem = problemInPurchasesBy(player, buyer, *tables_); !problem.empty()) {
             return fmt::format("{}, for {}", problem, buyer.who);
         }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double CANVAS_WIDTH = 1080;
 constexpr double CANVAS_HEIGHT = 1920;
+constexpr std::string_view TURNED = "_turned";
 constexpr Color BACKDROP_COLOR = 0x120C2E;
 
 } // namespace
@@ -22,6 +23,11 @@ void SystemScreen::init() {
     backdrop_ = addChild(create<Quad>(1, 1, BACKDROP_COLOR));
     backdrop_->setAlpha(backdropAlpha_);
     content_ = addChild(toolkit::makeClip(name()));
+    fill();
+}
+
+bool SystemScreen::hasTurnedDrawing() const {
+    return toolkit::clipData(name() + std::string(TURNED)) != nullptr;
 }
 
 void SystemScreen::open() {
@@ -48,8 +54,15 @@ void SystemScreen::close(Callback onClosed) {
 
 void SystemScreen::layOut() {
     const Rect screen = stage()->area();
-    const double scale = std::min(screen.width / CANVAS_WIDTH, screen.height / CANVAS_HEIGHT);
-    const double height = CANVAS_HEIGHT * scale;
+    if (const bool turned = screen.width > screen.height && hasTurnedDrawing(); turned != drawnTurned_) {
+        drawnTurned_ = turned;
+        content_->removeFromParent(true);
+        content_ = addChild(toolkit::makeClip(turned ? name() + std::string(TURNED) : name()));
+        fill();
+    }
+    const Point canvas = drawnTurned_ ? Point{CANVAS_HEIGHT, CANVAS_WIDTH} : Point{CANVAS_WIDTH, CANVAS_HEIGHT};
+    const double scale = std::min(screen.width / canvas.x, screen.height / canvas.y);
+    const double height = canvas.y * scale;
     backdrop_->setSize(screen.width, screen.height);
     content_->setScale(scale);
     content_->setPosition(screen.width / 2, height / 2 + (screen.height - height) * anchor_);

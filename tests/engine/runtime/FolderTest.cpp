@@ -8,7 +8,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace rollgrave::test {
 

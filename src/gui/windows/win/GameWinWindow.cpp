@@ -79,7 +79,7 @@ GameWinWindow::GameWinWindow(gameplay::GameStatsPtr play, Callback onClose)
     // The level's end has paid the money, which flies from the window to its counter as the window closes.
     if (const int money = stats()->getWinMoneyCount(); money > 0) {
         wonMoney_ = {Game::getStaticData().getItems().getMoneyItem(), money};
-        Game::getMainContainer().getDropContainer()->saveInDrops(*wonMoney_, false);
+        Game::getMainContainer().getDropContainer()->saveInDrops(*wonMoney_);
     }
 }
 

@@ -25,10 +25,13 @@ AdvertScreen::AdvertScreen(Callback onEarned, Callback onClosed)
 
 void AdvertScreen::init() {
     SystemScreen::init();
+    everyFrame([this](double seconds) { advance(runtime().isInForeground() ? seconds : 0); });
+}
+
+void AdvertScreen::fill() {
     content().setText("title", core::tr("sandbox_advert"));
     content().setText("note", core::tr("sandbox_advert_note"));
     content().clip("btn_close").onClick([this] { close(onClosed_); });
-    everyFrame([this](double seconds) { advance(runtime().isInForeground() ? seconds : 0); });
     advance(0);
 }
 

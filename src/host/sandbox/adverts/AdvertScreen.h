@@ -15,6 +15,7 @@ public:
 
 private:
     void init() override;
+    void fill() override;
     void onBackKey() override { close(onClosed_); }
     void advance(double seconds);
     void showProgress() const;
