@@ -1,6 +1,7 @@
 #include "app/ports/DesignLookups.h"
 
 #include "app/ports/ShippedArt.h"
+#include "core/Game.h"
 #include "core/log/Log.h"
 #include "engine/base/Amf3.h"
 #include "gameplay/bosses/BossArt.h"
