@@ -136,7 +136,7 @@ TEST_F(TradeTest, GiftsSkipWhatIsUnknownOrNegativeAndSaturate) {
     EXPECT_EQ(gift["drop"], args({{TICKET, 2147483647}}));
     EXPECT_EQ(countOf("Ticket"), 2147483647);
     EXPECT_EQ(countOf("Money1"), 100);
-    EXPECT_THAT(host.console(), testing::HasSubstr("item 999 passed over"));
+    EXPECT_THAT(host.console(), testing::HasSubstr("item not found 999"));
 }
 
 TEST_F(TradeTest, ATesterMaySetCountsAndBuyWithoutTheStore) {
