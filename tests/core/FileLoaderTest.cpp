@@ -11,8 +11,10 @@
 #include "support/ProcessMemory.h"
 #include "support/RuntimeTest.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
 #include <malloc.h>
 
 namespace rollgrave::core {

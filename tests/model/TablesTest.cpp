@@ -1,6 +1,7 @@
 #include "model/ModelTest.h"
 #include "support/ExpectedProblems.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace rollgrave::test {

@@ -1,5 +1,7 @@
 #include "support/DamagedLogs.h"
 
+#include <iterator>
+
 namespace rollgrave::test {
 
 Bytes overlappingHeaders(std::size_t size) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace rollgrave::server {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Amf3.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace rollgrave::test {
