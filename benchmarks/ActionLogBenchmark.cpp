@@ -3,6 +3,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "server/remote/ActionLog.h"
 #include "server/remote/LogFrames.h"
+#include "support/DamagedLogs.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -49,6 +50,28 @@ void ActionLogStart(benchmark::State& state) {
     }
 }
 BENCHMARK(ActionLogStart)->Arg(4000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The start of a run that finds a damaged action log without an entry: with "damage" 0, 16 MiB of overlapping frame
+/// headers, which a file that is read whole may hold; with 1, 70 MiB of bytes that each begin a frame.
+void DamagedActionLogStart(benchmark::State& state) {
+    host::HeadlessHost host;
+    Runtime run(host);
+    run.storage().setFlushing(false);
+    const Bytes file = state.range(0) == 0 ? overlappingHeaders(server::ActionLog::LONGEST_READ_WHOLE)
+                                           : Bytes(std::size_t{70} << 20, 0x0C);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!run.storage().write(server::ActionLog::FILE, file)) {
+            state.SkipWithError("the log cannot be written");
+            return;
+        }
+        state.ResumeTiming();
+        const server::ActionLog log;
+        benchmark::DoNotOptimize(log.empty());
+    }
+    host.takeProblems();
+}
+BENCHMARK(DamagedActionLogStart)->ArgName("damage")->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace rollgrave::test

@@ -2,14 +2,19 @@
 
 #include "core/ScriptedServer.h"
 #include "core/data/LevelRecords.h"
+#include "core/ports/DataFilePort.h"
+#include "core/settings/BuildSettings.h"
 #include "core/settings/Settings.h"
 #include "core/util/Utils.h"
+#include "engine/base/Text.h"
 #include "support/ExpectedProblems.h"
 #include "support/ProcessMemory.h"
 #include "support/RuntimeTest.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
 #include <malloc.h>
 
 namespace rollgrave::core {
@@ -227,6 +232,81 @@ TEST_F(FileLoaderTest, ALevelTableBeyondWhatAPhoneCarriesIsRefused) {
     test::expectProblems(host,
                          {"update file levels.amf refused, the copy in use is kept: 9437210 bytes are more levels",
                           "AMF READ FILE ERROR: levels.amf: 9437195 bytes are more levels"});
+}
+
+/// Takes every copy, counting what it is asked to judge.
+class CountingChecks final : public DataFilePort {
+public:
+    std::string problemInTable(std::string_view fileName, const Value&) const override {
+        judged.emplace_back(fileName);
+        return {};
+    }
+    std::string problemInLevel(int, const Value&) const override {
+        if (std::ranges::count(judged, "levels.amf") == 0) {
+            judged.emplace_back("levels.amf");
+        }
+        return {};
+    }
+    mutable std::vector<std::string> judged;
+};
+
+TEST_F(FileLoaderTest, AStoredCopyIsJudgedOnceUntilItsBytesOrTheBuildChange) {
+    CountingChecks checks;
+    std::string build = "1.0.0";
+    host.setup().onAttach = [&](Runtime&) {
+        providePort<DataFilePort>(checks);
+        BuildSettings::current().setVersion(build);
+    };
+    restart();
+    update(R"({"files": {"data.amf": {"from": "server"}, "levels.amf": {"3": "update"}},
+               "ver": {"data.amf": 5, "levels.amf": 5}})");
+    EXPECT_THAT(checks.judged, testing::UnorderedElementsAre("data.amf", "levels.amf"));
+
+    // What changes before a start, and the files that the start judges again: a design is judged over the levels.
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"", [] {}},
+        {"data.amf", [] { ASSERT_TRUE(Utils::writeAmf("data.amf", parseJson(R"({"from": "changed"})"))); }},
+        {"data.amf levels.amf",
+         [] { ASSERT_TRUE(Utils::writeAmf("levels.amf", parseJson(R"({"1": "changed", "3": "update"})"))); }},
+        {"data.amf levels.amf", [&build] { build = "1.0.1"; }},
+        {"data.amf levels.amf", [] { ASSERT_TRUE(Utils::writeFileUTF(FileLoader::VERDICTS_FILE, "{\"data")); }},
+        {"data.amf levels.amf", [] { ASSERT_TRUE(Utils::removeAmf(FileLoader::VERDICTS_FILE)); }},
+    };
+    for (const auto& [judgedAgain, change] : changes) {
+        SCOPED_TRACE(judgedAgain);
+        change();
+        // The start after the change judges what it changed, and the one after that nothing.
+        for (const std::string& expected : {judgedAgain, std::string()}) {
+            restart();
+            checks.judged.clear();
+            EXPECT_EQ(update("{}").askedVersions["data.amf"], Value(5));
+            EXPECT_FALSE(load("data.amf").isNull());
+            EXPECT_EQ(load("levels.amf")["3"], Value("update"));
+            std::ranges::sort(checks.judged);
+            EXPECT_EQ(join(checks.judged, " "), expected);
+        }
+    }
+    test::expectProblems(host, {"AMF READ FILE ERROR: files_judged.json"});
+}
+
+TEST_F(FileLoaderTest, AVerdictThatCannotBeWrittenKeepsTheUpdate) {
+    CountingChecks checks;
+    host.setup().onAttach = [&](Runtime&) { providePort<DataFilePort>(checks); };
+    restart();
+    runtime().storage().injectFaults(
+        [](std::string_view name, Folder::WriteStep) { return name == FileLoader::VERDICTS_FILE; });
+    update(R"({"files": {"data.amf": {"from": "server"}}, "ver": {"data.amf": 5}})");
+    restart();
+    checks.judged.clear();
+    EXPECT_EQ(update("{}").askedVersions["data.amf"], Value(5));
+    EXPECT_EQ(load("data.amf")["from"], Value("server"));
+    // Judged again, for nothing was remembered; and remembered now.
+    EXPECT_EQ(checks.judged, std::vector<std::string>{"data.amf"});
+    restart();
+    checks.judged.clear();
+    update("{}");
+    EXPECT_TRUE(checks.judged.empty());
+    test::expectProblems(host, {"WRITE FILE ERROR"});
 }
 
 TEST_F(FileLoaderTest, VersionsAreReadWholeOrRefused) {

@@ -1,6 +1,7 @@
 #include "model/ModelTest.h"
 #include "support/ExpectedProblems.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace rollgrave::test {
@@ -26,14 +27,29 @@ protected:
 };
 
 TEST_F(Tables, ItemListsSkipWhatNamesNoItem) {
-    const std::pair<const char*, const char*> cases[]{
-        {"1:10|2:1", "1:10|2:1"}, {"", ""}, {"2", "2:0"}, {"1:2|999:1|x:y|2:-3", "1:2|2:-3"}};
-    for (const auto& [written, read] : cases) {
-        EXPECT_EQ(text(Items::parseItemCount(written)), read) << written;
+    // What is written, what is read, and the lines that the pieces naming no item leave in the log.
+    const struct {
+        const char* written;
+        const char* read;
+        std::vector<std::string> logged;
+    } cases[]{
+        {"1:10|2:1", "1:10|2:1", {}},
+        {"", "", {"item not found \n"}},
+        {"2", "2:0", {}},
+        {"1:2|999:1|x:y|2:-3", "1:2|2:-3", {"item not found 999\n", "item not found x\n"}},
+    };
+    for (const auto& [written, read, logged] : cases) {
+        SCOPED_TRACE(written);
+        const std::size_t before = host.console().size();
+        EXPECT_EQ(text(Items::parseItemCount(written)), read);
+        const std::string log = host.console().substr(before);
+        for (const std::string& line : logged) {
+            EXPECT_THAT(log, HasSubstr(" " + line));
+        }
+        EXPECT_EQ(std::ranges::count(log, '\n'), static_cast<std::ptrdiff_t>(logged.size())) << log;
     }
     EXPECT_EQ(text(Items::getItemsFromServerDrop(parseJson(R"({"1": 5, "998": 1, "2": 6})"))), "1:5|2:6");
-    EXPECT_THAT(host.console(),
-                testing::AllOf(HasSubstr("item 999 passed over"), HasSubstr("unknown Item id in drop 998")));
+    EXPECT_THAT(host.console(), HasSubstr("unknown Item id in drop 998"));
     // A list may name an item that the design has since dropped: that is no problem, only the drop of an answer is.
     expectProblems(host, {"unknown Item id in drop 998"});
 }

@@ -2,6 +2,7 @@
 #include "server/ServerTest.h"
 #include "server/remote/LogFrames.h"
 #include "social/Social.h"
+#include "support/DamagedLogs.h"
 #include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
@@ -351,6 +352,41 @@ TEST_F(ActionLogTest, ALogTooLongToReadWholeKeepsItsNewestEntriesAndCountsTheOth
         EXPECT_TRUE(runtime().storage().remove("logs_tmp.amf"));
     }
     expectProblems(host, {"entries of the action log have given way while no server took them"});
+}
+
+TEST_F(ActionLogTest, ADamagedLogKeepsItsNewestReadableEntries) {
+    const struct {
+        const char* what;
+        Bytes file;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"junk before the last entries of a file too long to read whole",
+         test::junk(33 << 20) + framesOf({"a", "b", "c"}),
+         {"a", "b", "c"}},
+        {"bytes that each begin a frame before the last entries",
+         Bytes(20 << 20, 0x0C) + framesOf({"a", "b", "c"}),
+         {"a", "b", "c"}},
+        {"overlapping frame headers before the entries",
+         test::overlappingHeaders(1 << 20) + framesOf({"a", "b"}),
+         {"a", "b"}},
+        {"entries among overlapping frame headers",
+         framesOf({"a"}) + test::overlappingHeaders(1 << 20) + framesOf({"b"}),
+         {"a", "b"}},
+    };
+    for (const auto& [what, file, kept] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(runtime().storage().write("logs.amf", file));
+        connect();
+        logAndWait("new");
+        std::vector<std::string> expected = kept;
+        expected.push_back("new");
+        std::vector<std::string> events = answerUpload(accepted);
+        // Less the count of those that gave way.
+        std::erase(events, "undefined");
+        EXPECT_EQ(events, expected);
+        restart();
+    }
+    host.takeProblems();
 }
 
 TEST_F(ActionLogTest, AnEarlierRunsListStaysWhereItIsUntilItsEntriesAreWrittenAnew) {

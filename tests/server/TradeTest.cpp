@@ -136,7 +136,7 @@ TEST_F(TradeTest, GiftsSkipWhatIsUnknownOrNegativeAndSaturate) {
     EXPECT_EQ(gift["drop"], args({{TICKET, 2147483647}}));
     EXPECT_EQ(countOf("Ticket"), 2147483647);
     EXPECT_EQ(countOf("Money1"), 100);
-    EXPECT_THAT(host.console(), testing::HasSubstr("item 999 passed over"));
+    EXPECT_THAT(host.console(), testing::HasSubstr("item not found 999"));
 }
 
 TEST_F(TradeTest, ATesterMaySetCountsAndBuyWithoutTheStore) {
@@ -265,6 +265,15 @@ TEST_F(TradeTest, APurchaseIsCreditedOnceHoweverItsStoreWritesIt) {
          R"({"productId":"shop.1","receipt":{"signature":"s","signedData":"{ \"orderId\": 77 }"}})", false},
         {R"({"productId":"shop.1","purchaseTime":2000})", R"({"productId":"shop.1","purchaseTime":3000})", true},
         {R"({"productId":"shop.1","orderId":"GPA.1"})", R"({"productId":"shop.1","orderId":"GPA.2"})", true},
+        // An id is the text that the store wrote, whatever number it reads as.
+        {R"({"productId":"shop.1","orderId":0.1})", R"({"productId":"shop.1","orderId":0.10000000000000001})", true},
+        {R"({"productId":"shop.1","orderId":12345678901234567890})",
+         R"({"productId":"shop.1","orderId":12345678901234567890.0})", true},
+        {R"({"productId":"shop.1","orderId":1.2345678901234567890e19})",
+         R"({"productId":"shop.1","orderId":1.234567890123456789e19})", true},
+        {R"({"productId":"shop.1","orderId":1000000000000000000000})", R"({"productId":"shop.1","orderId":1e21})",
+         true},
+        {R"({"productId":"shop.1","orderId":2.5})", R"({ "orderId" : 2.5, "productId" : "shop.1" })", false},
     };
     for (const auto& [first, again, isAnother] : cases) {
         SCOPED_TRACE(again);

@@ -49,7 +49,10 @@ bool acceptDesignData(const Value& data) {
     if (!isTable(data)) {
         return false;
     }
-    if (const std::string problem = core::DataFilePort::get().problemInTable(core::FileLoader::DATA_FILE, data);
+    // A stored copy has been judged when it was taken.
+    if (const std::string problem = core::FileLoader::getInstance().wasJudged(core::FileLoader::DATA_FILE, data)
+                                        ? ""
+                                        : core::DataFilePort::get().problemInTable(core::FileLoader::DATA_FILE, data);
         !problem.empty()) {
         core::logE("the design cannot be played: " + problem);
         return false;

@@ -1,11 +1,14 @@
 #include "core/data/FileLoader.h"
 
+#include "core/data/BuildIdentity.h"
 #include "core/log/Log.h"
 #include "core/ports/DataFilePort.h"
 #include "core/ports/ServerPort.h"
+#include "core/settings/BuildSettings.h"
 #include "core/settings/Settings.h"
 #include "core/util/Utils.h"
 #include "engine/base/Amf3.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Json.h"
 
 #include <algorithm>
@@ -101,17 +104,20 @@ Value readDataFile(const Folder& folder, const std::string& name, DataType dataT
         .value_or(nullptr);
 }
 
-/// A level table, read a level at a time with `check` when there is one, so that what cannot be read, or is refused,
-/// is known before it is handed on. Throws `LevelRecords::Refused`.
+/// How the records of a level table are read from its bytes, a level at a time, so that what cannot be read, or is
+/// refused, is known before it is handed on.
+using ReadRecords = std::function<LevelRecords(ByteView bytes)>;
+
+/// A level table, its records read by `readRecords` when there is one. Throws `LevelRecords::Refused`.
 std::optional<FileLoader::LevelFile> readLevelFile(const Folder& folder, const std::string& name,
-                                                   const LevelRecords::Check& check) {
-    return readFileOf(folder, name, [&check](Bytes bytes) {
+                                                   const ReadRecords& readRecords = {}) {
+    return readFileOf(folder, name, [&readRecords](Bytes bytes) {
         if (bytes.size() > LARGEST_LEVEL_TABLE) {
             throw FormatError(tooManyLevels(bytes.size()));
         }
         FileLoader::LevelFile file{.bytes = std::move(bytes)};
-        if (check) {
-            file.records = LevelRecords::read(file.bytes, check);
+        if (readRecords) {
+            file.records = readRecords(file.bytes);
         }
         return file;
     });
@@ -146,6 +152,10 @@ FileLoader& FileLoader::init(std::string_view localPath) {
         loader.storedVersions_ = loader.loadStored(VERSIONS_FILE, DataType::Json);
         if (loader.storedVersions_.isNull()) {
             loader.storedVersions_ = loader.shippedVersions_;
+        }
+        loader.verdicts_ = loader.loadStored(VERDICTS_FILE, DataType::Json);
+        if (!loader.verdicts_.isObject()) {
+            loader.verdicts_ = Value::object();
         }
     }
     return loader;
@@ -194,7 +204,7 @@ std::optional<FileLoader::LevelFile> FileLoader::loadLevelFile() const {
             return stored;
         }
     }
-    return readLevelFile(runtime().applicationFolder(), *localPath_ + std::string(LEVELS_FILE), {});
+    return readLevelFile(runtime().applicationFolder(), *localPath_ + std::string(LEVELS_FILE));
 }
 
 std::optional<LevelRecords> FileLoader::loadLevels() const {
@@ -212,39 +222,69 @@ LevelRecords FileLoader::levelsOf(ByteView bytes) const {
     return LevelRecords::read(bytes);
 }
 
-std::string FileLoader::problemInTable(std::string_view fileName, const Value& content) const {
+std::string FileLoader::problemInTable(std::string_view fileName, const Value& content, const LevelFile& levels) const {
     std::string problem = DataFilePort::get().problemInTable(fileName, content);
     if (problem.empty() && fileName == DATA_FILE) {
-        problem = DataFilePort::get().problemInMap(content, levelsToPlay());
+        LevelRecords records;
+        try {
+            records = levels.records ? *levels.records : LevelRecords::read(levels.bytes);
+        } catch (const FormatError& error) {
+            // The application's own table.
+            logProblem(fmt::format("AMF READ FILE ERROR: {}: {}", LEVELS_FILE, error.what()), LogLevel::Error);
+        }
+        problem = DataFilePort::get().problemInMap(content, records);
     }
     return problem;
 }
 
-LevelRecords FileLoader::levelsToPlay() const {
+FileLoader::LevelFile FileLoader::levelsToPlay(std::string_view fileName) const {
+    if (fileName != DATA_FILE) {
+        return {};
+    }
     if (versionIn(storedVersions_, LEVELS_FILE) >= versionIn(shippedVersions_, LEVELS_FILE)) {
         // Kept for the loading chain, which takes the stored copy next.
         if (!checkedLevels_) {
             checkedLevels_ = loadStoredLevels();
         }
         if (checkedLevels_ && checkedLevels_->records) {
-            return *checkedLevels_->records;
+            return *checkedLevels_;
         }
     }
-    try {
-        if (std::optional<LevelFile> shipped =
-                readLevelFile(runtime().applicationFolder(), *localPath_ + std::string(LEVELS_FILE), {})) {
-            return LevelRecords::read(shipped->bytes);
-        }
-    } catch (const FormatError& error) {
-        // The application's own table.
-        logProblem(fmt::format("AMF READ FILE ERROR: {}: {}", LEVELS_FILE, error.what()), LogLevel::Error);
-    }
-    return {};
+    return readLevelFile(runtime().applicationFolder(), *localPath_ + std::string(LEVELS_FILE)).value_or(LevelFile{});
+}
+
+std::string FileLoader::verdictOf(std::string_view fileName, ByteView bytes, const LevelFile& levels) const {
+    const std::string_view build = buildIdentity();
+    const std::string& version = BuildSettings::current().getVersion();
+    return sha256Hex(fmt::format("{} {} {} {} {}", fileName, build, version, sha256Hex(asText(bytes)),
+                                 fileName == DATA_FILE ? sha256Hex(asText(levels.bytes)) : ""));
+}
+
+bool FileLoader::wasJudged(std::string_view fileName, const Value& content) const {
+    return verdicts_.has(fileName) &&
+           isTaken(fileName, verdictOf(fileName, encodeAmf3(content), levelsToPlay(fileName)));
+}
+
+bool FileLoader::isTaken(std::string_view fileName, const std::string& verdict) const {
+    return verdicts_[fileName] == Value(verdict);
+}
+
+void FileLoader::rememberTaken(std::string_view fileName, const std::string& verdict) const {
+    verdicts_.set(fileName, verdict);
+    Utils::writeFileUTF(VERDICTS_FILE, toJson(verdicts_));
 }
 
 std::optional<FileLoader::LevelFile> FileLoader::loadStoredLevels() const {
     try {
-        return readLevelFile(runtime().storage(), std::string(LEVELS_FILE), problemInLevel);
+        return readLevelFile(runtime().storage(), std::string(LEVELS_FILE), [this](ByteView bytes) {
+            const std::string verdict = verdictOf(LEVELS_FILE, bytes, {});
+            if (isTaken(LEVELS_FILE, verdict)) {
+                return LevelRecords::read(bytes);
+            }
+            LevelRecords records = LevelRecords::read(bytes, problemInLevel);
+            rememberTaken(LEVELS_FILE, verdict);
+            return records;
+        });
     } catch (const LevelRecords::Refused& refused) {
         // A copy that the game cannot play counts as missing, like a damaged one.
         logProblem(fmt::format("the stored {} is refused: {}", LEVELS_FILE, refused.what()));
@@ -262,14 +302,28 @@ Promise FileLoader::loadDataUpdate() {
 }
 
 Value FileLoader::loadStored(std::string_view fileName, DataType dataType) const {
-    Value stored = readDataFile(runtime().storage(), std::string(fileName), dataType);
+    if (dataType != DataType::Amf) {
+        return readDataFile(runtime().storage(), std::string(fileName), dataType);
+    }
+    Bytes bytes;
+    Value stored = readFileOf(runtime().storage(), std::string(fileName), [&bytes](Bytes read) {
+                       bytes = std::move(read);
+                       return decodeTable(bytes, DataType::Amf);
+                   }).value_or(nullptr);
+    if (stored.isNull()) {
+        return stored;
+    }
+    const LevelFile levels = levelsToPlay(fileName);
+    const std::string verdict = verdictOf(fileName, bytes, levels);
+    if (isTaken(fileName, verdict)) {
+        return stored;
+    }
     // A copy that the game cannot read counts as missing, like a damaged one.
-    if (const std::string problem =
-            dataType == DataType::Amf && !stored.isNull() ? problemInTable(fileName, stored) : "";
-        !problem.empty()) {
+    if (const std::string problem = problemInTable(fileName, stored, levels); !problem.empty()) {
         logProblem(fmt::format("the stored {} is refused: {}", fileName, problem));
         return nullptr;
     }
+    rememberTaken(fileName, verdict);
     return stored;
 }
 
@@ -391,6 +445,8 @@ bool FileLoader::storeLevels(const LevelUpdate& update) {
     if (!Utils::writeFile(LEVELS_FILE, content)) {
         return false;
     }
+    // Each of its levels has been judged: the earlier ones when they were read, the changed ones as they came.
+    rememberTaken(LEVELS_FILE, verdictOf(LEVELS_FILE, content, {}));
     if (whole) {
         // Its version is claimed next, so the loading chain reads this copy.
         checkedLevels_ = LevelFile{std::move(content), std::move(levels)};
@@ -404,7 +460,8 @@ bool FileLoader::storeFile(const std::string& fileName, const Value& answer) {
     if (nextGroup != 0) {
         content.set("next_grp", nextGroup);
     }
-    if (const std::string problem = problemInTable(fileName, content); !problem.empty()) {
+    const LevelFile levels = levelsToPlay(fileName);
+    if (const std::string problem = problemInTable(fileName, content, levels); !problem.empty()) {
         logProblem(fmt::format("update file {} refused, the copy in use is kept: {}", fileName, problem));
         return false;
     }
@@ -412,6 +469,7 @@ bool FileLoader::storeFile(const std::string& fileName, const Value& answer) {
     if (!Utils::writeAmf(fileName, content)) {
         return false;
     }
+    rememberTaken(fileName, verdictOf(fileName, encodeAmf3(content), levels));
     // Its version is claimed next, so the loading chain reads this copy.
     keepForItsReader(fileName, std::move(content));
     if (nextGroup != 0) {

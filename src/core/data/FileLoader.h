@@ -11,7 +11,9 @@ namespace rollgrave::core {
 
 /// Keeps the data files current: reads each from the newer of its shipped and its stored copy, and stores what the
 /// server's "get_update" brings. A stored or downloaded table that its reader could not take (`DataFilePort`) is
-/// refused, as a damaged one is, so that the copy in use stays and the server sends it again.
+/// refused, as a damaged one is, so that the copy in use stays and the server sends it again. A copy is judged once:
+/// what was taken is remembered, by a digest of its bytes and of the build that judged it, beside the stored copies,
+/// and a later start reads that copy without judging it again.
 class FileLoader {
 public:
     enum class DataType { Amf, Json, ByteArray };
@@ -20,6 +22,8 @@ public:
     static constexpr std::string_view GRP_FILE = "grp.amf";
     static constexpr std::string_view DATA_FILE = "data.amf";
     static constexpr std::string_view LEVELS_FILE = "levels.amf";
+    /// For each stored table that was judged and taken, the digest of what it was judged for (`verdictOf`).
+    static constexpr std::string_view VERDICTS_FILE = "files_judged.json";
 
     /// Reads both version tables, unless that has been done. `localPath` is the shipped files' folder, ending in "/".
     static FileLoader& init(std::string_view localPath);
@@ -43,6 +47,10 @@ public:
         Bytes bytes;
         std::optional<LevelRecords> records;
     };
+    /// Whether that content of the file is a copy that this build judged and took, over the level table that the
+    /// loading chain reads, so that its reader need not judge it again.
+    bool wasJudged(std::string_view fileName, const Value& content) const;
+
     /// The copy that came with the build; null when it cannot be read.
     Value loadShipped(std::string_view fileName, DataType dataType = DataType::Amf) const;
     /// Waits for the remote login, then asks for newer files. Fulfilled when that has ended, however it went.
@@ -52,11 +60,19 @@ private:
     struct LevelUpdate;
 
     Value loadStored(std::string_view fileName, DataType dataType) const;
-    /// Why a table cannot be read as the game reads it; empty when it can. A design is judged over the level table
-    /// that the loading chain will read.
-    std::string problemInTable(std::string_view fileName, const Value& content) const;
-    /// The level table that the loading chain will read, without taking it from the chain.
-    LevelRecords levelsToPlay() const;
+    /// Why a table cannot be read as the game reads it; empty when it can. A design is judged over `levels`, the
+    /// level table that the loading chain will read (`levelsToPlay`).
+    std::string problemInTable(std::string_view fileName, const Value& content, const LevelFile& levels) const;
+    /// The level table that the loading chain will read, without taking it from the chain, when the file is the
+    /// design, which is judged over it; none for another file. Its records are none when they have not been read.
+    LevelFile levelsToPlay(std::string_view fileName) const;
+    /// What a copy of the file with these bytes is judged on: its bytes, the build, and for the design the level
+    /// table that it is judged over.
+    std::string verdictOf(std::string_view fileName, ByteView bytes, const LevelFile& levels) const;
+    bool isTaken(std::string_view fileName, const std::string& verdict) const;
+    /// Remembers that the copy that the verdict is of was taken. A remembered verdict that is lost or cannot be
+    /// written only costs a later start another judgment.
+    void rememberTaken(std::string_view fileName, const std::string& verdict) const;
     std::optional<LevelFile> loadLevelFile() const;
     /// The stored level table's bytes, when it can be read and every level in it played.
     std::optional<LevelFile> loadStoredLevels() const;
@@ -71,6 +87,8 @@ private:
     std::optional<std::string> localPath_;
     Value shippedVersions_;
     Value storedVersions_;
+    /// Also changed by `loadStored` and `loadStoredLevels`, which remember what they judged.
+    mutable Value verdicts_;
     mutable std::map<std::string, Value, std::less<>> checked_;
     mutable std::optional<LevelFile> checkedLevels_;
     mutable std::optional<LevelFile> handedLevels_;

@@ -64,5 +64,12 @@ std::optional<Value> tryDecodeAmf3(ByteView bytes);
 Value decodeAmf3Streamed(ByteView bytes, std::span<const std::string_view> path, const Amf3MemberTaker& take);
 /// None unless one value takes up the bytes exactly.
 std::optional<Value> tryDecodeWholeAmf3(ByteView bytes);
+/// The value of `tryDecodeWholeAmf3`, and the bytes that reading it went through: all of them when it was read, else
+/// those up to where it ended too early or could go no further.
+struct Amf3Reading {
+    std::optional<Value> value;
+    std::size_t read = 0;
+};
+Amf3Reading readWholeAmf3(ByteView bytes);
 
 } // namespace rollgrave::inline engine

@@ -70,6 +70,8 @@ public:
 
     /// How many bytes have been read.
     std::size_t position() const { return position_; }
+    /// How far reading has gone, including a reference's reading again of earlier bytes that had to stop.
+    std::size_t furthest() const { return std::max(furthest_, position_); }
 
 private:
     struct Traits {
@@ -229,6 +231,7 @@ private:
 
     /// Costs what a copy would: the first reading succeeded, so the bytes hold no cycle and no more than it spent.
     int readAgain(const Referable& referred, Value& target, int depth, std::size_t onPath) {
+        furthest_ = furthest();
         const std::size_t resume = std::exchange(position_, referred.offset);
         ++readingAgain_;
         const int height = readContent(referred.marker, readU29(), target, depth, onPath);
@@ -328,6 +331,7 @@ private:
 
     ByteView input_;
     std::size_t position_ = 0;
+    std::size_t furthest_ = 0;
     std::size_t budget_;
     std::size_t copies_; ///< What copies and readings again may still spend, all told.
     std::size_t kept_ = 0;
@@ -366,14 +370,20 @@ std::optional<Value> tryDecodeAmf3(ByteView bytes) {
 }
 
 std::optional<Value> tryDecodeWholeAmf3(ByteView bytes) {
+    return readWholeAmf3(bytes).value;
+}
+
+Amf3Reading readWholeAmf3(ByteView bytes) {
+    amf3::Decoder decoder(bytes);
     try {
         Value value;
-        amf3::Decoder decoder(bytes);
         decoder.readValue(value, 0);
-        return decoder.position() == bytes.size() ? std::optional(std::move(value)) : std::nullopt;
+        if (decoder.position() == bytes.size()) {
+            return {std::move(value), bytes.size()};
+        }
     } catch (const FormatError&) {
-        return std::nullopt;
     }
+    return {std::nullopt, decoder.furthest()};
 }
 
 } // namespace rollgrave::inline engine

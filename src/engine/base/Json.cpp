@@ -26,13 +26,15 @@ public:
         if (std::in_range<std::int64_t>(number)) {
             return add(number);
         }
-        return longNumbers_ == LongWholeNumbers::Digits ? add(std::to_string(number))
-                                                        : add(static_cast<double>(number));
+        return longNumbers_ == LongWholeNumbers::Rounded ? add(static_cast<double>(number))
+                                                         : add(std::to_string(number));
     }
     bool number_float(number_float_t number, const string_t& written) override {
         // The parser gives a whole number beyond 64 bits as a double, along with what the text wrote.
         const bool whole = written.find_first_not_of("-0123456789") == std::string::npos;
-        return longNumbers_ == LongWholeNumbers::Digits && whole ? add(written) : add(number);
+        const bool asWritten =
+            longNumbers_ == LongWholeNumbers::Written || (longNumbers_ == LongWholeNumbers::Digits && whole);
+        return asWritten ? add(written) : add(number);
     }
     bool string(string_t& text) override { return add(std::move(text)); }
     bool binary(binary_t&) override { return false; }

@@ -9,6 +9,8 @@ namespace rollgrave::inline engine {
 enum class LongWholeNumbers {
     Rounded, ///< the nearest double
     Digits,  ///< its digits as they stand, as text: for ids, of which every digit counts
+    /// its text as it stands, and so that of any number that is no whole number in digits: for ids, whatever their form
+    Written,
 };
 
 /// Throws `FormatError`, whose message names the place but never quotes the text.

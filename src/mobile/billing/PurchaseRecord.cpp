@@ -28,8 +28,7 @@ std::string PurchaseRecord::receipt() const {
 }
 
 std::string PurchaseRecord::identity() const {
-    const std::optional<Value> data = model::PurchaseData::parse(this->data());
-    return data ? model::PurchaseData::identity(*data) : this->data();
+    return model::PurchaseData::identity(data()).value_or(data());
 }
 
 bool PurchaseRecord::isBought() const {
@@ -48,7 +47,7 @@ std::optional<std::string> PurchaseRecord::orderId() const {
     if (core::BUILD_IOS()) {
         return std::nullopt;
     }
-    return parseJson(data(), LongWholeNumbers::Digits)["orderId"].textOr("test");
+    return parseJson(data(), LongWholeNumbers::Written)["orderId"].textOr("test");
 }
 
 std::optional<std::string> PurchaseRecord::orderText() const {

@@ -9,9 +9,9 @@ namespace rollgrave::model::PurchaseData {
 namespace {
 
 /// The store signs the data of an Android purchase; an iOS record may hold such data in its receipt.
-Value signedPart(const Value& data) {
+Value signedPart(const Value& data, LongWholeNumbers numbers = LongWholeNumbers::Digits) {
     if (const Value& receipt = data["receipt"]; receipt.isObject()) {
-        if (std::optional<Value> signedData = parse(receipt["signedData"].textOr()); signedData) {
+        if (std::optional<Value> signedData = tryParseJson(receipt["signedData"].textOr(), numbers); signedData) {
             return *std::move(signedData);
         }
     }
@@ -46,14 +46,9 @@ std::optional<std::string> nameIn(const Value& field) {
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<Value> parse(std::string_view text) {
-    return tryParseJson(text, LongWholeNumbers::Digits);
-}
-
-std::string identity(const Value& data) {
-    const Value part = signedPart(data);
+/// What identifies the purchase, with the numbers of what the store signed read so.
+std::string identityIn(const Value& data, LongWholeNumbers numbers) {
+    const Value part = signedPart(data, numbers);
     if (const std::optional<std::string> order = nameIn(part["orderId"])) {
         return "order " + *order;
     }
@@ -64,6 +59,17 @@ std::string identity(const Value& data) {
         return "receipt " + receipt.toText();
     }
     return "signed " + canonicalJson(part);
+}
+
+} // namespace
+
+std::optional<Value> parse(std::string_view text) {
+    return tryParseJson(text, LongWholeNumbers::Digits);
+}
+
+std::optional<std::string> identity(std::string_view text) {
+    const std::optional<Value> data = tryParseJson(text, LongWholeNumbers::Written);
+    return data ? std::optional(identityIn(*data, LongWholeNumbers::Written)) : std::nullopt;
 }
 
 bool isBought(const Value& data) {

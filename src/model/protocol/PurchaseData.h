@@ -14,8 +14,9 @@ namespace PurchaseData {
 std::optional<Value> parse(std::string_view text);
 
 /// The same for every report of one purchase, however the store spaces or orders its text, and different for any
-/// two purchases: the order's id, else the purchase's token, else its receipt, else all that the store signed.
-std::string identity(const Value& data);
+/// two purchases: the order's id as the store wrote it, whatever its form, else the purchase's token, else its
+/// receipt, else all that the store signed. None for what is no JSON.
+std::optional<std::string> identity(std::string_view text);
 
 /// Whether the store reports the purchase as bought. One whose state says nothing is bought; one that is pending,
 /// cancelled or in a state of no known meaning is not.

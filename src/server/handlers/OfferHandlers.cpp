@@ -22,11 +22,11 @@ namespace {
 /// store presents it again, at any later start and as often as its consume fails: so every note is kept, and it is
 /// stored in the same write as the goods. Notes of earlier versions are digests of the purchase's text, or of that text
 /// after "text ", and still count.
-bool noteOrder(Transaction& action, const Value& purchase, const std::string& purchaseData) {
+bool noteOrder(Transaction& action, const std::string& purchaseData) {
     Value& stored = action.state().getClientData().edit(DataName::PAID_ORDERS);
     const std::string orders = stored.truthy() ? stored.toText() : std::string();
     const std::vector<std::string> notes = split(orders, "|");
-    const std::string order = md5Hex(model::PurchaseData::identity(purchase));
+    const std::string order = md5Hex(model::PurchaseData::identity(purchaseData).value_or(purchaseData));
     for (const std::string& note : {order, md5Hex(purchaseData), md5Hex("text " + purchaseData)}) {
         if (std::ranges::count(notes, note) > 0) {
             return false;
@@ -99,7 +99,7 @@ Value Payment::request(Transaction& action) {
     if (!model::PurchaseData::isBought(*purchase)) {
         return addError(DataError::NOT_BOUGHT);
     }
-    if (!skipsStore && !noteOrder(action, *purchase, data)) {
+    if (!skipsStore && !noteOrder(action, data)) {
         return action.commit();
     }
 

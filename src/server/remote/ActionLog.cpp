@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace rollgrave::server {
 namespace {
@@ -137,6 +138,17 @@ std::vector<Value> entriesOf(ByteView file) {
     return entries;
 }
 
+/// Whether the first of those bodies of the bytes ends where the frame of the second one begins, or where they end.
+bool followedAtOnce(const std::vector<ByteView>& bodies, ByteView bytes) {
+    const ByteView first = bodies.front();
+    const std::uint8_t* end = first.data() + first.size();
+    if (bodies.size() == 1) {
+        return end == bytes.data() + bytes.size();
+    }
+    const ByteView second = bodies[1];
+    return end == second.data() - (LogFrames::frameSize(second) - second.size());
+}
+
 Bytes joined(const std::deque<Bytes>& frames) {
     Bytes all;
     for (const Bytes& frame : frames) {
@@ -206,8 +218,9 @@ void ActionLog::takeUpLong(std::uint64_t size) {
             return;
         }
         bodies = LogFrames::split(tail->bytes).bodies;
-        // The first frame that reading from the middle finds may lie inside a longer one.
-        if (tailAt > 0 && !bodies.empty()) {
+        // The first frame that reading from the middle finds may lie inside a longer one, unless the next one or the
+        // end of the file follows it at once.
+        if (tailAt > 0 && !bodies.empty() && !followedAtOnce(bodies, tail->bytes)) {
             bodies.erase(bodies.begin());
         }
         if (bodies.size() >= MOST_WAITING || tailAt == 0 || length == MOST_TAIL_BYTES) {

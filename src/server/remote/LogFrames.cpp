@@ -47,23 +47,31 @@ std::optional<std::uint32_t> readU29(ByteView bytes, std::size_t& at) {
     return value;
 }
 
-/// The body of the frame that starts at `at`, when a whole one does and it holds one entry exactly. Whatever else a
-/// byte array holds may be the remains of a damaged frame, or a damaged length over the next ones, which may begin
-/// inside it.
-std::optional<ByteView> bodyAt(ByteView file, std::size_t at) {
+/// What the bytes at `at` hold: the body of a frame, when a whole one starts there and it holds one entry exactly; else
+/// none, with where reading its entry stopped, which is `at` when no frame can start there. Whatever else a byte array
+/// holds may be the remains of a damaged frame, or a damaged length over the next ones, which may begin inside it.
+struct Candidate {
+    std::optional<ByteView> body;
+    std::size_t readTo = 0;
+};
+
+Candidate candidateAt(ByteView file, std::size_t at) {
     if (file[at] != BYTE_ARRAY_MARKER) {
-        return std::nullopt;
+        return {std::nullopt, at};
     }
     std::size_t bodyAt = at + 1;
     const std::optional<std::uint32_t> header = readU29(file, bodyAt);
     // An even header would refer to an earlier byte array, which a frame never does.
     if (!header || (*header & 1) == 0 || *header >> 1 == 0 || file.size() - bodyAt < (*header >> 1) ||
         file[bodyAt] != OBJECT_MARKER) {
-        return std::nullopt;
+        return {std::nullopt, at};
     }
     const ByteView body = file.subspan(bodyAt, *header >> 1);
-    const std::optional<Value> entry = tryDecodeWholeAmf3(body);
-    return entry && entry->isObject() ? std::optional(body) : std::nullopt;
+    const Amf3Reading entry = readWholeAmf3(body);
+    if (entry.value && entry.value->isObject()) {
+        return {body, bodyAt + body.size()};
+    }
+    return {std::nullopt, bodyAt + entry.read};
 }
 
 } // namespace
@@ -82,11 +90,20 @@ std::optional<Bytes> LogFrames::frame(const Value& entry) {
 
 LogFrames::Split LogFrames::split(ByteView file) {
     Split split;
+    // Damage can claim a body over every later header, and reading each of those to its end would cost the square of
+    // the file's length. Entries that were refused may be read through up to four times the file's length; beyond
+    // that, no frame is looked for where a refused one was read.
+    std::size_t unspent = 4 * file.size();
+    std::size_t refusedTo = 0;
     for (std::size_t at = 0; at < file.size();) {
-        if (const std::optional<ByteView> body = bodyAt(file, at)) {
-            split.bodies.push_back(*body);
-            at = static_cast<std::size_t>(body->data() + body->size() - file.data());
+        const Candidate candidate =
+            unspent == 0 && at < refusedTo ? Candidate{std::nullopt, at} : candidateAt(file, at);
+        if (candidate.body) {
+            split.bodies.push_back(*candidate.body);
+            at = candidate.readTo;
         } else {
+            unspent -= std::min(unspent, candidate.readTo - at);
+            refusedTo = std::max(refusedTo, candidate.readTo);
             ++split.damagedBytes;
             ++at;
         }

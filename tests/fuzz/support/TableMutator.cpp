@@ -1,6 +1,7 @@
 #include "support/TableMutator.h"
 
 #include "engine/base/Amf3.h"
+#include "gameplay/level/FieldGeometry.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,10 @@ constexpr int DEPTH_BELOW_ROW = 3;
 constexpr int ATTEMPTS = 8;
 /// At most so many changes at once, so that a mutant stays near its parent: libFuzzer stacks a few calls besides.
 constexpr int MOST_CHANGES = 2;
+/// Repeats when the room is not known: some thousands of a short row stay within a few hundred kilobytes.
+constexpr int MOST_REPEATS_AS_POWER = 12;
+/// Of the room, what repeats fill: an estimate from one copy's bytes, which a little more than this may overrun.
+constexpr double ROOM_FILLED = 0.9;
 
 bool isInteger(double number) {
     return std::isfinite(number) && number == std::floor(number) && std::abs(number) < 0x1p62;
@@ -114,19 +119,63 @@ bool TableMutator::changeNumber(Value& number) {
     return true;
 }
 
+std::size_t TableMutator::repeats(std::size_t bytes) {
+    const std::size_t few = std::size_t{1} << random_.integer(0, MOST_REPEATS_AS_POWER);
+    if (room_ == 0 || random_.integer(0, 1) == 0) {
+        return few;
+    }
+    return std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(room_) * ROOM_FILLED) /
+                                        std::max<std::size_t>(bytes, 1));
+}
+
 bool TableMutator::repeatRow(Value& table) {
     if (!table.isContainer() || table.empty()) {
         return false;
     }
     const Value row = table[pickKey(table)];
     const std::int64_t first = largestKey(table) + 1;
-    const int copies = 1 << random_.integer(0, 12);
-    for (int copy = 0; copy < copies; ++copy) {
+    // Each copy takes its own key as well, of some bytes.
+    const std::size_t copies = repeats(encodeAmf3(row).size() + 6);
+    for (std::size_t copy = 0; copy < copies; ++copy) {
         Value repeated = row;
+        const auto id = first + static_cast<std::int64_t>(copy);
         if (repeated.isObject() && repeated.has("id")) {
-            repeated.set("id", first + copy);
+            repeated.set("id", id);
         }
-        table.set(first + copy, std::move(repeated));
+        table.set(id, std::move(repeated));
+    }
+    return true;
+}
+
+bool TableMutator::repeatLevelRows(Value& table) {
+    Value& level = table.has("d") || table.empty() ? table : table.edit(pickKey(table));
+    if (!level.isObject() || !level["d"][0].isArray() || !level["d"][1].isArray()) {
+        return false;
+    }
+    Value& kinds = level.edit("d").edit(0);
+    Value& counts = level.edit("d").edit(1);
+    const auto width = static_cast<std::size_t>(gameplay::GAME_WIDTH);
+    const std::size_t rows = std::min(kinds.length(), counts.length()) / width;
+    if (rows == 0) {
+        return false;
+    }
+    // One row, or a run of them up to all.
+    const auto first = static_cast<std::size_t>(random_.integer(0, static_cast<int>(rows) - 1));
+    const std::size_t run =
+        random_.integer(0, 1) == 0 ? 1 : static_cast<std::size_t>(random_.integer(1, static_cast<int>(rows - first)));
+    const std::size_t from = first * width;
+    const std::size_t cells = run * width;
+    Value sample = Value::array();
+    for (std::size_t cell = from; cell < from + cells; ++cell) {
+        sample.push(kinds[cell]);
+        sample.push(counts[cell]);
+    }
+    const std::size_t copies = repeats(encodeAmf3(sample).size());
+    for (std::size_t copy = 0; copy < copies; ++copy) {
+        for (std::size_t cell = from; cell < from + cells; ++cell) {
+            kinds.push(Value(kinds[cell]));
+            counts.push(Value(counts[cell]));
+        }
     }
     return true;
 }
@@ -140,7 +189,7 @@ bool TableMutator::mutate(Value& top) {
     Value* container = table.isContainer() && !table.empty() ? &table : &top;
     // A change of a number is nearly as likely as all the changes of shape together, so that a small table's counts
     // and prices are changed about as often as a large one's rows are dropped.
-    switch (random_.integer(0, 13)) {
+    switch (random_.integer(0, 14)) {
     case 0: // a table
         return top.erase(tableKey);
     case 1: // a row
@@ -200,6 +249,8 @@ bool TableMutator::mutate(Value& top) {
     }
     case 12: // as large as the reader allows
         return repeatRow(*container);
+    case 13: // a level as long as the reader allows
+        return repeatLevelRows(top.has("d") ? top : *container);
     default: // a row that a table does not expect, or a table in place of a value
         container->set(largestKey(*container) + 1, container == &top ? Value::object() : Value(1));
         return true;
@@ -211,21 +262,31 @@ std::size_t TableMutator::mutateAmf3(std::uint8_t* data, std::size_t size, std::
     if (!table || !table->isContainer()) {
         return 0;
     }
-    TableMutator mutator(seed);
+    TableMutator mutator(seed, maxSize > size ? maxSize - size : 0);
+    const std::size_t room = mutator.room_;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-        Value mutant = *table;
-        const int changes = mutator.random_.integer(1, MOST_CHANGES);
-        int made = 0;
-        for (int change = 0; change < changes; ++change) {
-            made += mutator.mutate(mutant) ? 1 : 0;
-        }
-        if (made == 0) {
-            continue;
-        }
-        const Bytes bytes = encodeAmf3(mutant);
-        if (bytes.size() <= maxSize) {
-            std::memcpy(data, bytes.data(), bytes.size());
-            return bytes.size();
+        const Random chosen = mutator.random_;
+        // The same changes again with half the room, while they make more than fits or than the decoder takes for
+        // the bytes, as short rows of many values do.
+        for (mutator.room_ = room;; mutator.room_ /= 2) {
+            mutator.random_ = chosen;
+            Value mutant = *table;
+            const int changes = mutator.random_.integer(1, MOST_CHANGES);
+            int made = 0;
+            for (int change = 0; change < changes; ++change) {
+                made += mutator.mutate(mutant) ? 1 : 0;
+            }
+            if (made == 0) {
+                break;
+            }
+            const Bytes bytes = encodeAmf3(mutant);
+            if (bytes.size() <= maxSize && tryDecodeAmf3(bytes)) {
+                std::memcpy(data, bytes.data(), bytes.size());
+                return bytes.size();
+            }
+            if (bytes.size() <= size || mutator.room_ == 0) {
+                break;
+            }
         }
     }
     return 0;

@@ -9,12 +9,13 @@
 namespace rollgrave::fuzz {
 
 /// Changes a table of the game's data files as a careless or hostile author would: it drops a table, a row or a field,
-/// negates or scales a number, swaps or copies a value between two rows of one table, or repeats a row under new keys
-/// until the file nears its size. Every change keeps the file a table, so that each one reaches the readers behind
-/// the decoder rather than its refusals.
+/// negates or scales a number, swaps or copies a value between two rows of one table, or repeats a row under new keys,
+/// or some rows of a level, as often as the file's room allows. Every change keeps the file a table, so that each one
+/// reaches the readers behind the decoder rather than its refusals.
 class TableMutator {
 public:
-    explicit TableMutator(std::uint64_t seed) : random_(seed) {}
+    /// `room` is the bytes by which a change may make the encoded table longer; none says a few kilobytes.
+    explicit TableMutator(std::uint64_t seed, std::size_t room = 0) : random_(seed), room_(room) {}
 
     /// One change somewhere in `table`; false when it holds nothing to change.
     bool mutate(Value& table);
@@ -32,9 +33,14 @@ private:
     Value* pickLeaf(Value& table, bool number);
     std::string pickKey(const Value& container);
     bool changeNumber(Value& number);
+    /// How often to repeat what takes `bytes` encoded: a few times to some thousands, or as often as the room allows.
+    std::size_t repeats(std::size_t bytes);
     bool repeatRow(Value& table);
+    /// Repeats some rows of a level record, or of a level of a table of them, at its end.
+    bool repeatLevelRows(Value& table);
 
     Random random_;
+    std::size_t room_;
 };
 
 } // namespace rollgrave::fuzz

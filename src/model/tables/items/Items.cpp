@@ -69,7 +69,7 @@ ItemList Items::parseItemCount(std::string_view text) {
             list.emplace_back(item, intAt(fields, 1));
         } else {
             // plain: a player may hold what the design no longer lists, which is kept
-            core::log(fmt::format("item {} passed over: the design no longer lists it", fields.front()));
+            core::log("item not found " + fields.front());
         }
     }
     return list;
