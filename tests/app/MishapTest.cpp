@@ -516,6 +516,44 @@ TEST(SlowMishap, AKillAtEachWriteOrInTheBackgroundAfterAPurchaseInALevelKeepsWha
     }
 }
 
+/// Before each write of a win, the game is killed: the next start has the win and does not offer the level again, or
+/// resumes the level.
+TEST(SlowMishap, AKillAtEachWriteOfAWinKeepsTheWinOrTheLevel) {
+    constexpr int LEVEL = 30;
+    std::vector<std::pair<std::string, Files>> kills;
+    {
+        playtest::Session setup({.quiet = true});
+        const std::string folder = setup.host().storageFolder();
+        playScript(setup, fmt::format("given level {} \n play \n shoot -30 \n until aim", LEVEL));
+        runtime().storage().setFlushing(false);
+        runtime().storage().injectFaults([&](std::string_view name, Folder::WriteStep step) {
+            if (step == Folder::WriteStep::Create) {
+                kills.emplace_back(std::string(name), filesIn(folder));
+            }
+            return false;
+        });
+        playScript(setup, "win \n wait 3");
+        runtime().storage().injectFaults({});
+        ASSERT_EQ(playerLevel(), LEVEL + 1);
+    }
+    ASSERT_THAT(kills, testing::Contains(testing::Key("user_data.amf")));
+    for (const auto& [write, files] : kills) {
+        SCOPED_TRACE("killed at " + write);
+        Household game(files, {"that are no entry"});
+        playScript(*game.session, "wait 5");
+        const std::optional<Point> yes = inTopWindow("btn_yes");
+        if (playerLevel() == LEVEL + 1) {
+            EXPECT_FALSE(yes) << "the level won is not offered again";
+            continue;
+        }
+        EXPECT_EQ(playerLevel(), LEVEL);
+        ASSERT_TRUE(yes) << "the level not won is resumed";
+        game.session->tap(*yes);
+        playScript(*game.session, "play");
+        EXPECT_EQ(playtest::currentField()->getStats().getMovePast(), 1);
+    }
+}
+
 TEST(SlowMishap, BeingKilledLosesNothingThatWasShown) {
     constexpr int KILLS = 10;
     const host::TemporaryFolder folder;

@@ -71,7 +71,7 @@ GameSaveController::GameSaveController(GameContainer& field) : field_(field) {
 
 void GameSaveController::dispose() {
     scope_.end();
-    if (!runtime().hasExited()) {
+    if (!runtime().hasExited() && !awaitsWin_) {
         removeSavedFile();
     }
 }

@@ -44,7 +44,9 @@ public:
     void onMoveStart();
     /// Does nothing before the first turn.
     void revert();
-    /// Deletes the file, unless it is the application's exit that takes the field away.
+    /// The win has been sent: its answer deletes the file once the win is stored, and the field's end leaves it.
+    void awaitWin() { awaitsWin_ = true; }
+    /// Deletes the file, unless it is the application's exit that takes the field away or a win sent that does.
     void dispose();
 
 private:
@@ -62,6 +64,7 @@ private:
     GameContainer& field_;
     std::optional<LevelSnapshot> saved_;
     std::vector<const model::Item*> owed_;
+    bool awaitsWin_ = false;
     std::optional<TurnStart> turnStart_;
     Scope scope_;
 };

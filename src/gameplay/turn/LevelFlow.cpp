@@ -142,7 +142,8 @@ bool LevelFlow::checkWin(bool atTurnEnd) {
 
 void LevelFlow::win() {
     GameAbilitiesController::onWin();
-    GameSaveController::removeSavedFile();
+    // The resume file goes once the win is stored, so that a kill or a full disk before that still finds the level.
+    field_.getSaveController().awaitWin();
     LevelOutcome::reportWin(field_.shareStats());
 }
 
