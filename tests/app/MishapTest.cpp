@@ -281,9 +281,10 @@ void openKeyChests(playtest::Session& session, int first) {
 }
 
 /// What a session holds, getting past whatever a refused action leaves on the screen: the level's present brings the
-/// prize wheel, spun for an advert; a turn is played and the game ends; the next start resumes the level, which is won
-/// and brings the key chests, three opened with keys and three more with the keys of an advert; and a coin pack is
-/// bought from the store. Tells whether the level was resumed, with how many moves made.
+/// prize wheel, spun for an advert; a turn is played and the game ends; the next start resumes the level, which is
+/// lost, played on with a continue for coins and won, and brings the key chests, three opened with keys and three more
+/// with the keys of an advert; and a coin pack is bought from the store. Tells whether the level was resumed, with how
+/// many moves made.
 int playSession(playtest::Session& session) {
     constexpr int PRESENT = 201;
     playScript(session, "play");
@@ -314,6 +315,17 @@ int playSession(playtest::Session& session) {
     session.tap(*inTopWindow("btn_yes"));
     playScript(session, "play");
     const int resumedMoves = playtest::currentField()->getStats().getMovePast();
+    // The resumed level is lost and played on with a continue for coins; a payment that was refused leaves the window
+    // for another try.
+    playScript(session, "lose \n wait 3");
+    for (int tries = 0; tries < 3; ++tries) {
+        closeWarnings(session);
+        if (playtest::topWindowName() != "GameLoseWindowOffer") {
+            break;
+        }
+        playScript(session, "tap item_2.btn \n wait 2");
+    }
+    waitPastWarnings(session, "the continue to clear its rows", playtest::canAim);
     playScript(session, "win \n wait 3");
 
     closeWarnings(session);
@@ -340,10 +352,12 @@ int playSession(playtest::Session& session) {
 /// and was told when, and only when, a file of their progress could not be written. The interrupted level comes back.
 TEST(SlowMishap, EachFailedWriteOfASessionLosesNothingShownAndIsTold) {
     constexpr int PACK = 1100; // coins of the store's first pack, which an open purchase may still bring at the start
+    constexpr int START_LEVEL = 86;
     Files start;
     {
         playtest::Session setup({.quiet = true});
-        playScript(setup, "given level 86 \n given item Key 3 \n given item Money1 300 \n settle");
+        playScript(setup,
+                   fmt::format("given level {} \n given item Key 3 \n given item Money1 300 \n settle", START_LEVEL));
         const std::string folder = setup.host().storageFolder();
         setup.exit();
         start = filesIn(folder);
@@ -375,10 +389,14 @@ TEST(SlowMishap, EachFailedWriteOfASessionLosesNothingShownAndIsTold) {
         }
         const std::map<std::string, int> shown = shownProgress();
         armed = false;
-        playScript(*game.session, "restart \n wait 5 \n settle");
+        playScript(*game.session, "restart \n wait 5");
+        const bool offersLevel = inTopWindow("btn_yes").has_value();
+        playScript(*game.session, "settle");
 
         std::map<std::string, int> kept = shownProgress();
         EXPECT_EQ(kept["level"], shown.at("level"));
+        // A win that could not be stored leaves the level to resume; one that was stored leaves none.
+        EXPECT_EQ(offersLevel, kept["level"] == START_LEVEL);
         for (const auto& [name, count] : shown) {
             EXPECT_GE(kept[name], count) << name;
         }
