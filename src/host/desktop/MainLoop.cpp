@@ -78,6 +78,7 @@ void runMainLoop(Window& window, GlRenderer& renderer) {
         const bool ticked = runtime().loop().now() != timeBefore;
         if (ticked && !input.isMinimised() && (input.takeDamage() || display.needsRedraw())) {
             if (WindowLoss::happened()) {
+                // plain: a window manager closes some windows so, and the game ends as at any close
                 core::log("the window was destroyed");
                 runtime().exit();
                 break;
