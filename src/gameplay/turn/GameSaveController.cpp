@@ -158,12 +158,12 @@ void GameSaveController::rebuild(const LevelSnapshot& snapshot) {
 }
 
 bool GameSaveController::resume() {
-    if (!keepsSnapshots() || !hasSave()) {
+    if (!keepsSnapshots() || !core::Utils::isFileExists(SAVE_FILE)) {
         return false;
     }
     const Value file = core::Utils::readAmf(SAVE_FILE);
-    const std::optional<int> level = levelOf(file);
-    if (isOfWonLevel(file) || (level && *level != field_.getStats().getLevel().getId())) {
+    if (const std::optional<int> level = levelOf(file);
+        isOfWonLevel(file) || (level && *level != field_.getStats().getLevel().getId())) {
         removeSavedFile();
         return false;
     }
