@@ -17,7 +17,7 @@ from checks import report
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCES = os.path.join(ROOT, "src")
-PLATFORM = re.compile(r"^(SDL|GLES|EGL|curl/|libsecret|libav|libsw|libwebsockets)")
+PLATFORM = re.compile(r"^(SDL|GLES|EGL|X11/|curl/|libsecret|libav|libsw|libwebsockets)")
 # They stand beside the social layer in a target of their own, which only the host links.
 DORMANT = ("social/adapters/direct/", "social/adapters/stores/", "social/adapters/web/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.MULTILINE)

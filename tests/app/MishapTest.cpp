@@ -1,5 +1,7 @@
 #include "core/Game.h"
 #include "engine/base/Amf3.h"
+#include "gui/panels/BoostsPanel.h"
+#include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 #include "playtest/Probe.h"
 #include "playtest/Script.h"
@@ -279,9 +281,10 @@ void openKeyChests(playtest::Session& session, int first) {
 }
 
 /// What a session holds, getting past whatever a refused action leaves on the screen: the level's present brings the
-/// prize wheel, spun for an advert; a turn is played and the game ends; the next start resumes the level, which is won
-/// and brings the key chests, three opened with keys and three more with the keys of an advert; and a coin pack is
-/// bought from the store. Tells whether the level was resumed, with how many moves made.
+/// prize wheel, spun for an advert; a turn is played and the game ends; the next start resumes the level, which is
+/// lost, played on with a continue for coins and won, and brings the key chests, three opened with keys and three more
+/// with the keys of an advert; and a coin pack is bought from the store. Tells whether the level was resumed, with how
+/// many moves made.
 int playSession(playtest::Session& session) {
     constexpr int PRESENT = 201;
     playScript(session, "play");
@@ -312,6 +315,17 @@ int playSession(playtest::Session& session) {
     session.tap(*inTopWindow("btn_yes"));
     playScript(session, "play");
     const int resumedMoves = playtest::currentField()->getStats().getMovePast();
+    // The resumed level is lost and played on with a continue for coins; a payment that was refused leaves the window
+    // for another try.
+    playScript(session, "lose \n wait 3");
+    for (int tries = 0; tries < 3; ++tries) {
+        closeWarnings(session);
+        if (playtest::topWindowName() != "GameLoseWindowOffer") {
+            break;
+        }
+        playScript(session, "tap item_2.btn \n wait 2");
+    }
+    waitPastWarnings(session, "the continue to clear its rows", playtest::canAim);
     playScript(session, "win \n wait 3");
 
     closeWarnings(session);
@@ -338,10 +352,12 @@ int playSession(playtest::Session& session) {
 /// and was told when, and only when, a file of their progress could not be written. The interrupted level comes back.
 TEST(SlowMishap, EachFailedWriteOfASessionLosesNothingShownAndIsTold) {
     constexpr int PACK = 1100; // coins of the store's first pack, which an open purchase may still bring at the start
+    constexpr int START_LEVEL = 86;
     Files start;
     {
         playtest::Session setup({.quiet = true});
-        playScript(setup, "given level 86 \n given item Key 3 \n given item Money1 300 \n settle");
+        playScript(setup,
+                   fmt::format("given level {} \n given item Key 3 \n given item Money1 300 \n settle", START_LEVEL));
         const std::string folder = setup.host().storageFolder();
         setup.exit();
         start = filesIn(folder);
@@ -373,10 +389,14 @@ TEST(SlowMishap, EachFailedWriteOfASessionLosesNothingShownAndIsTold) {
         }
         const std::map<std::string, int> shown = shownProgress();
         armed = false;
-        playScript(*game.session, "restart \n wait 5 \n settle");
+        playScript(*game.session, "restart \n wait 5");
+        const bool offersLevel = inTopWindow("btn_yes").has_value();
+        playScript(*game.session, "settle");
 
         std::map<std::string, int> kept = shownProgress();
         EXPECT_EQ(kept["level"], shown.at("level"));
+        // A win that could not be stored leaves the level to resume; one that was stored leaves none.
+        EXPECT_EQ(offersLevel, kept["level"] == START_LEVEL);
         for (const auto& [name, count] : shown) {
             EXPECT_GE(kept[name], count) << name;
         }
@@ -390,6 +410,166 @@ TEST(SlowMishap, EachFailedWriteOfASessionLosesNothingShownAndIsTold) {
         }
     }
     EXPECT_GT(failing, 20) << "the session should write its progress many times";
+}
+
+namespace {
+
+int held(std::string_view modelId) {
+    const model::UserItems& items = core::Game::getUser().getItems();
+    for (const auto& [item, entry] : items.getAll()) {
+        if (item->getModelId() == modelId) {
+            return items.getCount(item);
+        }
+    }
+    return 0;
+}
+
+/// The sum of the zombies' counts on the field, and how many objects it holds; none outside a level.
+std::optional<std::pair<int, int>> zombiesAndObjects() {
+    const auto field = playtest::currentField();
+    if (!field || field->isDisposed()) {
+        return std::nullopt;
+    }
+    int counts = 0;
+    for (const auto& object : field->getGrid().objects()) {
+        counts += object->asLocker() ? object->asLocker()->getCount() : 0;
+    }
+    return std::pair{counts, static_cast<int>(field->getGrid().objects().size())};
+}
+
+/// Taps the field's boost slot of that boost.
+void tapBoost(playtest::Session& session, std::string_view modelId) {
+    const auto field = playtest::currentField();
+    for (const DisplayObjectPtr& child : field->children()) {
+        if (const auto panel = child->as<gui::BoostsPanel>()) {
+            const toolkit::Clip* slot = panel->getIcon(core::Game::getStaticData().getItems().getByModelId(modelId));
+            session.tap(playtest::touchPointOf(*slot).value());
+            return;
+        }
+    }
+    FAIL() << "no boosts panel";
+}
+
+/// Something bought inside a level: how the player comes to it and pays, and how its effect shows.
+struct InLevelPurchase {
+    std::string_view kind;
+    /// From a level in play to the moment before paying.
+    std::string_view reach;
+    std::function<void(playtest::Session&)> pay;
+    /// Whether the played level shows the effect, against what it showed before paying.
+    std::function<bool(const std::pair<int, int>& before, const std::pair<int, int>& now)> shows;
+    /// Whether the player still holds what was paid, or the purchase itself.
+    std::function<bool()> stillHeld;
+};
+
+const std::vector<InLevelPurchase>& inLevelPurchases() {
+    const auto continues = [](const auto&, const auto&) { return playtest::canAim(); };
+    static const std::vector<InLevelPurchase> purchases{
+        {"a continue for coins", "lose \n wait 3", [](auto& session) { playScript(session, "tap item_2.btn"); },
+         continues, [] { return held("Money1") >= 1000; }},
+        {"a continue for an advert", "lose \n wait 3",
+         [](auto& session) { playScript(session, "tap item_1.btn \n wait 20"); }, continues, [] { return false; }},
+        {"the mower", "", [](auto& session) { tapBoost(session, "boost_remove_bottom_row"); },
+         [](const auto& before, const auto& now) { return now.second < before.second; },
+         [] { return held("boost_remove_bottom_row") >= 2; }},
+        {"the spray", "", [](auto& session) { tapBoost(session, "boost_dec_counter"); },
+         [](const auto& before, const auto& now) { return now.first < before.first; },
+         [] { return held("boost_dec_counter") >= 2; }},
+    };
+    return purchases;
+}
+
+} // namespace
+
+/// Before each write after a purchase inside a level, and after 30 s in the background, the game is killed: the next
+/// start resumes the level with what was paid for in effect, or the player still holds it.
+TEST(SlowMishap, AKillAtEachWriteOrInTheBackgroundAfterAPurchaseInALevelKeepsWhatWasPaidFor) {
+    for (const InLevelPurchase& purchase : inLevelPurchases()) {
+        SCOPED_TRACE(purchase.kind);
+        std::vector<std::pair<std::string, Files>> kills;
+        bool armed = false;
+        std::string folder;
+        std::optional<std::pair<int, int>> before;
+        {
+            playtest::Session setup({.quiet = true});
+            folder = setup.host().storageFolder();
+            playScript(setup, "given level 30 \n given item Money1 1000 \n given item boost_remove_bottom_row 2 \n "
+                              "given item boost_dec_counter 2 \n play \n shoot -30 \n until aim");
+            runtime().storage().setFlushing(false);
+            runtime().storage().injectFaults([&](std::string_view name, Folder::WriteStep step) {
+                if (armed && step == Folder::WriteStep::Create) {
+                    kills.emplace_back(std::string(name), filesIn(folder));
+                }
+                return false;
+            });
+            playScript(setup, std::string(purchase.reach));
+            before = zombiesAndObjects();
+            ASSERT_TRUE(before);
+            armed = true;
+            purchase.pay(setup);
+            playScript(setup, "background \n wait 30");
+            kills.emplace_back("the background", filesIn(folder));
+            armed = false;
+            playScript(setup, "foreground \n wait 6");
+            ASSERT_TRUE(zombiesAndObjects()) << "the purchase leaves the level in play";
+            EXPECT_TRUE(purchase.shows(*before, *zombiesAndObjects()));
+            EXPECT_FALSE(purchase.stillHeld()) << "the purchase is paid";
+        }
+        bool paid = false;
+        for (const auto& [write, files] : kills) {
+            SCOPED_TRACE("killed at " + write);
+            Household game(files, {"that are no entry"});
+            playScript(*game.session, "wait 5");
+            if (const std::optional<Point> yes = inTopWindow("btn_yes")) {
+                game.session->tap(*yes);
+                playScript(*game.session, "play \n wait 6");
+            }
+            const std::optional<std::pair<int, int>> now = zombiesAndObjects();
+            const bool kept = (now && purchase.shows(*before, *now)) || purchase.stillHeld();
+            // Nothing is paid before the player's file has been written once after the tap.
+            EXPECT_TRUE(kept || !paid);
+            paid = paid || write == "user_data.amf";
+        }
+        EXPECT_TRUE(paid);
+    }
+}
+
+/// Before each write of a win, the game is killed: the next start has the win and does not offer the level again, or
+/// resumes the level.
+TEST(SlowMishap, AKillAtEachWriteOfAWinKeepsTheWinOrTheLevel) {
+    constexpr int LEVEL = 30;
+    std::vector<std::pair<std::string, Files>> kills;
+    {
+        playtest::Session setup({.quiet = true});
+        const std::string folder = setup.host().storageFolder();
+        playScript(setup, fmt::format("given level {} \n play \n shoot -30 \n until aim", LEVEL));
+        runtime().storage().setFlushing(false);
+        runtime().storage().injectFaults([&](std::string_view name, Folder::WriteStep step) {
+            if (step == Folder::WriteStep::Create) {
+                kills.emplace_back(std::string(name), filesIn(folder));
+            }
+            return false;
+        });
+        playScript(setup, "win \n wait 3");
+        runtime().storage().injectFaults({});
+        ASSERT_EQ(playerLevel(), LEVEL + 1);
+    }
+    ASSERT_THAT(kills, testing::Contains(testing::Key("user_data.amf")));
+    for (const auto& [write, files] : kills) {
+        SCOPED_TRACE("killed at " + write);
+        Household game(files, {"that are no entry"});
+        playScript(*game.session, "wait 5");
+        const std::optional<Point> yes = inTopWindow("btn_yes");
+        if (playerLevel() == LEVEL + 1) {
+            EXPECT_FALSE(yes) << "the level won is not offered again";
+            continue;
+        }
+        EXPECT_EQ(playerLevel(), LEVEL);
+        ASSERT_TRUE(yes) << "the level not won is resumed";
+        game.session->tap(*yes);
+        playScript(*game.session, "play");
+        EXPECT_EQ(playtest::currentField()->getStats().getMovePast(), 1);
+    }
 }
 
 TEST(SlowMishap, BeingKilledLosesNothingThatWasShown) {

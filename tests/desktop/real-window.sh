@@ -14,3 +14,8 @@ start
 consent_and_skip_intro
 kill -TERM "$game"
 finish
+
+# Some window managers close a window by destroying it.
+start
+xdotool windowclose "$window"
+finish

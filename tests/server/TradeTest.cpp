@@ -190,11 +190,18 @@ TEST_F(TradeTest, ACounterThatWaitsForTheClockKeepsWaitingWhatever) {
     EXPECT_EQ(client().getEnergy(), 3);
 }
 
-// A counter that was never spent holds no time, which reads as 1970.
-TEST_F(TradeTest, AtAClockOf1970ACounterNeverSpentIsFullOnBothSides) {
-    host.shiftClock(3 - static_cast<double>(now()));
+// A counter that was never spent holds no time: it is full at the right clock, an hour or a day back and at 1970, on
+// both sides, and spends from full.
+TEST_F(TradeTest, ACounterNeverSpentIsFullOnBothSidesAtEveryClock) {
+    constexpr int HOUR = 3600;
     start();
     EXPECT_EQ(client().getEnergy(), 5);
+    for (const double back : {double(HOUR), double(DAY - HOUR), static_cast<double>(now()) - DAY - 3}) {
+        reopen(-back);
+        EXPECT_EQ(client().getEnergy(), 5) << now();
+        EXPECT_FALSE(user().has("energy"));
+    }
+    ASSERT_LT(now(), DAY);
     EXPECT_EQ(spendThreeEnergy()["rs"], 1);
     EXPECT_EQ(client().getEnergy(), 2);
 }

@@ -36,9 +36,10 @@ void FieldSurroundings::showExit(ExitChoices choices) {
     exitChoices = std::move(choices);
 }
 
-void FieldSurroundings::showLose(const Stats&, std::function<void(const model::Item*)> onContinue, Callback onGiveUp) {
-    open("lose", std::move(onGiveUp));
-    continuePlay = std::move(onContinue);
+void FieldSurroundings::showLose(const Stats&, LoseChoices choices) {
+    open("lose", std::move(choices.onGiveUp));
+    payContinue = std::move(choices.onPaying);
+    continuePlay = std::move(choices.onContinue);
 }
 
 void FieldSurroundings::showWin(WinKind kind, const Stats&, Callback onClose) {

@@ -20,7 +20,7 @@ public:
     void showFirstTutorCard(Callback onClose) override { open("first card", onClose); }
     void showPrizeWheel(const model::UserAdType&, Callback onPrize) override { open("wheel", onPrize); }
     void showExit(ExitChoices choices) override;
-    void showLose(const Stats&, std::function<void(const model::Item*)> onContinue, Callback onGiveUp) override;
+    void showLose(const Stats&, LoseChoices choices) override;
     void showWin(WinKind kind, const Stats&, Callback onClose) override;
     void showKeyChests() override { asked.push_back("key chests"); }
     void showBallsShop() override { asked.push_back("balls shop"); }
@@ -37,6 +37,7 @@ public:
     std::vector<std::string> asked; ///< the windows and screens, in order
     Callback closeWindow;           ///< of the last window
     ExitChoices exitChoices;
+    std::function<bool(const model::Item*)> payContinue; ///< before its purchase
     std::function<void(const model::Item*)> continuePlay;
     std::function<void(const model::Ability*)> chooseAbility;
     int vibrations = 0;

@@ -64,16 +64,33 @@ bool BoostsController::onBoostUsed(const model::Item* item, bool isAbility) {
     }
     // The golden aim has no effect of its own: the record of its use is what turns super aim on.
     const bool isFree = isAbility || field_.getTutorController().isTutorOnBoost(item);
+    if (!isFree && !field_.getSaveController().owe(*item)) {
+        return false;
+    }
     if (!isFree || item == itemTable().getBoostGoldenAimForLevel()) {
         field_.getStats().onBoostUse(item);
     }
-    return apply(*item);
+    const bool applied = apply(*item);
+    if (!applied && !isFree) {
+        field_.getSaveController().forgive(*item);
+    }
+    return applied;
+}
+
+void BoostsController::applyOwed() {
+    GameSaveController& save = field_.getSaveController();
+    for (const model::Item* boost : std::vector(save.owed())) {
+        field_.getStats().onBoostUse(boost);
+        if (!apply(*boost)) {
+            save.forgive(*boost);
+        }
+    }
 }
 
 bool BoostsController::apply(const model::Item& item) {
     const model::Items& items = itemTable();
     if (&item == items.getBoostDecCounter()) {
-        return useDecCounter(item.getValue());
+        return useDecCounter(item);
     }
     if (&item == items.getBoostAddBalls()) {
         return useAddBalls(item.getValue());
@@ -82,26 +99,31 @@ bool BoostsController::apply(const model::Item& item) {
         return useAddBombs(item.getValue());
     }
     if (&item == items.getBoostRemoveBottomRow()) {
-        return useRemoveBottomRow([this] { onFieldChanged(); });
+        return useRemoveBottomRow([this, &item] { onFieldChanged(item); });
     }
     if (&item == items.getBoostAddBlocks()) {
         return useAddBlocks();
     }
     if (&item == items.getBoostContinue() || &item == items.getBoostContinueFree()) {
-        return useContinue(item.getValue());
+        return useContinue(item);
     }
-    return &item == items.getBoostStartAddBalls() && useAddBallsEternal(&item);
+    if (&item == items.getBoostStartAddBalls()) {
+        addBallsEternal(item);
+        return true;
+    }
+    return false;
 }
 
-void BoostsController::onFieldChanged() {
+void BoostsController::onFieldChanged(const model::Item& boost) {
     field_.checkWarning();
-    field_.getSaveController().save();
+    field_.getSaveController().settle(boost);
 }
 
-bool BoostsController::useDecCounter(int percent) {
+bool BoostsController::useDecCounter(const model::Item& item) {
+    const int percent = item.getValue();
     field_.getEffects().play("spray", "open", FIELD_CENTRE);
     sounds().playPoisonSmokeBomb();
-    field_.scope().delayedCall(SPRAY_SECONDS, [this, percent, lock = field_.lockTouches()] {
+    field_.scope().delayedCall(SPRAY_SECONDS, [this, &item, percent, lock = field_.lockTouches()] {
         for (const GameObjectPtr& object : field_.getGrid().objects()) {
             // A blast that the spray sets off may have taken it meanwhile.
             if (object->asLocker() && object->isShown() && field_.getObject(object->anchor()) == object) {
@@ -111,7 +133,7 @@ bool BoostsController::useDecCounter(int percent) {
         if (const auto boss = field_.getBoss()) {
             poison(field_, *boss, percent);
         }
-        onFieldChanged();
+        onFieldChanged(item);
         lock.cancel();
     });
     return true;
@@ -140,12 +162,19 @@ bool BoostsController::useAddBalls(int percent) {
 }
 
 bool BoostsController::useAddBallsEternal(const model::Item* item) {
-    if (item->getType() == model::ItemType::ADD_BALLS) {
+    if (!field_.getSaveController().owe(*item)) {
+        return false;
+    }
+    addBallsEternal(*item);
+    return true;
+}
+
+void BoostsController::addBallsEternal(const model::Item& item) {
+    if (item.getType() == model::ItemType::ADD_BALLS) {
         field_.getStats().onBallsForAdUsed();
     }
-    field_.getPlayer().incMaxBallsCount(item->getValue(), false);
-    countBallsUp(item->getValue(), [this] { onFieldChanged(); });
-    return true;
+    field_.getPlayer().incMaxBallsCount(item.getValue(), false);
+    countBallsUp(item.getValue(), [this, &item] { onFieldChanged(item); });
 }
 
 bool BoostsController::useAddBombs(int count) {
@@ -200,7 +229,8 @@ bool BoostsController::useRemoveBottomRow(Callback onComplete) {
     return true;
 }
 
-bool BoostsController::useContinue(int passes) {
+bool BoostsController::useContinue(const model::Item& item) {
+    const int passes = item.getValue();
     const Handle lock = field_.lockTouches();
     std::vector<Promise> mown;
     for (int pass = 0; pass < passes; ++pass) {
@@ -212,8 +242,8 @@ bool BoostsController::useContinue(int passes) {
             }
         });
     }
-    Promise::all(mown).then(field_.scope().guard([this, lock] {
-        onFieldChanged();
+    Promise::all(mown).then(field_.scope().guard([this, &item, lock] {
+        onFieldChanged(item);
         lock.cancel();
     }));
     return true;
@@ -222,7 +252,10 @@ bool BoostsController::useContinue(int passes) {
 void BoostsController::onGameStart(bool fromSave) {
     const GameStats& stats = field_.getStats();
     if (const model::Item* startBalls = itemTable().getBoostStartAddBalls(); stats.isItemUsed(startBalls)) {
-        useAddBallsEternal(startBalls);
+        addBallsEternal(*startBalls);
+    }
+    if (fromSave) {
+        applyOwed();
     }
     if (fromSave || stats.isBonusLevel()) {
         return;
@@ -257,6 +290,7 @@ void BoostsController::onMoveFinish() {
     }
     bombsAdded_ = false;
     ballsAdded_ = false;
+    field_.getSaveController().settleTurn();
     checkPrize();
 }
 

@@ -15,10 +15,11 @@ public:
 
     /// False for a boost that works once per turn or per level and has been used. `onBoostUsed` does not ask this.
     bool isBoostAvailableToUse(const model::Item* item) const;
-    /// Whether the boost took effect; none does during a turn or outside the play. The use goes into the statistics,
-    /// unless the boost is the tutorial's or comes from an ability. Spending the item is the caller's job.
+    /// Whether the boost took effect; none does during a turn or outside the play, nor one that the resume file cannot
+    /// keep. The use goes into the statistics, unless the boost is the tutorial's or comes from an ability. Spending
+    /// the item is the caller's job, after this has answered true.
     bool onBoostUsed(const model::Item* item, bool isAbility = false);
-    /// More balls for the rest of the level.
+    /// More balls for the rest of the level. False when the resume file cannot keep them, which must then not be paid.
     bool useAddBallsEternal(const model::Item* item);
 
     void onGameStart(bool fromSave);
@@ -34,16 +35,20 @@ public:
 
 private:
     bool apply(const model::Item& item);
-    bool useDecCounter(int percent);
+    /// Applies again what a resumed play was paid for and does not hold yet.
+    void applyOwed();
+    bool useDecCounter(const model::Item& item);
     bool useAddBalls(int percent);
     bool useAddBombs(int count);
     bool useAddBlocks();
-    bool useContinue(int passes);
+    bool useContinue(const model::Item& item);
+    void addBallsEternal(const model::Item& item);
     /// Calls back when the row is gone; not at all when there is nothing to mow, which it answers with false.
     bool useRemoveBottomRow(Callback onComplete);
 
     void countBallsUp(int extra, Callback onComplete);
-    void onFieldChanged();
+    /// The boost's effect is in place: a snapshot replaces its debt.
+    void onFieldChanged(const model::Item& boost);
     /// Hides the object in a random free cell among the zombies, away from the traps.
     void hideAmongZombies(const GameObjectPtr& object);
 

@@ -24,6 +24,17 @@ public:
         Callback onReplay;
     };
 
+    /// Exactly one of `onContinue` and `onGiveUp` is called.
+    struct LoseChoices {
+        /// Before a continue is paid for: whether the level could be kept for it. On false it must not be paid for.
+        std::function<bool(const model::Item*)> onPaying;
+        /// Its payment was refused after `onPaying`.
+        std::function<void(const model::Item*)> onRefused;
+        /// With the continue boost that the player took.
+        std::function<void(const model::Item*)> onContinue;
+        Callback onGiveUp;
+    };
+
     virtual ~LevelWindows() = default;
 
     /// Whether a ribbon announces the level before it is filled.
@@ -38,9 +49,7 @@ public:
     virtual void showPrizeWheel(const model::UserAdType& kind, Callback onPrize) = 0;
 
     virtual void showExit(ExitChoices choices) = 0;
-    /// Calls exactly one of the two; `onContinue` with the continue boost that the player took.
-    virtual void showLose(const GameStatsPtr& stats, std::function<void(const model::Item*)> onContinue,
-                          Callback onGiveUp) = 0;
+    virtual void showLose(const GameStatsPtr& stats, LoseChoices choices) = 0;
     virtual void showWin(WinKind kind, const GameStatsPtr& stats, Callback onClose) = 0;
     virtual void showKeyChests() = 0;
     virtual void showBallsShop() = 0;

@@ -1,5 +1,6 @@
 #include "gameplay/turn/GameSaveController.h"
 
+#include "core/Game.h"
 #include "core/log/Log.h"
 #include "core/util/Utils.h"
 #include "gameplay/aim/Player.h"
@@ -9,11 +10,52 @@
 #include "gameplay/turn/LevelFlow.h"
 #include "gameplay/turn/TurnController.h"
 #include "model/controllers/SaveWarning.h"
+#include "model/tables/StaticData.h"
+#include "model/user/UserData.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <ranges>
 
 namespace rollgrave::gameplay {
+namespace {
+
+/// The level that a resume file was written for; none in a file that names none, as earlier versions wrote.
+std::optional<int> levelOf(const Value& file) {
+    const Value& level = file["level"];
+    return level.isNumber() ? std::optional(level.toInt()) : std::nullopt;
+}
+
+/// A file is left behind by a win that was stored before the file could be deleted.
+bool isOfWonLevel(const Value& file) {
+    const std::optional<int> level = levelOf(file);
+    return level && core::Game::getUser().getLevels().isLevelFinished(*level);
+}
+
+/// The boosts that a resume file says are owed; throws `FormatError` for an entry that is no item of the table.
+std::vector<const model::Item*> owedIn(const Value& file) {
+    std::vector<const model::Item*> owed;
+    const Value& listed = file["boosts"];
+    if (listed.isNone()) {
+        return owed;
+    }
+    if (!listed.isArray()) {
+        throw FormatError("\"boosts\" is no list");
+    }
+    for (const auto& [index, id] : listed) {
+        const model::Item* boost = id.isNumber() ? core::Game::getStaticData().getItems().getById(id.toInt()) : nullptr;
+        if (!boost) {
+            throw FormatError(fmt::format("\"boosts\" names {}, which is no item", id.toText()));
+        }
+        owed.push_back(boost);
+    }
+    return owed;
+}
+
+} // namespace
 
 bool GameSaveController::hasSave() {
-    return core::Utils::isFileExists(SAVE_FILE);
+    return core::Utils::isFileExists(SAVE_FILE) && !isOfWonLevel(core::Utils::readAmf(SAVE_FILE));
 }
 
 void GameSaveController::removeSavedFile() {
@@ -29,7 +71,7 @@ GameSaveController::GameSaveController(GameContainer& field) : field_(field) {
 
 void GameSaveController::dispose() {
     scope_.end();
-    if (!runtime().hasExited()) {
+    if (!runtime().hasExited() && !awaitsWin_) {
         removeSavedFile();
     }
 }
@@ -58,16 +100,52 @@ void GameSaveController::save() {
     }
 }
 
-void GameSaveController::writeFile() const {
-    if (!saved_ || !field_.getFlow().isPlaying()) {
+bool GameSaveController::owe(const model::Item& boost) {
+    if (!saved_ || std::ranges::find(owed_, &boost) != owed_.end()) {
+        return true;
+    }
+    owed_.push_back(&boost);
+    if (!writeFile()) {
+        owed_.pop_back();
+        return false;
+    }
+    return true;
+}
+
+void GameSaveController::forgive(const model::Item& boost) {
+    if (std::erase(owed_, &boost) == 0) {
         return;
     }
-    const bool written = core::Utils::writeAmf(SAVE_FILE, saved_->toValue());
+    if (field_.getFlow().isPlaying()) {
+        writeFile();
+    } else if (owed_.empty()) {
+        // As the loss left it: a level lost is not resumed.
+        removeSavedFile();
+    }
+}
+
+void GameSaveController::settle(const model::Item& boost) {
+    std::erase(owed_, &boost);
+    save();
+}
+
+bool GameSaveController::writeFile() const {
+    const bool owes = !owed_.empty();
+    if (!saved_ || field_.getStats().hasResult() || field_.isDisposed() || (!field_.getFlow().isPlaying() && !owes)) {
+        return false;
+    }
+    Value file = saved_->toValue();
+    file.set("level", field_.getStats().getLevel().getId());
+    if (owes) {
+        file.set("boosts", Value::arrayOf(owed_ | std::views::transform(&model::Item::getId)));
+    }
+    const bool written = core::Utils::writeAmf(SAVE_FILE, file);
     if (!written) {
         // The file keeps the turn before, which a resume may still bring back.
         core::logE("Error while save game");
     }
     model::SaveWarning::noteWrite(SAVE_FILE, written);
+    return written;
 }
 
 void GameSaveController::rebuild(const LevelSnapshot& snapshot) {
@@ -80,12 +158,20 @@ void GameSaveController::rebuild(const LevelSnapshot& snapshot) {
 }
 
 bool GameSaveController::resume() {
-    if (!keepsSnapshots() || !hasSave()) {
+    if (!keepsSnapshots() || !core::Utils::isFileExists(SAVE_FILE)) {
+        return false;
+    }
+    const Value file = core::Utils::readAmf(SAVE_FILE);
+    if (const std::optional<int> level = levelOf(file);
+        isOfWonLevel(file) || (level && *level != field_.getStats().getLevel().getId())) {
+        removeSavedFile();
         return false;
     }
     try {
-        saved_ = LevelSnapshot::read(core::Utils::readAmf(SAVE_FILE));
+        saved_ = LevelSnapshot::read(file);
+        owed_ = owedIn(file);
     } catch (const FormatError& error) {
+        saved_.reset();
         core::logE(std::string("the saved level cannot be resumed: ") + error.what());
     }
     if (!saved_) {

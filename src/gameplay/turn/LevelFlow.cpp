@@ -142,7 +142,8 @@ bool LevelFlow::checkWin(bool atTurnEnd) {
 
 void LevelFlow::win() {
     GameAbilitiesController::onWin();
-    GameSaveController::removeSavedFile();
+    // The resume file goes once the win is stored, so that a kill or a full disk before that still finds the level.
+    field_.getSaveController().awaitWin();
     LevelOutcome::reportWin(field_.shareStats());
 }
 
@@ -174,11 +175,24 @@ void LevelFlow::offerToContinue(LevelOutcome::Next afterGivingUp) {
     runState<PlayHistory>().wasLose = true;
     GameAbilitiesController::onLose();
     GameSaveController::removeSavedFile();
-    windows().showLose(field_.shareStats(), field_.scope().guard([this](const model::Item* boost) {
-        lossPending_ = false;
-        field_.getBoostsController().onBoostUsed(boost);
-    }),
-                       field_.scope().guard([this, afterGivingUp] { leave(GameStats::LOSE, afterGivingUp); }));
+    // From its payment on, the resume file keeps the lost level and the continue owed, until the continue's own
+    // snapshot replaces them.
+    windows().showLose(
+        field_.shareStats(),
+        {.onPaying =
+             [this, alive = field_.scope().lifetime()](const model::Item* boost) {
+                 return !alive.expired() && boost && field_.getSaveController().owe(*boost);
+             },
+         .onRefused = field_.scope().guard([this](const model::Item* boost) {
+             if (boost) {
+                 field_.getSaveController().forgive(*boost);
+             }
+         }),
+         .onContinue = field_.scope().guard([this](const model::Item* boost) {
+             lossPending_ = false;
+             field_.getBoostsController().onBoostUsed(boost);
+         }),
+         .onGiveUp = field_.scope().guard([this, afterGivingUp] { leave(GameStats::LOSE, afterGivingUp); })});
 }
 
 void LevelFlow::askToExit() {

@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "gameplay/level/PlayHistory.h"
 #include "gameplay/ports/Ports.h"
+#include "gameplay/turn/GameSaveController.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
 #include "server/handlers/DataError.h"
@@ -76,6 +77,7 @@ void reportWin(const GameStatsPtr& stats) {
             goHome(stats);
             return;
         }
+        GameSaveController::removeSavedFile();
         const WinKind kind = winKindOf(*stats);
         windows().showWin(kind, stats, [stats, kind] {
             goHome(stats);

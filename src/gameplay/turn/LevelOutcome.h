@@ -11,7 +11,8 @@ enum class Next {
     Replay,
 };
 
-/// Opens the fitting win window, and after it whatever the win has earned.
+/// Once the win is stored, deletes the resume file and opens the fitting win window, and after it whatever the win has
+/// earned.
 void reportWin(const GameStatsPtr& stats);
 /// For a play that was lost or left.
 void reportLeave(const GameStatsPtr& stats, Next next);

@@ -53,9 +53,8 @@ void PlayWindows::showPrizeWheel(const model::UserAdType& kind, Callback onPrize
     WheelWindow::of(kind, [onPrize = std::move(onPrize)](const model::ItemCount&) { onPrize(); });
 }
 
-void PlayWindows::showLose(const GameStatsPtr& stats, std::function<void(const model::Item*)> onContinue,
-                           Callback onGiveUp) {
-    GameLoseWindowOffer::of(stats, std::move(onContinue), std::move(onGiveUp));
+void PlayWindows::showLose(const GameStatsPtr& stats, LoseChoices choices) {
+    GameLoseWindowOffer::of(stats, std::move(choices));
 }
 
 void PlayWindows::showWin(WinKind kind, const GameStatsPtr& stats, Callback onClose) {

@@ -15,8 +15,7 @@ public:
     void showFirstTutorCard(Callback onClose) override;
     void showExit(ExitChoices choices) override;
     void showPrizeWheel(const model::UserAdType& kind, Callback onPrize) override;
-    void showLose(const gameplay::GameStatsPtr& stats, std::function<void(const model::Item*)> onContinue,
-                  Callback onGiveUp) override;
+    void showLose(const gameplay::GameStatsPtr& stats, LoseChoices choices) override;
     void showWin(WinKind kind, const gameplay::GameStatsPtr& stats, Callback onClose) override;
     void showKeyChests() override;
     void showBallsShop() override;

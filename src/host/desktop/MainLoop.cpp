@@ -1,9 +1,11 @@
 #include "host/desktop/MainLoop.h"
 
+#include "core/log/Log.h"
 #include "engine/display/Display.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Scope.h"
 #include "host/desktop/InputTranslator.h"
+#include "host/desktop/WindowLoss.h"
 #include "host/render/GlRenderer.h"
 
 #include <SDL.h>
@@ -75,6 +77,12 @@ void runMainLoop(Window& window, GlRenderer& renderer) {
         // A fast mouse wakes the loop far more often than it ticks; drawing waits for the tick.
         const bool ticked = runtime().loop().now() != timeBefore;
         if (ticked && !input.isMinimised() && (input.takeDamage() || display.needsRedraw())) {
+            if (WindowLoss::happened()) {
+                // plain: a window manager closes some windows so, and the game ends as at any close
+                core::log("the window was destroyed");
+                runtime().exit();
+                break;
+            }
             draw();
         }
         pointer.show(display.cursor());

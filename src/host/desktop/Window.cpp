@@ -2,6 +2,7 @@
 
 #include "engine/base/Numbers.h"
 #include "host/QuietStderr.h"
+#include "host/desktop/WindowLoss.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -67,7 +68,9 @@ Window::VideoSystem::VideoSystem() {
 }
 
 Window::VideoSystem::~VideoSystem() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!WindowLoss::wasNoticed()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 Window::Window(Point screenSize)
@@ -77,6 +80,15 @@ Window::Window(Point screenSize)
         failWithoutDisplay(std::string("OpenGL ES 3 is needed: ") + SDL_GetError());
     }
     SDL_GL_SetSwapInterval(1);
+    WindowLoss::watch(window_.get());
+}
+
+Window::~Window() {
+    if (WindowLoss::wasNoticed()) {
+        // Its context and window are dropped with the connection to the display when the process ends.
+        (void)context_.release();
+        (void)window_.release();
+    }
 }
 
 Point Window::sizeInPixels() const {

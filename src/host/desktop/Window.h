@@ -17,6 +17,10 @@ class Window {
 public:
     /// Throws `std::runtime_error`, with a line for the player, when there is no usable display.
     explicit Window(Point screenSize);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    /// Leaves a window that was destroyed under the game to the end of the process.
+    ~Window();
 
     /// Where the phone's screen lies, in the window's own pixels.
     Rect viewport() const;

@@ -8,14 +8,19 @@
 namespace rollgrave::model {
 
 void UserResources::update(const Value& user) {
-    takeField(user["energy"], timeWhenEmpty_);
+    if (const Value& emptied = user["energy"]; !emptied.isNone()) {
+        std::int64_t time = timeWhenEmpty_.value_or(0);
+        takeField(emptied, time);
+        timeWhenEmpty_ = time;
+    }
     takeField(user["addenrg"], bonus_);
     takeField(user["maxenrg"], maximum_);
     takeField(user["tmenrg"], secondsPerUnit_);
 }
 
 int UserResources::getEnergy() const {
-    const std::int64_t regenerated = secondsPerUnit_ > 0 ? secondsSinceEmpty() / secondsPerUnit_ : maximum_;
+    const std::int64_t regenerated =
+        secondsPerUnit_ > 0 && timeWhenEmpty_ ? secondsSinceEmpty() / secondsPerUnit_ : maximum_;
     return clampCount(std::min<std::int64_t>(regenerated, maximum_) + bonus_);
 }
 
@@ -28,7 +33,7 @@ int UserResources::getTimeLeftForEnergy() const {
 
 // The player can set the clock back to before the counter was empty.
 std::int64_t UserResources::secondsSinceEmpty() const {
-    return std::max<std::int64_t>(core::GameTimer::get() - timeWhenEmpty_, 0);
+    return std::max<std::int64_t>(core::GameTimer::get() - timeWhenEmpty_.value_or(0), 0);
 }
 
 } // namespace rollgrave::model

@@ -3,6 +3,7 @@
 #include "engine/base/Value.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace rollgrave::model {
 
@@ -14,8 +15,6 @@ public:
     int getEnergy() const;
     /// Seconds to the next unit; 0 at or above the maximum.
     int getTimeLeftForEnergy() const;
-    /// The server time at which the counter stood at 0.
-    std::int64_t getEnergyTimeWhenEmpty() const { return timeWhenEmpty_; }
     /// Seconds per unit.
     int getEnergyRefillTime() const { return secondsPerUnit_; }
     int getEnergyMax() const { return maximum_; }
@@ -23,7 +22,8 @@ public:
 private:
     std::int64_t secondsSinceEmpty() const;
 
-    std::int64_t timeWhenEmpty_ = 0;
+    /// The server time at which the counter stood at 0; none for a counter never spent, which is full at any clock.
+    std::optional<std::int64_t> timeWhenEmpty_;
     int bonus_ = 0;
     int maximum_ = 0;
     int secondsPerUnit_ = 0;

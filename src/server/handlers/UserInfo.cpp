@@ -5,7 +5,6 @@
 #include "server/rules/BankRules.h"
 #include "server/rules/ChestRules.h"
 #include "server/rules/Design.h"
-#include "server/rules/EnergyRules.h"
 #include "server/rules/ItemRules.h"
 #include "server/rules/OfferRules.h"
 #include "server/rules/ProgressRules.h"
@@ -87,7 +86,6 @@ Value UserInfo::request(Transaction& action) {
     user.set("bank_pos", listBankPositions());
     checkBank(action);
     setEnergyLimits(user);
-    fillUnspentEnergy(action);
     action.state().getBoosts() = listBoostPrices();
     action.state().getShop() = design().getShop();
     user.set("wheel", listWheels());

@@ -12,9 +12,11 @@ struct EnergyCounter {
         : secondsPerUnit(model::clampCount(action.user()["tmenrg"].toInt64())),
           maximum(model::clampCount(action.user()["maxenrg"].toInt64())),
           bonus(model::clampCount(action.user()["addenrg"].toInt64())),
-          storedEmptyTime(action.user()["energy"].toInt64()),
+          fullMark(action.now() - secondsPerUnit * maximum),
+          // A counter that was never spent has no time, and is full at any clock.
+          storedEmptyTime(action.user().has("energy") ? action.user()["energy"].toInt64() : fullMark),
           // A counter that was empty later than now, as a clock set back finds it, is empty, not in debt.
-          emptyTime(std::min(storedEmptyTime, action.now())), fullMark(action.now() - secondsPerUnit * maximum) {}
+          emptyTime(std::min(storedEmptyTime, action.now())) {}
 
     /// Whether the counter waits for the clock to catch up with the time at which it was empty.
     bool waitsForClock() const { return storedEmptyTime > emptyTime; }
@@ -22,9 +24,9 @@ struct EnergyCounter {
     std::int64_t secondsPerUnit;
     std::int64_t maximum;
     std::int64_t bonus;
+    std::int64_t fullMark; ///< A counter that was empty at this time or before is full now.
     std::int64_t storedEmptyTime;
     std::int64_t emptyTime;
-    std::int64_t fullMark; ///< A counter that was empty at this time or before is full now.
 };
 
 } // namespace
@@ -68,13 +70,6 @@ void delenergy(Transaction& action, int count) {
         // Nothing goes below zero, and a counter that waits for the clock goes on waiting.
         user.set("energy",
                  std::max(std::min(start + counter.secondsPerUnit * rest, action.now()), counter.storedEmptyTime));
-    }
-}
-
-void fillUnspentEnergy(Transaction& action) {
-    if (!action.user().has("energy")) {
-        const EnergyCounter counter(action);
-        action.state().getUser().set("energy", counter.fullMark);
     }
 }
 

@@ -6,7 +6,8 @@ namespace rollgrave::server {
 
 // Energy is stored as the time at which the counter was empty ("energy"), the seconds per unit ("tmenrg"), the most
 // that comes back by itself ("maxenrg") and bonus units on top ("addenrg"). A counter that was empty later than now,
-// as a clock set back finds it, keeps that time and stays empty until the clock has caught up with it.
+// as a clock set back finds it, keeps that time and stays empty until the clock has caught up with it. A counter that
+// was never spent has no time and is full at any clock.
 
 int getEnergy(const Transaction& action);
 /// What does not fit below the maximum becomes bonus, or is lost without `overadd`. All becomes bonus while the counter
@@ -15,8 +16,5 @@ void addenergy(Transaction& action, int count, bool overadd = true);
 /// Spends the bonus first; never goes below zero.
 void delenergy(Transaction& action, int count);
 void infoEnergy(Transaction& action);
-/// Gives a counter that was never spent the empty time of a full one, which the client counts with as well, so that it
-/// is full whatever the clock says: an absent time reads as 1970, which a clock at 1970 would count as empty.
-void fillUnspentEnergy(Transaction& action);
 
 } // namespace rollgrave::server

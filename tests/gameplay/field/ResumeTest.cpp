@@ -93,11 +93,16 @@ TEST_F(ResumeTest, AWriteThatFailsDuringThePlayAtTheExitOrAtAResumeKeepsTheFileB
     expectProblems(host, {"progress cannot be saved", "WRITE FILE ERROR", "Error while save game"});
 }
 
-TEST_F(ResumeTest, BonusLevelsAndBrokenFilesStartAfresh) {
+TEST_F(ResumeTest, BonusLevelsBrokenFilesAndTheFilesOfOtherLevelsStartAfresh) {
     LevelRecord saved(13, 5);
     saved.set({0, 0}, {1, 9});
     const Value empty = Value::object({{"m", 5}, {"d", Value::array({Value::array(), Value::array()})}});
-    for (const auto& [file, levelId] : {std::pair{saved.toValue(), 20001}, {empty, 3}, {"text", 3}}) {
+    Value ofAnotherLevel = saved.toValue();
+    ofAnotherLevel.set("level", 4);
+    Value owingNoItem = saved.toValue();
+    owingNoItem.set("boosts", Value::array({99999}));
+    for (const auto& [file, levelId] :
+         {std::pair{saved.toValue(), 20001}, {empty, 3}, {"text", 3}, {ofAnotherLevel, 3}, {owingNoItem, 3}}) {
         create({.pieces = other.pieces, .id = levelId});
         core::Utils::writeAmf(GameSaveController::SAVE_FILE, file);
         settle();

@@ -13,8 +13,11 @@ protected:
     void lose() {
         adverts.ready = false;
         opened(gui::GameLoseWindowOffer::of(
-            newPlay(), [this](const model::Item* boost) { outcomes.push_back(boost->getModelId()); },
-            [this] { outcomes.push_back("given up"); }));
+            newPlay(),
+            {.onPaying = [this](const model::Item* boost) { return debts.emplace_back(boost->getModelId()), true; },
+             .onRefused = [this](const model::Item* boost) { debts.push_back("refused " + boost->getModelId()); },
+             .onContinue = [this](const model::Item* boost) { outcomes.push_back(boost->getModelId()); },
+             .onGiveUp = [this] { outcomes.push_back("given up"); }}));
     }
 
     void pressOffer(const std::string& slot) { tap(shown("btn", content().clip(slot))->localToGlobal()); }
@@ -25,6 +28,7 @@ protected:
     }
 
     std::vector<std::string> outcomes;
+    std::vector<std::string> debts; ///< what the level was asked to keep before each payment, and took back
 };
 
 TEST_F(LoseWindowTest, ARefusalByTheServerContinuesNothing) {
@@ -39,6 +43,9 @@ TEST_F(LoseWindowTest, ARefusalByTheServerContinuesNothing) {
     store.credit();
     host.run(1);
     EXPECT_THAT(outcomes, testing::IsEmpty());
+    // The payment that reached the server was announced to the level before it was sent, and its refusal takes that
+    // back.
+    EXPECT_THAT(debts, testing::ElementsAre("boost_continue", "refused boost_continue"));
     EXPECT_EQ(topWindow(), "GameLoseWindowOffer");
     EXPECT_EQ(core::Game::touchLockCount(), 0);
     expectProblems(host, {"AMF ERROR: not_enaugh_item_count\n"});

@@ -207,7 +207,7 @@ TEST_F(SentAmountsTest, ShopsAskForThePositionThatWasTapped) {
          .open =
              [this] {
                  adverts.ready = false;
-                 gui::GameLoseWindowOffer::of(newPlay(), {}, {});
+                 gui::GameLoseWindowOffer::of(newPlay(), {.onPaying = [](const model::Item*) { return true; }});
              },
          .act = [this] { tap(shown("btn", content().clip("item_2"))->localToGlobal()); },
          .action = "itembuyuse",

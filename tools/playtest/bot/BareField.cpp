@@ -24,7 +24,7 @@ public:
     void showFirstTutorCard(Callback onClose) override { onClose ? onClose() : void(); }
     void showPrizeWheel(const model::UserAdType&, Callback) override {}
     void showExit(ExitChoices) override {}
-    void showLose(const Stats&, std::function<void(const model::Item*)>, Callback) override { lost = true; }
+    void showLose(const Stats&, LoseChoices) override { lost = true; }
     void showWin(WinKind, const Stats&, Callback) override {}
     void showKeyChests() override {}
     void showBallsShop() override {}

@@ -35,15 +35,14 @@ ClipPtr makeContinueCard(std::string_view symbol, const std::string& title, cons
 
 } // namespace
 
-std::shared_ptr<GameLoseWindowOffer> GameLoseWindowOffer::of(gameplay::GameStatsPtr stats, ContinueCallback onContinue,
-                                                             Callback onGiveUp) {
+std::shared_ptr<GameLoseWindowOffer> GameLoseWindowOffer::of(gameplay::GameStatsPtr stats, Choices choices) {
     scheduleInterstitial(model::UserAdType::LOSE_LEVEL, stats);
-    return shown(create<GameLoseWindowOffer>(std::move(stats), std::move(onContinue), std::move(onGiveUp)));
+    return shown(create<GameLoseWindowOffer>(std::move(stats), std::move(choices)));
 }
 
-GameLoseWindowOffer::GameLoseWindowOffer(gameplay::GameStatsPtr stats, ContinueCallback onContinue, Callback onGiveUp)
-    : ResultWindow(Outcome::Lost), stats_(std::move(stats)), onContinue_(std::move(onContinue)),
-      onGiveUp_(std::move(onGiveUp)), offers_(Game::getStaticData().getLoseLevelData().getCurrentLooseData()) {}
+GameLoseWindowOffer::GameLoseWindowOffer(gameplay::GameStatsPtr stats, Choices choices)
+    : ResultWindow(Outcome::Lost), stats_(std::move(stats)), choices_(std::move(choices)),
+      offers_(Game::getStaticData().getLoseLevelData().getCurrentLooseData()) {}
 
 void GameLoseWindowOffer::fill() {
     content().setText("title", core::tr("fail_title"));
@@ -109,46 +108,64 @@ ClipPtr GameLoseWindowOffer::makeAdvertCard(const model::UserAdType& kind) {
         stats_->onFreeRemoveUse();
         playOn(boost, Resume::AtOnce);
     };
-    AdvertButtons::offerAdvert(
-        *card, {.kind = kind, .onGranted = scope().guard(onWatched), .adButton = "btn", .cinemaY = CARD_CINEMA_Y});
+    const AdvertOffer offer{.kind = kind,
+                            .onGranted = scope().guard(onWatched),
+                            .adButton = "btn",
+                            .cinemaY = CARD_CINEMA_Y,
+                            .onRefused = [onRefused = choices_.onRefused, boost] { onRefused(boost); }};
+    AdvertButtons::offerAdvert(*card, offer);
+    // The level is kept before the advert starts, since its reward is stored before the window hears of it. An
+    // advert left unwatched leaves the level kept until the player gives up or plays on.
+    toolkit::Clip& button = card->clip("btn");
+    button.onClick([this, boost, watch = AdvertButtons::watch(offer, button)] {
+        if (choices_.onPaying(boost)) {
+            watch();
+        }
+    });
     return card;
 }
 
+model::AnswerCallback GameLoseWindowOffer::onPaid(const model::Item* boost, Resume resume) {
+    return model::AMF::readInto([onRefused = choices_.onRefused, boost, onPaid = scope().guard([this, boost, resume] {
+        playOn(boost, resume);
+    })](const Value& answer) {
+        if (answer["error"].isNone()) {
+            onPaid();
+        } else {
+            onRefused(boost);
+        }
+    });
+}
+
 void GameLoseWindowOffer::useBought(const model::Item* boost) {
-    // A player who gave up while the store was at work keeps the boost.
-    if (!isHiding()) {
-        Game::getUser().getItems().itemUse(boost, 1,
-                                           scope().guard([this, boost] { playOn(boost, Resume::WhenAllClosed); }));
+    // A player who gave up while the store was at work keeps the boost, as one whose level cannot be kept for it.
+    if (!isHiding() && Game::getChecks().enaughItem(model::ItemCount(boost, 1)) && choices_.onPaying(boost)) {
+        model::Queries::itemUse(boost, 1, onPaid(boost, Resume::WhenAllClosed));
     }
 }
 
 void GameLoseWindowOffer::buyAndUse(const model::ShopItem& position) {
-    if (!Game::getChecks().price(position.getPrice())) {
-        return;
+    if (Game::getChecks().price(position.getPrice()) && choices_.onPaying(position.getItem())) {
+        model::Queries::itemBuyAndUse(position, 1, 1, onPaid(position.getItem(), Resume::AtOnce));
     }
-    const auto onAnswer = [this, boost = position.getItem()](const Value& answer) {
-        if (answer["error"].isNone()) {
-            playOn(boost, Resume::AtOnce);
-        }
-    };
-    model::Queries::itemBuyAndUse(position, 1, 1, model::AMF::readInto(scope().guard(onAnswer)));
 }
 
 void GameLoseWindowOffer::playOn(const model::Item* boost, Resume resume) {
-    if (!std::exchange(onGiveUp_, {})) {
+    if (!std::exchange(choices_.onGiveUp, {})) {
         return;
     }
     if (resume == Resume::AtOnce) {
-        onContinue_(boost);
+        choices_.onContinue(boost);
     } else {
-        WindowContainer::current()->whenAllClose().then([onContinue = onContinue_, boost] { onContinue(boost); });
+        WindowContainer::current()->whenAllClose().then(
+            [onContinue = choices_.onContinue, boost] { onContinue(boost); });
     }
     hide();
 }
 
 void GameLoseWindowOffer::realHide(bool sound) {
     ResultWindow::realHide(sound);
-    model::notify(std::exchange(onGiveUp_, {}));
+    model::notify(std::exchange(choices_.onGiveUp, {}));
 }
 
 } // namespace rollgrave::gui

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "gameplay/level/GameStats.h"
+#include "gameplay/ports/LevelWindows.h"
 #include "gui/windows/shared/ResultWindow.h"
+#include "model/Callbacks.h"
 #include "model/tables/economy/LoseLevelData.h"
 
 namespace rollgrave::gui {
@@ -9,13 +11,11 @@ namespace rollgrave::gui {
 /// After a lost level: up to two ways to play on, for real money, game money or an advert. Closing it gives up.
 class GameLoseWindowOffer final : public ResultWindow {
 public:
-    using ContinueCallback = std::function<void(const model::Item* boost)>;
+    using Choices = gameplay::LevelWindows::LoseChoices;
 
-    /// Exactly one of the callbacks runs.
-    static std::shared_ptr<GameLoseWindowOffer> of(gameplay::GameStatsPtr stats, ContinueCallback onContinue,
-                                                   Callback onGiveUp);
+    static std::shared_ptr<GameLoseWindowOffer> of(gameplay::GameStatsPtr stats, Choices choices);
 
-    GameLoseWindowOffer(gameplay::GameStatsPtr stats, ContinueCallback onContinue, Callback onGiveUp);
+    GameLoseWindowOffer(gameplay::GameStatsPtr stats, Choices choices);
 
     std::string_view getClassName() const override { return "GameLoseWindowOffer"; }
 
@@ -32,13 +32,14 @@ private:
     toolkit::ClipPtr makeShopCard(const std::shared_ptr<const model::ShopItem>& position);
     toolkit::ClipPtr makeAdvertCard(const model::UserAdType& kind);
 
+    /// Plays on once the payment's answer has come, or takes the level's debt back when it was refused.
+    model::AnswerCallback onPaid(const model::Item* boost, Resume resume);
     void useBought(const model::Item* boost);
     void buyAndUse(const model::ShopItem& position);
     void playOn(const model::Item* boost, Resume resume);
 
     gameplay::GameStatsPtr stats_;
-    ContinueCallback onContinue_;
-    Callback onGiveUp_;
+    Choices choices_;                            ///< `onGiveUp` is emptied once either way has been taken.
     std::map<int, model::LoseLevelItem> offers_; ///< By position, 1 and 2.
 };
 
