@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 
 namespace rollgrave::playtest {
 
@@ -16,6 +17,29 @@ namespace {
 
 /// Long enough for entrances to end and for delayed buttons to fade in.
 constexpr double POSING_SECONDS = 3.5;
+
+/// Writes the boxes that the windows draw each text in, or adds a failure where those packed for the language differ.
+void compareTextBoxes(const TextBoxes& boxes, const std::string& file, std::vector<std::string>& failures) {
+    const Value found = boxes.table();
+    const std::string& language = boxes.language();
+    if (!file.empty()) {
+        std::ofstream out(file, std::ios::binary);
+        out << TextBoxes::toSource(found);
+        if (!out.flush()) {
+            failures.push_back(fmt::format("cannot write {}", file));
+        }
+        return;
+    }
+    if (const std::vector<std::string> keys = TextBoxes::differences(boxes.packed(), found); !keys.empty()) {
+        constexpr std::size_t NAMED = 8;
+        const std::vector<std::string> named(keys.begin(), keys.begin() + std::min(keys.size(), NAMED));
+        failures.push_back(fmt::format("the windows draw the texts of {} keys, such as '{}', in other boxes than the "
+                                       "language update's check measures them "
+                                       "in; write them again with `playtest --check-texts --lang {} --write-text-boxes "
+                                       "content/texts/boxes/{}.json`",
+                                       keys.size(), join(named, "', '"), language, language));
+    }
+}
 
 } // namespace
 
@@ -74,8 +98,9 @@ std::vector<std::string> Gallery::names() const {
     return names;
 }
 
-void Gallery::checkTexts(const Session::Options& options, const Exhibit& exhibit) {
-    Session session(options);
+void Gallery::checkTexts(const Session::Options& options, const Exhibit& exhibit, TextBoxes& boxes) {
+    // Each run of the game that the staging starts traces its texts.
+    Session session(options, [&boxes] { boxes.traceTranslations(); });
     giveLevel(session, exhibit.level);
     closeAllWindows(session);
     exhibit.staging(session);
@@ -85,6 +110,8 @@ void Gallery::checkTexts(const Session::Options& options, const Exhibit& exhibit
             session.rotate();
             session.wait(POSING_SECONDS);
         }
+        // The whole stage, for the texts of the screen that the window hides as well.
+        boxes.note(core::Game::getStage());
         if (const DisplayObjectPtr window = topWindowNode()) {
             for (const std::string& spill : spilledTexts(*window)) {
                 spills.push_back(fmt::format("{}: {}", way, spill));
@@ -101,6 +128,7 @@ void Gallery::draw(const Session::Options& options, const Request& request) cons
         std::filesystem::create_directories(request.folder);
     }
     std::vector<std::string> failures;
+    TextBoxes boxes;
     for (const Exhibit& exhibit : exhibits_) {
         if (!contains(exhibit.name, request.filter)) {
             continue;
@@ -110,7 +138,7 @@ void Gallery::draw(const Session::Options& options, const Request& request) cons
         }
         try {
             if (request.checkTexts) {
-                checkTexts(options, exhibit);
+                checkTexts(options, exhibit, boxes);
                 continue;
             }
             Session session(options);
@@ -131,6 +159,9 @@ void Gallery::draw(const Session::Options& options, const Request& request) cons
         } catch (const std::exception& error) {
             failures.push_back(fmt::format("{}: {}", exhibit.name, error.what()));
         }
+    }
+    if (request.checkTexts && request.filter.empty()) {
+        compareTextBoxes(boxes, request.textBoxesFile, failures);
     }
     if (!failures.empty()) {
         throw Failure(join(failures, "\n"));
