@@ -72,6 +72,9 @@ TEST_F(LanguageUpdateTest, ATextIsJudgedInTheBoxesWhereTheWindowsDrawItsKey) {
         {"play", "Play now", true},
         {"tutor_first_desc", aQuarterLonger(english["tutor_first_desc"].toText()), true},
         {"back_to_game", aQuarterLonger(english["back_to_game"].toText()), false},
+        // Turned, the boost's window would leave the number alone on the second line.
+        {"item_desc_22", "Weakens all of the zombies @1%", false},
+        {"item_desc_22", "Weakens all of the zombies\u00A0@1%", true},
     };
     int version = 1000;
     for (const auto& [key, text, adopted] : cases) {
@@ -80,7 +83,7 @@ TEST_F(LanguageUpdateTest, ATextIsJudgedInTheBoxesWhereTheWindowsDrawItsKey) {
         texts.set(key, text);
         server.sandbox.publish("lang_en.amf", ++version, texts);
         boot();
-        EXPECT_EQ(core::tr(key), adopted ? text : english[key].toText());
+        EXPECT_EQ(core::tr(key, 40), core::Localization::filledIn(adopted ? text : english[key].toText(), {"40"}));
         EXPECT_EQ(runtime().storage().exists("lang_en.amf"), adopted);
         if (adopted) {
             ASSERT_TRUE(runtime().storage().remove("lang_en.amf"));

@@ -48,9 +48,12 @@ std::string problemInGlyphs(const std::u32string& variant, const BitmapFont& fon
 }
 
 /// Why a text laid out in a box does not read there; empty when it does. `designSize` is the format's size.
-std::string problemInFit(const TextLayout& layout, double designSize) {
+std::string problemInFit(const std::u32string& text, const TextLayout& layout, double designSize) {
     if (const double share = layout.fontSize / designSize; share < toolkit::ClipText::SMALLEST_SHARE) {
         return fmt::format("shrinks to {:.0f} % of its size", share * 100);
+    }
+    if (const std::u32string alone = toolkit::ClipText::loneNumberLine(text, layout); !alone.empty()) {
+        return fmt::format("leaves \"{}\" alone on a line", trim(encodeUtf8(alone)));
     }
     return {};
 }
@@ -72,7 +75,7 @@ std::string problemInBox(const std::vector<std::string>& variants, const Value& 
     for (const std::string& variant : variants) {
         const std::u32string shown = decodeUtf8(core::Localization::filledIn(variant, arguments));
 
-        if (std::string problem = problemInFit(layOutText(shown, font, format, bounds), format.size);
+        if (std::string problem = problemInFit(shown, layOutText(shown, font, format, bounds), format.size);
             !problem.empty()) {
             return fmt::format("{} in a box of {:.0f}x{:.0f} at {:.0f}", problem, bounds.width, bounds.height,
                                format.size);
@@ -99,7 +102,8 @@ std::string problemWhereShippedFits(const std::vector<std::string>& variants, co
     const TextFormat format = designFormat(font);
     for (const std::string& variant : variants) {
         const std::u32string shown = decodeUtf8(variant);
-        if (std::string problem = problemInFit(layOutText(shown, font, format, box), format.size); !problem.empty()) {
+        if (std::string problem = problemInFit(shown, layOutText(shown, font, format, box), format.size);
+            !problem.empty()) {
             return problem + " where the shipped text fits";
         }
     }
