@@ -33,11 +33,11 @@ void compareTextBoxes(const TextBoxes& boxes, const std::string& file, std::vect
     if (const std::vector<std::string> keys = TextBoxes::differences(boxes.packed(), found); !keys.empty()) {
         constexpr std::size_t NAMED = 8;
         const std::vector<std::string> named(keys.begin(), keys.begin() + std::min(keys.size(), NAMED));
-        failures.push_back(fmt::format("the windows draw the texts of {} keys, such as '{}', in other boxes than the "
-                                       "language update's check measures them "
-                                       "in; write them again with `playtest --check-texts --lang {} --write-text-boxes "
-                                       "content/texts/boxes/{}.json`",
-                                       keys.size(), join(named, "', '"), language, language));
+        failures.push_back(
+            fmt::format("the windows draw the texts of {} keys, such as '{}', in other boxes than "
+                        "the language update's check measures them in; write them again with "
+                        "`playtest --check-texts --lang {} --write-text-boxes content/texts/boxes/{}.json`",
+                        keys.size(), join(named, "', '"), language, language));
     }
 }
 
