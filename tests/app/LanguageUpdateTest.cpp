@@ -51,6 +51,47 @@ TEST_F(LanguageUpdateTest, ATextThatAWindowWouldShowBlankBoxedOrShrunkIsNeitherA
     test::expectProblems(host, {"[FileLoader] update file lang_en.amf refused, the copy in use is kept: "});
 }
 
+/// The text with its own beginning added, a quarter as long again.
+std::string aQuarterLonger(const std::string& text) {
+    return text + text.substr(0, text.size() / 4);
+}
+
+TEST_F(LanguageUpdateTest, ATextIsJudgedInTheBoxesWhereTheWindowsDrawItsKey) {
+    boot();
+    const Value english = shippedTexts("en");
+    struct Case {
+        const char* key;
+        std::string text;
+        bool adopted;
+    };
+    // The map's buttons hold a word as long as the French one, and the first tutorial card, upright and turned, a
+    // longer text; the rating window's button already shrinks its English text to 88 %.
+    const Case cases[] = {
+        {"shop", "Shopping", true},
+        {"shop", "Emporium", true},
+        {"play", "Play now", true},
+        {"tutor_first_desc", aQuarterLonger(english["tutor_first_desc"].toText()), true},
+        {"back_to_game", aQuarterLonger(english["back_to_game"].toText()), false},
+        // Turned, the boost's window would leave the number alone on the second line.
+        {"item_desc_22", "Weakens all of the zombies @1%", false},
+        {"item_desc_22", "Weakens all of the zombies\u00A0@1%", true},
+    };
+    int version = 1000;
+    for (const auto& [key, text, adopted] : cases) {
+        SCOPED_TRACE(text);
+        Value texts = english;
+        texts.set(key, text);
+        server.sandbox.publish("lang_en.amf", ++version, texts);
+        boot();
+        EXPECT_EQ(core::tr(key, 40), core::Localization::filledIn(adopted ? text : english[key].toText(), {"40"}));
+        EXPECT_EQ(runtime().storage().exists("lang_en.amf"), adopted);
+        if (adopted) {
+            ASSERT_TRUE(runtime().storage().remove("lang_en.amf"));
+        }
+    }
+    test::expectProblems(host, {"[FileLoader] update file lang_en.amf refused, the copy in use is kept: "});
+}
+
 TEST_F(LanguageUpdateTest, EveryShippedLanguageAndATextThatStillReadsAreAdopted) {
     constexpr int ENGLISH_VERSION = 2000;
     boot();

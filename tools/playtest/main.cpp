@@ -59,6 +59,12 @@ int main(int argc, char** argv) {
     auto* texts = commandLine.add_flag("--check-texts", pictures.checkTexts,
                                        "Instead of pictures, check that no text of a window leaves its box or the "
                                        "screen, upright and turned");
+    commandLine
+        .add_option("--write-text-boxes", pictures.textBoxesFile,
+                    "Write where the windows draw each text into this file, for the language update's check, rather "
+                    "than compare them with those packed")
+        ->type_name("FILE")
+        ->needs(texts);
     auto* surveys = commandLine.add_flag("--survey")
                         ->description("Let bots play the levels, and print how hard each is")
                         ->excludes(script)

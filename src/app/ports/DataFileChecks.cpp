@@ -5,6 +5,7 @@
 #include "app/ports/LevelChecks.h"
 #include "app/ports/TextChecks.h"
 #include "core/data/FileLoader.h"
+#include "core/log/Log.h"
 #include "engine/base/Amf3.h"
 #include "model/tables/DesignRules.h"
 #include "model/tables/items/Drops.h"
@@ -18,6 +19,12 @@ bool isLanguageTable(std::string_view fileName) {
     return fileName.starts_with("lang_") && fileName.ends_with(".amf");
 }
 
+/// "de" of "lang_de.amf".
+std::string_view languageOf(std::string_view fileName) {
+    constexpr std::size_t PREFIX = std::string_view("lang_").size();
+    return fileName.substr(PREFIX, fileName.size() - PREFIX - std::string_view(".amf").size());
+}
+
 } // namespace
 
 std::string DataFileChecks::problemInTable(std::string_view fileName, const Value& content) const {
@@ -25,7 +32,7 @@ std::string DataFileChecks::problemInTable(std::string_view fileName, const Valu
         return problemInDesign(content);
     }
     if (isLanguageTable(fileName)) {
-        return problemInTexts(content, core::FileLoader::getInstance().loadShipped(fileName));
+        return problemInTexts(languageOf(fileName), content, core::FileLoader::getInstance().loadShipped(fileName));
     }
     return {};
 }
@@ -70,15 +77,21 @@ std::string DataFileChecks::problemInLevelRecord(int id, const Value& record) {
     return problemInPlayedLevel(id, record);
 }
 
-std::string DataFileChecks::problemInTexts(const Value& texts, const Value& shipped) {
+std::string DataFileChecks::problemInTexts(std::string_view language, const Value& texts, const Value& shipped) {
     if (!texts.isObject()) {
         return "the texts are no table";
     }
+    const Value& boxes = textBoxesOf(language);
+    if (!boxes.isObject()) {
+        core::logE(fmt::format("the build has no boxes of the texts of '{}' to measure them in", language));
+        return "cannot be measured: the build has no boxes for its texts";
+    }
+    const std::string font = mostUsedFont(boxes);
     for (const auto& [key, text] : shipped) {
         if (!texts.has(key)) {
             return fmt::format("the text '{}' is missing", key);
         }
-        if (const std::string problem = problemInShownText(texts[key], text); !problem.empty()) {
+        if (const std::string problem = problemInShownText(texts[key], text, boxes[key], font); !problem.empty()) {
             return fmt::format("the text '{}' {}", key, problem);
         }
     }
@@ -99,7 +112,7 @@ std::string DataFileChecks::problemInFile(std::string_view fileName, ByteView by
         return {};
     }
     if (isLanguageTable(fileName)) {
-        return problemInTexts(*content, shipped);
+        return problemInTexts(languageOf(fileName), *content, shipped);
     }
     return fileName == core::FileLoader::DATA_FILE ? problemInDesign(*content) : std::string();
 }

@@ -16,8 +16,9 @@ public:
     /// Each is empty when the game can take the file as it stands.
     static std::string problemInDesign(const Value& design);
     static std::string problemInLevelRecord(int id, const Value& record);
-    /// `shipped` is the table of the same language that came with the build: each of its keys needs a text.
-    static std::string problemInTexts(const Value& texts, const Value& shipped);
+    /// `shipped` is the table of the same language that came with the build: each of its keys needs a text, which
+    /// is measured where the windows draw that key in this language.
+    static std::string problemInTexts(std::string_view language, const Value& texts, const Value& shipped);
     /// The encoded file, as it is stored or downloaded.
     static std::string problemInFile(std::string_view fileName, ByteView bytes, const Value& shipped = {});
 };

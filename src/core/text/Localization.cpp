@@ -110,10 +110,23 @@ std::string Localization::translate(std::string_view key, const std::vector<std:
         }
         return fmt::format("@{}", key);
     }
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        text = replaceFirst(text, fmt::format("@{}", index + 1), arguments[index]);
+    text = filledIn(text, arguments);
+    if (const Witness& told = witness()) {
+        told(key, arguments, text);
     }
-    return withoutPlaceholders(text);
+    return text;
+}
+
+std::string Localization::filledIn(std::string_view text, const std::vector<std::string>& arguments) {
+    std::string filled(text);
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        filled = replaceFirst(filled, fmt::format("@{}", index + 1), arguments[index]);
+    }
+    return withoutPlaceholders(filled);
+}
+
+Localization::Witness& Localization::witness() {
+    return runState<Localization>().witness_;
 }
 
 Localization::KeyReport& Localization::usedKeys() {

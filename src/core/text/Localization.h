@@ -2,6 +2,7 @@
 
 #include "engine/base/Value.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,6 +35,15 @@ public:
     /// One of the key's variants with "@1", "@2" ... filled in; "@" and the key when there is none.
     static std::string translate(std::string_view key, const std::vector<std::string>& arguments);
 
+    /// A text with "@1", "@2" ... filled in by `arguments`, and those that remain taken out.
+    static std::string filledIn(std::string_view text, const std::vector<std::string>& arguments);
+
+    /// Told of each text that `translate` gives, with its key and arguments; for tools that trace a shown text back
+    /// to its key. Empty unless set.
+    using Witness =
+        std::function<void(std::string_view key, const std::vector<std::string>& arguments, const std::string& text)>;
+    static Witness& witness();
+
     static KeyReport& usedKeys();
     static KeyReport& notTranslatedKeys();
     static void onSendUsedKeysCount() { usedKeys().markSent(); }
@@ -48,6 +58,7 @@ private:
     Table english_;
     KeyReport used_;
     KeyReport notTranslated_;
+    Witness witness_;
 };
 
 /// The text of a key in the player's language. Arguments are texts or numbers.

@@ -1,9 +1,11 @@
 #include "packer/texts/Texts.h"
 
 #include "engine/base/Amf3.h"
+#include "engine/base/Json.h"
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fmt/ranges.h>
 #include <span>
 
@@ -78,6 +80,28 @@ bool isTextKey(std::string_view key) {
     });
 }
 
+/// Each `texts/boxes/<language>.json`, which `playtest` writes from the windows, by its language.
+Value readTextBoxes(Job& job) {
+    Value boxes = Value::object();
+    SourceFaults faults;
+    for (const std::string& file : job.list("texts/boxes", ".json")) {
+        faults.collect([&] {
+            const std::string language = std::filesystem::path(file).stem().string();
+            if (std::ranges::find(TEXT_LOCALES, language) == TEXT_LOCALES.end()) {
+                fail(Place{file, 1}, "'{}' is no language of the game; they are {}", language,
+                     fmt::join(TEXT_LOCALES, " "));
+            }
+            const std::optional<Value> table = tryParseJson(job.read(file));
+            if (!table || !table->isObject()) {
+                fail(Place{file, 1}, "the boxes of a language are a JSON object of keys");
+            }
+            boxes.set(language, *table);
+        });
+    }
+    faults.raise();
+    return boxes;
+}
+
 } // namespace
 
 std::string keyLine() {
@@ -134,6 +158,7 @@ void planTexts(Plan& plan) {
             job.write(fmt::format("lang_{}.amf", TEXT_LOCALES[index]), encodeAmf3(table));
         }
     });
+    plan.add("text boxes", [](Job& job) { job.write("text_boxes.amf", encodeAmf3(readTextBoxes(job))); });
 }
 
 } // namespace rollgrave::packer

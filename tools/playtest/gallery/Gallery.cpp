@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 
 namespace rollgrave::playtest {
 
@@ -26,6 +27,29 @@ constexpr int TABLET_LONG_SIDE = 2048;
 /// windows.
 constexpr std::array TABLET_VIEWS{"map-1",         "level-1",         "field-boss-1",  "panels-bonus",
                                   "panels-volley", "GameEnterWindow", "GameWinWindow", "BankWindow"};
+
+/// Writes the boxes that the windows draw each text in, or adds a failure where those packed for the language differ.
+void compareTextBoxes(const TextBoxes& boxes, const std::string& file, std::vector<std::string>& failures) {
+    const Value found = boxes.table();
+    const std::string& language = boxes.language();
+    if (!file.empty()) {
+        std::ofstream out(file, std::ios::binary);
+        out << TextBoxes::toSource(found);
+        if (!out.flush()) {
+            failures.push_back(fmt::format("cannot write {}", file));
+        }
+        return;
+    }
+    if (const std::vector<std::string> keys = TextBoxes::differences(boxes.packed(), found); !keys.empty()) {
+        constexpr std::size_t NAMED = 8;
+        const std::vector<std::string> named(keys.begin(), keys.begin() + std::min(keys.size(), NAMED));
+        failures.push_back(
+            fmt::format("the windows draw the texts of {} keys, such as '{}', in other boxes than "
+                        "the language update's check measures them in; write them again with "
+                        "`playtest --check-texts --lang {} --write-text-boxes content/texts/boxes/{}.json`",
+                        keys.size(), join(named, "', '"), language, language));
+    }
+}
 
 } // namespace
 
@@ -107,8 +131,9 @@ Session::Options Gallery::optionsFor(const Session::Options& options, const Exhi
     return chosen;
 }
 
-void Gallery::checkTexts(const Session::Options& options, const Exhibit& exhibit) {
-    Session session(optionsFor(options, exhibit));
+void Gallery::checkTexts(const Session::Options& options, const Exhibit& exhibit, TextBoxes& boxes) {
+    // Each run of the game that the staging starts traces its texts.
+    Session session(optionsFor(options, exhibit), [&boxes] { boxes.traceTranslations(); });
     giveLevel(session, exhibit.level);
     closeAllWindows(session);
     exhibit.staging(session);
@@ -118,6 +143,8 @@ void Gallery::checkTexts(const Session::Options& options, const Exhibit& exhibit
             session.rotate();
             session.wait(POSING_SECONDS);
         }
+        // The whole stage, for the texts of the screen that the window hides as well.
+        boxes.note(core::Game::getStage());
         if (const DisplayObjectPtr window = topWindowNode()) {
             for (const std::string& spill : spilledTexts(*window)) {
                 spills.push_back(fmt::format("{}: {}", way, spill));
@@ -134,6 +161,7 @@ void Gallery::draw(const Session::Options& options, const Request& request) cons
         std::filesystem::create_directories(request.folder);
     }
     std::vector<std::string> failures;
+    TextBoxes boxes;
     for (const Exhibit& exhibit : exhibits_) {
         if (!contains(exhibit.name, request.filter)) {
             continue;
@@ -143,7 +171,7 @@ void Gallery::draw(const Session::Options& options, const Request& request) cons
         }
         try {
             if (request.checkTexts) {
-                checkTexts(options, exhibit);
+                checkTexts(options, exhibit, boxes);
                 continue;
             }
             Session session(optionsFor(options, exhibit));
@@ -164,6 +192,9 @@ void Gallery::draw(const Session::Options& options, const Request& request) cons
         } catch (const std::exception& error) {
             failures.push_back(fmt::format("{}: {}", exhibit.name, error.what()));
         }
+    }
+    if (request.checkTexts && request.filter.empty()) {
+        compareTextBoxes(boxes, request.textBoxesFile, failures);
     }
     if (!failures.empty()) {
         throw Failure(join(failures, "\n"));

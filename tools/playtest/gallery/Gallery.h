@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/Session.h"
+#include "playtest/gallery/TextBoxes.h"
 
 namespace rollgrave::playtest {
 
@@ -19,6 +20,9 @@ public:
         bool turned = false; ///< The device is turned to landscape before each picture is taken.
         /// Instead of pictures: that no text of any window leaves its box or the screen, upright and turned.
         bool checkTexts = false;
+        /// With `checkTexts`: where to write the boxes that the windows draw each text in, rather than compare them
+        /// with those packed for the language.
+        std::string textBoxesFile;
     };
 
     Gallery();
@@ -49,8 +53,9 @@ private:
 
     /// Adds a copy of some of the pictures drawn on a tablet, named "tablet-NAME".
     void addTabletViews();
-    /// Stages it and checks the texts of its window, upright and then turned.
-    static void checkTexts(const Session::Options& options, const Exhibit& exhibit);
+    /// Stages it and checks the texts of its window, upright and then turned, noting where each text on the stage is
+    /// drawn.
+    static void checkTexts(const Session::Options& options, const Exhibit& exhibit, TextBoxes& boxes);
 
     std::vector<Exhibit> exhibits_;
 };

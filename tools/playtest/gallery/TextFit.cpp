@@ -66,6 +66,11 @@ void collect(const DisplayObject& node, const DisplayObject& root, std::vector<s
         } else if (share < toolkit::ClipText::SMALLEST_SHARE) {
             spills.push_back(fmt::format("{} \"{}\" shrinks to {:.0f} % of its size to fit its box",
                                          pathOf(*field, root), field->text(), share * 100));
+        } else if (const std::u32string alone =
+                       toolkit::ClipText::loneNumberLine(decodeUtf8(field->text()), field->layout());
+                   !alone.empty()) {
+            spills.push_back(fmt::format("{} \"{}\" leaves \"{}\" alone on a line", pathOf(*field, root), field->text(),
+                                         trim(encodeUtf8(alone))));
         }
     }
     if (const auto* holder = dynamic_cast<const Container*>(&node)) {

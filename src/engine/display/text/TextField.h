@@ -48,6 +48,11 @@ public:
     Rect textBounds() const { return layout().bounds; }
     /// Empty while no font is registered.
     const TextLayout& layout() const;
+    /// The registered font that the format names, or else the one registered first; null while there is none.
+    const std::shared_ptr<const BitmapFont>& font() const {
+        (void)layout();
+        return font_;
+    }
 
     Rect localBounds() const override;
     void render(Painter& painter) const override;

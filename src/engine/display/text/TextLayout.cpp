@@ -13,6 +13,10 @@ constexpr char32_t NO_BREAK_SPACE = 160;
 bool isBlank(char32_t code) {
     return code == U' ' || code == U'\t' || code == NO_BREAK_SPACE;
 }
+/// A no-break space shows as a blank but keeps the words on either side of it together.
+bool mayBreakAfter(char32_t code) {
+    return code == U' ' || code == U'\t';
+}
 bool isLineBreak(char32_t code) {
     return code == U'\n' || code == U'\r';
 }
@@ -82,7 +86,7 @@ private:
         for (char32_t previous = 0; next_ < text_.size() && !isLineBreak(text_[next_]); ++next_) {
             const char32_t code = isBlank(text_[next_]) ? U' ' : text_[next_];
             const Glyph& glyph = font_.glyph(code);
-            if (code == U' ') {
+            if (mayBreakAfter(text_[next_])) {
                 lastBlank = glyphs_.size();
             }
             if (format_.kerning) {
