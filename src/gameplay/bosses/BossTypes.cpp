@@ -75,7 +75,9 @@ Promise BossControllerTypeThree::travel() {
     const FieldGrid& grid = field().getGrid();
     const auto& boss = getBoss();
     const int column = runtime().random().integer(0, GAME_WIDTH - GameObjectBoss::SIZE);
-    const int highestRow = grid.getMinY() + GameObjectBoss::SIZE + 1;
+    // Its bottom row as high as it stands whole under the hidden top row, on a level shorter than the screen too,
+    // whose rows in view begin above its row 0: it never lands below the screen.
+    const int highestRow = grid.deltaY() + GameObjectBoss::SIZE;
     boss->setAnchor(
         {column, runtime().random().integer(highestRow, std::max(highestRow, grid.getMaxY() - row().getParam()))});
 
