@@ -106,8 +106,10 @@ def add_field_object(tree):
     if not count:
         raise Drift(f"{step(2)}: src/gameplay/level/ObjectKinds.h no longer counts the kinds")
     tree.replace(step(2), "src/gameplay/level/ObjectKinds.h", count.group(0), f"All {int(count.group(1)) + 1} kinds")
-    tree.insert(step(3), "src/gameplay/objects/Obstacles.h", "} // namespace", declaration + "\n", before=True)
-    tree.insert(step(3), "src/gameplay/objects/Obstacles.cpp", "} // namespace", definition + "\n", before=True)
+    # At the end of each file, inside the game's namespace rather than a file's own unnamed one.
+    closing = "} // namespace rollgrave::gameplay"
+    tree.insert(step(3), "src/gameplay/objects/Obstacles.h", closing, declaration + "\n", before=True)
+    tree.insert(step(3), "src/gameplay/objects/Obstacles.cpp", closing, definition + "\n", before=True)
     tree.insert(step(4), "src/gameplay/objects/GameObjectFactory.cpp", "case TURNSTILE_22_4_CC:",
                 indented(case, "    "))
     tree.write("content/art/field/gadgets.art", tree.read("content/art/field/gadgets.art").rstrip("\n") + "\n\n" + art)
@@ -133,7 +135,7 @@ def add_window(tree):
                 "    void showGreeting() override;")
     tree.insert(step(4), "src/gui/ports/ModelWindows.cpp", '#include "gui/ports/ModelWindows.h"',
                 '#include "gui/windows/common/GreetingWindow.h"')
-    tree.insert(step(4), "src/gui/ports/ModelWindows.cpp", "} // namespace", definition + "\n", before=True)
+    tree.insert(step(4), "src/gui/ports/ModelWindows.cpp", "} // namespace rollgrave::gui", definition + "\n", before=True)
     # Where the model calls it is the window's own business: the check leaves the game as it plays.
     tree.insert(step(5), "tools/playtest/gallery/LevelWindows.cpp", '#include "gui/',
                 '#include "gui/windows/common/GreetingWindow.h"', before=True)
