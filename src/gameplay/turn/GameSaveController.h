@@ -37,7 +37,8 @@ public:
     /// The boost's effect is on the field: a snapshot replaces the debt.
     void settle(const model::Item& boost);
     /// At the end of a turn the boosts of the turn are spent, and the turn's snapshot that follows holds what they did.
-    void settleTurn() { owed_.clear(); }
+    /// A revert owed stays: it takes the turn back.
+    void settleTurn();
     /// What a resumed play still has to apply, in the order it was paid for.
     const std::vector<const model::Item*>& owed() const { return owed_; }
     /// Remembers the field for `revert`.
@@ -56,6 +57,7 @@ private:
     };
 
     bool keepsSnapshots() const;
+    bool isOwed(const model::Item& boost) const;
     LevelSnapshot takeSnapshot() const;
     void rebuild(const LevelSnapshot& snapshot);
     /// False when it could not be written, or was not to be.
