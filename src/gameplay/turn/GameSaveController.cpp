@@ -99,18 +99,18 @@ LevelSnapshot GameSaveController::takeSnapshot() const {
 
 void GameSaveController::save() {
     // A revert owed keeps the turn's start in the file, which is what it brings back.
-    if (keepsSnapshots() && !isOwed(*revertItem())) {
+    if (keepsSnapshots() && !isOwed(revertItem())) {
         saved_ = takeSnapshot();
         writeFile();
     }
 }
 
-bool GameSaveController::isOwed(const model::Item& boost) const {
-    return std::ranges::find(owed_, &boost) != owed_.end();
+bool GameSaveController::isOwed(const model::Item* boost) const {
+    return boost && std::ranges::find(owed_, boost) != owed_.end();
 }
 
 bool GameSaveController::owe(const model::Item& boost) {
-    if (!saved_ || isOwed(boost)) {
+    if (!saved_ || isOwed(&boost)) {
         return true;
     }
     std::optional<LevelSnapshot> before;
@@ -139,7 +139,7 @@ void GameSaveController::forgive(const model::Item& boost) {
         } else {
             writeFile();
         }
-    } else if (owed_.empty()) {
+    } else if (owed_.empty() && !awaitsWin_) {
         // As the loss left it: a level lost is not resumed.
         removeSavedFile();
     }

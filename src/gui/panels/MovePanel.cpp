@@ -70,6 +70,8 @@ void MovePanel::buyRevert() {
                                           field_.getSaveController().forgive(*revert);
                                       } else {
                                           field_.restoreLevel();
+                                          // A play decided meanwhile takes nothing back, and owes nothing.
+                                          field_.getSaveController().forgive(*revert);
                                       }
                                   })));
 }
