@@ -475,6 +475,9 @@ const std::vector<InLevelPurchase>& inLevelPurchases() {
         {"the spray", "", [](auto& session) { tapBoost(session, "boost_dec_counter"); },
          [](const auto& before, const auto& now) { return now.first < before.first; },
          [] { return held("boost_dec_counter") >= 2; }},
+        {"a paid revert", "shoot -30 \n wait 0.3", [](auto& session) { playScript(session, "tap btn_restore"); },
+         [](const auto&, const auto&) { return playtest::currentField()->getStats().getMovePast() == 1; },
+         [] { return held("Money1") >= 1000; }},
     };
     return purchases;
 }

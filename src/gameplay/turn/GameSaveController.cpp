@@ -52,6 +52,10 @@ std::vector<const model::Item*> owedIn(const Value& file) {
     return owed;
 }
 
+const model::Item* revertItem() {
+    return core::Game::getStaticData().getItems().getBoostRevertMove();
+}
+
 } // namespace
 
 bool GameSaveController::hasSave() {
@@ -94,19 +98,31 @@ LevelSnapshot GameSaveController::takeSnapshot() const {
 }
 
 void GameSaveController::save() {
-    if (keepsSnapshots()) {
+    // A revert owed keeps the turn's start in the file, which is what it brings back.
+    if (keepsSnapshots() && !isOwed(revertItem())) {
         saved_ = takeSnapshot();
         writeFile();
     }
 }
 
+bool GameSaveController::isOwed(const model::Item* boost) const {
+    return boost && std::ranges::find(owed_, boost) != owed_.end();
+}
+
 bool GameSaveController::owe(const model::Item& boost) {
-    if (!saved_ || std::ranges::find(owed_, &boost) != owed_.end()) {
+    if (!saved_ || isOwed(&boost)) {
         return true;
+    }
+    std::optional<LevelSnapshot> before;
+    if (&boost == revertItem() && turnStart_) {
+        before = std::exchange(saved_, turnStart_->snapshot);
     }
     owed_.push_back(&boost);
     if (!writeFile()) {
         owed_.pop_back();
+        if (before) {
+            saved_ = std::move(before);
+        }
         return false;
     }
     return true;
@@ -117,11 +133,20 @@ void GameSaveController::forgive(const model::Item& boost) {
         return;
     }
     if (field_.getFlow().isPlaying()) {
-        writeFile();
-    } else if (owed_.empty()) {
+        // A turn that ended while a revert was owed has not been written yet.
+        if (&boost == revertItem() && !field_.isMoving()) {
+            save();
+        } else {
+            writeFile();
+        }
+    } else if (owed_.empty() && !awaitsWin_) {
         // As the loss left it: a level lost is not resumed.
         removeSavedFile();
     }
+}
+
+void GameSaveController::settleTurn() {
+    std::erase_if(owed_, [](const model::Item* boost) { return boost != revertItem(); });
 }
 
 void GameSaveController::settle(const model::Item& boost) {
@@ -170,6 +195,8 @@ bool GameSaveController::resume() {
     try {
         saved_ = LevelSnapshot::read(file);
         owed_ = owedIn(file);
+        // The file of a revert owed holds the turn's start, which is the revert's whole effect.
+        std::erase(owed_, revertItem());
     } catch (const FormatError& error) {
         saved_.reset();
         core::logE(std::string("the saved level cannot be resumed: ") + error.what());
@@ -197,6 +224,8 @@ void GameSaveController::revert() {
     if (!turnStart_) {
         return;
     }
+    // The reverted field's snapshot, written as the turn closes, replaces the debt.
+    std::erase(owed_, revertItem());
     field_.getTurn().abort();
     field_.getBoostsController().dropPrize();
     rebuild(turnStart_->snapshot);

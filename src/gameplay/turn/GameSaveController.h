@@ -32,12 +32,14 @@ public:
     /// the file holds the field as it was lost. False when that cannot be written: the boost must not be paid for then.
     /// True at once on a level that keeps no snapshots, and for a boost already owed.
     bool owe(const model::Item& boost);
-    /// Its payment was refused: the file goes back to what it held before `owe`.
+    /// Its payment was refused, or came when the play could no longer take it: the file goes back to what it held
+    /// before `owe`.
     void forgive(const model::Item& boost);
     /// The boost's effect is on the field: a snapshot replaces the debt.
     void settle(const model::Item& boost);
     /// At the end of a turn the boosts of the turn are spent, and the turn's snapshot that follows holds what they did.
-    void settleTurn() { owed_.clear(); }
+    /// A revert owed stays: it takes the turn back.
+    void settleTurn();
     /// What a resumed play still has to apply, in the order it was paid for.
     const std::vector<const model::Item*>& owed() const { return owed_; }
     /// Remembers the field for `revert`.
@@ -56,6 +58,7 @@ private:
     };
 
     bool keepsSnapshots() const;
+    bool isOwed(const model::Item* boost) const;
     LevelSnapshot takeSnapshot() const;
     void rebuild(const LevelSnapshot& snapshot);
     /// False when it could not be written, or was not to be.

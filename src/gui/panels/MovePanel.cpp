@@ -2,9 +2,12 @@
 
 #include "core/Game.h"
 #include "gameplay/field/GameContainer.h"
+#include "gameplay/turn/GameSaveController.h"
 #include "gui/hud/Layout.h"
+#include "model/controllers/GameChecks.h"
+#include "model/protocol/AMF.h"
+#include "model/protocol/Queries.h"
 #include "model/tables/StaticData.h"
-#include "model/user/UserData.h"
 
 namespace rollgrave::gui {
 namespace {
@@ -52,10 +55,25 @@ void MovePanel::layOut() {
 }
 
 void MovePanel::buyRevert() {
-    if (!field_.getStats().hasResult()) {
-        core::Game::getUser().getItems().buyAndUse(revertItem(), 1, 1,
-                                                   scope().guard([this] { field_.restoreLevel(); }));
+    const model::Item* revert = revertItem();
+    const model::ShopItemPtr position = revert ? revert->getShopItem() : nullptr;
+    gameplay::GameSaveController& save = field_.getSaveController();
+    // From before its payment on, the resume file keeps the turn's start and names the revert owed, until the
+    // reverted field's own snapshot replaces them.
+    if (!position || field_.getStats().hasResult() || !core::Game::getChecks().enaughItem(position->getPrice()) ||
+        !save.owe(*revert)) {
+        return;
     }
+    model::Queries::itemBuyAndUse(*position, 1, 1,
+                                  model::AMF::readInto(scope().guard([this, revert](const Value& answer) {
+                                      if (answer["error"].truthy()) {
+                                          field_.getSaveController().forgive(*revert);
+                                      } else {
+                                          field_.restoreLevel();
+                                          // A play decided meanwhile takes nothing back, and owes nothing.
+                                          field_.getSaveController().forgive(*revert);
+                                      }
+                                  })));
 }
 
 } // namespace rollgrave::gui

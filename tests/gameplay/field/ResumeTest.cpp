@@ -1,9 +1,11 @@
+#include "core/Game.h"
 #include "core/text/Localization.h"
 #include "core/util/Utils.h"
 #include "gameplay/aim/Player.h"
 #include "gameplay/objects/zombies/GameObjectBoss.h"
 #include "gameplay/turn/GameSaveController.h"
 #include "model/ports/Windows.h"
+#include "model/tables/StaticData.h"
 #include "support/ExpectedProblems.h"
 #include "support/FieldTest.h"
 
@@ -134,6 +136,33 @@ TEST_F(ResumeTest, TheRevertRestoresTheStartOfTheTurnWheneverItsAnswerComes) {
         EXPECT_EQ(stats().getMovePast(), 0);
         EXPECT_EQ(field->getPlayer().position(), LAUNCHER_HOME);
         EXPECT_EQ(field->getSpace().obstacles().size(), 4u);
+    }
+}
+
+TEST_F(ResumeTest, ARevertOwedKeepsTheStartOfItsTurnInTheFilePastTheTurnsEndUntilItsPaymentIsRefused) {
+    const model::Item& revert = *core::Game::getStaticData().getItems().getBoostRevertMove();
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "its answer yet to come");
+        play({{{LOCKER_MOVABLE, {5, 6}, 1}, {LOCKER_MOVABLE, {8, 5}, 9}}, 2});
+        launchAt(UP);
+        host.run(0.3);
+        ASSERT_TRUE(field->getSaveController().owe(revert));
+        settle();
+        ASSERT_EQ(stats().getMovePast(), 1) << "the turn ends before the payment's answer";
+        if (refused) {
+            field->getSaveController().forgive(revert);
+        }
+        restart();
+        play(other);
+        EXPECT_EQ(stats().getMovePast(), refused ? 1 : 0);
+        EXPECT_EQ(stats().getScore() > 0, refused);
+        // The resumed play writes its turns again.
+        shoot();
+        restart();
+        play(other);
+        EXPECT_EQ(stats().getMovePast(), refused ? 2 : 1);
+        restart();
+        core::Utils::removeAmf(GameSaveController::SAVE_FILE);
     }
 }
 
