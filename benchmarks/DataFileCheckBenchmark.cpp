@@ -12,6 +12,9 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace rollgrave::test {
 namespace {
@@ -178,14 +181,24 @@ Bytes tableWithLargestLevel() {
 
 enum class Large { Design = 1, LevelTable = 2, Level = 3 };
 
-/// The file that a large case is, and its bytes.
-std::pair<std::string, Bytes> largeFile(Large large) {
+/// The file that a large case is, and its bytes, made anew.
+std::pair<std::string, Bytes> makeLargeFile(Large large) {
     switch (large) {
     case Large::Design: return {std::string(core::FileLoader::DATA_FILE), largeDesign(LARGE_DESIGN)};
     case Large::LevelTable: return {std::string(core::FileLoader::LEVELS_FILE), largeLevelTable(LARGE_LEVEL_TABLE)};
     case Large::Level: break;
     }
     return {std::string(core::FileLoader::LEVELS_FILE), tableWithLargestLevel()};
+}
+
+/// The same, made once for the run: each repetition of a benchmark would make it again, which takes seconds.
+const std::pair<std::string, Bytes>& largeFile(Large large) {
+    static std::map<Large, std::pair<std::string, Bytes>> made;
+    auto found = made.find(large);
+    if (found == made.end()) {
+        found = made.emplace(large, makeLargeFile(large)).first;
+    }
+    return found->second;
 }
 
 /// Why the file is refused, judged as the game judges a stored or downloaded copy: a level table a level at a time,

@@ -35,6 +35,33 @@ TEST(LevelRecords, KeepsEachRecordAsItCameAndWritesTheTableThatItRead) {
     EXPECT_TRUE(LevelRecords::read(encodeAmf3(Value::object())).empty());
 }
 
+/// A table whose records share strings, and objects in arrays, so that a record's bytes in the table refer to what
+/// came before it.
+const Value SHARED = parseJson(R"({"1": {"m": 20, "name": "the gate", "d": [[1, -300000000], [5, 0.25]]},
+                                  "2": {"name": "the gate", "d": [{"name": "the gate", "m": null}, true, false, ""]},
+                                  "30": {"m": 1e300, "stars": {"m": "name", "0": [{}, {"d": {}}]}}})");
+
+TEST(LevelRecords, AJudgedTableIsKeptAsItsBytesWithEachRecordWhole) {
+    Value sparse = Value::array();
+    sparse.set(0, "the gate").set(2, Value::object({{"name", 7}}));
+    Value table = SHARED;
+    table.set(4, sparse);
+    // A record that refers to the one before it as a whole: taken as a plain reading takes it.
+    const Bytes referring = {0x0A, 0x0B, 0x01, 0x03, '1', 0x0A, 0x01, 0x03, 'm',
+                             0x04, 0x14, 0x01, 0x03, '2', 0x0A, 0x02, 0x01};
+    for (const Bytes& bytes : {encodeAmf3(TABLE), encodeAmf3(table), referring}) {
+        const LevelRecords judged = LevelRecords::readJudged(bytes);
+        const LevelRecords read = LevelRecords::read(bytes);
+        ASSERT_EQ(judged.ids(), read.ids());
+        for (const std::int64_t id : read.ids()) {
+            EXPECT_EQ(judged.get(id), read.get(id)) << id;
+        }
+        EXPECT_EQ(judged.toValue(), decodeAmf3(bytes));
+        EXPECT_EQ(decodeAmf3(judged.encode()), decodeAmf3(bytes));
+    }
+    EXPECT_EQ(LevelRecords::readJudged(encodeAmf3(table)).get(4), sparse);
+}
+
 TEST(LevelRecords, ABadTableOrARefusedRecordGivesNothing) {
     const Bytes whole = encodeAmf3(TABLE);
     const std::pair<Bytes, const char*> faults[] = {
@@ -48,6 +75,7 @@ TEST(LevelRecords, ABadTableOrARefusedRecordGivesNothing) {
     };
     for (const auto& [bytes, reason] : faults) {
         EXPECT_THAT([&] { LevelRecords::read(bytes); }, ThrowsMessage<FormatError>(HasSubstr(reason))) << reason;
+        EXPECT_THAT([&] { LevelRecords::readJudged(bytes); }, ThrowsMessage<FormatError>(HasSubstr(reason))) << reason;
     }
     const auto movesOnly = [](const std::string& key, const Value& record) {
         return record["m"].isNumber() && record["m"].toNumber() >= 1 ? "" : "level " + key + " has no balls";

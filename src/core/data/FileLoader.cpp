@@ -279,7 +279,8 @@ std::optional<FileLoader::LevelFile> FileLoader::loadStoredLevels() const {
         return readLevelFile(runtime().storage(), std::string(LEVELS_FILE), [this](ByteView bytes) {
             const std::string verdict = verdictOf(LEVELS_FILE, bytes, {});
             if (isTaken(LEVELS_FILE, verdict)) {
-                return LevelRecords::read(bytes);
+                // Its levels were judged when it was taken: they are decoded only when played.
+                return LevelRecords::readJudged(bytes);
             }
             LevelRecords records = LevelRecords::read(bytes, problemInLevel);
             rememberTaken(LEVELS_FILE, verdict);

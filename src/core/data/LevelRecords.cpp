@@ -49,6 +49,18 @@ LevelRecords LevelRecords::read(ByteView bytes, const Check& check) {
     return records;
 }
 
+LevelRecords LevelRecords::readJudged(ByteView bytes) {
+    std::optional<std::vector<std::pair<std::string, Bytes>>> members = splitAmf3Object(bytes);
+    if (!members) {
+        return read(bytes);
+    }
+    LevelRecords records;
+    for (auto& [key, record] : *members) {
+        records.records_.insert_or_assign(idOf(key), std::move(record));
+    }
+    return records;
+}
+
 LevelRecords LevelRecords::fromValue(const Value& table, const Check& check) {
     if (!table.isContainer()) {
         throw FormatError("the answer holds no table");

@@ -29,6 +29,9 @@ public:
     /// for the first record that it refuses, and `FormatError` for bytes that hold no table or a key that is no level
     /// id; nothing read is kept then.
     static LevelRecords read(ByteView bytes, const Check& check = {});
+    /// The same for the bytes of a table that was read and judged before: each record is kept as the bytes that it
+    /// takes there, written again alone, with no level decoded, where the bytes allow; else as `read` without a check.
+    static LevelRecords readJudged(ByteView bytes);
     /// The same for a table that has been decoded already.
     static LevelRecords fromValue(const Value& table, const Check& check = {});
     /// Whether the key names a level: a whole number from 1 on, written as such.

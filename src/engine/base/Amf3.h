@@ -5,6 +5,8 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// AMF3, the binary format of the data tables, the storage files and the server's answers.
 namespace rollgrave::inline engine {
@@ -62,6 +64,11 @@ std::optional<Value> tryDecodeAmf3(ByteView bytes);
 /// is a later reference to that container or to one that holds it, which gives them whole. All that copies and readings
 /// again cost stays within the bound, as when decoding whole, and a member that refers to its own container is a cycle.
 Value decodeAmf3Streamed(ByteView bytes, std::span<const std::string_view> path, const Amf3MemberTaker& take);
+/// The members of the object that `bytes` begin with, each written again alone so that `decodeAmf3` gives it as it
+/// stands there, without decoding any: in time and memory that grow with the bytes. None for bytes of a form that it
+/// does not take (anything but anonymous dynamic objects, arrays and plain values, or a reference to an object), and
+/// for bytes that end too early; what follows the object is ignored. It does not judge what a member holds.
+std::optional<std::vector<std::pair<std::string, Bytes>>> splitAmf3Object(ByteView bytes);
 /// None unless one value takes up the bytes exactly.
 std::optional<Value> tryDecodeWholeAmf3(ByteView bytes);
 /// The value of `tryDecodeWholeAmf3`, and the bytes that reading it went through: all of them when it was read, else

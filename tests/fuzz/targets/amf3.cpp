@@ -1,6 +1,7 @@
 // Any bytes, as a stored file or a server's answer. What decodes must encode again into bytes that decode. Streaming
 // the top, or its first member that is a container, must refuse what decoding whole refuses and give what it gives,
-// except that it may take what runs out of memory only when held whole.
+// except that it may take what runs out of memory only when held whole. An object split into its members, each written
+// again alone, must give the members that decoding it whole gives.
 
 #include "engine/base/Amf3.h"
 
@@ -64,6 +65,20 @@ void checkStreaming(ByteView bytes, const std::optional<Value>& whole, bool whol
     }
 }
 
+void checkSplitting(ByteView bytes, const std::optional<Value>& whole) {
+    const auto members = splitAmf3Object(bytes);
+    if (!members || !whole) {
+        return;
+    }
+    Value split = Value::object();
+    for (const auto& [key, member] : *members) {
+        split.set(key, decodeAmf3(member));
+    }
+    if (encodeAmf3(split) != encodeAmf3(*whole)) {
+        throw std::logic_error("an object split into its members gives other values than decoding it whole");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -76,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ranOutOfMemory = std::string_view(error.what()).ends_with("expands too far");
     }
     checkStreaming(bytes, value, ranOutOfMemory);
+    checkSplitting(bytes, value);
     if (!value) {
         return 0;
     }
