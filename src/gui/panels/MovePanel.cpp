@@ -8,6 +8,7 @@
 #include "model/protocol/AMF.h"
 #include "model/protocol/Queries.h"
 #include "model/tables/StaticData.h"
+#include "model/user/shop/ShopItem.h"
 
 namespace rollgrave::gui {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/base/Text.h"
+#include "engine/display/Stage.h"
 #include "model/tables/StaticData.h"
 #include "playtest/PlayerSetup.h"
 #include "playtest/Probe.h"
