@@ -140,10 +140,11 @@ TEST_F(ResumeTest, TheRevertRestoresTheStartOfTheTurnWheneverItsAnswerComes) {
 }
 
 TEST_F(ResumeTest, ARevertOwedKeepsTheStartOfItsTurnInTheFilePastTheTurnsEndUntilItsPaymentIsRefused) {
-    const model::Item& revert = *core::Game::getStaticData().getItems().getBoostRevertMove();
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused" : "its answer yet to come");
         play({{{LOCKER_MOVABLE, {5, 6}, 1}, {LOCKER_MOVABLE, {8, 5}, 9}}, 2});
+        // The tables of this run of the game: a restart brings others.
+        const model::Item& revert = *core::Game::getStaticData().getItems().getBoostRevertMove();
         launchAt(UP);
         host.run(0.3);
         ASSERT_TRUE(field->getSaveController().owe(revert));
