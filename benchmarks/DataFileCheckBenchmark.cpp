@@ -271,16 +271,18 @@ void StartWithStoredFile(benchmark::State& state) {
 }
 BENCHMARK(StartWithStoredFile)->ArgName("stored")->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The purchases of the shipped design with `range(0)` more shop rows and `range(1)` more bank rows, each a copy of a
-/// shipped one: their cost must grow with the rows, not with their square.
+/// The purchases of the shipped design with `range(0)` more shop rows, `range(1)` more bank rows and `range(2)` more
+/// subscriptions, each a copy of a shipped row: their cost must grow with the rows, not with their square. Buying a
+/// subscription refreshes the player's whole bank.
 void PurchaseCheck(benchmark::State& state) {
     ShippedContent game;
     Value design = decodeAmf3(*runtime().applicationFolder().read("swf/data.amf"));
     for (int row = 0; row < state.range(0); ++row) {
         design.edit("shop").set(1000 + row, Value(design["shop"][20]).set("id", 1000 + row));
     }
-    for (int row = 0; row < state.range(1); ++row) {
-        design.edit("bank").set(1000 + row, Value(design["bank"][1]).set("id", 1000 + row));
+    for (int row = 0; row < state.range(1) + state.range(2); ++row) {
+        const int copied = row < state.range(1) ? 1 : 20;
+        design.edit("bank").set(1000 + row, Value(design["bank"][copied]).set("id", 1000 + row));
     }
     const app::DesignLookups lookups(design);
     for (auto _ : state) {
@@ -291,10 +293,12 @@ void PurchaseCheck(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(design["shop"].size() + design["bank"].size());
 }
 BENCHMARK(PurchaseCheck)
-    ->Args({0, 0})
-    ->Args({1000, 0})
-    ->Args({2000, 0})
-    ->Args({0, 1000})
+    ->Args({0, 0, 0})
+    ->Args({1000, 0, 0})
+    ->Args({2000, 0, 0})
+    ->Args({0, 1000, 0})
+    ->Args({0, 1000, 100})
+    ->Args({0, 2000, 200})
     ->Unit(benchmark::kMillisecond);
 
 /// A level table of one level of that many rows, each a row of zombies that walk to the bottom row.

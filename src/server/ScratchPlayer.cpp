@@ -6,20 +6,17 @@
 #include "model/user/UserData.h"
 #include "server/LocalServer.h"
 #include "server/handlers/ActionHandler.h"
-#include "server/rules/ItemRules.h"
+#include "server/rules/EnergyRules.h"
 
-#include <algorithm>
+#include <charconv>
 #include <stdexcept>
+#include <utility>
 
 namespace rollgrave::server {
 namespace {
 
 /// The seed of the player's rolls, so that one design always meets the same ones.
 constexpr std::uint64_t SEED = 1;
-
-/// What "info" and a subscription store of the design's shop and bank for the client. They grow with the design, and
-/// the server reads none of them as it sells: the client's picture holds them once the player is made.
-constexpr std::string_view COPIES_OF_THE_DESIGN[] = {DataName::SHOP, "bank", "bank_pos", DataName::BOOSTS};
 
 } // namespace
 
@@ -49,36 +46,17 @@ ScratchPlayer::GameAside::~GameAside() {
 ScratchPlayer::ScratchPlayer(std::shared_ptr<model::StaticData> design)
     : aside_(std::move(design)), client_(std::make_shared<model::UserData>()) {
     core::Game::services().user = client_;
-    request("info", Value::object(), {});
+    const Value answer = call("info", Value::object(), {});
     client_->getResources().update(user());
-    client_->getShop().update(user()[DataName::SHOP]);
-    client_->getBank().update(user()["bank"]);
+    client_->getShop().update(answer[DataName::USER][DataName::SHOP]);
+    client_->getBank().update(answer[DataName::USER]["bank"]);
     client_->setBankTester(true);
-    dropCopiesOfTheDesign();
 }
 
 Value ScratchPlayer::call(std::string_view action, Value get, Value post) {
-    Value answer = request(action, std::move(get), std::move(post));
-    dropCopiesOfTheDesign();
-    return answer;
-}
-
-Value ScratchPlayer::request(std::string_view action, Value get, Value post) {
     const social::Arguments arguments(std::move(get), std::move(post));
     Transaction transaction(file_, arguments, LocalServer::now());
     return ActionHandler::find(action)->request(transaction);
-}
-
-void ScratchPlayer::dropCopiesOfTheDesign() {
-    const Value& stored = user();
-    if (std::ranges::none_of(COPIES_OF_THE_DESIGN, [&stored](std::string_view copy) { return stored.has(copy); })) {
-        return;
-    }
-    changeUser([](Value& user) {
-        for (const std::string_view copy : COPIES_OF_THE_DESIGN) {
-            user.erase(copy);
-        }
-    });
 }
 
 const Value& ScratchPlayer::user() const {
@@ -108,12 +86,13 @@ void ScratchPlayer::winLevel(int level) {
 std::map<int, std::int64_t> ScratchPlayer::holdings() {
     std::map<int, std::int64_t> held;
     for (const auto& [id, count] : user()[DataName::ITEMS]) {
-        held[Value(id).toInt()] = count.toInt64();
+        // The ids are written as whole numbers; read otherwise only when they are not.
+        int number = 0;
+        const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+        held[error == std::errc() && end == id.data() + id.size() ? number : Value(id).toInt()] = count.toInt64();
     }
-    const social::Arguments none;
-    const Transaction reading(file_, none, LocalServer::now());
     if (const model::Item* energy = core::Game::getStaticData().getItems().getEnergy()) {
-        held[energy->getId()] = getOwnedCount(reading, energy);
+        held[energy->getId()] = getEnergy(user(), LocalServer::now());
     }
     return held;
 }

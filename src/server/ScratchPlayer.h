@@ -38,9 +38,7 @@ public:
     /// Changes the stored player between calls: `change` is given its object.
     template <class Change>
     void changeUser(Change change) {
-        Value data = file_.data();
-        change(data.edit(DataName::USER));
-        file_.setData(std::move(data));
+        change(file_.editData().edit(DataName::USER));
     }
     /// Sets the stored count and the client's, or the bonus energy. The no-ads item is not given: screens of the game
     /// follow its count.
@@ -51,12 +49,6 @@ public:
     std::map<int, std::int64_t> holdings();
 
 private:
-    /// Keeps the stored player of a size that does not grow with the design's shop and bank, for each action copies it
-    /// whole.
-    void dropCopiesOfTheDesign();
-    /// The answer of the handler, the copies of the design left as it stored them.
-    Value request(std::string_view action, Value get, Value post);
-
     /// Puts the game's design, player and random sequence aside, and back when it ends, also when the scratch player
     /// could not be made.
     class GameAside {

@@ -250,6 +250,13 @@ TEST_F(StartUpTest, ADesignThatTheGameCannotPlayIsNeitherAdoptedNorClaimed) {
         changed(
             [](Value& design) { design.edit("drops").edit(rowNamed(design["drops"], "common_chest")).erase("prc"); }),
         changed([](Value& design) { design.edit("drops").edit(design["bank"][201]["drop"].toInt()).erase("prc"); }),
+        // The same of a subscription, which is bought from a bank of its own row alone, and of one among others.
+        changed([](Value& design) { design.edit("drops").edit(design["bank"][20]["drop"].toInt()).erase("prc"); }),
+        changed([](Value& design) {
+            design.edit("bank").set(21, Value(design["bank"][20]).set("id", 21));
+            design.edit("bank").edit(21).set("drop", rowNamed(design["drops"], "common_chest"));
+            design.edit("drops").edit(rowNamed(design["drops"], "common_chest")).erase("prc");
+        }),
         // Chests of skins alone: a player who owns every ball is dealt the skin itself, which is worth nothing.
         changed([](Value& design) {
             design.edit("drops").set(rowNamed(design["drops"], "epic_chest"),
@@ -391,6 +398,12 @@ TEST_F(StartUpTest, ADesignWithinWhatTheGamePlaysIsAdoptedAndClaimed) {
          }},
         {"an interstitial from level 5", [](Value& design) { design.edit("adverts").edit(101).set("slevel", 5); }},
         {"a sale of 100 per cent", [](Value& design) { design.edit("bank").edit(1).set("sale", 100); }},
+        {"subscriptions of other lengths beside the shipped one",
+         [](Value& design) {
+             for (const int days : {1, 7, 90}) {
+                 design.edit("bank").set(20 + days, Value(design["bank"][20]).set("id", 20 + days).set("days", days));
+             }
+         }},
         {"a shop row that sells nothing",
          [money](Value& design) {
              const Value price = Value::array({Value::object({{"id", money}, {"cnt", 10}})});

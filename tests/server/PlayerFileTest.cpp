@@ -11,7 +11,13 @@ TEST_F(PlayerFileTest, RegistersOnceAndKeepsThePlayerAcrossRuns) {
     row("sett", "maxenrg") = 5;
     const Value first = start();
     EXPECT_EQ(first["action"], "register");
-    EXPECT_EQ(first["user"], storedUser());
+    // The player is stored as answered, but for the copies of the design's shop and bank, which every start makes
+    // again.
+    Value answered = first["user"];
+    for (const char* copy : {"shop", "bank", "bank_pos", "boosts"}) {
+        EXPECT_TRUE(answered.erase(copy)) << copy;
+    }
+    EXPECT_EQ(answered, storedUser());
     EXPECT_EQ(first["user"]["regtm"], now());
     EXPECT_EQ(client().getMoney(), 70);
     EXPECT_EQ(client().getEnergy(), 7);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <fmt/format.h>
+#include <optional>
 
 namespace rollgrave::app {
 namespace {
@@ -155,9 +156,26 @@ std::string tryPurchase(server::ScratchPlayer& player, const Buyer& buyer, const
     return problemInPurchase(answer, before, player.holdings(), sale, buyer, core::Game::getStaticData().getItems());
 }
 
+/// Leaves the design's bank holding one row while it lives. Buying a subscription refreshes the player's bank from the
+/// design's whole bank, in the stored player and in the answer, and reads no row of it but the one bought: bought from
+/// a bank of that row alone, each subscription costs the same however many rows the bank has, and the purchases of a
+/// bank cost as much as its size rather than its square.
+class BankOfOneRow {
+public:
+    BankOfOneRow(model::StaticData& tables, const std::string& key, const Value& row)
+        : tables_(tables), whole_(tables.exchangeBank(Value::object().set(key, row))) {}
+    ~BankOfOneRow() { tables_.exchangeBank(std::move(whole_)); }
+    BankOfOneRow(const BankOfOneRow&) = delete;
+    BankOfOneRow& operator=(const BankOfOneRow&) = delete;
+
+private:
+    model::StaticData& tables_;
+    Value whole_;
+};
+
 /// Buys each row of the shop, the bank and the daily chests once, as the game sends them: the shop window's purchase, a
 /// bank tester's, which the store does not see, and a daily chest opened before it is free again.
-std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buyer, const model::StaticData& tables) {
+std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buyer, model::StaticData& tables) {
     for (const auto& [key, row] : tables.getShop()) {
         // A row that names no item is passed over by the shop.
         if (!row["item"].truthy()) {
@@ -172,10 +190,16 @@ std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buy
             return fmt::format("shop {}: {}", key, problem);
         }
     }
-    for (const auto& [key, row] : tables.getBank()) {
+    // Walked in a copy, for a subscription's purchase gives the design another bank while it lasts.
+    const Value bank = tables.getBank();
+    for (const auto& [key, row] : bank) {
         const model::UserBankItemPtr position = player.client().getBank().getById(key);
         const Sale sale{.reward = position ? position->getBuyDrop() : nullptr};
         const std::string problem = tryPurchase(player, buyer, sale, [&] {
+            std::optional<BankOfOneRow> alone;
+            if (position && position->isSubscription()) {
+                alone.emplace(tables, key, row);
+            }
             return player.call("payment", Value::object(), encodeAmf3(Value::object({{"data", key}})));
         });
         if (!problem.empty()) {

@@ -15,6 +15,8 @@
 #include "model/tables/levels/Bosses.h"
 #include "model/tables/levels/KeyLevels.h"
 
+#include <utility>
+
 namespace rollgrave::model {
 
 /// The read-only game design, built once per run from "data.amf". Rows that refer to something missing are logged
@@ -45,6 +47,11 @@ public:
     const Value& getBank() const { return bank_; }
     const Value& getSettings() const { return settings_; }
     const Value& getTutors() const { return tutors_; }
+
+    /// Gives the design the bank table `bank` and returns the one it had: for trying a purchase on a design that
+    /// differs from this one in its bank alone, without building the design again. Never called on the design that
+    /// the game plays.
+    Value exchangeBank(Value bank) { return std::exchange(bank_, std::move(bank)); }
 
 private:
     // Later tables point into earlier ones.

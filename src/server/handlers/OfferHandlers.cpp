@@ -59,6 +59,7 @@ void grantPosition(Transaction& action, const model::UserBankItem& position) {
     if (position.isSubscription()) {
         action.state().getUser().set("sub", position.getId()).set("sub_time", action.now()).set("sub_days", 0);
         checkBank(action);
+        action.state().forgetCopiesOfTheDesign();
         return;
     }
     dropForPayment(action, position.getBuyDrop());

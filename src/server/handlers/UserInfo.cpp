@@ -24,7 +24,7 @@ void registerPlayer(Transaction& action) {
     }
     action.state().getUser().set("regtm", action.now());
     action.answer().root().set("action", "register");
-    action.commitForThisRun();
+    action.commitForThisRunAndGoOn();
 }
 
 Value listBankPositions() {
@@ -98,6 +98,7 @@ Value UserInfo::request(Transaction& action) {
     checkDailyChests(action);
 
     action.answer().getUser() = user;
+    action.state().forgetCopiesOfTheDesign();
     return action.commitForThisRun();
 }
 

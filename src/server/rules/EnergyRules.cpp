@@ -8,15 +8,15 @@ namespace rollgrave::server {
 namespace {
 
 struct EnergyCounter {
-    explicit EnergyCounter(const Transaction& action)
-        : secondsPerUnit(model::clampCount(action.user()["tmenrg"].toInt64())),
-          maximum(model::clampCount(action.user()["maxenrg"].toInt64())),
-          bonus(model::clampCount(action.user()["addenrg"].toInt64())),
-          fullMark(action.now() - secondsPerUnit * maximum),
+    explicit EnergyCounter(const Transaction& action) : EnergyCounter(action.user(), action.now()) {}
+    EnergyCounter(const Value& user, std::int64_t now)
+        : secondsPerUnit(model::clampCount(user["tmenrg"].toInt64())),
+          maximum(model::clampCount(user["maxenrg"].toInt64())), bonus(model::clampCount(user["addenrg"].toInt64())),
+          fullMark(now - secondsPerUnit * maximum),
           // A counter that was never spent has no time, and is full at any clock.
-          storedEmptyTime(action.user().has("energy") ? action.user()["energy"].toInt64() : fullMark),
+          storedEmptyTime(user.has("energy") ? user["energy"].toInt64() : fullMark),
           // A counter that was empty later than now, as a clock set back finds it, is empty, not in debt.
-          emptyTime(std::min(storedEmptyTime, action.now())) {}
+          emptyTime(std::min(storedEmptyTime, now)) {}
 
     /// Whether the counter waits for the clock to catch up with the time at which it was empty.
     bool waitsForClock() const { return storedEmptyTime > emptyTime; }
@@ -32,9 +32,13 @@ struct EnergyCounter {
 } // namespace
 
 int getEnergy(const Transaction& action) {
-    const EnergyCounter counter(action);
+    return getEnergy(action.user(), action.now());
+}
+
+int getEnergy(const Value& user, std::int64_t now) {
+    const EnergyCounter counter(user, now);
     const bool isFull = counter.emptyTime <= counter.fullMark;
-    const std::int64_t units = isFull ? counter.maximum : (action.now() - counter.emptyTime) / counter.secondsPerUnit;
+    const std::int64_t units = isFull ? counter.maximum : (now - counter.emptyTime) / counter.secondsPerUnit;
     return model::clampCount(units + counter.bonus);
 }
 

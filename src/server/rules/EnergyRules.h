@@ -10,6 +10,8 @@ namespace rollgrave::server {
 // was never spent has no time and is full at any clock.
 
 int getEnergy(const Transaction& action);
+/// The energy of the stored player `user` at the time `now`.
+int getEnergy(const Value& user, std::int64_t now);
 /// What does not fit below the maximum becomes bonus, or is lost without `overadd`. All becomes bonus while the counter
 /// waits for the clock, so that what was added shows at once.
 void addenergy(Transaction& action, int count, bool overadd = true);

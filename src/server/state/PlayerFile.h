@@ -16,6 +16,8 @@ public:
 
     const Value& data() const { return data_; }
     void setData(Value data) { data_ = std::move(data); }
+    /// The state for changing it in place, as `setData` would replace it.
+    Value& editData() { return data_; }
 
     /// Logs a failure and has the player told of it. The file then still holds what it held.
     bool write(const Value& data);

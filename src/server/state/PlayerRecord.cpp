@@ -1,7 +1,13 @@
 #include "server/state/PlayerRecord.h"
 
+#include "server/state/DataName.h"
+
+#include <string_view>
+
 namespace rollgrave::server {
 namespace {
+
+constexpr std::string_view COPIES_OF_THE_DESIGN[] = {DataName::SHOP, "bank", "bank_pos", DataName::BOOSTS};
 
 Value& containerIn(Value& parent, std::string_view key, Value empty) {
     Value& member = parent.edit(key);
@@ -29,6 +35,14 @@ Value& PlayerRecord::getDrop() {
 
 Value& PlayerRecord::container(std::string_view key, Value empty) {
     return containerIn(getUser(), key, std::move(empty));
+}
+
+void PlayerRecord::forgetCopiesOfTheDesign() {
+    if (Value* user = root_.find(DataName::USER)) {
+        for (const std::string_view copy : COPIES_OF_THE_DESIGN) {
+            user->erase(copy);
+        }
+    }
 }
 
 } // namespace rollgrave::server

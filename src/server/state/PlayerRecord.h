@@ -29,6 +29,11 @@ public:
     /// What an answer granted. It stands beside "user", not in it.
     Value& getDrop();
 
+    /// Takes out of "user" what "info" and a subscription copy of the design's shop and bank for the client. They
+    /// are answered, never stored: every "info" makes them again, the server reads none of them as it sells, and
+    /// kept they would make each action copy the design.
+    void forgetCopiesOfTheDesign();
+
 private:
     Value& container(std::string_view key, Value empty);
 

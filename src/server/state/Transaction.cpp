@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace rollgrave::server {
 
@@ -37,26 +38,37 @@ Value Transaction::commit() {
 
 Value Transaction::commitForThisRun() {
     file_.write(state_.root());
-    return adopt();
+    return adopt(Ending::Ends);
+}
+
+void Transaction::commitForThisRunAndGoOn() {
+    file_.write(state_.root());
+    adopt(Ending::GoesOn);
 }
 
 std::optional<Value> Transaction::commitDurably() {
     if (!file_.write(state_.root())) {
         return std::nullopt;
     }
-    return adopt();
+    return adopt(Ending::Ends);
 }
 
 void Transaction::addEvent(std::string_view list, std::string_view name, Value params) {
     answer_.root().edit(list).push(Value::object({{"ev_name", name}, {"ev_data", std::move(params)}}));
 }
 
-Value Transaction::adopt() {
-    file_.setData(state_.root());
+Value Transaction::adopt(Ending ending) {
     if (!changedItems_.empty()) {
         answer_.root().set("changed", std::exchange(changedItems_, Value::array()));
     }
-    return answer_.root().set("tm", now_);
+    answer_.root().set("tm", now_);
+    if (ending == Ending::GoesOn) {
+        file_.setData(state_.root());
+        return answer_.root();
+    }
+    // The player's state holds the design's bank and shop, so it is handed over rather than copied.
+    file_.setData(std::exchange(state_.root(), Value::object()));
+    return std::exchange(answer_.root(), Value::object());
 }
 
 } // namespace rollgrave::server

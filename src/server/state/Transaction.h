@@ -43,8 +43,9 @@ public:
     void addAppsFlyerEvent(std::string_view name, Value params) { addEvent("af_event", name, std::move(params)); }
     void addFirebaseEvent(std::string_view name, Value params) { addEvent("fb_event", name, std::move(params)); }
 
-    /// Makes the copy the player's state and gives the stamped answer. When the file cannot be written nothing has
-    /// changed, in memory or on disk, and the answer is the refusal "not_saved": the game never shows what it did not
+    /// Makes the copy the player's state and gives the stamped answer, and ends the transaction: the handler returns
+    /// it, and reads and changes nothing more. When the file cannot be written nothing has changed, in memory or on
+    /// disk, the transaction goes on, and the answer is the refusal "not_saved": the game never shows what it did not
     /// store.
     Value commit();
     /// Like `commit`, but when the file cannot be written nothing has changed and there is no answer.
@@ -53,10 +54,14 @@ public:
     /// same and the next commit writes it. Only for what every start works out again (the registration, the daily
     /// refills, the design's copies), so that a start on a full disk still shows the stored player.
     Value commitForThisRun();
+    /// Like `commitForThisRun`, but the transaction goes on, to be committed again.
+    void commitForThisRunAndGoOn();
 
 private:
+    enum class Ending { Ends, GoesOn };
+
     void addEvent(std::string_view list, std::string_view name, Value params);
-    Value adopt();
+    Value adopt(Ending ending);
 
     PlayerFile& file_;
     const social::Arguments& arguments_;

@@ -43,8 +43,10 @@ void Shop::update(const Value& rows) {
         return;
     }
     positions_.clear();
+    byId_.clear();
     for (const auto& [key, row] : rows) {
         if (auto position = positionOf(row, core::Game::getStaticData().getItems())) {
+            byId_.try_emplace(position->getId(), position);
             positions_.push_back(std::move(position));
         }
     }
@@ -59,7 +61,8 @@ ShopItemPtr Shop::getPriceByItemId(int itemId) const {
 }
 
 ShopItemPtr Shop::getShopItemById(int id) const {
-    return findShared(positions_, [id](const ShopItem& position) { return position.getId() == id; });
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second;
 }
 
 } // namespace rollgrave::model

@@ -3,6 +3,9 @@
 #include "engine/base/Value.h"
 #include "model/user/shop/ShopItem.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace rollgrave::model {
 
 class Items;
@@ -24,6 +27,8 @@ public:
 
 private:
     std::vector<ShopItemPtr> positions_;
+    /// The first position of each id, for the purchases look a row up by its id.
+    std::unordered_map<int, ShopItemPtr> byId_;
 };
 
 } // namespace rollgrave::model

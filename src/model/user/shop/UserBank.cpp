@@ -49,13 +49,17 @@ void UserBank::update(const Value& bank) {
         return;
     }
     positions_.clear();
+    byId_.clear();
     for (const auto& [key, row] : bank) {
-        positions_.push_back(std::make_shared<UserBankItem>(row));
+        auto position = std::make_shared<UserBankItem>(row);
+        byId_.try_emplace(position->getId(), position);
+        positions_.push_back(std::move(position));
     }
 }
 
 UserBankItemPtr UserBank::getById(std::string_view id) const {
-    return findShared(positions_, [id](const UserBankItem& position) { return position.getId() == id; });
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second;
 }
 
 UserBankItemPtr UserBank::getByItem(const Item* item) const {

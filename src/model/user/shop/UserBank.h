@@ -3,6 +3,9 @@
 #include "model/user/shop/UserBankItem.h"
 
 #include <array>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace rollgrave::model {
@@ -37,6 +40,8 @@ public:
 
 private:
     std::vector<UserBankItemPtr> positions_;
+    /// The first position of each id, for the purchases look a position up by its id.
+    std::map<std::string, UserBankItemPtr, std::less<>> byId_;
 };
 
 } // namespace rollgrave::model
