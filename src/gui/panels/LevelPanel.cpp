@@ -42,7 +42,7 @@ void LevelPanel::standLeftOfField(double top) {
     }
     const Rect field = playing->areaOnStage();
     content_->setScale(Layout::uprightCanvasScale());
-    const double room = field.x - 2 * SIDE_MARGIN;
+    const double room = roomLeftOfField();
     if (const double wide = content_->getBounds(this).width; wide > room && room > 0) {
         content_->setScale(Layout::uprightCanvasScale() * room / wide);
     }
@@ -50,6 +50,11 @@ void LevelPanel::standLeftOfField(double top) {
     // A turned field may reach above the screen, and the top bar's buttons stand in the room beside it.
     const double under = std::max(field.y, Layout::bannerHeight() + TOP_BAR_BUTTONS * Layout::barScale());
     setPosition(field.x / 2 - drawn.center().x, under + top - drawn.y);
+}
+
+double LevelPanel::roomLeftOfField() {
+    const gameplay::GameContainer* playing = core::Game::getMainContainer().getGameContainer();
+    return playing ? playing->areaOnStage().x - 2 * SIDE_MARGIN : 0;
 }
 
 void LevelPanel::hangFromTop(double top) {

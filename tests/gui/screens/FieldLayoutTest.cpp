@@ -631,6 +631,40 @@ TEST_F(FieldLayoutTest, TurnedTheStarBarTheBoostsAndTheMoveButtonsStandBesideThe
     }
 }
 
+// Beside the tablet's broad turned field the star bar has no room to lie at its upright size: it stands on end, as long
+// as upright, beside the field, under the top bar, and its stars pop whole on the screen there.
+TEST_F(FieldLayoutTest, TurnedOnATabletTheStarBarStandsOnEndAtItsUprightSizeBesideTheField) {
+    startLevel(STURDY_LEVEL, STURDY_LEVEL);
+    const auto bar = [] { return panel<gui::StarsPanel>().content().getBounds(nullptr); };
+    for (const int banner : {0, BANNER}) {
+        showBanner(banner);
+        resizeStage(1536, 2048);
+        host.run(0.1);
+        const Rect upright = bar();
+        resizeStage(2048, 1536);
+        host.run(0.1);
+        const Rect turned = bar();
+        const std::string where = fmt::format("banner {}", banner);
+        EXPECT_GE(turned.height, 0.95 * upright.width) << where;
+        EXPECT_EQ(besideTheField(turned), "") << where;
+        for (const auto& [name, button] : hudButtons()) {
+            EXPECT_FALSE(turned.intersects(button)) << "the bar under " << name << ", " << where;
+        }
+        field().getStats().addScore(field().getStats().getMaxScore());
+        for (int frame = 0; frame < 90; ++frame) {
+            for (const char* star : {"star_1", "star_2", "star_3"}) {
+                const Rect drawn = panel<gui::StarsPanel>().content().part(star).getBounds(nullptr);
+                ASSERT_EQ(besideTheField(drawn), "") << star << ", " << where << ", frame " << frame;
+            }
+            host.run(1.0 / 60);
+        }
+        // Where it has room to lie, it lies again.
+        resizeStage(1920, 1080);
+        host.run(0.1);
+        EXPECT_GT(bar().width, bar().height) << where;
+    }
+}
+
 // Turned, the top bar's buttons, counters and badge are as large on the screen as upright, on the map and in a level,
 // on every shape of phone and on the tablet; and they stand apart, under the banner, and in a level off the field and
 // off the stones of the panels beside it.
