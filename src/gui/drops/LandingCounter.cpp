@@ -159,7 +159,7 @@ void LandingCounter::layOut() {
 }
 
 std::pair<Point, double> LandingCounter::placeOf(Corner corner, int row) const {
-    const double scale = Layout::canvasScale();
+    const double scale = Layout::barScale();
     const Rect drawn = content_->bounds();
     const bool right = corner == Corner::TOP_RIGHT || corner == Corner::BOTTOM_RIGHT;
     const auto fromLeft = [&](double units) {

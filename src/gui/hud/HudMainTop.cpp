@@ -80,7 +80,6 @@ void HudMainTop::init() {
     // The pause window has switches of its own; the word in the bar follows them.
     scope().listen(bus, SoundSwitches::CHANGED, [this] { showSwitches(); });
     setScreen(Screen::Map);
-    onStageResize();
 }
 
 void HudMainTop::animateDailyChestsButton() {
@@ -132,6 +131,8 @@ void HudMainTop::setScreen(Screen screen) {
     showEnergy();
     showSwitches();
     refresh();
+    // Beside a turned field the bar may be smaller than over the map.
+    onStageResize();
 }
 
 void HudMainTop::refresh() {
@@ -181,10 +182,10 @@ void HudMainTop::showSwitches() const {
 }
 
 void HudMainTop::onStageResize() {
-    content_->setScale(Layout::canvasScale());
+    content_->setScale(Layout::barScale());
     content_->setY(Layout::bannerHeight());
     for (const auto& [part, x] : rightParts_) {
-        part->setX(x + Layout::canvasReach() - Layout::CANVAS_WIDTH);
+        part->setX(x + Layout::barReach() - Layout::CANVAS_WIDTH);
     }
 }
 

@@ -30,10 +30,16 @@ inline double uprightCanvasScale() {
     return std::min(core::Game::width(), core::Game::height()) / CANVAS_WIDTH;
 }
 
-/// Canvas units from the stage's left edge to its right edge, at `canvasScale`: what a part pinned to the right edge
-/// of the canvas is moved by, less `CANVAS_WIDTH`.
-inline double canvasReach() {
-    return core::Game::width() / canvasScale();
+/// The top bar's scale, and that of the counters that stand in for its own: `canvasScale` upright, and turned the scale
+/// that the device has upright, so that its buttons are as large whichever way the device is held. The turned canvas
+/// is wider than the upright one, so the bar's two ends only stand further apart. In a level the bar's corners stand
+/// beside the field, and on a screen as broad as a tablet's they take less where the room there is narrower.
+double barScale();
+
+/// Canvas units from the stage's left edge to its right edge, at `barScale`: what a part of the bar pinned to the right
+/// edge of the canvas is moved by, less `CANVAS_WIDTH`.
+inline double barReach() {
+    return core::Game::width() / barScale();
 }
 
 /// Makes the whole canvas fit the stage, on its side when the device is turned.

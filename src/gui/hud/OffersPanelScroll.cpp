@@ -16,6 +16,7 @@ namespace {
 using core::Game;
 using core::GameEvent;
 
+/// In the top bar's canvas units, down from its top: where the columns of offers start, under the bar.
 constexpr double PANEL_TOP = 200;
 constexpr double PANEL_TOP_BELOW_FREE_MONEY = 600;
 constexpr double PORTRAIT_LIST_HEIGHT = 1300;
@@ -64,7 +65,8 @@ void OffersPanelScroll::place() {
     int rows = std::max(count, 1);
     if (Layout::turned() && count > 0) {
         const double foot = list_->cellAt(0)->getBounds(list_->cellAt(0).get()).bottom();
-        const double room = (Game::height() - Layout::bannerHeight()) / scale - top - TURNED_BOTTOM_BUTTONS_REACH;
+        const double room =
+            (Game::height() - Layout::bannerHeight() - top * Layout::barScale()) / scale - TURNED_BOTTOM_BUTTONS_REACH;
         rows = std::clamp(static_cast<int>((room - foot) / OfferIconScroll::HEIGHT) + 1, 1, count);
     }
     const int columns = (count + rows - 1) / rows;
@@ -80,7 +82,7 @@ void OffersPanelScroll::place() {
 
     setScale(scale);
     setPosition(right ? Game::width() - OfferIconScroll::WIDTH * std::max(columns, 1) * scale : 0,
-                top * scale + Layout::bannerHeight());
+                top * Layout::barScale() + Layout::bannerHeight());
 }
 
 } // namespace rollgrave::gui

@@ -221,7 +221,7 @@ void AreaContainer::placePlayButton(const UserArea* userArea) {
     }
     const Rect button = playButton_->localBounds();
     const double halfButton = button.width * buttonScale / 2;
-    const double highest = Layout::bannerHeight() + TOP_BAR_REACH * buttonScale - button.y * buttonScale;
+    const double highest = Layout::bannerHeight() + TOP_BAR_REACH * Layout::barScale() - button.y * buttonScale;
     const double lowest = height - BOTTOM_BAR_REACH * buttonScale - button.bottom() * buttonScale;
     playButton_->setPosition(ring.x - TURNED_PLAY_BUTTON_REACH * scale_ - halfButton,
                              std::max(highest, std::min(ring.y, lowest)));

@@ -12,8 +12,8 @@ namespace {
 
 /// Stage px kept free on either side of a panel beside a turned field, for what pops out of it.
 constexpr double SIDE_MARGIN = 56;
-/// Canvas px from the top bar's top to the foot of its buttons.
-constexpr double TOP_BAR_BUTTONS = 190;
+/// Canvas px from the top bar's top to the foot of its buttons, the ball in the balls button's window included.
+constexpr double TOP_BAR_BUTTONS = 210;
 
 } // namespace
 
@@ -42,14 +42,19 @@ void LevelPanel::standLeftOfField(double top) {
     }
     const Rect field = playing->areaOnStage();
     content_->setScale(Layout::uprightCanvasScale());
-    const double room = field.x - 2 * SIDE_MARGIN;
+    const double room = roomLeftOfField();
     if (const double wide = content_->getBounds(this).width; wide > room && room > 0) {
         content_->setScale(Layout::uprightCanvasScale() * room / wide);
     }
     const Rect drawn = content_->getBounds(this);
     // A turned field may reach above the screen, and the top bar's buttons stand in the room beside it.
-    const double under = std::max(field.y, Layout::bannerHeight() + TOP_BAR_BUTTONS * Layout::canvasScale());
+    const double under = std::max(field.y, Layout::bannerHeight() + TOP_BAR_BUTTONS * Layout::barScale());
     setPosition(field.x / 2 - drawn.center().x, under + top - drawn.y);
+}
+
+double LevelPanel::roomLeftOfField() {
+    const gameplay::GameContainer* playing = core::Game::getMainContainer().getGameContainer();
+    return playing ? playing->areaOnStage().x - 2 * SIDE_MARGIN : 0;
 }
 
 void LevelPanel::hangFromTop(double top) {

@@ -28,6 +28,8 @@ protected:
     /// middle of that room, `top` pixels below the field's top edge or the top bar's buttons, whichever is lower.
     /// Nothing is done while no field is being played.
     void standLeftOfField(double top);
+    /// Stage px across that `standLeftOfField` leaves a panel between its margins; none while no field is played.
+    static double roomLeftOfField();
     /// For a panel in the HUD layer: scales the content to the stage, and stands `top` pixels below the banner.
     void hangFromTop(double top);
 

@@ -7,6 +7,7 @@
 #include "gui/windows/shared/Figures.h"
 
 #include <fmt/format.h>
+#include <numbers>
 
 namespace rollgrave::gui {
 namespace {
@@ -16,6 +17,8 @@ constexpr double BAR_STAR_Y = -32;
 constexpr double STARS_PANEL_TOP = 40;
 /// Stage pixels from a turned field's top edge down to the bar beside it.
 constexpr double FIELD_CLEARANCE = 40;
+/// Of its upright size: the least at which the bar lies beside a turned field; in less room it stands on end.
+constexpr double LEAST_LYING_SHARE = 0.8;
 
 void closeStar(toolkit::ClipAnim& star) {
     star.setOnComplete(nullptr);
@@ -34,6 +37,7 @@ void StarsPanel::fill() {
     barMask_ = track.addChild(create<Quad>(1, bar.height()));
     barMask_->setY(-bar.height() / 2);
     bar.setMask(barMask_);
+    lyingWidth_ = content().getBounds(&content()).width;
 
     for (std::size_t i = 0; i < stars_.size(); ++i) {
         stars_[i] = addFigure(track, "reward_star", BAR_STAR_SCALE, {"close"}).as<toolkit::ClipAnim>();
@@ -47,10 +51,23 @@ void StarsPanel::fill() {
 }
 
 void StarsPanel::layOut() {
+    standOnEnd(false);
     hangFromTop(STARS_PANEL_TOP);
     setX((core::Game::width() - barWidth_ * content().scale()) / 2);
-    if (Layout::turned()) {
-        standLeftOfField(FIELD_CLEARANCE);
+    if (!Layout::turned()) {
+        return;
+    }
+    // Beside a field that leaves little room across, as a tablet's broad one does, the bar stands on end at its full
+    // size, filling upwards, rather than lie shrunk.
+    standOnEnd(roomLeftOfField() < LEAST_LYING_SHARE * lyingWidth_ * Layout::uprightCanvasScale());
+    standLeftOfField(FIELD_CLEARANCE);
+}
+
+void StarsPanel::standOnEnd(bool onEnd) {
+    content().setRotation(onEnd ? -std::numbers::pi / 2 : 0);
+    // The stars stay upright.
+    for (const toolkit::ClipAnimPtr& star : stars_) {
+        star->setRotation(onEnd ? std::numbers::pi / 2 : 0);
     }
 }
 

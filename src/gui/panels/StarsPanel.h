@@ -19,6 +19,8 @@ public:
 private:
     void fill() override;
     void layOut() override;
+    /// Turns the bar to stand with its empty end down, or to lie as drawn.
+    void standOnEnd(bool onEnd);
     void showScore(int score);
     void closeStars();
     /// From the bar's left end.
@@ -28,6 +30,8 @@ private:
     std::array<toolkit::ClipAnimPtr, 3> stars_;
     std::shared_ptr<Quad> barMask_;
     double barWidth_ = 0;
+    /// Content px across, of the panel lying as drawn, its stars left out.
+    double lyingWidth_ = 0;
     int curScore_ = 0;
     Handle counting_;
 };

@@ -12,6 +12,7 @@
 #include "gameplay/objects/zombies/GameObjectLocker.h"
 #include "gameplay/turn/Volley.h"
 #include "gui/hud/HudContainer.h"
+#include "gui/hud/HudMainTop.h"
 #include "gui/hud/Layout.h"
 #include "gui/map/AreaContainer.h"
 #include "gui/map/AreaProgressClip.h"
@@ -27,6 +28,7 @@
 #include "toolkit/anim/ClipAnim.h"
 
 #include <fmt/format.h>
+#include <map>
 
 namespace rollgrave::test {
 namespace {
@@ -625,6 +627,133 @@ TEST_F(FieldLayoutTest, TurnedTheStarBarTheBoostsAndTheMoveButtonsStandBesideThe
             const double room = field().areaOnStage().x - 2 * 56;
             const double share = i == 0 ? std::min(1.0, room / (shorter * upright[i].width)) : 1.0;
             EXPECT_GE(turned[i].height, 0.95 * share * shorter * upright[i].height) << where;
+        }
+    }
+}
+
+// Beside the tablet's broad turned field the star bar has no room to lie at its upright size: it stands on end, as long
+// as upright, beside the field, under the top bar, and its stars pop whole on the screen there.
+TEST_F(FieldLayoutTest, TurnedOnATabletTheStarBarStandsOnEndAtItsUprightSizeBesideTheField) {
+    startLevel(STURDY_LEVEL, STURDY_LEVEL);
+    const auto bar = [] { return panel<gui::StarsPanel>().content().getBounds(nullptr); };
+    for (const int banner : {0, BANNER}) {
+        showBanner(banner);
+        resizeStage(1536, 2048);
+        host.run(0.1);
+        const Rect upright = bar();
+        resizeStage(2048, 1536);
+        host.run(0.1);
+        const Rect turned = bar();
+        const std::string where = fmt::format("banner {}", banner);
+        EXPECT_GE(turned.height, 0.95 * upright.width) << where;
+        EXPECT_EQ(besideTheField(turned), "") << where;
+        for (const auto& [name, button] : hudButtons()) {
+            EXPECT_FALSE(turned.intersects(button)) << "the bar under " << name << ", " << where;
+        }
+        field().getStats().addScore(field().getStats().getMaxScore());
+        for (int frame = 0; frame < 90; ++frame) {
+            for (const char* star : {"star_1", "star_2", "star_3"}) {
+                const Rect drawn = panel<gui::StarsPanel>().content().part(star).getBounds(nullptr);
+                ASSERT_EQ(besideTheField(drawn), "") << star << ", " << where << ", frame " << frame;
+            }
+            host.run(1.0 / 60);
+        }
+        // Where it has room to lie, it lies again.
+        resizeStage(1920, 1080);
+        host.run(0.1);
+        EXPECT_GT(bar().width, bar().height) << where;
+    }
+}
+
+// Turned, the top bar's buttons, counters and badge are as large on the screen as upright, on the map and in a level,
+// on every shape of phone and on the tablet; and they stand apart, under the banner, and in a level off the field and
+// off the stones of the panels beside it.
+TEST_F(FieldLayoutTest, TurnedTheTopBarsButtonsAreAsLargeAsUprightAndStandClearOnEveryScreen) {
+    // Upright, across and down, and the least share of their upright size that the bar's parts keep in a level: all of
+    // it on a phone, and on the tablet as much as the narrower room beside its broad field leaves.
+    constexpr std::array SHAPES{std::tuple{1080, 1920, 1.0}, std::tuple{648, 1152, 1.0},  std::tuple{720, 1280, 1.0},
+                                std::tuple{1080, 2340, 1.0}, std::tuple{1080, 2400, 1.0}, std::tuple{1440, 3200, 1.0},
+                                std::tuple{1536, 2048, 0.75}};
+    // Stage px, by name, of what the top bar shows.
+    const auto topBar = [] {
+        std::map<std::string, Rect> parts;
+        for (const DisplayObjectPtr& layer : root().getHudContainer()->children()) {
+            const auto bar = layer->as<gui::HudMainTop>();
+            if (!bar || !bar->isVisibleInTree()) {
+                continue;
+            }
+            const std::function<void(const Container&)> visit = [&](const Container& node) {
+                for (const DisplayObjectPtr& child : node.children()) {
+                    const std::string& name = child->name();
+                    if (!child->isVisibleInTree()) {
+                        continue;
+                    }
+                    if (name.starts_with("btn_") || name.ends_with("_panel") || name == "sound_badge") {
+                        parts[name] = child->getBounds(nullptr);
+                    } else if (const auto inner = child->as<Container>()) {
+                        visit(*inner);
+                    }
+                }
+            };
+            visit(*bar);
+        }
+        return parts;
+    };
+    // Stage px by which a drawing reaches past the screen's edges or up over the banner.
+    const auto overhang = [](const Rect& drawn, int banner) {
+        return std::max({-drawn.x, banner - drawn.y, drawn.right() - core::Game::width(),
+                         drawn.bottom() - core::Game::height(), 0.0});
+    };
+    for (const bool inLevel : {false, true}) {
+        if (inLevel) {
+            startLevel(STURDY_LEVEL, STURDY_LEVEL);
+        } else {
+            bootOnMap(3);
+            root().getWindowContainer()->closeAll();
+        }
+        for (const int banner : {0, BANNER}) {
+            showBanner(banner);
+            for (const auto& [width, height, least] : SHAPES) {
+                const std::string where =
+                    fmt::format("{}, {} x {} turned, banner {}", inLevel ? "level" : "map", height, width, banner);
+                resizeStage(width, height);
+                host.run(0.1);
+                const auto upright = topBar();
+                std::map<std::string, double> uprightOverhang;
+                for (const auto& [name, drawn] : upright) {
+                    uprightOverhang[name] = overhang(drawn, banner);
+                }
+                resizeStage(height, width);
+                host.run(0.1);
+                const auto turned = topBar();
+                ASSERT_GE(turned.size(), 2u) << where;
+                for (const auto& [name, drawn] : turned) {
+                    ASSERT_TRUE(upright.contains(name)) << name << ", " << where;
+                    const double share = drawn.width / upright.at(name).width;
+                    EXPECT_GE(share, (inLevel ? least : 1) - 0.01) << name << ", " << where;
+                    EXPECT_LE(share, 1.01) << name << ", " << where;
+                    EXPECT_NEAR(drawn.height / upright.at(name).height, share, 0.01) << name << ", " << where;
+                    // A button with a glow may reach past the screen's edge a little, upright as well.
+                    EXPECT_LE(overhang(drawn, banner), uprightOverhang.at(name) + 1)
+                        << name << " reaches past the screen or over the banner, " << where;
+                    for (const auto& [other, elsewhere] : turned) {
+                        EXPECT_TRUE(name == other || !drawn.intersects(elsewhere))
+                            << name << " over " << other << ", " << where;
+                    }
+                    if (!inLevel) {
+                        continue;
+                    }
+                    const Rect plate =
+                        field().getTransformationMatrix(nullptr).apply(Rect{0, 0, FIELD_WIDTH, FIELD_HEIGHT});
+                    EXPECT_TRUE(drawn.right() <= plate.x || drawn.x >= plate.right())
+                        << name << " over the field, " << where;
+                    const gui::SidePlaques& stones = panel<gui::SidePlaques>();
+                    for (const char* stone : {"stars", "column"}) {
+                        EXPECT_FALSE(drawn.intersects(stones.content().part(stone).getBounds(nullptr)))
+                            << name << " over the " << stone << " stone, " << where;
+                    }
+                }
+            }
         }
     }
 }
