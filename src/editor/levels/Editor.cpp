@@ -16,8 +16,9 @@ namespace {
 /// The panel covers the field's header row.
 constexpr double FIELD_TOP = 118;
 constexpr double PALETTE_HEIGHT = EditorObjectList::ROWS * gameplay::TILE;
-/// A plain white sheet under the cells of the field and the palette.
-constexpr Color BACK = 0xFFFFFF;
+/// The night's ink under the cells of the field and the palette, so that the screen around and between them stays
+/// as dark as the cells' own back.
+constexpr Color BACK = 0x1B1235;
 
 struct EditorState {
     std::weak_ptr<Editor> instance;

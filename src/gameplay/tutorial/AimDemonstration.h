@@ -17,6 +17,7 @@ private:
     GameContainer& field_;
     std::shared_ptr<Laser> laser_;
     toolkit::ClipAnimPtr hand_;
+    double reach_ = 900; ///< px from the launcher to the fingertip
 };
 
 } // namespace rollgrave::gameplay

@@ -41,8 +41,12 @@ constexpr double TURNED_RING_HEIGHT = 0.4;
 constexpr double MOON_SETS_FROM = 700;
 constexpr double MOON_IS_SET = 1400;
 
-// In stage pixels.
+/// Stage pixels of sky beyond either end of the map on a screen at least 1080 pixels across its short side; as many
+/// fewer on a smaller one, so that a small turned screen rests its view on the ring as high as a phone's does and
+/// keeps the whole island in view.
 constexpr double SCROLL_GAP = 200;
+constexpr double SCROLL_GAP_SHORT_SIDE = 1080;
+// In stage pixels.
 constexpr double TOP_SHADOW_HEIGHT = 100;
 constexpr double BOTTOM_SHADOW_HEIGHT = 200;
 
@@ -186,7 +190,7 @@ void AreaContainer::onStageResize() {
     const double was = std::exchange(scale_, scale);
     const bool rescaled = was != 0 && was != scale;
     scroller_->setScale(scale);
-    const double gap = SCROLL_GAP / scale;
+    const double gap = SCROLL_GAP * std::min(1.0, std::min(width, height) / SCROLL_GAP_SHORT_SIDE) / scale;
     scroller_->setWidth(width);
     scroller_->setHeight(height - Layout::bannerHeight());
     scroller_->setPadding(gap, gap);

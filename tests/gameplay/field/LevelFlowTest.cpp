@@ -2,10 +2,13 @@
 #include "core/ports/DataFilePort.h"
 #include "engine/base/Amf3.h"
 #include "engine/display/Display.h"
+#include "gameplay/aim/Laser.h"
 #include "gameplay/aim/Player.h"
 #include "gameplay/boosts/BoostsController.h"
 #include "gameplay/field/DangerLine.h"
+#include "gameplay/field/FieldEffects.h"
 #include "gameplay/level/PlayHistory.h"
+#include "gameplay/objects/zombies/GameObjectLocker.h"
 #include "gameplay/turn/GameSaveController.h"
 #include "gameplay/tutorial/TutorController.h"
 #include "model/protocol/AMF.h"
@@ -14,6 +17,8 @@
 #include "model/user/offers/UserOfferLT.h"
 #include "support/ExpectedProblems.h"
 #include "support/FieldTest.h"
+
+#include <set>
 
 namespace rollgrave::test {
 namespace {
@@ -255,6 +260,44 @@ TEST_F(LevelFlowTest, TutorialCardsHoldThePlayBackAndMakeTheirBoostFree) {
     EXPECT_THAT(around.asked, ElementsAre("card"));
     EXPECT_TRUE(field->getBoostsController().onBoostUsed(item("boost_dec_counter")));
     EXPECT_FALSE(stats().isItemUsed(item("boost_dec_counter")));
+}
+
+TEST_F(LevelFlowTest, TheTutorialHandNeverCoversTheCountOfTheZombieItPointsAt) {
+    // A row that the line meets beyond the hand's reach, about at it, and well before it, across the whole sweep.
+    for (const int row : {5, 6, 7}) {
+        SCOPED_TRACE(row);
+        Level level{.id = 1};
+        for (int x = 0; x < GAME_WIDTH; ++x) {
+            level.pieces.push_back({LOCKER_MOVABLE, {x, row}, 5});
+        }
+        play(level);
+        const auto& demonstration = dynamic_cast<toolkit::Clip&>(*field->getEffects().getChildAt(0));
+        const auto& line = dynamic_cast<const Laser&>(*demonstration.getChildAt(0));
+        // The hand itself, without the ripple that spreads from its fingertip and fades as it presses.
+        const auto& clip = dynamic_cast<const Container&>(*demonstration.getChildAt(demonstration.numChildren() - 1));
+        const auto& armature = dynamic_cast<const Container&>(*clip.getChildAt(0));
+        ASSERT_EQ(armature.numChildren(), 2);
+        DisplayObject& hand = *armature.getChildAt(1);
+        std::set<int> pointedAt;
+        int covered = 0;
+        for (int tick = 0; tick < 12 * 60; ++tick) {
+            host.run(1.0 / 60);
+            ASSERT_GE(line.getPoints().size(), 2U);
+            const int x = static_cast<int>(std::clamp(line.getPoints()[1].x / TILE, 0.0, GAME_WIDTH - 1.0));
+            pointedAt.insert(x);
+            const auto* zombie = dynamic_cast<const GameObjectLocker*>(field->getObject({x, row}).get());
+            ASSERT_TRUE(zombie);
+            const Rect count = zombie->getText()->getField().getBounds(nullptr);
+            for (double u = 0; u <= 1; u += 0.25) {
+                for (double v = 0; v <= 1; v += 0.25) {
+                    const Point point{count.x + u * count.width, count.y + v * count.height};
+                    covered += hand.hitTest(hand.globalToLocal(point)) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GE(pointedAt.size(), 3U);
+        EXPECT_EQ(covered, 0) << "points of counts under the hand in a sweep there and back";
+    }
 }
 
 TEST_F(LevelFlowTest, SomeRewardedAdvertsSpareThePlayerTheInterstitial) {

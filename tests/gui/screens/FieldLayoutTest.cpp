@@ -29,6 +29,8 @@
 
 #include <fmt/format.h>
 #include <map>
+#include <tuple>
+#include <vector>
 
 namespace rollgrave::test {
 namespace {
@@ -1088,12 +1090,21 @@ TEST_F(FieldLayoutTest, TheTurnedMapsButtonsStandClearOfTheIslandUnderTheRingOnE
     constexpr double RIM_FOOT = 660;
     /// Stage pixels that the play button keeps from the rim, so that the two do not meet.
     constexpr double PLAY_GAP = 20;
-    // A level of each area, and the first of the map's last stretch.
-    for (const int level : {13, 40, 51, 67, 94, 121, 148}) {
-        SCOPED_TRACE(level);
+    // A level of each area, and the first of the map's last stretch, on the turned phone's screen and on a screen as
+    // small as the window that the desktop opens for it.
+    std::vector<std::tuple<int, int, int>> cases;
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1152, 648}}) {
+        for (const int level : {13, 40, 51, 67, 94, 121, 148}) {
+            cases.emplace_back(width, height, level);
+        }
+    }
+    for (const auto& [width, height, level] : cases) {
+        SCOPED_TRACE(fmt::format("level {} on {} x {}", level, width, height));
         bootOnMap(level);
         root().getWindowContainer()->closeAll();
-        Display::current().resize(core::Game::height(), core::Game::width());
+        const int uprightWidth = core::Game::width();
+        const int uprightHeight = core::Game::height();
+        Display::current().resize(width, height);
         host.run(1);
         const DisplayObject* ring = nullptr;
         for (const DisplayObjectPtr& child : root().getAreaContainer()->children()) {
@@ -1137,7 +1148,9 @@ TEST_F(FieldLayoutTest, TheTurnedMapsButtonsStandClearOfTheIslandUnderTheRingOnE
             << fmt::format("Level's right edge at {:.0f}, the rim at {:.0f}", play->getBounds(nullptr).right(), rim.x);
         // The island stands where it stood on the land before, so that the layout does not jump between lands.
         EXPECT_NEAR(centre.x, core::Game::width() / 2.0, 2);
-        Display::current().resize(core::Game::height(), core::Game::width());
+        EXPECT_EQ(rim.intersection(screen), rim)
+            << fmt::format("the island [{:.0f} {:.0f} {:.0f} {:.0f}]", rim.x, rim.y, rim.right(), rim.bottom());
+        Display::current().resize(uprightWidth, uprightHeight);
     }
 }
 

@@ -15,6 +15,8 @@
 #include "toolkit/text/TextFormating.h"
 
 #include <fmt/format.h>
+#include <string>
+#include <string_view>
 
 namespace rollgrave::gui {
 namespace {
@@ -23,6 +25,7 @@ using model::DailyChest;
 
 constexpr double DAILY_CHEST_SCALE = 0.65;
 constexpr double OPENING_SECONDS = 0.7;
+constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
 
 const model::UserDailyChest& dailyChest(int id) {
     const model::UserDailyChests& chests = core::Game::getUser().getDailyChests();
@@ -87,7 +90,11 @@ void DailyChestsWindow::showWait(int chestId) const {
     }
     slot.part("btn_free").setVisible(free);
     slot.part("btn_buy").setVisible(!free);
-    const std::string wait = toolkit::TextFormating::getCharNumericTime(chest.getTimeLeftForFree(), false);
+    // The wait stays whole on its line when the words before it wrap.
+    std::string wait = toolkit::TextFormating::getCharNumericTime(chest.getTimeLeftForFree(), false);
+    for (std::size_t space = wait.find(' '); space != std::string::npos; space = wait.find(' ', space)) {
+        wait.replace(space, 1, NO_BREAK_SPACE);
+    }
     slot.setText("time", free ? "" : core::tr("free_after", wait));
 }
 
