@@ -16,9 +16,8 @@ namespace {
 /// The panel covers the field's header row.
 constexpr double FIELD_TOP = 118;
 constexpr double PALETTE_HEIGHT = EditorObjectList::ROWS * gameplay::TILE;
-/// The night's ink under the cells of the field and the palette, so that the screen around and between them stays
-/// as dark as the cells' own back.
-constexpr Color BACK = 0x1B1235;
+/// A plain white sheet under the cells of the field and the palette.
+constexpr Color BACK = 0xFFFFFF;
 
 struct EditorState {
     std::weak_ptr<Editor> instance;
