@@ -38,6 +38,8 @@ constexpr double BADGE_DROP_ON_BONUS_LEVELS = 48;
 /// afar, over a moving field, and stand larger, lower by as much as they grow so as to keep clear of the star bar.
 constexpr double BADGE_SCALE_IN_LEVELS = 1.4;
 constexpr double BADGE_DROP_IN_LEVELS = 16;
+/// Canvas units by which the badge moves to stand under the pause button, its right edge under the button's.
+constexpr Point BADGE_SHIFT_UNDER_PAUSE{275, 77};
 
 /// Null while the daily chests stand in for it.
 std::shared_ptr<model::UserOfferMaraphone> runningMarathon() {
@@ -64,7 +66,7 @@ void HudMainTop::init() {
     }
     for (const std::string_view name : {"sound_badge", "sound_text"}) {
         DisplayObject& part = content_->part(name);
-        badgeParts_.emplace_back(&part, part.y());
+        badgeParts_.emplace_back(&part, part.position());
     }
     wireButtons();
 
@@ -171,13 +173,22 @@ void HudMainTop::showSwitches() const {
     content_->part("sound_badge").setVisible(!shown);
     content_->part("sound_badge.on").setVisible(settings.isSound());
     content_->part("sound_badge.off").setVisible(!settings.isSound());
+    placeBadge();
+}
+
+void HudMainTop::placeBadge() const {
+    const bool inLevel = screen_ == Screen::Level;
     const gameplay::GameContainer* field = Game::getMainContainer().getGameContainer();
-    const double drop = shown                                       ? 0
-                        : field && field->getStats().isBonusLevel() ? BADGE_DROP_IN_LEVELS + BADGE_DROP_ON_BONUS_LEVELS
-                                                                    : BADGE_DROP_IN_LEVELS;
-    for (const auto& [part, y] : badgeParts_) {
-        part->setY(y + drop);
-        part->setScale(shown ? 1 : BADGE_SCALE_IN_LEVELS);
+    Point shift;
+    if (inLevel && Layout::badgeUnderPause()) {
+        shift = BADGE_SHIFT_UNDER_PAUSE;
+    } else if (inLevel) {
+        shift.y = field && field->getStats().isBonusLevel() ? BADGE_DROP_IN_LEVELS + BADGE_DROP_ON_BONUS_LEVELS
+                                                            : BADGE_DROP_IN_LEVELS;
+    }
+    for (const auto& [part, drawn] : badgeParts_) {
+        part->setPosition(drawn.x + shift.x + Layout::barReach() - Layout::CANVAS_WIDTH, drawn.y + shift.y);
+        part->setScale(inLevel ? BADGE_SCALE_IN_LEVELS : 1);
     }
 }
 
@@ -187,6 +198,7 @@ void HudMainTop::onStageResize() {
     for (const auto& [part, x] : rightParts_) {
         part->setX(x + Layout::barReach() - Layout::CANVAS_WIDTH);
     }
+    placeBadge();
 }
 
 } // namespace rollgrave::gui

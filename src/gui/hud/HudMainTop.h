@@ -20,14 +20,15 @@ private:
     void refresh();
     void showEnergy() const;
     void showSwitches() const;
+    void placeBadge() const;
     void onStageResize();
 
     toolkit::ClipPtr content_;
     std::shared_ptr<FreeMoneyPanel> freeMoney_;
     /// The parts on the right half of the canvas and their x on it: they keep to the stage's right edge.
     std::vector<std::pair<DisplayObject*, double>> rightParts_;
-    /// With the heights that the drawing gives them.
-    std::vector<std::pair<DisplayObject*, double>> badgeParts_;
+    /// The sound badge and its word, with where the drawing puts them.
+    std::vector<std::pair<DisplayObject*, Point>> badgeParts_;
     Screen screen_ = Screen::Map;
     CountUp money_;
 };

@@ -33,8 +33,13 @@ inline double uprightCanvasScale() {
 /// The top bar's scale, and that of the counters that stand in for its own: `canvasScale` upright, and turned the scale
 /// that the device has upright, so that its buttons are as large whichever way the device is held. The turned canvas
 /// is wider than the upright one, so the bar's two ends only stand further apart. In a level the bar's corners stand
-/// beside the field, and on a screen as broad as a tablet's they take less where the room there is narrower.
+/// beside the field; where the room there is too narrow for the sound badge beside the pause button, as on a tablet,
+/// the badge stands under it, and only where even that leaves too little room do they take less.
 double barScale();
+
+/// Whether the top bar's sound badge stands under the pause button, in a level beside a turned field too broad to leave
+/// room for it beside the button at the bar's upright size.
+bool badgeUnderPause();
 
 /// Canvas units from the stage's left edge to its right edge, at `barScale`: what a part of the bar pinned to the right
 /// edge of the canvas is moved by, less `CANVAS_WIDTH`.

@@ -668,14 +668,13 @@ TEST_F(FieldLayoutTest, TurnedOnATabletTheStarBarStandsOnEndAtItsUprightSizeBesi
 }
 
 // Turned, the top bar's buttons, counters and badge are as large on the screen as upright, on the map and in a level,
-// on every shape of phone and on the tablet; and they stand apart, under the banner, and in a level off the field and
-// off the stones of the panels beside it.
+// on every shape of phone and on the tablet, where the room beside the broad field is narrower; and they stand apart,
+// under the banner, and in a level off the field and off the stones of the panels beside it.
 TEST_F(FieldLayoutTest, TurnedTheTopBarsButtonsAreAsLargeAsUprightAndStandClearOnEveryScreen) {
-    // Upright, across and down, and the least share of their upright size that the bar's parts keep in a level: all of
-    // it on a phone, and on the tablet as much as the narrower room beside its broad field leaves.
-    constexpr std::array SHAPES{std::tuple{1080, 1920, 1.0}, std::tuple{648, 1152, 1.0},  std::tuple{720, 1280, 1.0},
-                                std::tuple{1080, 2340, 1.0}, std::tuple{1080, 2400, 1.0}, std::tuple{1440, 3200, 1.0},
-                                std::tuple{1536, 2048, 0.75}};
+    // Upright, across and down.
+    constexpr std::array SHAPES{std::pair{1080, 1920}, std::pair{648, 1152},  std::pair{720, 1280},
+                                std::pair{1080, 2340}, std::pair{1080, 2400}, std::pair{1440, 3200},
+                                std::pair{1536, 2048}};
     // Stage px, by name, of what the top bar shows.
     const auto topBar = [] {
         std::map<std::string, Rect> parts;
@@ -715,7 +714,7 @@ TEST_F(FieldLayoutTest, TurnedTheTopBarsButtonsAreAsLargeAsUprightAndStandClearO
         }
         for (const int banner : {0, BANNER}) {
             showBanner(banner);
-            for (const auto& [width, height, least] : SHAPES) {
+            for (const auto& [width, height] : SHAPES) {
                 const std::string where =
                     fmt::format("{}, {} x {} turned, banner {}", inLevel ? "level" : "map", height, width, banner);
                 resizeStage(width, height);
@@ -732,7 +731,7 @@ TEST_F(FieldLayoutTest, TurnedTheTopBarsButtonsAreAsLargeAsUprightAndStandClearO
                 for (const auto& [name, drawn] : turned) {
                     ASSERT_TRUE(upright.contains(name)) << name << ", " << where;
                     const double share = drawn.width / upright.at(name).width;
-                    EXPECT_GE(share, (inLevel ? least : 1) - 0.01) << name << ", " << where;
+                    EXPECT_GE(share, 0.99) << name << ", " << where;
                     EXPECT_LE(share, 1.01) << name << ", " << where;
                     EXPECT_NEAR(drawn.height / upright.at(name).height, share, 0.01) << name << ", " << where;
                     // A button with a glow may reach past the screen's edge a little, upright as well.
