@@ -8,6 +8,7 @@
 #include "server/handlers/ActionHandler.h"
 #include "server/rules/EnergyRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <utility>
@@ -19,6 +20,36 @@ namespace {
 constexpr std::uint64_t SEED = 1;
 
 } // namespace
+
+Holdings::Holdings(std::vector<Held> read) : held_(std::move(read)) {
+    // Counts kept under whole numbers are read in the order of their ids.
+    if (std::ranges::adjacent_find(held_, std::ranges::greater_equal(), &Held::id) == held_.end()) {
+        return;
+    }
+    std::ranges::stable_sort(held_, {}, &Held::id);
+    // Of each run of one id, the last one read is kept.
+    auto kept = held_.begin();
+    for (auto next = held_.begin(); next != held_.end(); ++next) {
+        if (std::next(next) == held_.end() || std::next(next)->id != next->id) {
+            *kept++ = *next;
+        }
+    }
+    held_.erase(kept, held_.end());
+}
+
+void Holdings::set(int id, std::int64_t count) {
+    const auto found = std::ranges::lower_bound(held_, id, {}, &Held::id);
+    if (found != held_.end() && found->id == id) {
+        found->count = count;
+    } else {
+        held_.insert(found, {id, count});
+    }
+}
+
+std::int64_t Holdings::operator[](int id) const {
+    const auto found = std::ranges::lower_bound(held_, id, {}, &Held::id);
+    return found != held_.end() && found->id == id ? found->count : 0;
+}
 
 ScratchPlayer::Alone::Alone() {
     if (std::exchange(living, true)) {
@@ -83,18 +114,23 @@ void ScratchPlayer::winLevel(int level) {
     client_->getLevels().update(user()[DataName::LEVELS]);
 }
 
-std::map<int, std::int64_t> ScratchPlayer::holdings() {
-    std::map<int, std::int64_t> held;
-    for (const auto& [id, count] : user()[DataName::ITEMS]) {
+Holdings ScratchPlayer::holdings() const {
+    const Value& stored = user();
+    const Value& items = stored[DataName::ITEMS];
+    std::vector<Holdings::Held> held;
+    held.reserve(items.size() + 1);
+    for (const auto& [id, count] : items) {
         // The ids are written as whole numbers; read otherwise only when they are not.
         int number = 0;
         const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-        held[error == std::errc() && end == id.data() + id.size() ? number : Value(id).toInt()] = count.toInt64();
+        held.push_back(
+            {error == std::errc() && end == id.data() + id.size() ? number : Value(id).toInt(), count.toInt64()});
     }
+    Holdings holdings(std::move(held));
     if (const model::Item* energy = core::Game::getStaticData().getItems().getEnergy()) {
-        held[energy->getId()] = getEnergy(user(), LocalServer::now());
+        holdings.set(energy->getId(), getEnergy(stored, LocalServer::now()));
     }
-    return held;
+    return holdings;
 }
 
 } // namespace rollgrave::server

@@ -5,8 +5,9 @@
 #include "server/state/DataName.h"
 #include "server/state/PlayerFile.h"
 
-#include <map>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace rollgrave::model {
 class Item;
@@ -15,6 +16,29 @@ class UserData;
 } // namespace rollgrave::model
 
 namespace rollgrave::server {
+
+/// What a player holds: item ids with their stored counts, and the energy under the energy item's id, sorted by id.
+class Holdings {
+public:
+    struct Held {
+        int id = 0;
+        std::int64_t count = 0;
+    };
+
+    /// Takes the counts in the order in which they were read: of one id, the last one read holds.
+    explicit Holdings(std::vector<Held> read);
+
+    /// Holds `count` under `id`, in place of what was held there.
+    void set(int id, std::int64_t count);
+
+    /// The count of the item, 0 when none is held.
+    std::int64_t operator[](int id) const;
+    auto begin() const { return held_.begin(); }
+    auto end() const { return held_.end(); }
+
+private:
+    std::vector<Held> held_;
+};
 
 /// A new player who lives in memory only, for trying on the device's own handlers what a design would do to a player
 /// before the game takes it. While it lives, its design and its client's picture stand in for the game's, and its
@@ -45,8 +69,8 @@ public:
     void give(const model::Item& item, int count);
     /// Has the common levels up to `level` won, as the server and the client count them: by the highest.
     void winLevel(int level);
-    /// Item id to the stored count, and the energy under the energy item's id.
-    std::map<int, std::int64_t> holdings();
+    /// The stored counts, and the energy under the energy item's id.
+    Holdings holdings() const;
 
 private:
     /// Puts the game's design, player and random sequence aside, and back when it ends, also when the scratch player

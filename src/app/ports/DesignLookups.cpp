@@ -114,17 +114,20 @@ struct Sale {
 /// Why a purchase by `buyer`, made with `before` and leaving `after`, is none that the game can sell; empty when it is
 /// one. It takes its price and nothing else, and grants something, or rolls a reward that can: an item that it also
 /// grants may take less of the price's item. A skin dealt as itself grants nothing.
-std::string problemInPurchase(const Value& answer, const std::map<int, std::int64_t>& before,
-                              const std::map<int, std::int64_t>& after, const Sale& sale, const Buyer& buyer,
-                              const model::Items& items) {
+std::string problemInPurchase(const Value& answer, const server::Holdings& before, const server::Holdings& after,
+                              const Sale& sale, const Buyer& buyer, const model::Items& items) {
     if (answer.has("error")) {
         return fmt::format("the server refuses to sell it ({} {})", answer["error"].toText(), answer["msg"].textOr());
     }
     const auto counts = [&buyer](const model::Item& item) { return !buyer.ownsEveryBall || !server::isSkin(item); };
     bool grants = buyer.holdsEverything || (sale.reward && sale.reward->grantsAnything(counts));
+    // Both are sorted by id, so they are walked side by side.
+    auto held = before.begin();
     for (const auto& [id, count] : after) {
-        const auto held = before.find(id);
-        std::int64_t change = count - (held == before.end() ? 0 : held->second);
+        while (held != before.end() && held->id < id) {
+            ++held;
+        }
+        std::int64_t change = count - (held != before.end() && held->id == id ? held->count : 0);
         if (sale.price && sale.price->getItem()->getId() == id) {
             change += sale.price->getCount();
         }
@@ -140,7 +143,7 @@ std::string problemInPurchase(const Value& answer, const std::map<int, std::int6
 /// Buys once what `buy` asks the server for, from a player given enough for the price.
 template <class Buy>
 std::string tryPurchase(server::ScratchPlayer& player, const Buyer& buyer, const Sale& sale, Buy buy) {
-    std::map<int, std::int64_t> before = player.holdings();
+    server::Holdings before = player.holdings();
     if (sale.price) {
         const std::int64_t enough = std::int64_t{sale.price->getCount()} + RICHES;
         if (before[sale.price->getItem()->getId()] < enough) {
