@@ -9,32 +9,36 @@ namespace {
 
 constexpr std::string_view COPIES_OF_THE_DESIGN[] = {DataName::SHOP, "bank", "bank_pos", DataName::BOOSTS};
 
-Value& containerIn(Value& parent, std::string_view key, Value empty) {
+Value& containerIn(Value& parent, std::string_view key, Value (*empty)()) {
     Value& member = parent.edit(key);
     if (!member.isContainer()) {
-        member = std::move(empty);
+        member = empty();
     }
     return member;
+}
+
+Value newDailyChests() {
+    Value chests = Value::array();
+    chests.set("chest1", Value::object()).set("chest2", Value::object());
+    return chests;
 }
 
 } // namespace
 
 Value& PlayerRecord::getUser() {
-    return containerIn(root_, DataName::USER, Value::object());
+    return containerIn(root_, DataName::USER, newObject);
 }
 
 Value& PlayerRecord::getDailyChests() {
-    Value chests = Value::array();
-    chests.set("chest1", Value::object()).set("chest2", Value::object());
-    return container(DataName::DAILY_CHESTS, std::move(chests));
+    return container(DataName::DAILY_CHESTS, newDailyChests);
 }
 
 Value& PlayerRecord::getDrop() {
-    return containerIn(root_, DataName::DROP, Value::object());
+    return containerIn(root_, DataName::DROP, newObject);
 }
 
-Value& PlayerRecord::container(std::string_view key, Value empty) {
-    return containerIn(getUser(), key, std::move(empty));
+Value& PlayerRecord::container(std::string_view key, Value (*empty)()) {
+    return containerIn(getUser(), key, empty);
 }
 
 void PlayerRecord::forgetCopiesOfTheDesign() {

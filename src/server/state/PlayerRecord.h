@@ -16,15 +16,15 @@ public:
     const Value& user() const { return root_[DataName::USER]; }
 
     Value& getUser();
-    Value& getItems() { return container(DataName::ITEMS, Value::object()); }
-    Value& getLevels() { return container(DataName::LEVELS, Value::array()); }
-    Value& getAdverts() { return container(DataName::ADVERTS, Value::object()); }
-    Value& getOffers() { return container(DataName::OFFERS, Value::array()); }
-    Value& getChests() { return container(DataName::CHESTS, Value::object()); }
-    Value& getShop() { return container(DataName::SHOP, Value::array()); }
-    Value& getBoosts() { return container(DataName::BOOSTS, Value::array()); }
-    Value& getClientData() { return container(DataName::CLIENT_DATA, Value::object()); }
-    Value& getBallsData() { return container(DataName::BALLS, Value::object()); }
+    Value& getItems() { return container(DataName::ITEMS, newObject); }
+    Value& getLevels() { return container(DataName::LEVELS, newArray); }
+    Value& getAdverts() { return container(DataName::ADVERTS, newObject); }
+    Value& getOffers() { return container(DataName::OFFERS, newArray); }
+    Value& getChests() { return container(DataName::CHESTS, newObject); }
+    Value& getShop() { return container(DataName::SHOP, newArray); }
+    Value& getBoosts() { return container(DataName::BOOSTS, newArray); }
+    Value& getClientData() { return container(DataName::CLIENT_DATA, newObject); }
+    Value& getBallsData() { return container(DataName::BALLS, newObject); }
     Value& getDailyChests();
     /// What an answer granted. It stands beside "user", not in it.
     Value& getDrop();
@@ -35,7 +35,10 @@ public:
     void forgetCopiesOfTheDesign();
 
 private:
-    Value& container(std::string_view key, Value empty);
+    static Value newObject() { return Value::object(); }
+    static Value newArray() { return Value::array(); }
+    /// `empty` makes the container when there is none: most calls find it.
+    Value& container(std::string_view key, Value (*empty)());
 
     Value root_;
 };

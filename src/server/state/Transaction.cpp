@@ -29,6 +29,9 @@ void Transaction::report(std::string_view field) {
 }
 
 void Transaction::noteChange(int itemId, std::int64_t change) {
+    if (!changedItems_.isArray()) {
+        changedItems_ = Value::array();
+    }
     changedItems_.set(itemId, changedItems_[itemId].toInt64() + change);
 }
 
@@ -59,16 +62,17 @@ void Transaction::addEvent(std::string_view list, std::string_view name, Value p
 
 Value Transaction::adopt(Ending ending) {
     if (!changedItems_.empty()) {
-        answer_.root().set("changed", std::exchange(changedItems_, Value::array()));
+        answer_.root().set("changed", std::exchange(changedItems_, Value()));
     }
     answer_.root().set("tm", now_);
     if (ending == Ending::GoesOn) {
         file_.setData(state_.root());
         return answer_.root();
     }
-    // The player's state holds the design's bank and shop, so it is handed over rather than copied.
-    file_.setData(std::exchange(state_.root(), Value::object()));
-    return std::exchange(answer_.root(), Value::object());
+    // The player's state holds the design's bank and shop, so it is handed over rather than copied. Nothing reads
+    // either once the transaction has ended.
+    file_.setData(std::exchange(state_.root(), Value()));
+    return std::exchange(answer_.root(), Value());
 }
 
 } // namespace rollgrave::server

@@ -68,7 +68,8 @@ private:
     std::int64_t now_;
     PlayerRecord state_;
     PlayerRecord answer_;
-    Value changedItems_ = Value::array();
+    /// Made at the first change.
+    Value changedItems_;
 };
 
 } // namespace rollgrave::server
