@@ -6,7 +6,32 @@
 #include "model/controllers/SaveWarning.h"
 #include "server/state/DataName.h"
 
+#include <utility>
+
 namespace rollgrave::server {
+namespace {
+
+/// Makes `target` a deep copy of `source`. Its containers are kept, and copied into member by member, while their
+/// members have the keys of the source's in the same order; the first that differs is replaced by a copy.
+void copyInto(Value& target, const Value& source) {
+    if (!source.isContainer() || target.type() != source.type() || target.size() != source.size()) {
+        target = source;
+        return;
+    }
+    auto into = target.begin();
+    for (const Value::Entry& entry : source) {
+        if (into->key != entry.key) {
+            target = source;
+            return;
+        }
+        // The entries are the target's own: it is only walked as a constant. Changing a member's value leaves the
+        // entries, and so the walk, as they are.
+        copyInto(const_cast<Value&>(into->value), entry.value);
+        ++into;
+    }
+}
+
+} // namespace
 
 PlayerFile::PlayerFile() {
     if (!core::Utils::isFileExists(NAME)) {
@@ -17,6 +42,20 @@ PlayerFile::PlayerFile() {
         data_ = std::move(stored);
     } else {
         holdsUnreadable_ = !setUnreadableAside();
+    }
+}
+
+Value PlayerFile::copyOfData() {
+    Value copy = std::exchange(spare_, Value());
+    copyInto(copy, data_);
+    return copy;
+}
+
+void PlayerFile::setData(Value data) {
+    Value replaced = std::exchange(data_, std::move(data));
+    // One that held more than the new state, such as copies of the design, would be of no use to the next copy.
+    if (replaced[DataName::USER].size() == data_[DataName::USER].size()) {
+        spare_ = std::move(replaced);
     }
 }
 

@@ -15,7 +15,10 @@ public:
     static PlayerFile inMemory();
 
     const Value& data() const { return data_; }
-    void setData(Value data) { data_ = std::move(data); }
+    /// A deep copy of the state, as an action works on. It is made in the storage of the state that `setData` last
+    /// replaced, where the two have the same members in the same order, so that an action's copy rarely allocates.
+    Value copyOfData();
+    void setData(Value data);
     /// The state for changing it in place, as `setData` would replace it.
     Value& editData() { return data_; }
 
@@ -28,6 +31,8 @@ private:
     bool setUnreadableAside();
 
     Value data_ = Value::object();
+    /// The state that `setData` last replaced, until a copy is made in it.
+    Value spare_;
     bool holdsUnreadable_ = false; ///< Nothing is written over such a file.
     bool inMemory_ = false;
 };

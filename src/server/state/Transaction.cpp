@@ -10,7 +10,7 @@
 namespace rollgrave::server {
 
 Transaction::Transaction(PlayerFile& file, const social::Arguments& arguments, std::int64_t now)
-    : file_(file), arguments_(arguments), now_(now), state_(file.data()) {}
+    : file_(file), arguments_(arguments), now_(now), state_(file.copyOfData()) {}
 
 int Transaction::intParam(std::string_view name) const {
     using Limits = std::numeric_limits<int>;
