@@ -15,6 +15,9 @@
 #include "server/rules/ProgressRules.h"
 #include "server/state/DataName.h"
 
+#include <optional>
+#include <utility>
+
 namespace rollgrave::server {
 namespace {
 
@@ -113,7 +116,11 @@ Value Payment::request(Transaction& action) {
     }
     recordPayment(action, *position);
     action.answer().root().set("pos_icon", position->getIconName());
-    return action.commitDurably().value_or(addError(DataError::NOT_SAVED));
+    // The refusal is made only when it is given.
+    if (std::optional<Value> answer = action.commitDurably()) {
+        return std::move(*answer);
+    }
+    return addError(DataError::NOT_SAVED);
 }
 
 Value OfferEnter::request(Transaction& action) {

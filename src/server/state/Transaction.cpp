@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace rollgrave::server {
@@ -36,7 +37,11 @@ void Transaction::noteChange(int itemId, std::int64_t change) {
 }
 
 Value Transaction::commit() {
-    return commitDurably().value_or(Value::object({{"error", DataError::NOT_SAVED}}));
+    // The refusal is made only when it is given.
+    if (std::optional<Value> answer = commitDurably()) {
+        return std::move(*answer);
+    }
+    return Value::object({{"error", DataError::NOT_SAVED}});
 }
 
 Value Transaction::commitForThisRun() {
