@@ -44,11 +44,28 @@ std::vector<const model::Area*> reachableAreas(const model::Areas& areas) {
 /// purchase grants of the same item.
 constexpr int RICHES = 1'000'000'000;
 
+/// Leaves the design's bank holding one row while it lives. Buying a subscription refreshes the player's bank from the
+/// design's whole bank, in the stored player and in the answer, and reads no row of it but the one bought: bought from
+/// a bank of that row alone, each subscription costs the same however many rows the bank has, and the purchases of a
+/// bank cost as much as its size rather than its square.
+class BankOfOneRow {
+public:
+    BankOfOneRow(model::StaticData& tables, const std::string& key, const Value& row)
+        : tables_(tables), whole_(tables.exchangeBank(Value::object().set(key, row))) {}
+    ~BankOfOneRow() { tables_.exchangeBank(std::move(whole_)); }
+    BankOfOneRow(const BankOfOneRow&) = delete;
+    BankOfOneRow& operator=(const BankOfOneRow&) = delete;
+
+private:
+    model::StaticData& tables_;
+    Value whole_;
+};
+
 /// A player whom the server may answer otherwise than a new one.
 struct Buyer {
     const char* who;
     /// Makes the new scratch player into this one.
-    void (*become)(server::ScratchPlayer& player, const model::StaticData& tables);
+    void (*become)(server::ScratchPlayer& player, model::StaticData& tables);
     /// A purchase need not grant: every count is at its top, so nothing can be added to it.
     bool holdsEverything = false;
     /// A skin is dealt to them as itself, for they lack no ball.
@@ -65,10 +82,10 @@ void giveEvery(server::ScratchPlayer& player, const model::StaticData& tables, b
 }
 
 const Buyer BUYERS[] = {
-    {.who = "a new player", .become = [](server::ScratchPlayer&, const model::StaticData&) {}},
+    {.who = "a new player", .become = [](server::ScratchPlayer&, model::StaticData&) {}},
     {.who = "a player who owns every ball and skin",
      .become =
-         [](server::ScratchPlayer& player, const model::StaticData& tables) {
+         [](server::ScratchPlayer& player, model::StaticData& tables) {
              giveEvery(
                  player, tables,
                  [](const model::Item& item) {
@@ -79,7 +96,7 @@ const Buyer BUYERS[] = {
      .ownsEveryBall = true},
     {.who = "a player at the top of every count",
      .become =
-         [](server::ScratchPlayer& player, const model::StaticData& tables) {
+         [](server::ScratchPlayer& player, model::StaticData& tables) {
              giveEvery(
                  player, tables, [](const model::Item&) { return true; }, model::clampCount(INT64_MAX));
          },
@@ -87,9 +104,14 @@ const Buyer BUYERS[] = {
      .ownsEveryBall = true},
     {.who = "a player whose subscription runs",
      .become =
-         [](server::ScratchPlayer& player, const model::StaticData&) {
+         [](server::ScratchPlayer& player, model::StaticData& tables) {
              for (const model::UserBankItemPtr& position : player.client().getBank().getAll()) {
                  if (position->isSubscription()) {
+                     // The purchase reads the bank's row of the position's id alone.
+                     std::optional<BankOfOneRow> alone;
+                     if (const Value& bank = tables.getBank(); bank.has(position->getId())) {
+                         alone.emplace(tables, position->getId(), bank[position->getId()]);
+                     }
                      player.call("payment", Value::object(), encodeAmf3(Value::object({{"data", position->getId()}})));
                      return;
                  }
@@ -97,7 +119,7 @@ const Buyer BUYERS[] = {
          }},
     {.who = "a player in the last area",
      .become =
-         [](server::ScratchPlayer& player, const model::StaticData& tables) {
+         [](server::ScratchPlayer& player, model::StaticData& tables) {
              const std::vector<const model::Area*> reachable = reachableAreas(tables.getAreas());
              if (const int before = reachable.empty() ? 0 : reachable.back()->getFromLevel() - 1; before > 0) {
                  player.winLevel(before);
@@ -158,23 +180,6 @@ std::string tryPurchase(server::ScratchPlayer& player, const Buyer& buyer, const
     }
     return problemInPurchase(answer, before, player.holdings(), sale, buyer, core::Game::getStaticData().getItems());
 }
-
-/// Leaves the design's bank holding one row while it lives. Buying a subscription refreshes the player's bank from the
-/// design's whole bank, in the stored player and in the answer, and reads no row of it but the one bought: bought from
-/// a bank of that row alone, each subscription costs the same however many rows the bank has, and the purchases of a
-/// bank cost as much as its size rather than its square.
-class BankOfOneRow {
-public:
-    BankOfOneRow(model::StaticData& tables, const std::string& key, const Value& row)
-        : tables_(tables), whole_(tables.exchangeBank(Value::object().set(key, row))) {}
-    ~BankOfOneRow() { tables_.exchangeBank(std::move(whole_)); }
-    BankOfOneRow(const BankOfOneRow&) = delete;
-    BankOfOneRow& operator=(const BankOfOneRow&) = delete;
-
-private:
-    model::StaticData& tables_;
-    Value whole_;
-};
 
 /// Buys each row of the shop, the bank and the daily chests once, as the game sends them: the shop window's purchase, a
 /// bank tester's, which the store does not see, and a daily chest opened before it is free again.
