@@ -1,6 +1,6 @@
 #include "server/state/PlayerFile.h"
 
-#include "engine/base/Json.h"
+#include "engine/base/Amf3.h"
 #include "server/ServerTest.h"
 #include "support/ExpectedProblems.h"
 
@@ -134,13 +134,14 @@ TEST_F(PlayerFileTest, PlaysOnADesignThatLacksEverythingOptional) {
 }
 
 // An action's copy is made in the storage of the state that was last replaced: whatever that held, the copy is the
-// state, member for member and in its order, and changing it changes nothing stored.
+// state, member for member, of the same kinds and in its order, and changing it changes nothing stored.
 TEST(PlayerFileCopyTest, AnActionsCopyIsTheStateWhateverItIsMadeIn) {
     const auto state = [](Value user) { return Value::object({{"user", std::move(user)}}); };
     const Value now = state(Value::object({{"items", Value::array().set(1, 5).set(3, 7)},
                                            {"name", "a name longer than a short one is kept"},
                                            {"daily_chests", Value::array().set("chest1", Value::object({{"tm", 9}}))},
-                                           {"levels", Value::object({{125, 1}})}}));
+                                           {"levels", Value::object({{125, 1}})},
+                                           {"rate", -0.0}}));
     const struct {
         const char* replaced;
         Value user;
@@ -150,32 +151,36 @@ TEST(PlayerFileCopyTest, AnActionsCopyIsTheStateWhateverItIsMadeIn) {
          Value::object({{"items", Value::array().set(1, 2).set(3, "7")},
                         {"name", 4},
                         {"daily_chests", Value::array().set("chest1", Value::object({{"tm", 1}}))},
-                        {"levels", Value::object({{125, 0}})}})},
+                        {"levels", Value::object({{125, 0}})},
+                        {"rate", 0.0}})},
         {"the members in another order",
          Value::object({{"name", "x"},
                         {"items", Value::array().set(3, 7).set(1, 5)},
                         {"levels", Value::object({{125, 1}})},
+                        {"rate", -0.0},
                         {"daily_chests", Value::array().set("chest1", Value::object({{"tm", 9}}))}})},
         {"members of other kinds", Value::object({{"items", Value::object().set(1, 5).set(3, 7)},
                                                   {"name", Value::array({1, 2})},
                                                   {"daily_chests", 3},
-                                                  {"levels", Value::array().set(125, 1)}})},
+                                                  {"levels", Value::array().set(125, 1)},
+                                                  {"rate", 0}})},
         {"other members of as many",
          Value::object({{"items", Value::array().set(1, 5).set(2, 7)},
                         {"name", "x"},
                         {"daily_chests", Value::array().set("chest2", Value::object({{"tm", 9}}))},
-                        {"levels", Value::object({{125, 1}, {126, 1}})}})},
+                        {"levels", Value::object({{125, 1}, {126, 1}})},
+                        {"rate", -0.0}})},
     };
     for (const auto& [replaced, user] : cases) {
         server::PlayerFile file = server::PlayerFile::inMemory();
         file.setData(state(user));
         file.setData(now);
         Value copy = file.copyOfData();
-        EXPECT_EQ(toJson(copy), toJson(now)) << replaced;
+        EXPECT_EQ(encodeAmf3(copy), encodeAmf3(now)) << replaced;
         copy.edit("user").edit("items").set(1, 99);
         copy.edit("user").edit("daily_chests").edit("chest1").set("tm", 99);
-        EXPECT_EQ(toJson(file.data()), toJson(now)) << replaced;
-        EXPECT_EQ(toJson(file.copyOfData()), toJson(now)) << replaced;
+        EXPECT_EQ(encodeAmf3(file.data()), encodeAmf3(now)) << replaced;
+        EXPECT_EQ(encodeAmf3(file.copyOfData()), encodeAmf3(now)) << replaced;
     }
 }
 

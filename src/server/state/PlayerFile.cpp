@@ -14,6 +14,11 @@ namespace {
 /// Makes `target` a deep copy of `source`. Its containers are kept, and copied into member by member, while their
 /// members have the keys of the source's in the same order; the first that differs is replaced by a copy.
 void copyInto(Value& target, const Value& source) {
+    // Most members are as they were, and are left so. A number with a point is copied all the same: -0 equals 0.
+    if (!source.isContainer() && target.type() == source.type() && source.type() != Value::Type::Double &&
+        target == source) {
+        return;
+    }
     if (!source.isContainer() || target.type() != source.type() || target.size() != source.size()) {
         target = source;
         return;
