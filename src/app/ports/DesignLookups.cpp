@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <fmt/format.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace rollgrave::app {
 namespace {
@@ -198,15 +200,20 @@ std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buy
             return fmt::format("shop {}: {}", key, problem);
         }
     }
-    // Walked in a copy, for a subscription's purchase gives the design another bank while it lasts.
-    const Value bank = tables.getBank();
-    for (const auto& [key, row] : bank) {
+    // Walked by its keys, for a subscription's purchase gives the design another bank while it lasts: each row is
+    // found again in the whole bank, which is back once the purchase is over.
+    std::vector<std::string> keys;
+    keys.reserve(tables.getBank().size());
+    for (const auto& [key, row] : tables.getBank()) {
+        keys.push_back(key);
+    }
+    for (const std::string& key : keys) {
         const model::UserBankItemPtr position = player.client().getBank().getById(key);
         const Sale sale{.reward = position ? position->getBuyDrop() : nullptr};
         const std::string problem = tryPurchase(player, buyer, sale, [&] {
             std::optional<BankOfOneRow> alone;
             if (position && position->isSubscription()) {
-                alone.emplace(tables, key, row);
+                alone.emplace(tables, key, tables.getBank()[key]);
             }
             return player.call("payment", Value::object(), encodeAmf3(Value::object({{"data", key}})));
         });
