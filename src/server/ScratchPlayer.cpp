@@ -19,6 +19,14 @@ namespace {
 /// The seed of the player's rolls, so that one design always meets the same ones.
 constexpr std::uint64_t SEED = 1;
 
+/// The item id that the stored counts are kept under. They are written as whole numbers; read otherwise only when they
+/// are not.
+int itemIdOf(const std::string& key) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    return error == std::errc() && end == key.data() + key.size() ? number : Value(key).toInt();
+}
+
 } // namespace
 
 Holdings::Holdings(std::vector<Held> read) : held_(std::move(read)) {
@@ -120,17 +128,29 @@ Holdings ScratchPlayer::holdings() const {
     std::vector<Holdings::Held> held;
     held.reserve(items.size() + 1);
     for (const auto& [id, count] : items) {
-        // The ids are written as whole numbers; read otherwise only when they are not.
-        int number = 0;
-        const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-        held.push_back(
-            {error == std::errc() && end == id.data() + id.size() ? number : Value(id).toInt(), count.toInt64()});
+        held.push_back({itemIdOf(id), count.toInt64()});
     }
     Holdings holdings(std::move(held));
     if (const model::Item* energy = core::Game::getStaticData().getItems().getEnergy()) {
         holdings.set(energy->getId(), getEnergy(stored, LocalServer::now()));
     }
     return holdings;
+}
+
+std::int64_t ScratchPlayer::holding(int id) const {
+    const Value& stored = user();
+    if (const model::Item* energy = core::Game::getStaticData().getItems().getEnergy();
+        energy && energy->getId() == id) {
+        return getEnergy(stored, LocalServer::now());
+    }
+    // Of counts kept under one id, the last one holds, as in `holdings`.
+    std::int64_t held = 0;
+    for (const auto& [key, count] : stored[DataName::ITEMS]) {
+        if (itemIdOf(key) == id) {
+            held = count.toInt64();
+        }
+    }
+    return held;
 }
 
 } // namespace rollgrave::server

@@ -71,6 +71,8 @@ public:
     void winLevel(int level);
     /// The stored counts, and the energy under the energy item's id.
     Holdings holdings() const;
+    /// What `holdings` holds under `id`, read alone.
+    std::int64_t holding(int id) const;
 
 private:
     /// Puts the game's design, player and random sequence aside, and back when it ends, also when the scratch player

@@ -167,14 +167,13 @@ std::string problemInPurchase(const Value& answer, const server::Holdings& befor
 /// Buys once what `buy` asks the server for, from a player given enough for the price.
 template <class Buy>
 std::string tryPurchase(server::ScratchPlayer& player, const Buyer& buyer, const Sale& sale, Buy buy) {
-    server::Holdings before = player.holdings();
     if (sale.price) {
         const std::int64_t enough = std::int64_t{sale.price->getCount()} + RICHES;
-        if (before[sale.price->getItem()->getId()] < enough) {
+        if (player.holding(sale.price->getItem()->getId()) < enough) {
             player.give(*sale.price->getItem(), model::clampCount(enough));
-            before = player.holdings();
         }
     }
+    const server::Holdings before = player.holdings();
     const core::CaughtErrors errors;
     const Value answer = buy();
     if (!errors.lines().empty()) {
