@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace rollgrave::server {
@@ -26,37 +27,39 @@ constexpr std::size_t DROP_SLACK = ActionLog::MOST_WAITING / 4;
 /// the console and the crash log hide them all the same.
 constexpr std::array TOLD_BY_NAME{"auth_token"sv, "fcm_token"sv};
 
-/// Whether a member anywhere in the value is named as a credential. `told` are the names of the top level that the
-/// server is meant to learn, credentials though they are.
-bool holdsCredentials(const Value& value, std::span<const std::string_view> told = {}) {
+/// The names from the value down to each member that is named as a credential, which the log leaves out. `told` are
+/// the names of the top level that the server is meant to learn, credentials though they are.
+using Path = std::vector<std::string>;
+void findCredentials(const Value& value, std::span<const std::string_view> told, Path& path, std::vector<Path>& found) {
     for (const auto& [key, member] : value) {
-        if ((core::isCredentialName(key) && std::ranges::count(told, key) == 0) ||
-            (member.isContainer() && holdsCredentials(member))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// The value with every member named as a credential taken out, but for `told` ones at the top.
-Value copyWithoutCredentials(Value value, std::span<const std::string_view> told) {
-    for (const std::string& key : value.keys()) {
         if (core::isCredentialName(key) && std::ranges::count(told, key) == 0) {
-            value.erase(key);
-        } else if (Value& member = value.edit(key); member.isContainer()) {
-            member = copyWithoutCredentials(std::move(member), {});
+            found.push_back(path);
+            found.back().push_back(key);
+        } else if (member.isContainer()) {
+            path.push_back(key);
+            findCredentials(member, {}, path, found);
+            path.pop_back();
         }
     }
-    return value;
 }
 
 /// The value as the log keeps it: the value itself when it holds no credentials, else a copy without them, which `copy`
 /// keeps until the next call. An answer can be megabytes, and is only encoded here.
 const Value& withoutCredentials(const Value& value, Value& copy, std::span<const std::string_view> told = {}) {
-    if (!holdsCredentials(value, told)) {
+    Path path;
+    std::vector<Path> found;
+    findCredentials(value, told, path, found);
+    if (found.empty()) {
         return value;
     }
-    copy = copyWithoutCredentials(value, told);
+    copy = value;
+    for (const Path& credential : found) {
+        Value* parent = &copy;
+        for (std::size_t step = 0; step + 1 < credential.size(); ++step) {
+            parent = parent->find(credential[step]);
+        }
+        parent->erase(credential.back());
+    }
     return copy;
 }
 
