@@ -96,8 +96,10 @@ bool carriesPlayer(const Value& answer) {
 
 Value AMF::read(const Value& data, bool changeUserData) {
     Value kept;
-    const Value& answer = readInPlace(data, kept, changeUserData);
-    return &answer == &kept ? std::move(kept) : answer;
+    if (const Value& answer = readInPlace(data, kept, changeUserData); &answer != &kept) {
+        return answer;
+    }
+    return kept;
 }
 
 const Value& AMF::readInPlace(const Value& data, Value& kept, bool changeUserData) {
