@@ -26,6 +26,60 @@ Value loggedEntry(int number) {
     });
 }
 
+/// An answer of "info" whose shop and bank hold `rows` rows each, of about the size of the design's own; with
+/// `credential`, one row also holds a name that the log leaves out.
+Value largeAnswer(int rows, bool credential) {
+    Value shop = Value::array();
+    Value bank = Value::array();
+    for (int id = 0; id < rows; ++id) {
+        shop.set(id, Value::object({{"id", id},
+                                    {"#id", fmt::format("shop_{}", id)},
+                                    {"item", id % 40 + 1},
+                                    {"cnt", id % 7 + 1},
+                                    {"it_in", Value::array({Value::object({{"id", 1}, {"cnt", 50 + id % 90}})})},
+                                    {"sort", id},
+                                    {"show", 1}}));
+        bank.set(id, Value::object({{"id", id},
+                                    {"tier", id % 5},
+                                    {"val", 100 + id},
+                                    {"bonus_val", id % 30},
+                                    {"soc_val", 0.99 + id % 20},
+                                    {"old_value", 1.99 + id % 20},
+                                    {"icon", fmt::format("bank_icon_{}", id % 12)},
+                                    {"drop", id % 9},
+                                    {"best", id % 2}}));
+    }
+    if (credential) {
+        bank.edit(rows / 2).set("receipt_token", "hush");
+    }
+    return Value::object(
+        {{"user", Value::object({{"grp", 1}, {"shop", std::move(shop)}, {"bank", std::move(bank)}, {"regtm", 5}})},
+         {"tm", 1'700'000'000}});
+}
+
+/// Logging one answer of "info" with a large design ("rows" rows in its shop and bank), with and without a credential
+/// in it.
+void ActionLogAppend(benchmark::State& state) {
+    host::HeadlessHost host;
+    Runtime run(host);
+    run.storage().setFlushing(false);
+    const Value answer = largeAnswer(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const social::Query query{social::Action::of("info"),
+                              social::Arguments(Value::object({{"ssk", "hush"}, {"seq", 1}}))};
+    state.counters["megabytes"] = static_cast<double>(encodeAmf3(answer).size()) / 1e6;
+    for (auto _ : state) {
+        state.PauseTiming();
+        (void)run.storage().remove(server::ActionLog::FILE);
+        server::ActionLog log;
+        state.ResumeTiming();
+        log.append(query, answer);
+    }
+}
+BENCHMARK(ActionLogAppend)
+    ->ArgNames({"rows", "credential"})
+    ->ArgsProduct({{36'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 /// The start of a run that finds an action log from outside, far longer than the game keeps: the argument is its
 /// number of entries.
 void ActionLogStart(benchmark::State& state) {

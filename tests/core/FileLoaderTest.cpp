@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <malloc.h>
+#include <tuple>
 
 namespace rollgrave::core {
 namespace {
@@ -287,6 +288,50 @@ TEST_F(FileLoaderTest, AStoredCopyIsJudgedOnceUntilItsBytesOrTheBuildChange) {
         }
     }
     test::expectProblems(host, {"AMF READ FILE ERROR: files_judged.json"});
+}
+
+TEST_F(FileLoaderTest, OnlyTheJudgedTableHandedOutIsTakenAsJudgedAndOnce) {
+    CountingChecks checks;
+    host.setup().onAttach = [&](Runtime&) { providePort<DataFilePort>(checks); };
+    restart();
+    update(R"({"files": {"data.amf": {"from": "server"}}, "ver": {"data.amf": 5}})");
+    const auto judged = [](const Value& table) { return FileLoader::getInstance().wasJudged("data.amf", table); };
+    // What a start does between claiming the design and asking about what it was handed, and whether that is judged.
+    const std::vector<std::tuple<std::string, std::function<bool(Value)>, bool>> cases{
+        {"moved on", [&](Value handed) { return judged(Value(std::move(handed))); }, true},
+        {"asked twice", [&](Value handed) { return judged(handed) && judged(handed); }, false},
+        {"an equal copy",
+         [&](Value handed) {
+             return judged(Value::object({{"from", handed["from"]}}));
+         },
+         false},
+        {"another file's name", [](Value handed) { return FileLoader::getInstance().wasJudged("grp.amf", handed); },
+         false},
+        {"handed out again",
+         [&](Value handed) {
+             const Value again = FileLoader::getInstance().loadFile("data.amf");
+             return judged(handed);
+         },
+         false},
+        {"levels changed since",
+         [&](Value) {
+             update(R"({"files": {"levels.amf": {"3": "update"}}, "ver": {"levels.amf": 6}})");
+             return judged(FileLoader::getInstance().loadFile("data.amf"));
+         },
+         false},
+    };
+    for (const auto& [change, ask, expected] : cases) {
+        SCOPED_TRACE(change);
+        restart();
+        EXPECT_EQ(update("{}").askedVersions["data.amf"], Value(5));
+        Value handed = FileLoader::getInstance().loadFile("data.amf");
+        ASSERT_EQ(handed["from"], Value("server"));
+        EXPECT_EQ(ask(std::move(handed)), expected);
+    }
+    // The shipped copy was never judged here.
+    ASSERT_TRUE(Utils::removeAmf("data.amf"));
+    restart();
+    EXPECT_FALSE(judged(FileLoader::getInstance().loadFile("data.amf")));
 }
 
 TEST_F(FileLoaderTest, AVerdictThatCannotBeWrittenKeepsTheUpdate) {

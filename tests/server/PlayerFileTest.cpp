@@ -2,6 +2,7 @@
 
 #include "engine/base/Amf3.h"
 #include "server/ServerTest.h"
+#include "server/state/PlayerRecord.h"
 #include "support/ExpectedProblems.h"
 
 namespace rollgrave::test {
@@ -34,6 +35,26 @@ TEST_F(PlayerFileTest, RegistersOnceAndKeepsThePlayerAcrossRuns) {
     EXPECT_EQ(client().getMoney(), 70);
     EXPECT_EQ(client().getEnergyMax(), 5);
     EXPECT_FALSE(client().getSettings().isMusic());
+}
+
+TEST(PlayerRecordTest, HandsTheCopiesOfTheDesignToTheAnswerInTheirPlaceAndForgetsThem) {
+    // The answer is logged byte for byte, so the order of its members is kept too.
+    const Value rows = Value::object({{7, Value::object({{"id", 7}, {"name", "pack"}})}});
+    const Value user = Value::object({{"grp", 2},
+                                      {"shop", rows},
+                                      {"items", Value::object({{1, 20}})},
+                                      {"bank", rows},
+                                      {"bank_pos", rows},
+                                      {"boosts", rows},
+                                      {"regtm", 5}});
+    server::PlayerRecord record(Value::object({{"user", user}}));
+    const Value* items = record.getUser().find("items");
+
+    EXPECT_EQ(encodeAmf3(record.takeUserForAnswer()), encodeAmf3(user));
+    EXPECT_EQ(encodeAmf3(record.root()),
+              encodeAmf3(Value::object(
+                  {{"user", Value::object({{"grp", 2}, {"items", Value::object({{1, 20}})}, {"regtm", 5}})}})));
+    EXPECT_EQ(record.getUser().find("items"), items) << "what stays is not replaced";
 }
 
 TEST_F(PlayerFileTest, AClockAt1970AndPutRightLeavesTheRegistrationAsItWas) {

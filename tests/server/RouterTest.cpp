@@ -1,5 +1,6 @@
 #include "model/protocol/Queries.h"
 #include "server/ServerTest.h"
+#include "server/remote/ActionLog.h"
 #include "server/remote/LogFrames.h"
 #include "social/Social.h"
 #include "support/DamagedLogs.h"
@@ -158,6 +159,38 @@ TEST_F(ActionLogTest, KeepsEachQueryWithTheDevicesAnswerAndWithoutCredentials) {
     const social::QueryWrapper upload = takeRemote();
     ASSERT_EQ(upload.action().action, "fllogs2");
     EXPECT_EQ(decodeAmf3(upload.postArgs().bytes())[0]["p"]["fcm_token"], "told-2");
+}
+
+TEST_F(ActionLogTest, WritesEachEntryAsTheEncodingOfItsQueryAndAnswerWithoutCredentials) {
+    // The remote server reads the entries' bytes: names and texts that repeat across the query and the answer are
+    // written once and referred to after, and the members keep their order.
+    const Value row = args({{"name", "Ada"}, {"price", 3}});
+    const Value plain = args({{"user", args({{"shop", args({{"7", row}, {"9", row}})}, {"grp", 2}})}, {"tm", 5}});
+    Value secret = plain;
+    secret.edit("user").edit("shop").edit("9").set("sig", "hush-1");
+    const struct {
+        Value answer;
+        Value logged;
+    } cases[] = {{plain, plain}, {secret, plain}, {Value(), Value()}};
+    for (const auto& [answer, logged] : cases) {
+        const Bytes before = runtime().storage().read("logs.amf").value_or(Bytes());
+        server::ActionLog log;
+        log.append(social::Query{Action::of("info"),
+                                 social::Arguments(args({{"name", "Ada"}, {"ssk", "hush-2"}, {"seq", 3}}),
+                                                   encodeAmf3(args({{"in", args({{"price", 3}, {"key", "k"}})}})))},
+                   answer);
+        Value entry = args({{"a", "info"},
+                            {"g", args({{"name", "Ada"}, {"seq", 3}})},
+                            {"p", args({{"in", args({{"price", 3}, {"key", "k"}})}})}});
+        if (!logged.isUndefined()) {
+            entry.set("r", logged);
+        }
+        const Bytes stored = *runtime().storage().read("logs.amf");
+        ASSERT_GE(stored.size(), before.size());
+        EXPECT_EQ(Bytes(stored.begin() + static_cast<std::ptrdiff_t>(before.size()), stored.end()),
+                  *server::LogFrames::frame(entry))
+            << answer;
+    }
 }
 
 TEST_F(ActionLogTest, KeepsWhatThePlayerWroteAndWhatTheStoreSignedForTheServer) {

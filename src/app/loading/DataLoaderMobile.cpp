@@ -227,8 +227,10 @@ Promise DataLoaderMobile::getLevels() {
 
 Promise DataLoaderMobile::getUserFromServer() {
     core::log("start get user from server");
-    return ask(model::Queries::getUserData,
-               [this](const Value& answer) { return acceptUser(model::AMF::read(answer, false)); });
+    return ask(model::Queries::getUserData, [this](const Value& answer) {
+        Value kept;
+        return acceptUser(model::AMF::readInPlace(answer, kept, false));
+    });
 }
 
 bool DataLoaderMobile::acceptUser(const Value& answer) {

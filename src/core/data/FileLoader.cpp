@@ -184,15 +184,25 @@ Value FileLoader::loadFile(std::string_view fileName, DataType dataType) const {
     }
     if (versionIn(storedVersions_, fileName) >= versionIn(shippedVersions_, fileName)) {
         if (auto kept = checked_.find(fileName); kept != checked_.end() && dataType == DataType::Amf) {
-            Value stored = std::move(kept->second);
+            KeptTable stored = std::move(kept->second);
             checked_.erase(kept);
-            return stored;
+            return handOut(fileName, std::move(stored.table), stored.judged);
         }
         if (Value stored = loadStored(fileName, dataType); !stored.isNull()) {
-            return stored;
+            return handOut(fileName, std::move(stored), dataType == DataType::Amf);
         }
     }
-    return loadShipped(fileName, dataType);
+    return handOut(fileName, loadShipped(fileName, dataType), false);
+}
+
+Value FileLoader::handOut(std::string_view fileName, Value table, bool judged) const {
+    if (handedJudged_ && handedJudged_->fileName == fileName) {
+        handedJudged_.reset();
+    }
+    if (judged && table.isContainer() && !table.empty()) {
+        handedJudged_ = HandedTable{.fileName = std::string(fileName), .first = &*table.begin(), .size = table.size()};
+    }
+    return table;
 }
 
 std::optional<FileLoader::LevelFile> FileLoader::loadLevelFile() const {
@@ -261,8 +271,12 @@ std::string FileLoader::verdictOf(std::string_view fileName, ByteView bytes, con
 }
 
 bool FileLoader::wasJudged(std::string_view fileName, const Value& content) const {
-    return verdicts_.has(fileName) &&
-           isTaken(fileName, verdictOf(fileName, encodeAmf3(content), levelsToPlay(fileName)));
+    if (!handedJudged_ || handedJudged_->fileName != fileName) {
+        return false;
+    }
+    const HandedTable handed = *std::exchange(handedJudged_, std::nullopt);
+    return content.isContainer() && !content.empty() && &*content.begin() == handed.first &&
+           content.size() == handed.size;
 }
 
 bool FileLoader::isTaken(std::string_view fileName, const std::string& verdict) const {
@@ -357,7 +371,7 @@ std::int64_t FileLoader::bestVersion(std::string_view fileName) const {
 void FileLoader::keepForItsReader(std::string_view fileName, Value table) const {
     // The loading chain reads these next.
     if (fileName == DATA_FILE || fileName == fmt::format("lang_{}.amf", Settings::get().LOCALE)) {
-        checked_.insert_or_assign(std::string(fileName), std::move(table));
+        checked_.insert_or_assign(std::string(fileName), KeptTable{.table = std::move(table)});
     }
 }
 
@@ -443,6 +457,11 @@ bool FileLoader::storeLevels(const LevelUpdate& update) {
     }
     checkedLevels_.reset();
     handedLevels_.reset();
+    // A design kept or handed out was judged over the table that this one replaces.
+    handedJudged_.reset();
+    if (auto kept = checked_.find(DATA_FILE); kept != checked_.end()) {
+        kept->second.judged = false;
+    }
     if (!Utils::writeFile(LEVELS_FILE, content)) {
         return false;
     }

@@ -47,8 +47,10 @@ public:
         Bytes bytes;
         std::optional<LevelRecords> records;
     };
-    /// Whether that content of the file is a copy that this build judged and took, over the level table that the
-    /// loading chain reads, so that its reader need not judge it again.
+    /// Whether that content of the file is the table that `loadFile` handed out last, read from a stored copy that this
+    /// build judged and took over the level table that the loading chain reads, so that its reader need not judge it
+    /// again. Asked once for each table handed out: the table is known by its members, not by its bytes, which are
+    /// not read, encoded or digested again.
     bool wasJudged(std::string_view fileName, const Value& content) const;
 
     /// The copy that came with the build; null when it cannot be read.
@@ -60,6 +62,8 @@ private:
     struct LevelUpdate;
 
     Value loadStored(std::string_view fileName, DataType dataType) const;
+    /// Hands out the table, remembering whether it is a copy that was judged and taken.
+    Value handOut(std::string_view fileName, Value table, bool judged) const;
     /// Why a table cannot be read as the game reads it; empty when it can. A design is judged over `levels`, the
     /// level table that the loading chain will read (`levelsToPlay`).
     std::string problemInTable(std::string_view fileName, const Value& content, const LevelFile& levels) const;
@@ -89,7 +93,22 @@ private:
     Value storedVersions_;
     /// Also changed by `loadStored` and `loadStoredLevels`, which remember what they judged.
     mutable Value verdicts_;
-    mutable std::map<std::string, Value, std::less<>> checked_;
+    /// A table that was read and judged, kept for the loading chain; `judged` is false once the level table that it
+    /// was judged over has changed.
+    struct KeptTable {
+        Value table;
+        bool judged = true;
+    };
+    mutable std::map<std::string, KeptTable, std::less<>> checked_;
+    /// The table that `loadFile` handed out last from a copy judged and taken, known by its first member, which stays
+    /// where it is however the table is moved; none once it is asked for, another table of the file is handed out, or
+    /// the level table that it was judged over changes.
+    struct HandedTable {
+        std::string fileName;
+        const Value::Entry* first = nullptr;
+        std::size_t size = 0;
+    };
+    mutable std::optional<HandedTable> handedJudged_;
     mutable std::optional<LevelFile> checkedLevels_;
     mutable std::optional<LevelFile> handedLevels_;
 };

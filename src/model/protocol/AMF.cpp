@@ -21,17 +21,20 @@ std::string describe(const Value& data) {
     return data.isBytes() ? std::string(asText(data.bytes())) : data.toText();
 }
 
-Value decodeAnswer(const Value& data) {
+/// The answer that the data bring, or undefined; `decoded` keeps one that came as bytes.
+const Value& decodeAnswer(const Value& data, Value& decoded) {
     if (!data.isBytes()) {
         return data;
     }
-    if (auto decoded = tryDecodeAmf3(data.bytes())) {
-        return std::move(*decoded);
+    if (auto answer = tryDecodeAmf3(data.bytes())) {
+        decoded = std::move(*answer);
+        return decoded;
     }
     const std::string text = core::redact(describe(data));
     core::logW("AMF ERROR: \n" + text);
     Queries::logOnServer(text);
-    return {};
+    decoded = Value();
+    return decoded;
 }
 
 void onWrongSessionKey() {
@@ -92,10 +95,18 @@ bool carriesPlayer(const Value& answer) {
 } // namespace
 
 Value AMF::read(const Value& data, bool changeUserData) {
-    Value answer = decodeAnswer(data);
+    Value kept;
+    if (const Value& answer = readInPlace(data, kept, changeUserData); &answer != &kept) {
+        return answer;
+    }
+    return kept;
+}
+
+const Value& AMF::readInPlace(const Value& data, Value& kept, bool changeUserData) {
+    const Value& answer = decodeAnswer(data, kept);
     if (!answer.truthy()) {
         core::logW("AMF READ ERROR: " + describe(data));
-        return Value::object({{"error", "read error"}});
+        return kept = Value::object({{"error", "read error"}});
     }
     if (const Value& error = answer["error"]; error.truthy()) {
         // The answer is written field by field rather than as the bytes that brought it, in which the redactor could
@@ -106,7 +117,7 @@ Value AMF::read(const Value& data, bool changeUserData) {
         }
     }
     if (isApplicationOutdated(answer)) {
-        return Value::object({{"error", "app version error"}});
+        return kept = Value::object({{"error", "app version error"}});
     }
     checkSessionKey(answer);
     if (core::BUILD_MOBILE()) {
@@ -136,7 +147,10 @@ AnswerCallback AMF::readIfAccepted(Callback done) {
 }
 
 AnswerCallback AMF::readInto(AnswerCallback callback) {
-    return [callback = std::move(callback)](const Value& data) { notify(callback, read(data)); };
+    return [callback = std::move(callback)](const Value& data) {
+        Value kept;
+        notify(callback, readInPlace(data, kept));
+    };
 }
 
 bool AMF::isSuccess(const Value& answer) {

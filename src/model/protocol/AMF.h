@@ -13,6 +13,9 @@ namespace AMF {
 /// {error: "read error"} or {error: "app version error"}. The answer's "tm" sets the game's time, but for the remote
 /// server's answers in a phone build, where the server on the device keeps the time.
 Value read(const Value& data, bool changeUserData = true);
+/// The same, but an answer that came as an object is read where it stands rather than copied, which for the answer of
+/// "info" would be the whole design's shop and bank again: `kept` holds any other answer that it gives.
+const Value& readInPlace(const Value& data, Value& kept, bool changeUserData = true);
 
 /// A query callback that reads the answer and then calls `done`, whatever the answer says.
 AnswerCallback readThen(Callback done = {});

@@ -62,6 +62,9 @@ void grantPosition(Transaction& action, const model::UserBankItem& position) {
     if (position.isSubscription()) {
         action.state().getUser().set("sub", position.getId()).set("sub_time", action.now()).set("sub_days", 0);
         checkBank(action);
+        if (Value* bank = action.state().getUser().find("bank")) {
+            action.answer().getUser().set("bank", std::move(*bank));
+        }
         action.state().forgetCopiesOfTheDesign();
         return;
     }

@@ -97,8 +97,7 @@ Value UserInfo::request(Transaction& action) {
     resetChestsForKeys(action);
     checkDailyChests(action);
 
-    action.answer().getUser() = user;
-    action.state().forgetCopiesOfTheDesign();
+    action.answer().getUser() = action.state().takeUserForAnswer();
     return action.commitForThisRun();
 }
 

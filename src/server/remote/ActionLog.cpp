@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace rollgrave::server {
@@ -26,20 +27,51 @@ constexpr std::size_t DROP_SLACK = ActionLog::MOST_WAITING / 4;
 /// the console and the crash log hide them all the same.
 constexpr std::array TOLD_BY_NAME{"auth_token"sv, "fcm_token"sv};
 
-/// `told` are the names of the top level that the server is meant to learn, credentials though they are.
-Value withoutCredentials(Value value, std::span<const std::string_view> told = {}) {
-    for (const std::string& key : value.keys()) {
+/// The names from the value down to each member that is named as a credential, which the log leaves out. `told` are
+/// the names of the top level that the server is meant to learn, credentials though they are.
+using Path = std::vector<std::string>;
+void findCredentials(const Value& value, std::span<const std::string_view> told, Path& path, std::vector<Path>& found) {
+    for (const auto& [key, member] : value) {
         if (core::isCredentialName(key) && std::ranges::count(told, key) == 0) {
-            value.erase(key);
-        } else if (Value& member = value.edit(key); member.isContainer()) {
-            member = withoutCredentials(std::move(member));
+            found.push_back(path);
+            found.back().push_back(key);
+        } else if (member.isContainer()) {
+            path.push_back(key);
+            findCredentials(member, {}, path, found);
+            path.pop_back();
         }
     }
-    return value;
 }
 
-Value decodedBody(const Value& post) {
-    return post.isBytes() ? tryDecodeAmf3(post.bytes()).value_or(post) : post;
+/// The value as the log keeps it: the value itself when it holds no credentials, else a copy without them, which `copy`
+/// keeps until the next call. An answer can be megabytes, and is only encoded here.
+const Value& withoutCredentials(const Value& value, Value& copy, std::span<const std::string_view> told = {}) {
+    Path path;
+    std::vector<Path> found;
+    findCredentials(value, told, path, found);
+    if (found.empty()) {
+        return value;
+    }
+    copy = value;
+    for (const Path& credential : found) {
+        Value* parent = &copy;
+        for (std::size_t step = 0; step + 1 < credential.size(); ++step) {
+            parent = parent->find(credential[step]);
+        }
+        parent->erase(credential.back());
+    }
+    return copy;
+}
+
+/// The body of a post, decoded when it came encoded; `decoded` keeps what decoding gave.
+const Value& decodedBody(const Value& post, Value& decoded) {
+    if (post.isBytes()) {
+        if (std::optional<Value> body = tryDecodeAmf3(post.bytes())) {
+            decoded = std::move(*body);
+            return decoded;
+        }
+    }
+    return post;
 }
 
 /// Bytes read at first from the end of a long file; twice as many again while too few entries have come.
@@ -258,17 +290,22 @@ void ActionLog::takeUpLong(std::uint64_t size) {
 
 void ActionLog::append(const social::Query& query, const Value& answer) {
     const std::string& action = query.action.action;
-    Value entry = Value::object({{"a", action.empty() ? query.action.sub : action}});
+    const std::string& name = action.empty() ? query.action.sub : action;
     const std::span<const std::string_view> told =
         action == "uname" ? TOLD_BY_NAME : std::span<const std::string_view>();
-    entry.set("g", withoutCredentials(query.args.getArgs, told));
-    entry.set("p", withoutCredentials(decodedBody(query.args.postArgs), told));
+    // Encoded member by member, as {a, g, p, r} would be, so that what is logged is never copied whole.
+    Amf3ObjectEncoder entry;
+    entry.add("a", name);
+    Value copy;
+    entry.add("g", withoutCredentials(query.args.getArgs, copy, told));
+    Value decoded;
+    entry.add("p", withoutCredentials(decodedBody(query.args.postArgs, decoded), copy, told));
     if (!answer.isUndefined() && action != "getdata") {
-        entry.set("r", withoutCredentials(answer));
+        entry.add("r", withoutCredentials(answer, copy));
     }
-    std::optional<Bytes> frame = LogFrames::frame(entry);
+    std::optional<Bytes> frame = LogFrames::frameEncoded(entry.finish());
     if (!frame) {
-        core::logE(fmt::format("the entry of {} is too long for the action log", entry["a"].toText()));
+        core::logE(fmt::format("the entry of {} is too long for the action log", name));
         return;
     }
     unwritten_.push_back(std::move(*frame));

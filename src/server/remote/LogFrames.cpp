@@ -77,7 +77,10 @@ Candidate candidateAt(ByteView file, std::size_t at) {
 } // namespace
 
 std::optional<Bytes> LogFrames::frame(const Value& entry) {
-    const Bytes body = encodeAmf3(entry);
+    return frameEncoded(encodeAmf3(entry));
+}
+
+std::optional<Bytes> LogFrames::frameEncoded(ByteView body) {
     if (body.size() >= LONGEST_BODY) {
         return std::nullopt;
     }

@@ -15,6 +15,8 @@ inline constexpr std::size_t LONGEST_BODY = std::size_t{1} << 28;
 
 /// None for an entry too long to frame.
 std::optional<Bytes> frame(const Value& entry);
+/// The same for an entry that is already encoded.
+std::optional<Bytes> frameEncoded(ByteView body);
 
 struct Split {
     std::vector<ByteView> bodies; ///< The encodings of the entries, oldest first.

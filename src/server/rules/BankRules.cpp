@@ -40,7 +40,6 @@ void checkBank(Transaction& action) {
             runSubscription(action, *position);
         }
     }
-    action.report("bank");
 }
 
 void dropForPayment(Transaction& action, const model::Drop* reward) {

@@ -6,7 +6,8 @@
 namespace rollgrave::server {
 
 /// Copies the design's bank into the player, and makes the subscription's grant for the day when one is due.
-/// A day on which the game is not started gets no grant and does not count.
+/// A day on which the game is not started gets no grant and does not count. The bank is answered by the caller, which
+/// moves it from the player into the answer rather than copying it there.
 void checkBank(Transaction& action);
 
 /// Grants a drop that money was paid for; the client shows the answer's "payment_drop" in its purchase notice.

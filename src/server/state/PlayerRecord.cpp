@@ -2,7 +2,10 @@
 
 #include "server/state/DataName.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace rollgrave::server {
 namespace {
@@ -47,6 +50,17 @@ void PlayerRecord::forgetCopiesOfTheDesign() {
             user->erase(copy);
         }
     }
+}
+
+Value PlayerRecord::takeUserForAnswer() {
+    Value& user = getUser();
+    Value answered = user.isArray() ? Value::array() : Value::object();
+    for (const std::string& key : user.keys()) {
+        Value& member = *user.find(key);
+        answered.set(key, std::ranges::count(COPIES_OF_THE_DESIGN, key) > 0 ? std::exchange(member, Value()) : member);
+    }
+    forgetCopiesOfTheDesign();
+    return answered;
 }
 
 } // namespace rollgrave::server

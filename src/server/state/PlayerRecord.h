@@ -33,6 +33,9 @@ public:
     /// are answered, never stored: every "info" makes them again, the server reads none of them as it sells, and
     /// kept they would make each action copy the design.
     void forgetCopiesOfTheDesign();
+    /// A copy of "user" for an answer, into which the copies of the design are moved rather than copied: they are
+    /// forgotten here as `forgetCopiesOfTheDesign` forgets them.
+    Value takeUserForAnswer();
 
 private:
     static Value newObject() { return Value::object(); }
