@@ -6,10 +6,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <ostream>
+#include <type_traits>
 #include <unordered_map>
+
+// The address sanitizer sees a use after free only of what was freed alone.
+#if defined(__SANITIZE_ADDRESS__)
+#define ROLLGRAVE_ENTRIES_APART 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROLLGRAVE_ENTRIES_APART 1
+#endif
+#endif
+#ifndef ROLLGRAVE_ENTRIES_APART
+#define ROLLGRAVE_ENTRIES_APART 0
+#endif
 
 namespace rollgrave::inline engine {
 
@@ -51,6 +66,60 @@ private:
     std::size_t first_ = 0;
 };
 
+/// A list of pointers or numbers that holds its first few in place, for the many containers with few members.
+template <class T, std::size_t IN_PLACE>
+class ShortList {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    ShortList() = default;
+    ShortList(const ShortList&) = delete;
+    ShortList& operator=(const ShortList&) = delete;
+    ~ShortList() {
+        if (data_ != inPlace_) {
+            ::operator delete(data_);
+        }
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T* data() { return data_; }
+    const T* data() const { return data_; }
+    T* begin() { return data_; }
+    T* end() { return data_ + size_; }
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + size_; }
+
+    void reserve(std::size_t count) {
+        if (count <= capacity_) {
+            return;
+        }
+        auto* grown = static_cast<T*>(::operator new(count * sizeof(T)));
+        std::copy(data_, data_ + size_, grown);
+        if (data_ != inPlace_) {
+            ::operator delete(data_);
+        }
+        data_ = grown;
+        capacity_ = count;
+    }
+    void push_back(T element) {
+        if (size_ == capacity_) {
+            reserve(capacity_ * 2);
+        }
+        data_[size_++] = element;
+    }
+    void erase(T* position) {
+        std::copy(position + 1, end(), position);
+        --size_;
+    }
+
+private:
+    T* data_ = inPlace_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = IN_PLACE;
+    T inPlace_[IN_PLACE];
+};
+
 } // namespace
 
 Key::Key(std::string_view name) : name_(name) {
@@ -75,27 +144,63 @@ std::string Key::text() const {
     return number_ ? std::to_string(*number_) : std::string(name_);
 }
 
+std::string_view Key::spelling(std::string& room) const {
+    // A name that reads as a number is spelt as the number is.
+    if (!number_ || !name_.empty()) {
+        return name_;
+    }
+    room = text();
+    return room;
+}
+
 /// The entries of an object or array, each at a fixed address: the indexed ones by ascending index, then the named
 /// ones in the order they were added. Adding costs O(log n) in whatever order the keys come, since a decoder adds
 /// members in the order of its input and input is not to be trusted: an index above or below all others is added at
 /// that end, and one between them waits in a sorted side table until the entries are next walked in order.
+///
+/// The entries live side by side: the first few right behind the members' own lists, in the same allocation, and the
+/// rest in blocks, each as large as all before it. So building, copying and freeing a tree takes a few allocations
+/// for each container rather than one for each member. An erased entry leaves its slot free for the next one added,
+/// and a block is given back once all its entries are erased, so a container holds no more than its largest size
+/// took. Under the address sanitizer every entry is allocated alone, so that a use after erasing it is still caught.
 class Value::Members {
 public:
-    using Entries = std::vector<std::unique_ptr<Entry>>;
-    using Indexed = TwoEndedList<std::unique_ptr<Entry>>;
-
-    Members() = default;
-    Members(const Members& other) {
+    /// Room for `count` entries before the first block.
+    static Members* make(std::size_t count = IN_PLACE_ENTRIES) {
+#if ROLLGRAVE_ENTRIES_APART
+        count = 0;
+#endif
+        static_assert(sizeof(Members) % alignof(Entry) == 0 && alignof(Members) >= alignof(Entry));
+        void* memory = ::operator new(sizeof(Members) + count * sizeof(Entry));
+        return new (memory) Members(count);
+    }
+    static void destroy(Members* members) {
+        members->~Members();
+        ::operator delete(members);
+    }
+    /// A deep copy of `other`.
+    static Members* copy(const Members& other) {
         other.sortIn();
-        indices_ = other.indices_;
-        indexed_ = copied(other.indexed_);
-        named_ = copied(other.named_);
-        hashNamesWhenMany();
+        Members* made = make(other.indexed_.size() + other.named_.size());
+        try {
+            made->copyFrom(other);
+        } catch (...) {
+            destroy(made);
+            throw;
+        }
+        return made;
     }
 
-    std::size_t size() const { return indexed_.size() + late_.size() + named_.size(); }
+    Members(const Members&) = delete;
+    Members& operator=(const Members&) = delete;
+
+    std::size_t size() const {
+        return indexed_.size() + (rare_ ? rare_->late.size() : 0) + named_.size();
+    }
     /// The highest index plus one. Every late index lies below the highest sorted one.
-    std::size_t length() const { return indices_.empty() ? 0 : std::size_t{indices_.back()} + 1; }
+    std::size_t length() const {
+        return indices_.empty() ? 0 : std::size_t{indices_.back()} + 1;
+    }
 
     /// In iteration order.
     Iterator begin() const {
@@ -114,19 +219,23 @@ public:
         if (const auto index = key.index()) {
             const std::size_t position = positionOf(*index);
             if (position < indices_.size() && indices_[position] == *index) {
-                return indexed_[position].get();
+                return indexed_[position];
             }
-            const auto late = late_.find(*index);
-            return late == late_.end() ? nullptr : late->second.get();
+            if (!rare_) {
+                return nullptr;
+            }
+            const auto late = rare_->late.find(*index);
+            return late == rare_->late.end() ? nullptr : late->second;
         }
-        const std::string name = key.text();
-        if (!byName_.empty()) {
-            const auto found = byName_.find(name);
-            return found == byName_.end() ? nullptr : found->second;
+        std::string room;
+        const std::string_view name = key.spelling(room);
+        if (rare_ && !rare_->byName.empty()) {
+            const auto found = rare_->byName.find(name);
+            return found == rare_->byName.end() ? nullptr : found->second;
         }
-        for (const auto& entry : named_) {
+        for (Entry* entry : named_) {
             if (entry->key == name) {
-                return entry.get();
+                return entry;
             }
         }
         return nullptr;
@@ -134,52 +243,197 @@ public:
 
     /// For a key that is not here yet.
     Entry& add(Key key) {
-        auto owned = std::make_unique<Entry>(Entry{key.text(), {}});
-        Entry& entry = *owned;
-        if (const auto index = key.index()) {
-            if (*index >= length()) {
-                indices_.push_back(*index);
-                indexed_.push_back(std::move(owned));
-            } else if (*index < indices_.front()) {
-                indices_.push_front(*index);
-                indexed_.push_front(std::move(owned));
-            } else {
-                late_.emplace(*index, std::move(owned));
+        Entry* entry = newEntry(key.text(), Value());
+        try {
+            if (const auto index = key.index()) {
+                if (*index >= length()) {
+                    indices_.push_back(*index);
+                    indexed_.push_back(entry);
+                } else if (*index < indices_.front()) {
+                    indices_.push_front(*index);
+                    indexed_.push_front(entry);
+                } else {
+                    rare().late.emplace(*index, entry);
+                }
+                return *entry;
             }
-            return entry;
+            named_.push_back(entry);
+        } catch (...) {
+            dropEntry(entry);
+            throw;
         }
-        named_.push_back(std::move(owned));
-        if (byName_.empty()) {
+        if (!rare_ || rare_->byName.empty()) {
             hashNamesWhenMany();
         } else {
-            byName_.emplace(entry.key, &entry);
+            rare_->byName.emplace(entry->key, entry);
         }
-        return entry;
+        return *entry;
     }
 
     void remove(const Entry& entry) {
         sortIn();
+        Entry* removed = nullptr;
         if (const auto index = Key(entry.key).index()) {
             const std::size_t position = positionOf(*index);
+            removed = indexed_[position];
             indices_.erase(position);
             indexed_.erase(position);
-            return;
+        } else {
+            if (rare_) {
+                rare_->byName.erase(entry.key);
+            }
+            Entry** found = std::ranges::find(named_, &entry);
+            removed = *found;
+            named_.erase(found);
         }
-        byName_.erase(entry.key);
-        named_.erase(std::ranges::find(named_, &entry, &std::unique_ptr<Entry>::get));
+        dropEntry(removed);
     }
 
 private:
     static constexpr std::size_t MAX_SCANNED_NAMES = 24;
+    /// Most containers of the design and of a player's data have fewer than ten members.
+    static constexpr std::size_t IN_PLACE_ENTRIES = 4;
+    static constexpr std::size_t IN_PLACE_NAMES = 8;
 
-    template <class List>
-    static List copied(const List& entries) {
-        List copy;
-        copy.reserve(entries.size());
-        for (std::size_t position = 0; position < entries.size(); ++position) {
-            copy.push_back(std::make_unique<Entry>(*entries[position]));
+    using Indexed = TwoEndedList<Entry*>;
+    using Named = ShortList<Entry*, IN_PLACE_NAMES>;
+
+    /// What few containers need: indices that came between others, and a table of many names.
+    struct Rare {
+        std::map<std::uint32_t, Entry*> late;
+        std::unordered_map<std::string_view, Entry*> byName; ///< Every named entry, or empty while they are few.
+    };
+
+    /// Slots for entries. A free slot holds the next free one of its block.
+    struct Block {
+        std::byte* slots;
+        Block* next = nullptr;
+        void* free = nullptr;
+        std::uint32_t capacity;
+        std::uint32_t used = 0; ///< Slots from the start that have ever held an entry.
+        std::uint32_t live = 0;
+
+        Block(std::byte* slots, std::size_t capacity) : slots(slots), capacity(static_cast<std::uint32_t>(capacity)) {}
+        bool holds(const void* entry) const {
+            const auto address = reinterpret_cast<std::uintptr_t>(entry);
+            const auto first = reinterpret_cast<std::uintptr_t>(slots);
+            return address >= first && address < first + capacity * sizeof(Entry);
         }
-        return copy;
+    };
+    static constexpr std::size_t SMALLEST_BLOCK = 4;
+    static constexpr std::size_t LARGEST_BLOCK = std::size_t{1} << 30;
+
+    explicit Members(std::size_t inPlace)
+        : inPlace_(reinterpret_cast<std::byte*>(this + 1), inPlace), blocks_(&inPlace_), capacity_(inPlace) {}
+
+    /// The blocks go whole, after their entries.
+    ~Members() {
+        for (std::size_t position = 0; position < indexed_.size(); ++position) {
+            destroy(indexed_[position]);
+        }
+        if (rare_) {
+            for (const auto& [index, entry] : rare_->late) {
+                destroy(entry);
+            }
+        }
+        for (Entry* entry : named_) {
+            destroy(entry);
+        }
+        while (blocks_ != &inPlace_) {
+            ::operator delete(std::exchange(blocks_, blocks_->next));
+        }
+    }
+
+    /// Into a container just made, with room for them all.
+    void copyFrom(const Members& other) {
+        indexed_.reserve(other.indexed_.size());
+        indices_.reserve(other.indices_.size());
+        for (std::size_t position = 0; position < other.indexed_.size(); ++position) {
+            const Entry& entry = *other.indexed_[position];
+            indices_.push_back(other.indices_[position]);
+            indexed_.push_back(newEntry(entry.key, entry.value));
+        }
+        named_.reserve(other.named_.size());
+        for (const Entry* entry : other.named_) {
+            named_.push_back(newEntry(entry->key, entry->value));
+        }
+        hashNamesWhenMany();
+    }
+
+#if !ROLLGRAVE_ENTRIES_APART
+    void* takeSlot() {
+        Block* block = blocks_;
+        while (block && !block->free && block->used == block->capacity) {
+            block = block->next;
+        }
+        if (!block) {
+            const std::size_t capacity = std::min(std::max(SMALLEST_BLOCK, capacity_), LARGEST_BLOCK);
+            void* memory = ::operator new(sizeof(Block) + capacity * sizeof(Entry));
+            block = new (memory) Block(static_cast<std::byte*>(memory) + sizeof(Block), capacity);
+            block->next = blocks_;
+            blocks_ = block;
+            capacity_ += capacity;
+        }
+        ++block->live;
+        if (block->free) {
+            return std::exchange(block->free, *static_cast<void**>(block->free));
+        }
+        return block->slots + std::size_t{block->used++} * sizeof(Entry);
+    }
+
+    void giveSlot(void* slot) {
+        Block** link = &blocks_;
+        while (!(*link)->holds(slot)) {
+            link = &(*link)->next;
+        }
+        Block* block = *link;
+        if (--block->live == 0 && block != &inPlace_) {
+            *link = block->next;
+            capacity_ -= block->capacity;
+            ::operator delete(block);
+            return;
+        }
+        *static_cast<void**>(slot) = block->free;
+        block->free = slot;
+    }
+
+    static void destroy(Entry* entry) {
+        entry->~Entry();
+    }
+#else
+    static void* takeSlot() {
+        return ::operator new(sizeof(Entry));
+    }
+    static void giveSlot(void* slot) {
+        ::operator delete(slot);
+    }
+    static void destroy(Entry* entry) {
+        entry->~Entry();
+        giveSlot(entry);
+    }
+#endif
+
+    template <class KeyText>
+    Entry* newEntry(KeyText&& key, const Value& value) {
+        void* slot = takeSlot();
+        try {
+            return new (slot) Entry{std::string(std::forward<KeyText>(key)), value};
+        } catch (...) {
+            giveSlot(slot);
+            throw;
+        }
+    }
+
+    void dropEntry(Entry* entry) {
+        entry->~Entry();
+        giveSlot(entry);
+    }
+
+    Rare& rare() const {
+        if (!rare_) {
+            rare_ = std::make_unique<Rare>();
+        }
+        return *rare_;
     }
 
     /// Where `index` is among the sorted indices, or would be.
@@ -196,35 +450,37 @@ private:
 
     /// Merges the late indices into the sorted ones: linear in their sum, so that a walk in order costs what it would.
     void sortIn() const {
-        if (late_.empty()) {
+        if (!rare_ || rare_->late.empty()) {
             return;
         }
         Indexed merged;
         TwoEndedList<std::uint32_t> indices;
-        merged.reserve(indexed_.size() + late_.size());
-        indices.reserve(indexed_.size() + late_.size());
+        merged.reserve(indexed_.size() + rare_->late.size());
+        indices.reserve(indexed_.size() + rare_->late.size());
         std::size_t next = 0;
-        for (auto& [index, entry] : late_) {
+        for (const auto& [index, entry] : rare_->late) {
             for (; next < indices_.size() && indices_[next] < index; ++next) {
                 indices.push_back(indices_[next]);
-                merged.push_back(std::move(indexed_[next]));
+                merged.push_back(indexed_[next]);
             }
             indices.push_back(index);
-            merged.push_back(std::move(entry));
+            merged.push_back(entry);
         }
         for (; next < indices_.size(); ++next) {
             indices.push_back(indices_[next]);
-            merged.push_back(std::move(indexed_[next]));
+            merged.push_back(indexed_[next]);
         }
-        late_.clear();
+        rare_->late.clear();
         indexed_ = std::move(merged);
         indices_ = std::move(indices);
     }
 
     void hashNamesWhenMany() {
         if (named_.size() > MAX_SCANNED_NAMES) {
-            for (const auto& entry : named_) {
-                byName_.emplace(entry->key, entry.get());
+            auto& byName = rare().byName;
+            byName.reserve(named_.size());
+            for (Entry* entry : named_) {
+                byName.emplace(entry->key, entry);
             }
         }
     }
@@ -232,13 +488,15 @@ private:
     // Sorting the late indices in changes where the entries are listed, never what they hold, so reading may do it.
     mutable Indexed indexed_;
     mutable TwoEndedList<std::uint32_t> indices_; ///< The keys of `indexed_`, ascending.
-    mutable std::map<std::uint32_t, std::unique_ptr<Entry>> late_;
-    Entries named_;
-    std::unordered_map<std::string_view, Entry*> byName_; ///< Every named entry, or empty while they are few.
+    Named named_;
+    mutable std::unique_ptr<Rare> rare_;
+    Block inPlace_;        ///< The slots right behind this.
+    Block* blocks_;        ///< The newest first, down to `inPlace_`.
+    std::size_t capacity_; ///< Of all blocks.
 };
 
 void Value::MembersDeleter::operator()(Members* members) const {
-    delete members;
+    Members::destroy(members);
 }
 
 Value::Value() noexcept = default;
@@ -258,9 +516,9 @@ Value::Value(const Value& other) {
             if constexpr (!std::same_as<T, MembersPointer>) {
                 data_.emplace<T>(content);
             } else if (other.isObject()) {
-                data_.emplace<OBJECT_SLOT>(new Members(*content));
+                data_.emplace<OBJECT_SLOT>(Members::copy(*content));
             } else {
-                data_.emplace<ARRAY_SLOT>(new Members(*content));
+                data_.emplace<ARRAY_SLOT>(Members::copy(*content));
             }
         },
         other.data_);
@@ -358,6 +616,10 @@ const Bytes& Value::bytes() const {
     return isBytes() ? std::get<Bytes>(data_) : NO_BYTES;
 }
 
+std::string_view Value::textView() const {
+    return isText() ? std::string_view(std::get<std::string>(data_)) : std::string_view();
+}
+
 const Value& Value::get(Key key) const {
     static const Value UNDEFINED;
     const Entry* entry = isContainer() ? members()->find(key) : nullptr;
@@ -376,6 +638,11 @@ Value* Value::find(Key key) {
 Value& Value::edit(Key key) {
     Value* member = find(key);
     return member ? *member : becomeContainer(Type::Object).add(key).value;
+}
+
+Value* Value::insert(Key key) {
+    Members& members = becomeContainer(Type::Object);
+    return members.find(key) ? nullptr : &members.add(key).value;
 }
 
 Value& Value::set(Key key, Value value) {
@@ -456,7 +723,8 @@ Value::Members& Value::becomeContainer(Type type) {
     if (isContainer()) {
         return *members();
     }
-    return type == Type::Object ? *data_.emplace<OBJECT_SLOT>(new Members) : *data_.emplace<ARRAY_SLOT>(new Members);
+    return type == Type::Object ? *data_.emplace<OBJECT_SLOT>(Members::make())
+                                : *data_.emplace<ARRAY_SLOT>(Members::make());
 }
 
 std::ostream& operator<<(std::ostream& stream, const Value& value) {
