@@ -34,90 +34,95 @@ constexpr std::int64_t MAX_INDEX = 0xFFFFFFFE;
 constexpr auto OBJECT_SLOT = static_cast<std::size_t>(Value::Type::Object);
 constexpr auto ARRAY_SLOT = static_cast<std::size_t>(Value::Type::Array);
 
-/// A list that grows at either end in amortised constant time, with its elements side by side.
+/// A list that grows at either end in amortised constant time, with its elements side by side: at first in room that
+/// it is lent, as the members of a container are by the allocation that holds the container.
 template <class T>
 class TwoEndedList {
-public:
-    std::size_t size() const { return slots_.size() - first_; }
-    bool empty() const { return size() == 0; }
-    T* data() { return slots_.data() + first_; }
-    const T* data() const { return slots_.data() + first_; }
-    T& operator[](std::size_t position) { return slots_[first_ + position]; }
-    const T& operator[](std::size_t position) const { return slots_[first_ + position]; }
-    const T& front() const { return slots_[first_]; }
-    const T& back() const { return slots_.back(); }
-
-    void reserve(std::size_t count) { slots_.reserve(first_ + count); }
-    void push_back(T element) { slots_.push_back(std::move(element)); }
-    void push_front(T element) {
-        if (first_ == 0) {
-            // As much room in front as the list holds, so that pushing in front doubles it as pushing behind does.
-            std::vector<T> grown(size() + 1 + slots_.size());
-            std::ranges::move(slots_, grown.end() - static_cast<std::ptrdiff_t>(slots_.size()));
-            first_ = grown.size() - slots_.size();
-            slots_ = std::move(grown);
-        }
-        slots_[--first_] = std::move(element);
-    }
-    void erase(std::size_t position) { slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(first_ + position)); }
-
-private:
-    std::vector<T> slots_; ///< Unused below `first_`.
-    std::size_t first_ = 0;
-};
-
-/// A list of pointers or numbers that holds its first few in place, for the many containers with few members.
-template <class T, std::size_t IN_PLACE>
-class ShortList {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
-    ShortList() = default;
-    ShortList(const ShortList&) = delete;
-    ShortList& operator=(const ShortList&) = delete;
-    ~ShortList() {
-        if (data_ != inPlace_) {
-            ::operator delete(data_);
-        }
+    TwoEndedList() = default;
+    TwoEndedList(const TwoEndedList&) = delete;
+    TwoEndedList& operator=(TwoEndedList&& other) noexcept {
+        release();
+        slots_ = std::exchange(other.slots_, nullptr);
+        capacity_ = std::exchange(other.capacity_, 0);
+        first_ = std::exchange(other.first_, 0);
+        end_ = std::exchange(other.end_, 0);
+        owned_ = std::exchange(other.owned_, false);
+        return *this;
+    }
+    ~TwoEndedList() { release(); }
+
+    /// Room for the first `capacity` elements, which must outlive the list.
+    void lend(T* room, std::size_t capacity) {
+        slots_ = room;
+        capacity_ = static_cast<std::uint32_t>(capacity);
     }
 
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    T* data() { return data_; }
-    const T* data() const { return data_; }
-    T* begin() { return data_; }
-    T* end() { return data_ + size_; }
-    const T* begin() const { return data_; }
-    const T* end() const { return data_ + size_; }
+    std::size_t size() const { return end_ - first_; }
+    bool empty() const { return size() == 0; }
+    T* data() { return slots_ + first_; }
+    const T* data() const { return slots_ + first_; }
+    T* begin() { return data(); }
+    T* end() { return slots_ + end_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return slots_ + end_; }
+    T& operator[](std::size_t position) { return slots_[first_ + position]; }
+    const T& operator[](std::size_t position) const { return slots_[first_ + position]; }
+    const T& front() const { return slots_[first_]; }
+    const T& back() const { return slots_[end_ - 1]; }
 
     void reserve(std::size_t count) {
-        if (count <= capacity_) {
-            return;
+        if (first_ + count > capacity_) {
+            moveTo(first_ + count, first_);
         }
-        auto* grown = static_cast<T*>(::operator new(count * sizeof(T)));
-        std::copy(data_, data_ + size_, grown);
-        if (data_ != inPlace_) {
-            ::operator delete(data_);
-        }
-        data_ = grown;
-        capacity_ = count;
     }
     void push_back(T element) {
-        if (size_ == capacity_) {
-            reserve(capacity_ * 2);
+        if (end_ == capacity_) {
+            moveTo(std::max<std::size_t>(8, 2 * std::size_t{capacity_}), first_);
         }
-        data_[size_++] = element;
+        slots_[end_++] = element;
     }
+    void push_front(T element) {
+        if (first_ == 0) {
+            // As much room in front as the list holds, so that pushing in front doubles it as pushing behind does.
+            moveTo(capacity_ + size() + 1, size() + 1);
+        }
+        slots_[--first_] = element;
+    }
+    void erase(std::size_t position) { erase(data() + position); }
     void erase(T* position) {
         std::copy(position + 1, end(), position);
-        --size_;
+        --end_;
     }
 
 private:
-    T* data_ = inPlace_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = IN_PLACE;
-    T inPlace_[IN_PLACE];
+    /// Into new slots, `capacity` of them, with the first element at `first`.
+    void moveTo(std::size_t capacity, std::size_t first) {
+        auto* moved = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        if (!empty()) {
+            std::copy(begin(), end(), moved + first);
+        }
+        release();
+        end_ = static_cast<std::uint32_t>(first + size());
+        first_ = static_cast<std::uint32_t>(first);
+        slots_ = moved;
+        capacity_ = static_cast<std::uint32_t>(capacity);
+        owned_ = true;
+    }
+
+    void release() {
+        if (owned_) {
+            ::operator delete(slots_);
+        }
+    }
+
+    T* slots_ = nullptr; ///< Unused below `first_` and from `end_`.
+    std::uint32_t capacity_ = 0;
+    std::uint32_t first_ = 0;
+    std::uint32_t end_ = 0;
+    bool owned_ = false;
 };
 
 } // namespace
@@ -158,21 +163,17 @@ std::string_view Key::spelling(std::string& room) const {
 /// members in the order of its input and input is not to be trusted: an index above or below all others is added at
 /// that end, and one between them waits in a sorted side table until the entries are next walked in order.
 ///
-/// The entries live side by side: the first few right behind the members' own lists, in the same allocation, and the
-/// rest in blocks, each as large as all before it. So building, copying and freeing a tree takes a few allocations
-/// for each container rather than one for each member. An erased entry leaves its slot free for the next one added,
-/// and a block is given back once all its entries are erased, so a container holds no more than its largest size
-/// took. Under the address sanitizer every entry is allocated alone, so that a use after erasing it is still caught.
+/// The entries live side by side: the first ones right behind the container, in the same allocation as its lists of
+/// them (all of them in a copy, two in a new container), and the rest in blocks, each as large as all before it. So
+/// building, copying and freeing a tree takes about one allocation for each container rather than one for each member.
+/// An erased entry leaves its slot free for the next one added, and a block is given back once all its entries are
+/// erased, so a container holds no more than its largest size took. Under the address sanitizer every entry is
+/// allocated alone, so that a use after erasing it is still caught.
 class Value::Members {
 public:
-    /// Room for `count` entries before the first block.
-    static Members* make(std::size_t count = IN_PLACE_ENTRIES) {
-#if ROLLGRAVE_ENTRIES_APART
-        count = 0;
-#endif
-        static_assert(sizeof(Members) % alignof(Entry) == 0 && alignof(Members) >= alignof(Entry));
-        void* memory = ::operator new(sizeof(Members) + count * sizeof(Entry));
-        return new (memory) Members(count);
+    /// Empty, with room for two members, as most containers of the design and of a player's data have few.
+    static Members* make(Type type) {
+        return type == Type::Object ? make({.entries = 2, .names = 2}) : make({.entries = 2, .indices = 2});
     }
     static void destroy(Members* members) {
         members->~Members();
@@ -181,7 +182,9 @@ public:
     /// A deep copy of `other`.
     static Members* copy(const Members& other) {
         other.sortIn();
-        Members* made = make(other.indexed_.size() + other.named_.size());
+        Members* made = make({.entries = other.indexed_.size() + other.named_.size(),
+                              .names = other.named_.size(),
+                              .indices = other.indexed_.size()});
         try {
             made->copyFrom(other);
         } catch (...) {
@@ -194,13 +197,9 @@ public:
     Members(const Members&) = delete;
     Members& operator=(const Members&) = delete;
 
-    std::size_t size() const {
-        return indexed_.size() + (rare_ ? rare_->late.size() : 0) + named_.size();
-    }
+    std::size_t size() const { return indexed_.size() + (rare_ ? rare_->late.size() : 0) + named_.size(); }
     /// The highest index plus one. Every late index lies below the highest sorted one.
-    std::size_t length() const {
-        return indices_.empty() ? 0 : std::size_t{indices_.back()} + 1;
-    }
+    std::size_t length() const { return indices_.empty() ? 0 : std::size_t{indices_.back()} + 1; }
 
     /// In iteration order.
     Iterator begin() const {
@@ -291,12 +290,9 @@ public:
 
 private:
     static constexpr std::size_t MAX_SCANNED_NAMES = 24;
-    /// Most containers of the design and of a player's data have fewer than ten members.
-    static constexpr std::size_t IN_PLACE_ENTRIES = 4;
-    static constexpr std::size_t IN_PLACE_NAMES = 8;
-
     using Indexed = TwoEndedList<Entry*>;
-    using Named = ShortList<Entry*, IN_PLACE_NAMES>;
+    using Indices = TwoEndedList<std::uint32_t>;
+    using Named = TwoEndedList<Entry*>;
 
     /// What few containers need: indices that came between others, and a table of many names.
     struct Rare {
@@ -323,8 +319,32 @@ private:
     static constexpr std::size_t SMALLEST_BLOCK = 4;
     static constexpr std::size_t LARGEST_BLOCK = std::size_t{1} << 30;
 
-    explicit Members(std::size_t inPlace)
-        : inPlace_(reinterpret_cast<std::byte*>(this + 1), inPlace), blocks_(&inPlace_), capacity_(inPlace) {}
+    struct Room {
+        std::size_t entries = 0;
+        std::size_t names = 0;
+        std::size_t indices = 0;
+    };
+
+    /// The entries, then the lists of the indexed and named ones, then the indices.
+    static Members* make(Room room) {
+#if ROLLGRAVE_ENTRIES_APART
+        room.entries = 0;
+#endif
+        static_assert(sizeof(Members) % alignof(Entry) == 0 && alignof(Members) >= alignof(Entry));
+        static_assert(sizeof(Entry) % alignof(Entry*) == 0 && alignof(Entry*) >= alignof(std::uint32_t));
+        const std::size_t size = sizeof(Members) + room.entries * sizeof(Entry) + room.names * sizeof(Entry*) +
+                                 room.indices * (sizeof(Entry*) + sizeof(std::uint32_t));
+        return new (::operator new(size)) Members(room);
+    }
+
+    explicit Members(Room room)
+        : inPlace_(reinterpret_cast<std::byte*>(this + 1), room.entries), blocks_(&inPlace_), capacity_(room.entries) {
+        // The indexed entries before the named ones, as they are walked: the walk's end is then never within them.
+        auto* lists = reinterpret_cast<Entry**>(inPlace_.slots + room.entries * sizeof(Entry));
+        indexed_.lend(lists, room.indices);
+        named_.lend(lists + room.indices, room.names);
+        indices_.lend(reinterpret_cast<std::uint32_t*>(lists + room.indices + room.names), room.indices);
+    }
 
     /// The blocks go whole, after their entries.
     ~Members() {
@@ -454,7 +474,7 @@ private:
             return;
         }
         Indexed merged;
-        TwoEndedList<std::uint32_t> indices;
+        Indices indices;
         merged.reserve(indexed_.size() + rare_->late.size());
         indices.reserve(indexed_.size() + rare_->late.size());
         std::size_t next = 0;
@@ -487,12 +507,12 @@ private:
 
     // Sorting the late indices in changes where the entries are listed, never what they hold, so reading may do it.
     mutable Indexed indexed_;
-    mutable TwoEndedList<std::uint32_t> indices_; ///< The keys of `indexed_`, ascending.
+    mutable Indices indices_; ///< The keys of `indexed_`, ascending.
     Named named_;
     mutable std::unique_ptr<Rare> rare_;
-    Block inPlace_;        ///< The slots right behind this.
-    Block* blocks_;        ///< The newest first, down to `inPlace_`.
-    std::size_t capacity_; ///< Of all blocks.
+    Block inPlace_;                         ///< The slots right behind this.
+    Block* blocks_;                         ///< The newest first, down to `inPlace_`.
+    [[maybe_unused]] std::size_t capacity_; ///< Of all blocks; the sanitized build has no blocks.
 };
 
 void Value::MembersDeleter::operator()(Members* members) const {
@@ -723,8 +743,8 @@ Value::Members& Value::becomeContainer(Type type) {
     if (isContainer()) {
         return *members();
     }
-    return type == Type::Object ? *data_.emplace<OBJECT_SLOT>(Members::make())
-                                : *data_.emplace<ARRAY_SLOT>(Members::make());
+    return type == Type::Object ? *data_.emplace<OBJECT_SLOT>(Members::make(type))
+                                : *data_.emplace<ARRAY_SLOT>(Members::make(type));
 }
 
 std::ostream& operator<<(std::ostream& stream, const Value& value) {
