@@ -246,11 +246,12 @@ private:
             return handOver(key, named, depth);
         }
         // Replacing a member would leave the reference table pointing at what was replaced.
-        if (parent.has(key)) {
+        Value* member = parent.insert(key);
+        if (!member) {
             fail("a key occurs twice");
         }
         const bool onward = onPath < path_.size() && key.text() == path_[onPath];
-        return 1 + readValue(parent.edit(key), depth + 1, onward ? onPath + 1 : OFF_PATH);
+        return 1 + readValue(*member, depth + 1, onward ? onPath + 1 : OFF_PATH);
     }
 
     /// Reads a member of the streamed container and hands it over, giving back what it held.

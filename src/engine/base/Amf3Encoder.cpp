@@ -2,11 +2,75 @@
 #include "engine/base/Amf3Format.h"
 
 #include <bit>
-#include <unordered_map>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace rollgrave::inline engine {
 
 namespace amf3 {
+
+/// The texts written so far, by the order they were first written in: each is looked up where it stands in the
+/// output, so that the table copies none of them.
+class StringTable {
+public:
+    /// The index of `text`, when it is in the table.
+    std::optional<std::size_t> find(std::string_view text, const Bytes& out) const {
+        if (written_.empty()) {
+            return std::nullopt;
+        }
+        for (std::size_t slot = hash(text) & mask();; slot = (slot + 1) & mask()) {
+            const std::uint32_t held = slots_[slot];
+            if (held == 0) {
+                return std::nullopt;
+            }
+            if (at(held - 1, out) == text) {
+                return held - 1;
+            }
+        }
+    }
+
+    /// `text`, which is not in the table, about to be written at the end of `out`.
+    void add(std::string_view text, const Bytes& out) {
+        if ((written_.size() + 1) * 2 > slots_.size()) {
+            grow(out);
+        }
+        written_.push_back({out.size(), text.size()});
+        place(hash(text), written_.size());
+    }
+
+private:
+    struct Written {
+        std::size_t offset;
+        std::size_t size;
+    };
+
+    static std::size_t hash(std::string_view text) { return std::hash<std::string_view>()(text); }
+    std::size_t mask() const { return slots_.size() - 1; }
+    std::string_view at(std::size_t index, const Bytes& out) const {
+        return asText(ByteView(out).subspan(written_[index].offset, written_[index].size));
+    }
+
+    void place(std::size_t hash, std::size_t held) {
+        std::size_t slot = hash & mask();
+        while (slots_[slot] != 0) {
+            slot = (slot + 1) & mask();
+        }
+        slots_[slot] = static_cast<std::uint32_t>(held);
+    }
+
+    void grow(const Bytes& out) {
+        slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), 0);
+        for (std::size_t index = 0; index < written_.size(); ++index) {
+            place(hash(at(index, out)), index + 1);
+        }
+    }
+
+    std::vector<Written> written_;
+    std::vector<std::uint32_t> slots_; ///< Indices into `written_` plus one; 0 for none.
+};
 
 class Encoder {
 public:
@@ -26,7 +90,7 @@ public:
         writeTraits();
     }
 
-    void writeNamedMember(const std::string& name, const Value& member) {
+    void writeNamedMember(std::string_view name, const Value& member) {
         if (!name.empty()) {
             writeString(name);
             writeValue(member);
@@ -42,7 +106,7 @@ public:
         case Value::Type::Bool: return writeMarker(value.truthy() ? Marker::True : Marker::False);
         case Value::Type::Int:
         case Value::Type::Double: return writeNumber(value);
-        case Value::Type::Text: writeMarker(Marker::String); return writeString(value.toText());
+        case Value::Type::Text: writeMarker(Marker::String); return writeString(value.textView());
         case Value::Type::Bytes: writeMarker(Marker::ByteArray); return writeCounted(value.bytes());
         case Value::Type::Date:
             writeMarker(Marker::Date);
@@ -93,12 +157,15 @@ private:
         out_.insert(out_.end(), bytes.begin(), bytes.end());
     }
 
-    void writeString(const std::string& text) {
+    void writeString(std::string_view text) {
         if (!text.empty()) {
-            const auto [known, added] = strings_.try_emplace(text, strings_.size());
-            if (!added) {
-                return writeU29(known->second << 1);
+            if (const auto known = strings_.find(text, out_)) {
+                return writeU29(*known << 1);
             }
+            writeU29(text.size() << 1 | INLINE);
+            strings_.add(text, out_);
+            out_.insert(out_.end(), text.begin(), text.end());
+            return;
         }
         writeCounted(asBytes(text));
     }
@@ -141,7 +208,7 @@ private:
     }
 
     Bytes out_;
-    std::unordered_map<std::string, std::size_t> strings_;
+    StringTable strings_;
     bool traitsWritten_ = false;
 };
 

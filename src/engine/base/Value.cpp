@@ -6,10 +6,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <ostream>
+#include <type_traits>
 #include <unordered_map>
+
+// The address sanitizer sees a use after free only of what was freed alone.
+#if defined(__SANITIZE_ADDRESS__)
+#define ROLLGRAVE_ENTRIES_APART 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROLLGRAVE_ENTRIES_APART 1
+#endif
+#endif
+#ifndef ROLLGRAVE_ENTRIES_APART
+#define ROLLGRAVE_ENTRIES_APART 0
+#endif
 
 namespace rollgrave::inline engine {
 
@@ -19,36 +34,95 @@ constexpr std::int64_t MAX_INDEX = 0xFFFFFFFE;
 constexpr auto OBJECT_SLOT = static_cast<std::size_t>(Value::Type::Object);
 constexpr auto ARRAY_SLOT = static_cast<std::size_t>(Value::Type::Array);
 
-/// A list that grows at either end in amortised constant time, with its elements side by side.
+/// A list that grows at either end in amortised constant time, with its elements side by side: at first in room that
+/// it is lent, as the members of a container are by the allocation that holds the container.
 template <class T>
 class TwoEndedList {
+    static_assert(std::is_trivially_copyable_v<T>);
+
 public:
-    std::size_t size() const { return slots_.size() - first_; }
+    TwoEndedList() = default;
+    TwoEndedList(const TwoEndedList&) = delete;
+    TwoEndedList& operator=(TwoEndedList&& other) noexcept {
+        release();
+        slots_ = std::exchange(other.slots_, nullptr);
+        capacity_ = std::exchange(other.capacity_, 0);
+        first_ = std::exchange(other.first_, 0);
+        end_ = std::exchange(other.end_, 0);
+        owned_ = std::exchange(other.owned_, false);
+        return *this;
+    }
+    ~TwoEndedList() { release(); }
+
+    /// Room for the first `capacity` elements, which must outlive the list.
+    void lend(T* room, std::size_t capacity) {
+        slots_ = room;
+        capacity_ = static_cast<std::uint32_t>(capacity);
+    }
+
+    std::size_t size() const { return end_ - first_; }
     bool empty() const { return size() == 0; }
-    T* data() { return slots_.data() + first_; }
-    const T* data() const { return slots_.data() + first_; }
+    T* data() { return slots_ + first_; }
+    const T* data() const { return slots_ + first_; }
+    T* begin() { return data(); }
+    T* end() { return slots_ + end_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return slots_ + end_; }
     T& operator[](std::size_t position) { return slots_[first_ + position]; }
     const T& operator[](std::size_t position) const { return slots_[first_ + position]; }
     const T& front() const { return slots_[first_]; }
-    const T& back() const { return slots_.back(); }
+    const T& back() const { return slots_[end_ - 1]; }
 
-    void reserve(std::size_t count) { slots_.reserve(first_ + count); }
-    void push_back(T element) { slots_.push_back(std::move(element)); }
+    void reserve(std::size_t count) {
+        if (first_ + count > capacity_) {
+            moveTo(first_ + count, first_);
+        }
+    }
+    void push_back(T element) {
+        if (end_ == capacity_) {
+            moveTo(std::max<std::size_t>(8, 2 * std::size_t{capacity_}), first_);
+        }
+        slots_[end_++] = element;
+    }
     void push_front(T element) {
         if (first_ == 0) {
             // As much room in front as the list holds, so that pushing in front doubles it as pushing behind does.
-            std::vector<T> grown(size() + 1 + slots_.size());
-            std::ranges::move(slots_, grown.end() - static_cast<std::ptrdiff_t>(slots_.size()));
-            first_ = grown.size() - slots_.size();
-            slots_ = std::move(grown);
+            moveTo(capacity_ + size() + 1, size() + 1);
         }
-        slots_[--first_] = std::move(element);
+        slots_[--first_] = element;
     }
-    void erase(std::size_t position) { slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(first_ + position)); }
+    void erase(std::size_t position) { erase(data() + position); }
+    void erase(T* position) {
+        std::copy(position + 1, end(), position);
+        --end_;
+    }
 
 private:
-    std::vector<T> slots_; ///< Unused below `first_`.
-    std::size_t first_ = 0;
+    /// Into new slots, `capacity` of them, with the first element at `first`.
+    void moveTo(std::size_t capacity, std::size_t first) {
+        auto* moved = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        if (!empty()) {
+            std::copy(begin(), end(), moved + first);
+        }
+        release();
+        end_ = static_cast<std::uint32_t>(first + size());
+        first_ = static_cast<std::uint32_t>(first);
+        slots_ = moved;
+        capacity_ = static_cast<std::uint32_t>(capacity);
+        owned_ = true;
+    }
+
+    void release() {
+        if (owned_) {
+            ::operator delete(slots_);
+        }
+    }
+
+    T* slots_ = nullptr; ///< Unused below `first_` and from `end_`.
+    std::uint32_t capacity_ = 0;
+    std::uint32_t first_ = 0;
+    std::uint32_t end_ = 0;
+    bool owned_ = false;
 };
 
 } // namespace
@@ -75,25 +149,55 @@ std::string Key::text() const {
     return number_ ? std::to_string(*number_) : std::string(name_);
 }
 
+std::string_view Key::spelling(std::string& room) const {
+    // A name that reads as a number is spelt as the number is.
+    if (!number_ || !name_.empty()) {
+        return name_;
+    }
+    room = text();
+    return room;
+}
+
 /// The entries of an object or array, each at a fixed address: the indexed ones by ascending index, then the named
 /// ones in the order they were added. Adding costs O(log n) in whatever order the keys come, since a decoder adds
 /// members in the order of its input and input is not to be trusted: an index above or below all others is added at
 /// that end, and one between them waits in a sorted side table until the entries are next walked in order.
+///
+/// The entries live side by side: the first ones right behind the container, in the same allocation as its lists of
+/// them (all of them in a copy, two in a new container), and the rest in blocks, each as large as all before it. So
+/// building, copying and freeing a tree takes about one allocation for each container rather than one for each member.
+/// An erased entry leaves its slot free for the next one added, and a block is given back once all its entries are
+/// erased, so a container holds no more than its largest size took. Under the address sanitizer every entry is
+/// allocated alone, so that a use after erasing it is still caught.
 class Value::Members {
 public:
-    using Entries = std::vector<std::unique_ptr<Entry>>;
-    using Indexed = TwoEndedList<std::unique_ptr<Entry>>;
-
-    Members() = default;
-    Members(const Members& other) {
+    /// Empty, with room for two members, as most containers of the design and of a player's data have few.
+    static Members* make(Type type) {
+        return type == Type::Object ? make({.entries = 2, .names = 2}) : make({.entries = 2, .indices = 2});
+    }
+    static void destroy(Members* members) {
+        members->~Members();
+        ::operator delete(members);
+    }
+    /// A deep copy of `other`.
+    static Members* copy(const Members& other) {
         other.sortIn();
-        indices_ = other.indices_;
-        indexed_ = copied(other.indexed_);
-        named_ = copied(other.named_);
-        hashNamesWhenMany();
+        Members* made = make({.entries = other.indexed_.size() + other.named_.size(),
+                              .names = other.named_.size(),
+                              .indices = other.indexed_.size()});
+        try {
+            made->copyFrom(other);
+        } catch (...) {
+            destroy(made);
+            throw;
+        }
+        return made;
     }
 
-    std::size_t size() const { return indexed_.size() + late_.size() + named_.size(); }
+    Members(const Members&) = delete;
+    Members& operator=(const Members&) = delete;
+
+    std::size_t size() const { return indexed_.size() + (rare_ ? rare_->late.size() : 0) + named_.size(); }
     /// The highest index plus one. Every late index lies below the highest sorted one.
     std::size_t length() const { return indices_.empty() ? 0 : std::size_t{indices_.back()} + 1; }
 
@@ -114,19 +218,23 @@ public:
         if (const auto index = key.index()) {
             const std::size_t position = positionOf(*index);
             if (position < indices_.size() && indices_[position] == *index) {
-                return indexed_[position].get();
+                return indexed_[position];
             }
-            const auto late = late_.find(*index);
-            return late == late_.end() ? nullptr : late->second.get();
+            if (!rare_) {
+                return nullptr;
+            }
+            const auto late = rare_->late.find(*index);
+            return late == rare_->late.end() ? nullptr : late->second;
         }
-        const std::string name = key.text();
-        if (!byName_.empty()) {
-            const auto found = byName_.find(name);
-            return found == byName_.end() ? nullptr : found->second;
+        std::string room;
+        const std::string_view name = key.spelling(room);
+        if (rare_ && !rare_->byName.empty()) {
+            const auto found = rare_->byName.find(name);
+            return found == rare_->byName.end() ? nullptr : found->second;
         }
-        for (const auto& entry : named_) {
+        for (Entry* entry : named_) {
             if (entry->key == name) {
-                return entry.get();
+                return entry;
             }
         }
         return nullptr;
@@ -134,52 +242,218 @@ public:
 
     /// For a key that is not here yet.
     Entry& add(Key key) {
-        auto owned = std::make_unique<Entry>(Entry{key.text(), {}});
-        Entry& entry = *owned;
-        if (const auto index = key.index()) {
-            if (*index >= length()) {
-                indices_.push_back(*index);
-                indexed_.push_back(std::move(owned));
-            } else if (*index < indices_.front()) {
-                indices_.push_front(*index);
-                indexed_.push_front(std::move(owned));
-            } else {
-                late_.emplace(*index, std::move(owned));
+        Entry* entry = newEntry(key.text(), Value());
+        try {
+            if (const auto index = key.index()) {
+                if (*index >= length()) {
+                    indices_.push_back(*index);
+                    indexed_.push_back(entry);
+                } else if (*index < indices_.front()) {
+                    indices_.push_front(*index);
+                    indexed_.push_front(entry);
+                } else {
+                    rare().late.emplace(*index, entry);
+                }
+                return *entry;
             }
-            return entry;
+            named_.push_back(entry);
+        } catch (...) {
+            dropEntry(entry);
+            throw;
         }
-        named_.push_back(std::move(owned));
-        if (byName_.empty()) {
+        if (!rare_ || rare_->byName.empty()) {
             hashNamesWhenMany();
         } else {
-            byName_.emplace(entry.key, &entry);
+            rare_->byName.emplace(entry->key, entry);
         }
-        return entry;
+        return *entry;
     }
 
     void remove(const Entry& entry) {
         sortIn();
+        Entry* removed = nullptr;
         if (const auto index = Key(entry.key).index()) {
             const std::size_t position = positionOf(*index);
+            removed = indexed_[position];
             indices_.erase(position);
             indexed_.erase(position);
-            return;
+        } else {
+            if (rare_) {
+                rare_->byName.erase(entry.key);
+            }
+            Entry** found = std::ranges::find(named_, &entry);
+            removed = *found;
+            named_.erase(found);
         }
-        byName_.erase(entry.key);
-        named_.erase(std::ranges::find(named_, &entry, &std::unique_ptr<Entry>::get));
+        dropEntry(removed);
     }
 
 private:
     static constexpr std::size_t MAX_SCANNED_NAMES = 24;
+    using Indexed = TwoEndedList<Entry*>;
+    using Indices = TwoEndedList<std::uint32_t>;
+    using Named = TwoEndedList<Entry*>;
 
-    template <class List>
-    static List copied(const List& entries) {
-        List copy;
-        copy.reserve(entries.size());
-        for (std::size_t position = 0; position < entries.size(); ++position) {
-            copy.push_back(std::make_unique<Entry>(*entries[position]));
+    /// What few containers need: indices that came between others, and a table of many names.
+    struct Rare {
+        std::map<std::uint32_t, Entry*> late;
+        std::unordered_map<std::string_view, Entry*> byName; ///< Every named entry, or empty while they are few.
+    };
+
+    /// Slots for entries. A free slot holds the next free one of its block.
+    struct Block {
+        std::byte* slots;
+        Block* next = nullptr;
+        void* free = nullptr;
+        std::uint32_t capacity;
+        std::uint32_t used = 0; ///< Slots from the start that have ever held an entry.
+        std::uint32_t live = 0;
+
+        Block(std::byte* slots, std::size_t capacity) : slots(slots), capacity(static_cast<std::uint32_t>(capacity)) {}
+        bool holds(const void* entry) const {
+            const auto address = reinterpret_cast<std::uintptr_t>(entry);
+            const auto first = reinterpret_cast<std::uintptr_t>(slots);
+            return address >= first && address < first + capacity * sizeof(Entry);
         }
-        return copy;
+    };
+    static constexpr std::size_t SMALLEST_BLOCK = 4;
+    static constexpr std::size_t LARGEST_BLOCK = std::size_t{1} << 30;
+
+    struct Room {
+        std::size_t entries = 0;
+        std::size_t names = 0;
+        std::size_t indices = 0;
+    };
+
+    /// The entries, then the lists of the indexed and named ones, then the indices.
+    static Members* make(Room room) {
+#if ROLLGRAVE_ENTRIES_APART
+        room.entries = 0;
+#endif
+        static_assert(sizeof(Members) % alignof(Entry) == 0 && alignof(Members) >= alignof(Entry));
+        static_assert(sizeof(Entry) % alignof(Entry*) == 0 && alignof(Entry*) >= alignof(std::uint32_t));
+        const std::size_t size = sizeof(Members) + room.entries * sizeof(Entry) + room.names * sizeof(Entry*) +
+                                 room.indices * (sizeof(Entry*) + sizeof(std::uint32_t));
+        return new (::operator new(size)) Members(room);
+    }
+
+    explicit Members(Room room)
+        : inPlace_(reinterpret_cast<std::byte*>(this + 1), room.entries), blocks_(&inPlace_), capacity_(room.entries) {
+        // The indexed entries before the named ones, as they are walked: the walk's end is then never within them.
+        auto* lists = reinterpret_cast<Entry**>(inPlace_.slots + room.entries * sizeof(Entry));
+        indexed_.lend(lists, room.indices);
+        named_.lend(lists + room.indices, room.names);
+        indices_.lend(reinterpret_cast<std::uint32_t*>(lists + room.indices + room.names), room.indices);
+    }
+
+    /// The blocks go whole, after their entries.
+    ~Members() {
+        for (std::size_t position = 0; position < indexed_.size(); ++position) {
+            destroy(indexed_[position]);
+        }
+        if (rare_) {
+            for (const auto& [index, entry] : rare_->late) {
+                destroy(entry);
+            }
+        }
+        for (Entry* entry : named_) {
+            destroy(entry);
+        }
+        while (blocks_ != &inPlace_) {
+            ::operator delete(std::exchange(blocks_, blocks_->next));
+        }
+    }
+
+    /// Into a container just made, with room for them all.
+    void copyFrom(const Members& other) {
+        indexed_.reserve(other.indexed_.size());
+        indices_.reserve(other.indices_.size());
+        for (std::size_t position = 0; position < other.indexed_.size(); ++position) {
+            const Entry& entry = *other.indexed_[position];
+            indices_.push_back(other.indices_[position]);
+            indexed_.push_back(newEntry(entry.key, entry.value));
+        }
+        named_.reserve(other.named_.size());
+        for (const Entry* entry : other.named_) {
+            named_.push_back(newEntry(entry->key, entry->value));
+        }
+        hashNamesWhenMany();
+    }
+
+#if !ROLLGRAVE_ENTRIES_APART
+    void* takeSlot() {
+        Block* block = blocks_;
+        while (block && !block->free && block->used == block->capacity) {
+            block = block->next;
+        }
+        if (!block) {
+            const std::size_t capacity = std::min(std::max(SMALLEST_BLOCK, capacity_), LARGEST_BLOCK);
+            void* memory = ::operator new(sizeof(Block) + capacity * sizeof(Entry));
+            block = new (memory) Block(static_cast<std::byte*>(memory) + sizeof(Block), capacity);
+            block->next = blocks_;
+            blocks_ = block;
+            capacity_ += capacity;
+        }
+        ++block->live;
+        if (block->free) {
+            return std::exchange(block->free, *static_cast<void**>(block->free));
+        }
+        return block->slots + std::size_t{block->used++} * sizeof(Entry);
+    }
+
+    void giveSlot(void* slot) {
+        Block** link = &blocks_;
+        while (!(*link)->holds(slot)) {
+            link = &(*link)->next;
+        }
+        Block* block = *link;
+        if (--block->live == 0 && block != &inPlace_) {
+            *link = block->next;
+            capacity_ -= block->capacity;
+            ::operator delete(block);
+            return;
+        }
+        *static_cast<void**>(slot) = block->free;
+        block->free = slot;
+    }
+
+    static void destroy(Entry* entry) {
+        entry->~Entry();
+    }
+#else
+    static void* takeSlot() {
+        return ::operator new(sizeof(Entry));
+    }
+    static void giveSlot(void* slot) {
+        ::operator delete(slot);
+    }
+    static void destroy(Entry* entry) {
+        entry->~Entry();
+        giveSlot(entry);
+    }
+#endif
+
+    template <class KeyText>
+    Entry* newEntry(KeyText&& key, const Value& value) {
+        void* slot = takeSlot();
+        try {
+            return new (slot) Entry{std::string(std::forward<KeyText>(key)), value};
+        } catch (...) {
+            giveSlot(slot);
+            throw;
+        }
+    }
+
+    void dropEntry(Entry* entry) {
+        entry->~Entry();
+        giveSlot(entry);
+    }
+
+    Rare& rare() const {
+        if (!rare_) {
+            rare_ = std::make_unique<Rare>();
+        }
+        return *rare_;
     }
 
     /// Where `index` is among the sorted indices, or would be.
@@ -196,49 +470,53 @@ private:
 
     /// Merges the late indices into the sorted ones: linear in their sum, so that a walk in order costs what it would.
     void sortIn() const {
-        if (late_.empty()) {
+        if (!rare_ || rare_->late.empty()) {
             return;
         }
         Indexed merged;
-        TwoEndedList<std::uint32_t> indices;
-        merged.reserve(indexed_.size() + late_.size());
-        indices.reserve(indexed_.size() + late_.size());
+        Indices indices;
+        merged.reserve(indexed_.size() + rare_->late.size());
+        indices.reserve(indexed_.size() + rare_->late.size());
         std::size_t next = 0;
-        for (auto& [index, entry] : late_) {
+        for (const auto& [index, entry] : rare_->late) {
             for (; next < indices_.size() && indices_[next] < index; ++next) {
                 indices.push_back(indices_[next]);
-                merged.push_back(std::move(indexed_[next]));
+                merged.push_back(indexed_[next]);
             }
             indices.push_back(index);
-            merged.push_back(std::move(entry));
+            merged.push_back(entry);
         }
         for (; next < indices_.size(); ++next) {
             indices.push_back(indices_[next]);
-            merged.push_back(std::move(indexed_[next]));
+            merged.push_back(indexed_[next]);
         }
-        late_.clear();
+        rare_->late.clear();
         indexed_ = std::move(merged);
         indices_ = std::move(indices);
     }
 
     void hashNamesWhenMany() {
         if (named_.size() > MAX_SCANNED_NAMES) {
-            for (const auto& entry : named_) {
-                byName_.emplace(entry->key, entry.get());
+            auto& byName = rare().byName;
+            byName.reserve(named_.size());
+            for (Entry* entry : named_) {
+                byName.emplace(entry->key, entry);
             }
         }
     }
 
     // Sorting the late indices in changes where the entries are listed, never what they hold, so reading may do it.
     mutable Indexed indexed_;
-    mutable TwoEndedList<std::uint32_t> indices_; ///< The keys of `indexed_`, ascending.
-    mutable std::map<std::uint32_t, std::unique_ptr<Entry>> late_;
-    Entries named_;
-    std::unordered_map<std::string_view, Entry*> byName_; ///< Every named entry, or empty while they are few.
+    mutable Indices indices_; ///< The keys of `indexed_`, ascending.
+    Named named_;
+    mutable std::unique_ptr<Rare> rare_;
+    Block inPlace_;                         ///< The slots right behind this.
+    Block* blocks_;                         ///< The newest first, down to `inPlace_`.
+    [[maybe_unused]] std::size_t capacity_; ///< Of all blocks; the sanitized build has no blocks.
 };
 
 void Value::MembersDeleter::operator()(Members* members) const {
-    delete members;
+    Members::destroy(members);
 }
 
 Value::Value() noexcept = default;
@@ -258,9 +536,9 @@ Value::Value(const Value& other) {
             if constexpr (!std::same_as<T, MembersPointer>) {
                 data_.emplace<T>(content);
             } else if (other.isObject()) {
-                data_.emplace<OBJECT_SLOT>(new Members(*content));
+                data_.emplace<OBJECT_SLOT>(Members::copy(*content));
             } else {
-                data_.emplace<ARRAY_SLOT>(new Members(*content));
+                data_.emplace<ARRAY_SLOT>(Members::copy(*content));
             }
         },
         other.data_);
@@ -358,6 +636,10 @@ const Bytes& Value::bytes() const {
     return isBytes() ? std::get<Bytes>(data_) : NO_BYTES;
 }
 
+std::string_view Value::textView() const {
+    return isText() ? std::string_view(std::get<std::string>(data_)) : std::string_view();
+}
+
 const Value& Value::get(Key key) const {
     static const Value UNDEFINED;
     const Entry* entry = isContainer() ? members()->find(key) : nullptr;
@@ -376,6 +658,11 @@ Value* Value::find(Key key) {
 Value& Value::edit(Key key) {
     Value* member = find(key);
     return member ? *member : becomeContainer(Type::Object).add(key).value;
+}
+
+Value* Value::insert(Key key) {
+    Members& members = becomeContainer(Type::Object);
+    return members.find(key) ? nullptr : &members.add(key).value;
 }
 
 Value& Value::set(Key key, Value value) {
@@ -456,7 +743,8 @@ Value::Members& Value::becomeContainer(Type type) {
     if (isContainer()) {
         return *members();
     }
-    return type == Type::Object ? *data_.emplace<OBJECT_SLOT>(new Members) : *data_.emplace<ARRAY_SLOT>(new Members);
+    return type == Type::Object ? *data_.emplace<OBJECT_SLOT>(Members::make(type))
+                                : *data_.emplace<ARRAY_SLOT>(Members::make(type));
 }
 
 std::ostream& operator<<(std::ostream& stream, const Value& value) {

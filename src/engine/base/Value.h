@@ -10,8 +10,10 @@
 #include <ranges>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace rollgrave::inline engine {
 
@@ -39,6 +41,8 @@ public:
     /// The key as an array index (0 to 2^32 - 2), when it is one.
     std::optional<std::uint32_t> index() const;
     std::string text() const;
+    /// `text()`, without a copy when the key was given as text: in `room` otherwise.
+    std::string_view spelling(std::string& room) const;
 
 private:
     std::string_view name_;
@@ -120,6 +124,8 @@ public:
     std::string textOr(std::string_view fallback = {}) const;
     /// Empty unless the value is a byte array.
     const Bytes& bytes() const;
+    /// The text as it is held, without a copy: empty unless the value is text.
+    std::string_view textView() const;
 
     /// The member, or undefined.
     const Value& get(Key key) const;
@@ -129,6 +135,8 @@ public:
     Value* find(Key key);
     /// The member for changing it, added as undefined when missing. What is no container becomes an object first.
     Value& edit(Key key);
+    /// The member added as undefined, or null when there is one already. What is no container becomes an object first.
+    Value* insert(Key key);
     /// Like `edit(key) = value`; gives `*this`.
     Value& set(Key key, Value value);
     /// Appends at `length()`. What is no container becomes an array first.
@@ -179,7 +187,7 @@ class Value::Iterator {
 public:
     using value_type = Entry;
     using difference_type = std::ptrdiff_t;
-    using Position = const std::unique_ptr<Entry>*;
+    using Position = Entry* const*;
 
     Iterator() = default;
     /// From `position` to `jumpFrom`, and then on from `jumpTo`. A null `jumpFrom` never jumps.
@@ -187,7 +195,7 @@ public:
         : position_(position), jumpFrom_(jumpFrom), jumpTo_(jumpTo) {}
 
     const Entry& operator*() const { return **position_; }
-    const Entry* operator->() const { return position_->get(); }
+    const Entry* operator->() const { return *position_; }
     Iterator& operator++() {
         if (++position_ == jumpFrom_) {
             position_ = jumpTo_;

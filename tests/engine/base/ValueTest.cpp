@@ -2,7 +2,9 @@
 
 #include "engine/base/Json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -109,6 +111,40 @@ TEST(Value, CopiesAreIndependentAndMembersStayInPlace) {
 
     state = state["user"];
     EXPECT_EQ(state, Value::object({{"level", 2.0}}));
+}
+
+/// Members come and go around the ones held, in a container made new and in a copy, whose members are laid out apart.
+TEST(Value, HeldMembersOutliveTheComingAndGoingOfOthers) {
+    Value made = Value::object();
+    for (int i = 0; i < 300; ++i) {
+        made.set(i % 2 ? Key(i) : Key("n" + std::to_string(i)),
+                 Value::object({{"i", i}, {"text", std::string(40, 'a' + i % 26)}}));
+    }
+    Value copy = made;
+    for (Value* value : {&made, &copy}) {
+        std::vector<std::pair<std::string, const Value*>> held;
+        for (const auto& [key, member] : *value) {
+            if (std::hash<std::string>()(key) % 5 == 0) {
+                held.emplace_back(key, &member);
+            }
+        }
+        for (int round = 0; round < 3; ++round) {
+            for (const std::string& key : value->keys()) {
+                if (std::ranges::none_of(held, [&key](const auto& kept) { return kept.first == key; })) {
+                    value->erase(key);
+                }
+            }
+            for (int i = 0; i < 200; ++i) {
+                value->set("new" + std::to_string(round) + "-" + std::to_string(i), std::string(30, 'x'));
+            }
+        }
+        ASSERT_EQ(value->size(), held.size() + 200);
+        for (const auto& [key, member] : held) {
+            const int i = key[0] == 'n' ? std::stoi(key.substr(1)) : std::stoi(key);
+            EXPECT_EQ(value->find(key), member);
+            EXPECT_EQ(*member, Value::object({{"i", i}, {"text", std::string(40, 'a' + i % 26)}}));
+        }
+    }
 }
 
 TEST(Json, RoundTripsInOrder) {
