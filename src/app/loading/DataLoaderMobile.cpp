@@ -46,13 +46,14 @@ bool isTable(const Value& answer) {
 }
 
 bool acceptDesignData(const Value& data) {
+    // A stored copy has been judged when it was taken. Asked of every answer, so that the table handed out is never
+    // taken for one that comes later.
+    const bool judged = core::FileLoader::getInstance().wasJudged(core::FileLoader::DATA_FILE, data);
     if (!isTable(data)) {
         return false;
     }
-    // A stored copy has been judged when it was taken.
-    if (const std::string problem = core::FileLoader::getInstance().wasJudged(core::FileLoader::DATA_FILE, data)
-                                        ? ""
-                                        : core::DataFilePort::get().problemInTable(core::FileLoader::DATA_FILE, data);
+    if (const std::string problem =
+            judged ? "" : core::DataFilePort::get().problemInTable(core::FileLoader::DATA_FILE, data);
         !problem.empty()) {
         core::logE("the design cannot be played: " + problem);
         return false;

@@ -52,6 +52,11 @@ std::int64_t versionIn(const Value& versions, std::string_view fileName) {
     return versionOf(versions[fileName]).value_or(0);
 }
 
+/// Where the first member of a container that has one stands, which moving the container does not change.
+std::uintptr_t addressOfFirst(const Value& table) {
+    return reinterpret_cast<std::uintptr_t>(&*table.begin());
+}
+
 Value decodeTable(const Bytes& bytes, DataType dataType) {
     Value table = dataType == DataType::Amf ? decodeAmf3(bytes) : parseJson(asText(bytes));
     if (!table.isContainer()) {
@@ -200,7 +205,8 @@ Value FileLoader::handOut(std::string_view fileName, Value table, bool judged) c
         handedJudged_.reset();
     }
     if (judged && table.isContainer() && !table.empty()) {
-        handedJudged_ = HandedTable{.fileName = std::string(fileName), .first = &*table.begin(), .size = table.size()};
+        handedJudged_ =
+            HandedTable{.fileName = std::string(fileName), .first = addressOfFirst(table), .size = table.size()};
     }
     return table;
 }
@@ -275,7 +281,7 @@ bool FileLoader::wasJudged(std::string_view fileName, const Value& content) cons
         return false;
     }
     const HandedTable handed = *std::exchange(handedJudged_, std::nullopt);
-    return content.isContainer() && !content.empty() && &*content.begin() == handed.first &&
+    return content.isContainer() && !content.empty() && addressOfFirst(content) == handed.first &&
            content.size() == handed.size;
 }
 

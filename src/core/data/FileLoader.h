@@ -3,6 +3,7 @@
 #include "core/data/LevelRecords.h"
 #include "engine/runtime/Promise.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -105,7 +106,8 @@ private:
     /// the level table that it was judged over changes.
     struct HandedTable {
         std::string fileName;
-        const Value::Entry* first = nullptr;
+        /// As a number: the table may be gone by the time it is compared.
+        std::uintptr_t first = 0;
         std::size_t size = 0;
     };
     mutable std::optional<HandedTable> handedJudged_;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rollgrave::server {
@@ -27,17 +29,33 @@ constexpr std::size_t DROP_SLACK = ActionLog::MOST_WAITING / 4;
 /// the console and the crash log hide them all the same.
 constexpr std::array TOLD_BY_NAME{"auth_token"sv, "fcm_token"sv};
 
+/// Whether each name met in a walk is a credential's, so that the many rows of a large answer, which repeat the same
+/// few names, ask the redactor once for each name.
+struct HashedName {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+using CredentialNames = std::unordered_map<std::string, bool, HashedName, std::equal_to<>>;
+
+bool isCredentialName(std::string_view name, CredentialNames& known) {
+    if (const auto found = known.find(name); found != known.end()) {
+        return found->second;
+    }
+    return known.emplace(name, core::isCredentialName(name)).first->second;
+}
+
 /// The names from the value down to each member that is named as a credential, which the log leaves out. `told` are
 /// the names of the top level that the server is meant to learn, credentials though they are.
 using Path = std::vector<std::string>;
-void findCredentials(const Value& value, std::span<const std::string_view> told, Path& path, std::vector<Path>& found) {
+void findCredentials(const Value& value, std::span<const std::string_view> told, Path& path, std::vector<Path>& found,
+                     CredentialNames& known) {
     for (const auto& [key, member] : value) {
-        if (core::isCredentialName(key) && std::ranges::count(told, key) == 0) {
+        if (isCredentialName(key, known) && std::ranges::count(told, key) == 0) {
             found.push_back(path);
             found.back().push_back(key);
         } else if (member.isContainer()) {
             path.push_back(key);
-            findCredentials(member, {}, path, found);
+            findCredentials(member, {}, path, found, known);
             path.pop_back();
         }
     }
@@ -48,7 +66,8 @@ void findCredentials(const Value& value, std::span<const std::string_view> told,
 const Value& withoutCredentials(const Value& value, Value& copy, std::span<const std::string_view> told = {}) {
     Path path;
     std::vector<Path> found;
-    findCredentials(value, told, path, found);
+    CredentialNames known;
+    findCredentials(value, told, path, found, known);
     if (found.empty()) {
         return value;
     }
