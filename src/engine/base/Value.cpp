@@ -195,6 +195,8 @@ public:
     static Members* make(Type type) {
         return type == Type::Object ? make({.entries = 2, .names = 2}) : make({.entries = 2, .indices = 2});
     }
+    /// Empty, with no room for members: the first one added takes a block.
+    static Members* makeBare() { return make(Room()); }
     static void destroy(Members* members) {
 #ifdef ROLLGRAVE_MARK_UNUSED
         const std::size_t size = members->allocated_;
@@ -721,6 +723,14 @@ bool Value::erase(Key key) {
 void Value::merge(const Value& other) {
     for (const auto& [key, member] : other) {
         set(key, member);
+    }
+}
+
+void Value::shrinkWhenEmpty() {
+    if (isObject() && size() == 0) {
+        data_.emplace<OBJECT_SLOT>(Members::makeBare());
+    } else if (isArray() && size() == 0) {
+        data_.emplace<ARRAY_SLOT>(Members::makeBare());
     }
 }
 
