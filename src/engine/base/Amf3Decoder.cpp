@@ -19,9 +19,13 @@ constexpr int MAX_DEPTH = 128;
 
 /// References let a few bytes stand for a huge tree, so what decoding holds in memory is budgeted against the input's
 /// size, a reference at the cost of all that it copies. The costs are bytes of memory as a value takes them: its entry
-/// in its parent with the allocator's overhead, and the member lists of a container.
-constexpr std::size_t COST_OF_A_VALUE = 112;
-constexpr std::size_t COST_OF_A_CONTAINER = 128;
+/// in its parent with the allocator's overhead, and a container's own allocation with its lists and room for two
+/// members (none for one that stays empty). Measured in an array, on average and with the array's last block just
+/// grown: a number or a short text 108 to 120 and at most 160, an empty object or array 252 to 264 and at most 304, an
+/// object of one or two members 412 to 424 and at most 464. The costs cover the average of each and the most of an
+/// empty container; a value beside a block just grown may take a tenth more, as charging that would refuse long levels.
+constexpr std::size_t COST_OF_A_VALUE = 144;
+constexpr std::size_t COST_OF_A_CONTAINER = 160;
 /// A name that a streamed container has handed over, kept to refuse it a second time.
 constexpr std::size_t COST_OF_A_NAME = 64;
 /// Of what is decoded whole, the design table takes the most for its size: 28 bytes of memory for each of its own; the
@@ -200,12 +204,11 @@ private:
     int readContent(Marker marker, std::uint32_t header, Value& target, int depth, std::size_t onPath) {
         if (marker == Marker::Object || marker == Marker::Array) {
             spend(COST_OF_A_CONTAINER);
-        }
-        if (marker == Marker::Object) {
-            return readObject(header, target, depth, onPath);
-        }
-        if (marker == Marker::Array) {
-            return readArray(header >> 1, target, depth, onPath);
+            const int height = marker == Marker::Object ? readObject(header, target, depth, onPath)
+                                                        : readArray(header >> 1, target, depth, onPath);
+            // What came empty stays so, and needs no room for members.
+            target.shrinkWhenEmpty();
+            return height;
         }
         if (marker == Marker::Date) {
             target = Date{readDouble()};

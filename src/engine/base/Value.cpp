@@ -14,16 +14,17 @@
 #include <type_traits>
 #include <unordered_map>
 
-// The address sanitizer sees a use after free only of what was freed alone.
+// Under the address sanitizer the slots of entries and lists that hold nothing are marked unusable, so that a use of an
+// erased member is caught although its memory stays with its container.
 #if defined(__SANITIZE_ADDRESS__)
-#define ROLLGRAVE_ENTRIES_APART 1
+#define ROLLGRAVE_MARK_UNUSED 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define ROLLGRAVE_ENTRIES_APART 1
+#define ROLLGRAVE_MARK_UNUSED 1
 #endif
 #endif
-#ifndef ROLLGRAVE_ENTRIES_APART
-#define ROLLGRAVE_ENTRIES_APART 0
+#ifdef ROLLGRAVE_MARK_UNUSED
+#include <sanitizer/asan_interface.h>
 #endif
 
 namespace rollgrave::inline engine {
@@ -33,6 +34,18 @@ namespace {
 constexpr std::int64_t MAX_INDEX = 0xFFFFFFFE;
 constexpr auto OBJECT_SLOT = static_cast<std::size_t>(Value::Type::Object);
 constexpr auto ARRAY_SLOT = static_cast<std::size_t>(Value::Type::Array);
+
+/// Marks memory that holds nothing, or that does again, for the address sanitizer; nothing otherwise.
+void markUnused([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t size) {
+#ifdef ROLLGRAVE_MARK_UNUSED
+    ASAN_POISON_MEMORY_REGION(memory, size);
+#endif
+}
+void markUsed([[maybe_unused]] const void* memory, [[maybe_unused]] std::size_t size) {
+#ifdef ROLLGRAVE_MARK_UNUSED
+    ASAN_UNPOISON_MEMORY_REGION(memory, size);
+#endif
+}
 
 /// A list that grows at either end in amortised constant time, with its elements side by side: at first in room that
 /// it is lent, as the members of a container are by the allocation that holds the container.
@@ -58,6 +71,7 @@ public:
     void lend(T* room, std::size_t capacity) {
         slots_ = room;
         capacity_ = static_cast<std::uint32_t>(capacity);
+        markUnused(room, capacity * sizeof(T));
     }
 
     std::size_t size() const { return end_ - first_; }
@@ -82,6 +96,7 @@ public:
         if (end_ == capacity_) {
             moveTo(std::max<std::size_t>(8, 2 * std::size_t{capacity_}), first_);
         }
+        markUsed(slots_ + end_, sizeof(T));
         slots_[end_++] = element;
     }
     void push_front(T element) {
@@ -89,18 +104,22 @@ public:
             // As much room in front as the list holds, so that pushing in front doubles it as pushing behind does.
             moveTo(capacity_ + size() + 1, size() + 1);
         }
+        markUsed(slots_ + first_ - 1, sizeof(T));
         slots_[--first_] = element;
     }
     void erase(std::size_t position) { erase(data() + position); }
     void erase(T* position) {
         std::copy(position + 1, end(), position);
         --end_;
+        markUnused(slots_ + end_, sizeof(T));
     }
 
 private:
     /// Into new slots, `capacity` of them, with the first element at `first`.
     void moveTo(std::size_t capacity, std::size_t first) {
         auto* moved = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        markUnused(moved, capacity * sizeof(T));
+        markUsed(moved + first, size() * sizeof(T));
         if (!empty()) {
             std::copy(begin(), end(), moved + first);
         }
@@ -114,6 +133,7 @@ private:
 
     void release() {
         if (owned_) {
+            markUsed(slots_, capacity_ * sizeof(T));
             ::operator delete(slots_);
         }
     }
@@ -167,16 +187,24 @@ std::string_view Key::spelling(std::string& room) const {
 /// them (all of them in a copy, two in a new container), and the rest in blocks, each as large as all before it. So
 /// building, copying and freeing a tree takes about one allocation for each container rather than one for each member.
 /// An erased entry leaves its slot free for the next one added, and a block is given back once all its entries are
-/// erased, so a container holds no more than its largest size took. Under the address sanitizer every entry is
-/// allocated alone, so that a use after erasing it is still caught.
+/// erased, so a container holds no more than its largest size took. Under the address sanitizer the slots and list room
+/// that hold nothing are marked unusable, so that a use of an erased entry is still caught.
 class Value::Members {
 public:
     /// Empty, with room for two members, as most containers of the design and of a player's data have few.
     static Members* make(Type type) {
         return type == Type::Object ? make({.entries = 2, .names = 2}) : make({.entries = 2, .indices = 2});
     }
+    /// Empty, with no room for members: the first one added takes a block.
+    static Members* makeBare() { return make(Room()); }
     static void destroy(Members* members) {
+#ifdef ROLLGRAVE_MARK_UNUSED
+        const std::size_t size = members->allocated_;
         members->~Members();
+        markUsed(members, size);
+#else
+        members->~Members();
+#endif
         ::operator delete(members);
     }
     /// A deep copy of `other`.
@@ -197,9 +225,13 @@ public:
     Members(const Members&) = delete;
     Members& operator=(const Members&) = delete;
 
-    std::size_t size() const { return indexed_.size() + (rare_ ? rare_->late.size() : 0) + named_.size(); }
+    std::size_t size() const {
+        return indexed_.size() + (rare_ ? rare_->late.size() : 0) + named_.size();
+    }
     /// The highest index plus one. Every late index lies below the highest sorted one.
-    std::size_t length() const { return indices_.empty() ? 0 : std::size_t{indices_.back()} + 1; }
+    std::size_t length() const {
+        return indices_.empty() ? 0 : std::size_t{indices_.back()} + 1;
+    }
 
     /// In iteration order.
     Iterator begin() const {
@@ -327,18 +359,20 @@ private:
 
     /// The entries, then the lists of the indexed and named ones, then the indices.
     static Members* make(Room room) {
-#if ROLLGRAVE_ENTRIES_APART
-        room.entries = 0;
-#endif
         static_assert(sizeof(Members) % alignof(Entry) == 0 && alignof(Members) >= alignof(Entry));
         static_assert(sizeof(Entry) % alignof(Entry*) == 0 && alignof(Entry*) >= alignof(std::uint32_t));
         const std::size_t size = sizeof(Members) + room.entries * sizeof(Entry) + room.names * sizeof(Entry*) +
                                  room.indices * (sizeof(Entry*) + sizeof(std::uint32_t));
-        return new (::operator new(size)) Members(room);
+        Members* made = new (::operator new(size)) Members(room);
+#ifdef ROLLGRAVE_MARK_UNUSED
+        made->allocated_ = size;
+#endif
+        return made;
     }
 
     explicit Members(Room room)
         : inPlace_(reinterpret_cast<std::byte*>(this + 1), room.entries), blocks_(&inPlace_), capacity_(room.entries) {
+        markUnused(inPlace_.slots, room.entries * sizeof(Entry));
         // The indexed entries before the named ones, as they are walked: the walk's end is then never within them.
         auto* lists = reinterpret_cast<Entry**>(inPlace_.slots + room.entries * sizeof(Entry));
         indexed_.lend(lists, room.indices);
@@ -360,7 +394,7 @@ private:
             destroy(entry);
         }
         while (blocks_ != &inPlace_) {
-            ::operator delete(std::exchange(blocks_, blocks_->next));
+            giveBack(std::exchange(blocks_, blocks_->next));
         }
     }
 
@@ -380,7 +414,6 @@ private:
         hashNamesWhenMany();
     }
 
-#if !ROLLGRAVE_ENTRIES_APART
     void* takeSlot() {
         Block* block = blocks_;
         while (block && !block->free && block->used == block->capacity) {
@@ -390,15 +423,21 @@ private:
             const std::size_t capacity = std::min(std::max(SMALLEST_BLOCK, capacity_), LARGEST_BLOCK);
             void* memory = ::operator new(sizeof(Block) + capacity * sizeof(Entry));
             block = new (memory) Block(static_cast<std::byte*>(memory) + sizeof(Block), capacity);
+            markUnused(block->slots, capacity * sizeof(Entry));
             block->next = blocks_;
             blocks_ = block;
             capacity_ += capacity;
         }
         ++block->live;
-        if (block->free) {
-            return std::exchange(block->free, *static_cast<void**>(block->free));
+        void* slot = block->free;
+        if (slot) {
+            markUsed(slot, sizeof(Entry));
+            block->free = *static_cast<void**>(slot);
+        } else {
+            slot = block->slots + std::size_t{block->used++} * sizeof(Entry);
+            markUsed(slot, sizeof(Entry));
         }
-        return block->slots + std::size_t{block->used++} * sizeof(Entry);
+        return slot;
     }
 
     void giveSlot(void* slot) {
@@ -410,28 +449,23 @@ private:
         if (--block->live == 0 && block != &inPlace_) {
             *link = block->next;
             capacity_ -= block->capacity;
-            ::operator delete(block);
+            giveBack(block);
             return;
         }
+        // The link to the next free slot is written before the slot is marked unused, and read after it is marked used.
         *static_cast<void**>(slot) = block->free;
         block->free = slot;
+        markUnused(slot, sizeof(Entry));
+    }
+
+    static void giveBack(Block* block) {
+        markUsed(block->slots, block->capacity * sizeof(Entry));
+        ::operator delete(block);
     }
 
     static void destroy(Entry* entry) {
         entry->~Entry();
     }
-#else
-    static void* takeSlot() {
-        return ::operator new(sizeof(Entry));
-    }
-    static void giveSlot(void* slot) {
-        ::operator delete(slot);
-    }
-    static void destroy(Entry* entry) {
-        entry->~Entry();
-        giveSlot(entry);
-    }
-#endif
 
     template <class KeyText>
     Entry* newEntry(KeyText&& key, const Value& value) {
@@ -510,9 +544,12 @@ private:
     mutable Indices indices_; ///< The keys of `indexed_`, ascending.
     Named named_;
     mutable std::unique_ptr<Rare> rare_;
-    Block inPlace_;                         ///< The slots right behind this.
-    Block* blocks_;                         ///< The newest first, down to `inPlace_`.
-    [[maybe_unused]] std::size_t capacity_; ///< Of all blocks; the sanitized build has no blocks.
+    Block inPlace_;        ///< The slots right behind this.
+    Block* blocks_;        ///< The newest first, down to `inPlace_`.
+    std::size_t capacity_; ///< Of all blocks.
+#ifdef ROLLGRAVE_MARK_UNUSED
+    std::size_t allocated_ = 0; ///< The bytes of the allocation that holds this, to mark them used before freeing it.
+#endif
 };
 
 void Value::MembersDeleter::operator()(Members* members) const {
@@ -686,6 +723,14 @@ bool Value::erase(Key key) {
 void Value::merge(const Value& other) {
     for (const auto& [key, member] : other) {
         set(key, member);
+    }
+}
+
+void Value::shrinkWhenEmpty() {
+    if (isObject() && size() == 0) {
+        data_.emplace<OBJECT_SLOT>(Members::makeBare());
+    } else if (isArray() && size() == 0) {
+        data_.emplace<ARRAY_SLOT>(Members::makeBare());
     }
 }
 

@@ -145,6 +145,8 @@ public:
     bool erase(Key key);
     /// Sets every member of `other` here, one level deep.
     void merge(const Value& other);
+    /// An empty container gives back the room it keeps for members to come, as one that stays empty needs none.
+    void shrinkWhenEmpty();
 
     /// The number of members.
     std::size_t size() const;

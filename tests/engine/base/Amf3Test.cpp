@@ -177,6 +177,18 @@ TEST(Amf3, WhatDecodingHoldsIsBoundedByTheInput) {
                     testing::ThrowsMessage<FormatError>(testing::HasSubstr("expands too far")));
     }
 
+    // Empty objects, three bytes each after the first, take the most memory for their size: no more than the budget
+    // that two megabytes of them allow, 16 MiB and 40 bytes for each of theirs.
+    Bytes empties = fromHex("09 ff ff ff ff 01 0a 0b 01 01");
+    while (empties.size() < 2'000'000) {
+        empties.insert(empties.end(), {0x0a, 0x01, 0x01});
+    }
+    ASSERT_TRUE(peak << "5" << std::flush);
+    const std::int64_t beforeEmpties = residentKilobytes("VmRSS");
+    EXPECT_THAT([&] { decodeAmf3(empties); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("expands too far")));
+    EXPECT_LT(residentKilobytes("VmHWM") - beforeEmpties, (16 << 10) + 2'000'000 * 40 / 1024);
+
     // Rows of numbers, names and a few texts, as the design table holds them, take the most memory for their size of
     // what is decoded whole.
     const char* const types[] = {"currency", "perk", "boost", "chest"};
