@@ -78,5 +78,12 @@ struct Amf3Reading {
     std::size_t read = 0;
 };
 Amf3Reading readWholeAmf3(ByteView bytes);
+/// What `readWholeAmf3` learns of the bytes, without building the value: in far less time and memory, with the same
+/// refusals and the same bytes read. The type of the value when one takes up the bytes exactly, else none.
+struct Amf3Check {
+    std::optional<Value::Type> type;
+    std::size_t read = 0;
+};
+Amf3Check checkWholeAmf3(ByteView bytes);
 
 } // namespace rollgrave::inline engine

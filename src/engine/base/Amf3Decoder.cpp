@@ -6,8 +6,13 @@
 #include <cstdint>
 #include <deque>
 #include <fmt/format.h>
+#include <forward_list>
+#include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace rollgrave::inline engine {
@@ -38,7 +43,79 @@ constexpr std::size_t BASE_BUDGET = 16 << 20;
 /// Where a value lies relative to the container that is streamed: `OFF_PATH`, or how many names of the path lead to it.
 constexpr std::size_t OFF_PATH = SIZE_MAX;
 
+/// What checking reads into in place of a value: nothing, as it builds no tree.
+struct Unbuilt {};
+
+/// The keys of a container that checking has read, to refuse one that comes twice as `Value::insert` does: by the
+/// rules of `Key`, indices apart from names, and a name as it is spelt. Cleared for each container, it keeps its room.
+class KeysRead {
+public:
+    void clear() {
+        ascending_.clear();
+        if (!unordered_.empty()) {
+            unordered_ = decltype(unordered_)();
+        }
+        names_.clear();
+        // A table as large as the largest container would make clearing it cost that much each time.
+        if (!hashedNames_.empty()) {
+            hashedNames_ = decltype(hashedNames_)();
+        }
+        spelt_.clear();
+    }
+
+    /// False when the key is there already.
+    bool add(Key key) {
+        if (const std::optional<std::uint32_t> index = key.index()) {
+            return addIndex(*index);
+        }
+        std::string room;
+        std::string_view name = key.spelling(room);
+        if (name.data() == room.data() && !room.empty()) {
+            name = spelt_.emplace_front(std::move(room));
+        }
+        return addName(name);
+    }
+
+private:
+    /// As a container scans its names while they are few.
+    static constexpr std::size_t MAX_SCANNED_NAMES = 24;
+
+    /// Indices come ascending, as an array's elements do, at the cost of a push; any other in a table.
+    bool addIndex(std::uint32_t index) {
+        if (ascending_.empty() || index > ascending_.back()) {
+            ascending_.push_back(index);
+            return true;
+        }
+        return !std::ranges::binary_search(ascending_, index) && unordered_.insert(index).second;
+    }
+
+    bool addName(std::string_view name) {
+        if (!hashedNames_.empty()) {
+            return hashedNames_.insert(name).second;
+        }
+        if (std::ranges::find(names_, name) != names_.end()) {
+            return false;
+        }
+        names_.push_back(name);
+        if (names_.size() > MAX_SCANNED_NAMES) {
+            hashedNames_.insert(names_.begin(), names_.end());
+        }
+        return true;
+    }
+
+    std::vector<std::uint32_t> ascending_;
+    std::unordered_set<std::uint32_t> unordered_;
+    std::vector<std::string_view> names_;
+    std::unordered_set<std::string_view> hashedNames_; ///< All the names, once there are many.
+    std::forward_list<std::string> spelt_;             ///< Spellings that the input does not hold as they are.
+};
+
+/// Reads into a `Value`, or, with `Unbuilt`, only checks the bytes: the same reading, with the same refusals at the
+/// same bytes and the same budget, spent as if the tree were built.
+template <class Node>
 class Decoder {
+    static constexpr bool BUILDS = std::is_same_v<Node, Value>;
+
 public:
     explicit Decoder(ByteView input, std::span<const std::string_view> path = {}, const Amf3MemberTaker* take = nullptr)
         : input_(input), budget_(BASE_BUDGET + input.size() * BUDGET_PER_INPUT_BYTE), copies_(budget_), take_(take) {
@@ -48,19 +125,19 @@ public:
     }
 
     /// Decodes in place, because the reference table points into the tree. Gives the height of what was read.
-    int readValue(Value& target, int depth, std::size_t onPath = OFF_PATH) {
+    int readValue(Node& target, int depth, std::size_t onPath = OFF_PATH) {
         if (depth > MAX_DEPTH) {
             fail("nested too deeply");
         }
         spend(COST_OF_A_VALUE);
         switch (const auto marker = static_cast<Marker>(readByte())) {
         case Marker::Undefined: break;
-        case Marker::Null: target = nullptr; break;
-        case Marker::False: target = false; break;
-        case Marker::True: target = true; break;
-        case Marker::Integer: target = static_cast<std::int32_t>(readU29() << 3) >> 3; break;
-        case Marker::Double: target = readDouble(); break;
-        case Marker::String: target = readString(); break;
+        case Marker::Null: assign(target, nullptr); break;
+        case Marker::False: assign(target, false); break;
+        case Marker::True: assign(target, true); break;
+        case Marker::Integer: assign(target, static_cast<std::int32_t>(readU29() << 3) >> 3); break;
+        case Marker::Double: assign(target, readDouble()); break;
+        case Marker::String: assign(target, readString()); break;
         case Marker::XmlDocument:
         case Marker::Date:
         case Marker::Array:
@@ -86,13 +163,36 @@ private:
     /// tree a reference copies it; once it has been handed over, or holds what was, a reference reads it again.
     struct Referable {
         enum class State : std::uint8_t { Reading, Held, HandedOver };
-        const Value* value = nullptr;
+        const Node* value = nullptr;
         std::size_t offset = 0; ///< Of its header, just after the marker.
         std::size_t cost = 0;   ///< All that reading it spent.
         int height = 0;
         Marker marker = Marker::Undefined;
         State state = State::Reading;
     };
+
+    template <class Scalar>
+    static void assign(Node& target, Scalar&& scalar) {
+        if constexpr (BUILDS) {
+            target = std::forward<Scalar>(scalar);
+        }
+    }
+
+    /// Makes the target an empty container of that type, and gives the keys read into it when checking.
+    KeysRead* startContainer(Node& target, Value::Type type, int depth) {
+        if constexpr (BUILDS) {
+            target = type == Value::Type::Object ? Value::object() : Value::array();
+            return nullptr;
+        } else {
+            // Each container being read lies at a depth of its own.
+            while (keysRead_.size() <= static_cast<std::size_t>(depth)) {
+                keysRead_.push_back(std::make_unique<KeysRead>());
+            }
+            KeysRead& keys = *keysRead_[static_cast<std::size_t>(depth)];
+            keys.clear();
+            return &keys;
+        }
+    }
 
     [[noreturn]] void fail(std::string_view reason) const {
         throw FormatError(fmt::format("malformed AMF3 at byte {}: {}", position_, reason));
@@ -169,7 +269,7 @@ private:
         return text;
     }
 
-    int readReferable(Marker marker, Value& target, int depth, std::size_t onPath) {
+    int readReferable(Marker marker, Node& target, int depth, std::size_t onPath) {
         const std::size_t offset = position_;
         const std::uint32_t header = readU29();
         if (!(header & INLINE)) {
@@ -201,26 +301,30 @@ private:
         return height;
     }
 
-    int readContent(Marker marker, std::uint32_t header, Value& target, int depth, std::size_t onPath) {
+    int readContent(Marker marker, std::uint32_t header, Node& target, int depth, std::size_t onPath) {
         if (marker == Marker::Object || marker == Marker::Array) {
             spend(COST_OF_A_CONTAINER);
             const int height = marker == Marker::Object ? readObject(header, target, depth, onPath)
                                                         : readArray(header >> 1, target, depth, onPath);
-            // What came empty stays so, and needs no room for members.
-            target.shrinkWhenEmpty();
+            if constexpr (BUILDS) {
+                // What came empty stays so, and needs no room for members.
+                target.shrinkWhenEmpty();
+            }
             return height;
         }
         if (marker == Marker::Date) {
-            target = Date{readDouble()};
+            assign(target, Date{readDouble()});
         } else {
             const ByteView bytes = take(header >> 1);
             spend(bytes.size());
-            target = marker == Marker::ByteArray ? Value(Bytes(bytes.begin(), bytes.end())) : Value(asText(bytes));
+            if constexpr (BUILDS) {
+                target = marker == Marker::ByteArray ? Value(Bytes(bytes.begin(), bytes.end())) : Value(asText(bytes));
+            }
         }
         return 0;
     }
 
-    int copyReferred(const Referable& referred, Value& target, int depth) {
+    int copyReferred(const Referable& referred, Node& target, int depth) {
         if (depth + referred.height > MAX_DEPTH) {
             fail("nested too deeply");
         }
@@ -228,12 +332,14 @@ private:
         if (readingAgain_ == 0) {
             charge(copies_, referred.cost);
         }
-        target = *referred.value;
+        if constexpr (BUILDS) {
+            target = *referred.value;
+        }
         return referred.height;
     }
 
     /// Costs what a copy would: the first reading succeeded, so the bytes hold no cycle and no more than it spent.
-    int readAgain(const Referable& referred, Value& target, int depth, std::size_t onPath) {
+    int readAgain(const Referable& referred, Node& target, int depth, std::size_t onPath) {
         furthest_ = furthest();
         const std::size_t resume = std::exchange(position_, referred.offset);
         ++readingAgain_;
@@ -243,13 +349,19 @@ private:
         return height;
     }
 
-    /// `named` is false for the elements of an array, which come after its names.
-    int readMember(Value& parent, Key key, bool named, int depth, std::size_t onPath) {
-        if (onPath == path_.size()) {
-            return handOver(key, named, depth);
+    /// `named` is false for the elements of an array, which come after its names. `keys` are those of `parent` when
+    /// checking.
+    int readMember(Node& parent, KeysRead* keys, Key key, bool named, int depth, std::size_t onPath) {
+        Node* member = &parent; // Unbuilt, all are alike.
+        if constexpr (BUILDS) {
+            if (onPath == path_.size()) {
+                return handOver(key, named, depth);
+            }
+            // Replacing a member would leave the reference table pointing at what was replaced.
+            member = parent.insert(key);
+        } else if (!keys->add(key)) {
+            member = nullptr;
         }
-        // Replacing a member would leave the reference table pointing at what was replaced.
-        Value* member = parent.insert(key);
         if (!member) {
             fail("a key occurs twice");
         }
@@ -284,19 +396,19 @@ private:
         return 1 + height;
     }
 
-    int readNamedMembers(Value& parent, int depth, std::size_t onPath) {
+    int readNamedMembers(Node& parent, KeysRead* keys, int depth, std::size_t onPath) {
         int height = 0;
         for (auto name = readString(); !name.empty(); name = readString()) {
-            height = std::max(height, readMember(parent, name, true, depth, onPath));
+            height = std::max(height, readMember(parent, keys, name, true, depth, onPath));
         }
         return height;
     }
 
-    int readArray(std::uint32_t denseCount, Value& target, int depth, std::size_t onPath) {
-        target = Value::array();
-        int height = readNamedMembers(target, depth, onPath);
+    int readArray(std::uint32_t denseCount, Node& target, int depth, std::size_t onPath) {
+        KeysRead* keys = startContainer(target, Value::Type::Array, depth);
+        int height = readNamedMembers(target, keys, depth, onPath);
         for (std::uint32_t index = 0; index < denseCount; ++index) {
-            height = std::max(height, readMember(target, index, false, depth, onPath));
+            height = std::max(height, readMember(target, keys, index, false, depth, onPath));
         }
         return height;
     }
@@ -321,16 +433,16 @@ private:
         return traits_.emplace_back(std::move(traits));
     }
 
-    int readObject(std::uint32_t header, Value& target, int depth, std::size_t onPath) {
+    int readObject(std::uint32_t header, Node& target, int depth, std::size_t onPath) {
         Traits readAgain;
         const Traits& traits = readTraits(header, readAgain);
-        target = Value::object();
+        KeysRead* keys = startContainer(target, Value::Type::Object, depth);
         int height = 0;
         for (const std::string_view name : traits.sealedNames) {
             spend(name.size());
-            height = std::max(height, readMember(target, name, true, depth, onPath));
+            height = std::max(height, readMember(target, keys, name, true, depth, onPath));
         }
-        return traits.dynamic ? std::max(height, readNamedMembers(target, depth, onPath)) : height;
+        return traits.dynamic ? std::max(height, readNamedMembers(target, keys, depth, onPath)) : height;
     }
 
     ByteView input_;
@@ -348,20 +460,52 @@ private:
     std::vector<std::string_view> strings_;
     std::deque<Traits> traits_;
     std::deque<Referable> referables_;
+    std::vector<std::unique_ptr<KeysRead>> keysRead_; ///< By depth, when checking.
 };
+
+/// The type of the value that a marker begins, as decoding gives it.
+Value::Type typeBegunBy(std::uint8_t marker) {
+    switch (static_cast<Marker>(marker)) {
+    case Marker::Undefined: return Value::Type::Undefined;
+    case Marker::Null: return Value::Type::Null;
+    case Marker::False:
+    case Marker::True: return Value::Type::Bool;
+    case Marker::Integer: return Value::Type::Int;
+    case Marker::Double: return Value::Type::Double;
+    case Marker::Date: return Value::Type::Date;
+    case Marker::Array: return Value::Type::Array;
+    case Marker::Object: return Value::Type::Object;
+    case Marker::ByteArray: return Value::Type::Bytes;
+    default: return Value::Type::Text;
+    }
+}
+
+/// Whether one value takes up the bytes exactly, read into `node`, and how far reading went.
+template <class Node>
+std::pair<bool, std::size_t> readWhole(ByteView bytes, Node& node) {
+    Decoder<Node> decoder(bytes);
+    try {
+        decoder.readValue(node, 0);
+        if (decoder.position() == bytes.size()) {
+            return {true, bytes.size()};
+        }
+    } catch (const FormatError&) {
+    }
+    return {false, decoder.furthest()};
+}
 
 } // namespace
 } // namespace amf3
 
 Value decodeAmf3(ByteView bytes) {
     Value value;
-    amf3::Decoder(bytes).readValue(value, 0);
+    amf3::Decoder<Value>(bytes).readValue(value, 0);
     return value;
 }
 
 Value decodeAmf3Streamed(ByteView bytes, std::span<const std::string_view> path, const Amf3MemberTaker& take) {
     Value value;
-    amf3::Decoder(bytes, path, &take).readValue(value, 0, 0);
+    amf3::Decoder<Value>(bytes, path, &take).readValue(value, 0, 0);
     return value;
 }
 
@@ -378,16 +522,15 @@ std::optional<Value> tryDecodeWholeAmf3(ByteView bytes) {
 }
 
 Amf3Reading readWholeAmf3(ByteView bytes) {
-    amf3::Decoder decoder(bytes);
-    try {
-        Value value;
-        decoder.readValue(value, 0);
-        if (decoder.position() == bytes.size()) {
-            return {std::move(value), bytes.size()};
-        }
-    } catch (const FormatError&) {
-    }
-    return {std::nullopt, decoder.furthest()};
+    Value value;
+    const auto [whole, read] = amf3::readWhole(bytes, value);
+    return {whole ? std::optional(std::move(value)) : std::nullopt, read};
+}
+
+Amf3Check checkWholeAmf3(ByteView bytes) {
+    amf3::Unbuilt unbuilt;
+    const auto [whole, read] = amf3::readWhole(bytes, unbuilt);
+    return {whole ? std::optional(amf3::typeBegunBy(bytes[0])) : std::nullopt, read};
 }
 
 } // namespace rollgrave::inline engine

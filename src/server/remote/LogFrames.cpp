@@ -67,8 +67,9 @@ Candidate candidateAt(ByteView file, std::size_t at) {
         return {std::nullopt, at};
     }
     const ByteView body = file.subspan(bodyAt, *header >> 1);
-    const Amf3Reading entry = readWholeAmf3(body);
-    if (entry.value && entry.value->isObject()) {
+    // Only checked here: the entry is decoded when it is wanted, which for most is never.
+    const Amf3Check entry = checkWholeAmf3(body);
+    if (entry.type == Value::Type::Object) {
         return {body, bodyAt + body.size()};
     }
     return {std::nullopt, bodyAt + entry.read};

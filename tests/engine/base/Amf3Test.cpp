@@ -79,6 +79,14 @@ void expectStreamingAgrees(ByteView bytes) {
     }
 }
 
+/// Checking the bytes takes and refuses what reading them whole does, with the same type, having read as far.
+void expectCheckingAgrees(ByteView bytes) {
+    const Amf3Reading reading = readWholeAmf3(bytes);
+    const Amf3Check check = checkWholeAmf3(bytes);
+    EXPECT_EQ(check.type, reading.value ? std::optional(reading.value->type()) : std::nullopt);
+    EXPECT_EQ(check.read, reading.read);
+}
+
 /// {"files": {"a": ["x", bytes 1 2, a date], "b": the same list, "c": the same bytes, "d": the same date},
 ///  "later": the same list, "whole": the same "files", "x": "a"}, all but the first of each by reference.
 const char* const REFERRING_TABLE = "0a 0b 01 0b 66 69 6c 65 73 0a 01 03 61 09 07 01 06 03 78 0c 05 01 02"
@@ -143,6 +151,72 @@ TEST(Amf3, RefusesHostileInput) {
         // Handing each member over gives back what it held, but not what its copies cost to make.
         EXPECT_THAT([&] { decodeAmf3Streamed(input, {}, ignore); },
                     testing::ThrowsMessage<FormatError>(testing::HasSubstr(reason)));
+    }
+}
+
+TEST(Amf3, CheckingTakesAndRefusesWhatDecodingDoesWithoutBuildingIt) {
+    Bytes manyNames = fromHex("0a 0b 01");
+    for (char name = 'a'; name <= 'z'; ++name) {
+        manyNames.insert(manyNames.end(), {0x03, static_cast<std::uint8_t>(name), 0x01});
+    }
+    Bytes manyNamesTwice = manyNames;
+    manyNames.push_back(0x01);
+    manyNamesTwice.insert(manyNamesTwice.end(), {0x14, 0x01, 0x01}); // "k" again, by reference, past the scanned few
+    Bytes longList = fromHex("09 81 9c 23 01");                      // 10,001 nulls
+    longList.insert(longList.end(), 10'001, 0x01);
+    const Bytes cutList(longList.begin(), longList.end() - 1);
+    const auto encoded = [](const Value& value) { return encodeAmf3(value); };
+    const std::pair<Bytes, std::optional<Value::Type>> cases[] = {
+        // Every type, and what follows a value.
+        {encoded(sampleOfEveryType()), Value::Type::Object},
+        {encoded(Value::array({1, "a"})), Value::Type::Array},
+        {encoded(Date{5}), Value::Type::Date},
+        {encoded(Bytes{1}), Value::Type::Bytes},
+        {encoded(0.5), Value::Type::Double},
+        {encoded(-3), Value::Type::Int},
+        {encoded("text"), Value::Type::Text},
+        {fromHex("0b 03 78"), Value::Type::Text}, // XML
+        {fromHex("03"), Value::Type::Bool},
+        {fromHex("01"), Value::Type::Null},
+        {fromHex("00"), Value::Type::Undefined},
+        {fromHex("04 01 04"), std::nullopt},
+        {fromHex(REFERRING_TABLE), Value::Type::Object},
+        {fromHex("09 07 01 0a 13 03 50 03 78 04 01 0a 01 04 02 0a 02"), Value::Type::Array},
+        {longList, Value::Type::Array},
+        {cutList, std::nullopt},
+        // Keys by their rules: a name that reads as an index is that index, and an index may come but once however
+        // it comes; other names count as they are spelt, a number beyond the indices as any.
+        {fromHex("09 05 03 31 04 01 01 04 02 04 03"), std::nullopt},             // [, "1"] then elements 0 and 1
+        {fromHex("09 05 05 30 31 04 01 01 04 02 04 03"), Value::Type::Array},    // "01" is no index
+        {fromHex("0a 0b 01 03 35 01 03 33 01 03 34 01 02 01 01"), std::nullopt}, // 5, 3, 4, 3 again
+        {fromHex("0a 0b 01 03 35 01 03 33 01 03 34 01 01"), Value::Type::Object},
+        {fromHex("0a 0b 01 15 34 32 39 34 39 36 37 32 39 35 01 00 01 01"), std::nullopt}, // 4294967295 twice
+        {fromHex("0a 0b 01 15 34 32 39 34 39 36 37 32 39 34 01 15 34 32 39 34 39 36 37 32 39 35 01 01"),
+         Value::Type::Object},
+        {fromHex("0a 1b 01 03 61 04 01 00 04 02 01"), std::nullopt}, // "a" sealed, then as a dynamic member
+        {fromHex("0a 23 01 01 01 04 01 04 02"), std::nullopt},       // the empty name, sealed twice
+        {manyNames, Value::Type::Object},
+        {manyNamesTwice, std::nullopt},
+    };
+    for (const auto& [bytes, type] : cases) {
+        EXPECT_EQ(checkWholeAmf3(bytes).type, type) << fmt::format("{:02x}", fmt::join(bytes, " "));
+        expectCheckingAgrees(bytes);
+    }
+    // Each refusal, at the byte where decoding makes it, and the same for bytes that hold one value all told: the
+    // memory that copies would take counts although no copy is made.
+    Bytes bottomless;
+    for (int i = 0; i < 10'000; ++i) {
+        bottomless.insert(bottomless.end(), {0x09, 0x03, 0x01});
+    }
+    Bytes doubling = fromHex("09 51 01 09 01 01");
+    for (std::uint8_t previous = 2; previous < 80; previous += 2) {
+        doubling.insert(doubling.end(), {0x09, 0x05, 0x01, 0x09, previous, 0x09, previous});
+    }
+    for (const Bytes& bytes :
+         {Bytes{}, fromHex("0c ff ff ff ff"), fromHex("09 ff ff ff ff 01"), fromHex("06 02"), fromHex("09 03 01 09 00"),
+          fromHex("0a 0b 01 03 61 01 00 01 01"), fromHex("0a 07 01"), fromHex("7f"), bottomless, doubling}) {
+        EXPECT_FALSE(checkWholeAmf3(bytes).type);
+        expectCheckingAgrees(bytes);
     }
 }
 
@@ -323,6 +397,7 @@ TEST(Amf3, SurvivesMutatedInput) {
         if (i % 4 == 0) {
             expectStreamingAgrees(bytes);
         }
+        expectCheckingAgrees(bytes);
         if (testing::Test::HasFailure()) {
             FAIL() << "on " << fmt::format("{:02x}", fmt::join(bytes, " "));
         }

@@ -1,7 +1,8 @@
 // Any bytes, as a stored file or a server's answer. What decodes must encode again into bytes that decode. Streaming
 // the top, or its first member that is a container, must refuse what decoding whole refuses and give what it gives,
 // except that it may take what runs out of memory only when held whole. An object split into its members, each written
-// again alone, must give the members that decoding it whole gives.
+// again alone, must give the members that decoding it whole gives. Checking whether one value takes up the bytes must
+// judge them as reading them whole does, and stop where it stops.
 
 #include "engine/base/Amf3.h"
 
@@ -79,6 +80,17 @@ void checkSplitting(ByteView bytes, const std::optional<Value>& whole) {
     }
 }
 
+void checkChecking(ByteView bytes) {
+    const Amf3Reading reading = readWholeAmf3(bytes);
+    const Amf3Check check = checkWholeAmf3(bytes);
+    if (check.type != (reading.value ? std::optional(reading.value->type()) : std::nullopt)) {
+        throw std::logic_error("checking the bytes judges them otherwise than reading them whole");
+    }
+    if (check.read != reading.read) {
+        throw std::logic_error("checking the bytes stops elsewhere than reading them whole");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -92,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkStreaming(bytes, value, ranOutOfMemory);
     checkSplitting(bytes, value);
+    checkChecking(bytes);
     if (!value) {
         return 0;
     }
