@@ -193,6 +193,31 @@ TEST_F(ActionLogTest, WritesEachEntryAsTheEncodingOfItsQueryAndAnswerWithoutCred
     }
 }
 
+TEST_F(ActionLogTest, LeavesOutACredentialWhereverItStandsInRowsThatRepeatTheSameNames) {
+    // A large answer repeats a few names row after row, at each depth; a credential may stand where another name did,
+    // of the same length and first letter, or deeper where a harmless name stood above.
+    const auto row = [](int price) { return args({{"sku", "a"}, {"name", "Ada"}, {"price", price}}); };
+    Value answer = Value::array();
+    Value logged = Value::array();
+    for (int price = 0; price < 30; ++price) {
+        answer.push(row(price));
+        logged.push(row(price));
+    }
+    answer.push(args({{"sid", "hush-1"}, {"name", "Ada"}, {"price", 1}}));
+    logged.push(args({{"name", "Ada"}, {"price", 1}}));
+    answer.push(row(2).set("in", args({{"sku", "b"}, {"sig", "hush-2"}})));
+    logged.push(row(2).set("in", args({{"sku", "b"}})));
+    answer.push(row(3).set("name", args({{"ssk", "hush-3"}, {"name", "Ada"}})));
+    logged.push(row(3).set("name", args({{"name", "Ada"}})));
+    answer.push(row(4));
+    logged.push(row(4));
+    server::ActionLog log;
+    log.append(social::Query{Action::of("info"), social::Arguments(Value::object())}, args({{"shop", answer}}));
+    const Value entries = server::ActionLog::readEntries("logs.amf");
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries[entries.length() - 1]["r"], args({{"shop", logged}}));
+}
+
 TEST_F(ActionLogTest, KeepsWhatThePlayerWroteAndWhatTheStoreSignedForTheServer) {
     connect();
     model::Queries::flashLogs("feedback", args({{"star", 2}, {"val", "too hard"}, {"email", "ada@example.org"}}));

@@ -12,7 +12,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace rollgrave::server {
@@ -29,28 +28,59 @@ constexpr std::size_t DROP_SLACK = ActionLog::MOST_WAITING / 4;
 /// the console and the crash log hide them all the same.
 constexpr std::array TOLD_BY_NAME{"auth_token"sv, "fcm_token"sv};
 
-/// Whether each name met in a walk is a credential's, so that the many rows of a large answer, which repeat the same
-/// few names, ask the redactor once for each name.
-struct HashedName {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-};
-using CredentialNames = std::unordered_map<std::string, bool, HashedName, std::equal_to<>>;
-
-bool isCredentialName(std::string_view name, CredentialNames& known) {
-    if (const auto found = known.find(name); found != known.end()) {
-        return found->second;
+/// Whether each name met in a walk is a credential's. The rows of a large answer repeat the same few names in the same
+/// order, so each depth keeps the name last met at each place of a container there, with its verdict, and the redactor
+/// is asked only of a name that another stood in place of. The names are those of the value walked, which outlives
+/// this.
+class CredentialNames {
+public:
+    bool judge(std::string_view name, std::size_t depth, std::size_t place) {
+        if (depth >= placed_.size()) {
+            placed_.resize(depth + 1);
+        }
+        std::vector<Judged>& names = placed_[depth];
+        if (place < names.size() && same(names[place].name, name)) {
+            return names[place].credential;
+        }
+        const Judged judged{name, core::isCredentialName(name)};
+        if (place < names.size()) {
+            names[place] = judged;
+        } else {
+            names.push_back(judged);
+        }
+        return judged.credential;
     }
-    return known.emplace(name, core::isCredentialName(name)).first->second;
-}
+
+private:
+    /// Names are short, and most are the one compared with: a call to compare them would cost more than comparing.
+    static bool same(std::string_view one, std::string_view other) {
+        if (one.size() != other.size()) {
+            return false;
+        }
+        for (std::size_t at = 0; at < one.size(); ++at) {
+            if (one[at] != other[at]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    struct Judged {
+        std::string_view name;
+        bool credential = false;
+    };
+    std::vector<std::vector<Judged>> placed_; ///< By depth, then by place in the container.
+};
 
 /// The names from the value down to each member that is named as a credential, which the log leaves out. `told` are
-/// the names of the top level that the server is meant to learn, credentials though they are.
-using Path = std::vector<std::string>;
+/// the names of the top level that the server is meant to learn, credentials though they are. The names of a path are
+/// those of the value walked.
+using Path = std::vector<std::string_view>;
 void findCredentials(const Value& value, std::span<const std::string_view> told, Path& path, std::vector<Path>& found,
                      CredentialNames& known) {
+    std::size_t place = 0;
     for (const auto& [key, member] : value) {
-        if (isCredentialName(key, known) && std::ranges::count(told, key) == 0) {
+        if (known.judge(key, path.size(), place++) && std::ranges::count(told, key) == 0) {
             found.push_back(path);
             found.back().push_back(key);
         } else if (member.isContainer()) {
