@@ -26,6 +26,7 @@ void UserBank::updateBankPrefix(const std::string& prefix) {
 void UserBank::updatePositions(const Value& positions) {
     auto& catalogue = runState<BankCatalogue>().positions;
     if (catalogue.empty()) {
+        catalogue.reserve(positions.size());
         for (const auto& [id, row] : positions) {
             catalogue.push_back({id, row["tier"].toInt()});
         }
@@ -50,6 +51,8 @@ void UserBank::update(const Value& bank) {
     }
     positions_.clear();
     byId_.clear();
+    positions_.reserve(bank.size());
+    byId_.reserve(bank.size());
     for (const auto& [key, row] : bank) {
         auto position = std::make_shared<UserBankItem>(row);
         byId_.try_emplace(position->getId(), position);
