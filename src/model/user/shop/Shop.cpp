@@ -13,6 +13,7 @@ namespace rollgrave::model {
 
 namespace {
 
+/// In the order in which the design's rows hold them.
 enum class ShopField { ID, MODEL_ID, ITEM, CNT, IT_IN };
 constexpr std::array<std::string_view, 5> SHOP_FIELDS{"id", "#id", "item", "cnt", "it_in"};
 
@@ -63,7 +64,7 @@ void Shop::update(const Value& rows) {
     const Items& items = core::Game::getStaticData().getItems();
     for (const auto& [key, row] : rows) {
         if (auto position = positionOf(row, items)) {
-            byId_.try_emplace(position->getId(), position);
+            byId_.try_emplace(position->getId(), positions_.size());
             positions_.push_back(std::move(position));
         }
     }
@@ -79,7 +80,7 @@ ShopItemPtr Shop::getPriceByItemId(int itemId) const {
 
 ShopItemPtr Shop::getShopItemById(int id) const {
     const auto found = byId_.find(id);
-    return found == byId_.end() ? nullptr : found->second;
+    return found == byId_.end() ? nullptr : positions_[found->second];
 }
 
 } // namespace rollgrave::model

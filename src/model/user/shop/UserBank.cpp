@@ -55,14 +55,14 @@ void UserBank::update(const Value& bank) {
     byId_.reserve(bank.size());
     for (const auto& [key, row] : bank) {
         auto position = std::make_shared<UserBankItem>(row);
-        byId_.try_emplace(position->getId(), position);
+        byId_.try_emplace(position->getId(), positions_.size());
         positions_.push_back(std::move(position));
     }
 }
 
 UserBankItemPtr UserBank::getById(std::string_view id) const {
     const auto found = byId_.find(id);
-    return found == byId_.end() ? nullptr : found->second;
+    return found == byId_.end() ? nullptr : positions_[found->second];
 }
 
 UserBankItemPtr UserBank::getByItem(const Item* item) const {

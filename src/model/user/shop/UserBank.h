@@ -3,6 +3,7 @@
 #include "model/user/shop/UserBankItem.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,9 +42,9 @@ public:
 
 private:
     std::vector<UserBankItemPtr> positions_;
-    /// The first position of each id, for the purchases look a position up by its id. A key is the id held by its
-    /// position.
-    std::unordered_map<std::string_view, UserBankItemPtr> byId_;
+    /// The place in `positions_` of the first position of each id, for the purchases look a position up by its id. A
+    /// key is the id held by its position.
+    std::unordered_map<std::string_view, std::size_t> byId_;
 };
 
 } // namespace rollgrave::model

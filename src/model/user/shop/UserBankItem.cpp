@@ -19,25 +19,26 @@ namespace rollgrave::model {
 
 namespace {
 
+/// In the order in which the design's rows hold them.
 enum class BankField {
     ID,
     TIER,
-    VAL,
-    BONUS_VAL,
     SOC_VAL,
     OLD_VALUE,
     SALE,
-    SHOW,
-    DAYS,
-    DAYS_PASS,
-    BEST,
-    ICON,
     ITEM,
-    DROP
+    VAL,
+    BONUS_VAL,
+    SHOW,
+    BEST,
+    DAYS,
+    ICON,
+    DROP,
+    DAYS_PASS
 };
-constexpr std::array<std::string_view, 14> BANK_FIELDS{"id",        "tier", "val",  "bonus_val", "soc_val",
-                                                       "old_value", "sale", "show", "days",      "days_pass",
-                                                       "best",      "icon", "item", "drop"};
+constexpr std::array<std::string_view, 14> BANK_FIELDS{"id",   "tier", "soc_val",   "old_value", "sale",
+                                                       "item", "val",  "bonus_val", "show",      "best",
+                                                       "days", "icon", "drop",      "days_pass"};
 
 std::string networkPriceText(double price) {
     if (UserBankItem::needIcon()) {
