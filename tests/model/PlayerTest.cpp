@@ -1,6 +1,9 @@
 #include "model/ModelTest.h"
 #include "support/ExpectedProblems.h"
 
+#include <string>
+#include <tuple>
+
 namespace rollgrave::test {
 
 using namespace model;
