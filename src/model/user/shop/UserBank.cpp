@@ -1,7 +1,9 @@
 #include "model/user/shop/UserBank.h"
 
+#include "core/Game.h"
 #include "model/FindShared.h"
 #include "model/ports/Store.h"
+#include "model/tables/StaticData.h"
 
 namespace rollgrave::model {
 
@@ -51,10 +53,14 @@ void UserBank::update(const Value& bank) {
     }
     positions_.clear();
     byId_.clear();
+    if (bank.empty()) {
+        return;
+    }
     positions_.reserve(bank.size());
     byId_.reserve(bank.size());
+    const StaticData& design = core::Game::getStaticData();
     for (const auto& [key, row] : bank) {
-        auto position = std::make_shared<UserBankItem>(row);
+        auto position = std::make_shared<UserBankItem>(row, design.getItems(), design.getDrops());
         byId_.try_emplace(position->getId(), positions_.size());
         positions_.push_back(std::move(position));
     }
