@@ -1,6 +1,9 @@
 #include "model/ModelTest.h"
 #include "support/ExpectedProblems.h"
 
+#include <string>
+#include <tuple>
+
 namespace rollgrave::test {
 
 using namespace model;
@@ -34,6 +37,78 @@ TEST_F(Player, AnAnswerChangesOnlyWhatItNames) {
     EXPECT_EQ(prices[0].shopItem->getId(), 9);
     EXPECT_EQ(prices[1].bankItem->getId(), "100");
     EXPECT_EQ(prices[2].bankItem, nullptr);
+}
+
+TEST_F(Player, ShopAndBankRowsReadTheirFieldsWhereverTheyStand) {
+    // Each row holds its fields last, behind more names than a small object searches one by one.
+    const auto padded = [](std::initializer_list<std::pair<Key, Value>> fields) {
+        Value row = Value::object();
+        for (int extra = 0; extra < 30; ++extra) {
+            row.set("x" + std::to_string(extra), extra);
+        }
+        for (const auto& [key, value] : fields) {
+            row.set(key, value);
+        }
+        return row;
+    };
+    Value answer = Value::object();
+    answer.edit("user").set("bank",
+                            Value::array({padded({{"drop", 2},
+                                                  {"item", BOOST},
+                                                  {"icon", "pack"},
+                                                  {"best", 2},
+                                                  {"days_pass", 3},
+                                                  {"days", 30},
+                                                  {"show", 5},
+                                                  {"sale", 40},
+                                                  {"old_value", 9.5},
+                                                  {"soc_val", 4.25},
+                                                  {"bonus_val", -3},
+                                                  {"val", 7},
+                                                  {"tier", 6},
+                                                  {"id", 100}}),
+                                          Value::object({{"id", 101}}), Value::object({{"val", 99}, {"id", 100}}), 5}));
+    answer.edit("user").set("shop",
+                            Value::array({padded({{"it_in", Value::array({Value::object({{"cnt", 5}, {"id", MONEY}})})},
+                                                  {"cnt", 2},
+                                                  {"item", BOOST},
+                                                  {"#id", "boost"},
+                                                  {"id", 9}}),
+                                          Value::object({{"id", 10}, {"item", BOOST}, {"cnt", 1}}), 7}));
+    AMF::read(answer);
+
+    const UserBank& bank = user().getBank();
+    ASSERT_EQ(bank.getAll().size(), 4U);
+    const UserBankItemPtr full = bank.getById("100");
+    ASSERT_EQ(full, bank.getAll()[0]);
+    EXPECT_EQ(full->getTier(), 6);
+    EXPECT_EQ(full->getCount(), 7);
+    EXPECT_EQ(full->getBonus(), 0);
+    EXPECT_EQ(full->getSnMoney(), 4.25);
+    EXPECT_EQ(full->getWasCount(), 9.5);
+    EXPECT_EQ(full->getSalePrc(), 40);
+    EXPECT_EQ(full->getSort(), 5);
+    EXPECT_EQ(full->getDays(), 30);
+    EXPECT_EQ(full->getDaysLeft(), 27);
+    EXPECT_TRUE(full->isBest());
+    EXPECT_EQ(full->getIconName(), "pack");
+    EXPECT_EQ(full->getBuyItem(), item(BOOST));
+    EXPECT_EQ(full->getBuyDrop(), tables().getDrops().getById(2));
+    EXPECT_EQ(bank.getAll()[2]->getCount(), 99);
+    const UserBankItemPtr bare = bank.getById("101");
+    EXPECT_EQ(std::tuple(bare->getTier(), bare->getCount(), bare->getSort(), bare->getIconName(), bare->getBuyItem(),
+                         bare->getBuyDrop()),
+              std::tuple(0, 0, 0, "", nullptr, nullptr));
+    EXPECT_EQ(bank.getAll()[3]->getId(), "");
+
+    const Shop& shop = user().getShop();
+    ASSERT_EQ(shop.getPricesByItemId(BOOST).size(), 1U);
+    const ShopItemPtr position = shop.getShopItemById(9);
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->getItem(), item(BOOST));
+    EXPECT_EQ(position->getBuyCount(), 2);
+    EXPECT_EQ(text(position->getPrices()), "1:5");
+    EXPECT_EQ(shop.getShopItemById(10), nullptr);
 }
 
 TEST_F(Player, CountsLeaveOutWhatIsStillFlying) {

@@ -80,9 +80,13 @@ void MobileInAppProducts::generateLocalProducts() {
 }
 
 std::vector<std::string> MobileInAppProducts::listProductIds() {
+    const std::vector<model::BankItem>& positions = model::UserBank::getAllPositions();
+    const std::string prefix = BANK_ITEM_ID_PREFIX();
     std::vector<std::string> ids;
-    for (const model::BankItem& position : model::UserBank::getAllPositions()) {
-        ids.push_back(BANK_ITEM_ID_PREFIX() + position.id);
+    ids.reserve(positions.size());
+    tiers_.reserve(tiers_.size() + positions.size());
+    for (const model::BankItem& position : positions) {
+        ids.push_back(prefix + position.id);
         tiers_.emplace(ids.back(), position.tier);
     }
     return ids;

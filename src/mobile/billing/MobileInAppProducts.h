@@ -4,7 +4,12 @@
 #include "mobile/AbstractMobilePackage.h"
 #include "mobile/billing/MobileInAppProduct.h"
 
+#include <functional>
 #include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace rollgrave::mobile {
 
@@ -47,7 +52,12 @@ private:
     void finishRequest();
 
     Products products_;
-    std::map<std::string, int, std::less<>> tiers_;
+    /// Found by any text, without a copy of it.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> tiers_;
     bool inited_ = false;
     bool inFlight_ = false;
     Scope scope_;

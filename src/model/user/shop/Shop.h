@@ -3,6 +3,7 @@
 #include "engine/base/Value.h"
 #include "model/user/shop/ShopItem.h"
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -27,8 +28,8 @@ public:
 
 private:
     std::vector<ShopItemPtr> positions_;
-    /// The first position of each id, for the purchases look a row up by its id.
-    std::unordered_map<int, ShopItemPtr> byId_;
+    /// The place in `positions_` of the first position of each id, for the purchases look a row up by its id.
+    std::unordered_map<int, std::size_t> byId_;
 };
 
 } // namespace rollgrave::model

@@ -1,7 +1,9 @@
 #include "model/user/shop/UserBank.h"
 
+#include "core/Game.h"
 #include "model/FindShared.h"
 #include "model/ports/Store.h"
+#include "model/tables/StaticData.h"
 
 namespace rollgrave::model {
 
@@ -26,6 +28,7 @@ void UserBank::updateBankPrefix(const std::string& prefix) {
 void UserBank::updatePositions(const Value& positions) {
     auto& catalogue = runState<BankCatalogue>().positions;
     if (catalogue.empty()) {
+        catalogue.reserve(positions.size());
         for (const auto& [id, row] : positions) {
             catalogue.push_back({id, row["tier"].toInt()});
         }
@@ -50,16 +53,22 @@ void UserBank::update(const Value& bank) {
     }
     positions_.clear();
     byId_.clear();
+    if (bank.empty()) {
+        return;
+    }
+    positions_.reserve(bank.size());
+    byId_.reserve(bank.size());
+    const StaticData& design = core::Game::getStaticData();
     for (const auto& [key, row] : bank) {
-        auto position = std::make_shared<UserBankItem>(row);
-        byId_.try_emplace(position->getId(), position);
+        auto position = std::make_shared<UserBankItem>(row, design.getItems(), design.getDrops());
+        byId_.try_emplace(position->getId(), positions_.size());
         positions_.push_back(std::move(position));
     }
 }
 
 UserBankItemPtr UserBank::getById(std::string_view id) const {
     const auto found = byId_.find(id);
-    return found == byId_.end() ? nullptr : found->second;
+    return found == byId_.end() ? nullptr : positions_[found->second];
 }
 
 UserBankItemPtr UserBank::getByItem(const Item* item) const {

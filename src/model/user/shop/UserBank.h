@@ -3,9 +3,11 @@
 #include "model/user/shop/UserBankItem.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rollgrave::model {
@@ -40,8 +42,9 @@ public:
 
 private:
     std::vector<UserBankItemPtr> positions_;
-    /// The first position of each id, for the purchases look a position up by its id.
-    std::map<std::string, UserBankItemPtr, std::less<>> byId_;
+    /// The place in `positions_` of the first position of each id, for the purchases look a position up by its id. A
+    /// key is the id held by its position.
+    std::unordered_map<std::string_view, std::size_t> byId_;
 };
 
 } // namespace rollgrave::model

@@ -7,13 +7,38 @@
 #include "model/ports/Store.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
+#include "model/user/shop/RowFields.h"
 #include "social/Social.h"
 
+#include <algorithm>
+#include <array>
 #include <fmt/format.h>
+#include <string_view>
 
 namespace rollgrave::model {
 
 namespace {
+
+/// In the order in which the design's rows hold them.
+enum class BankField {
+    ID,
+    TIER,
+    SOC_VAL,
+    OLD_VALUE,
+    SALE,
+    ITEM,
+    VAL,
+    BONUS_VAL,
+    SHOW,
+    BEST,
+    DAYS,
+    ICON,
+    DROP,
+    DAYS_PASS
+};
+constexpr std::array<std::string_view, 14> BANK_FIELDS{"id",   "tier", "soc_val",   "old_value", "sale",
+                                                       "item", "val",  "bonus_val", "show",      "best",
+                                                       "days", "icon", "drop",      "days_pass"};
 
 std::string networkPriceText(double price) {
     if (UserBankItem::needIcon()) {
@@ -29,13 +54,24 @@ std::string networkPriceText(double price) {
 UserBankItem::UserBankItem(const Value& row)
     : UserBankItem(row, core::Game::getStaticData().getItems(), core::Game::getStaticData().getDrops()) {}
 
-UserBankItem::UserBankItem(const Value& row, const Items& items, const Drops& drops)
-    : id_(row["id"].textOr()), tier_(row["tier"].toInt()), count_(row["val"].toInt()),
-      bonus_(std::max(row["bonus_val"].toInt(), 0)), networkPrice_(numberOf(row["soc_val"])),
-      oldPrice_(numberOf(row["old_value"])), salePercent_(row["sale"].toInt()), show_(row["show"].toInt()),
-      days_(row["days"].toInt()), daysPassed_(row["days_pass"].toInt()), best_(row["best"].toInt()),
-      iconName_(row["icon"].textOr()), item_(row["item"].truthy() ? items.getById(row["item"].toInt()) : nullptr),
-      drop_(drops.resolve(row["drop"])) {}
+UserBankItem::UserBankItem(const Value& row, const Items& items, const Drops& drops) {
+    using enum BankField;
+    const RowFields<BankField, BANK_FIELDS.size()> field(row, BANK_FIELDS);
+    id_ = field[ID].textOr();
+    tier_ = field[TIER].toInt();
+    count_ = field[VAL].toInt();
+    bonus_ = std::max(field[BONUS_VAL].toInt(), 0);
+    networkPrice_ = numberOf(field[SOC_VAL]);
+    oldPrice_ = numberOf(field[OLD_VALUE]);
+    salePercent_ = field[SALE].toInt();
+    show_ = field[SHOW].toInt();
+    days_ = field[DAYS].toInt();
+    daysPassed_ = field[DAYS_PASS].toInt();
+    best_ = field[BEST].toInt();
+    iconName_ = field[ICON].textOr();
+    item_ = field[ITEM].truthy() ? items.getById(field[ITEM].toInt()) : nullptr;
+    drop_ = drops.resolve(field[DROP]);
+}
 
 std::string UserBankItem::getProductId() const {
     return Store::get().bankPrefix() + id_;
