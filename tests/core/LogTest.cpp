@@ -110,6 +110,18 @@ TEST_F(LogTest, SecretsAreHiddenInEveryNotation) {
     }
 }
 
+TEST_F(LogTest, ACredentialIsKnownByItsNameWhateverItsCaseAndUnderscores) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"auth_token", true}, {"Auth_Token__", true}, {"ssk", true},       {"SESSION", true},
+        {"api_key_", true},   {"key", false},         {"text_key", false}, {"100042", false},
+        {"key_1", false},     {"token2", false},      {"_", false},        {"", false},
+        {"sessions", false},  {"sig_9_", false},
+    };
+    for (const auto& [name, credential] : cases) {
+        EXPECT_EQ(isCredentialName(name), credential) << name;
+    }
+}
+
 TEST_F(LogTest, AnObjectDumpIndentsAndLeavesOutWhatLiesUnderASecretName) {
     GlobalSettings::get().printLogTime = false;
     const Value object = Value::object({{"list", Value::array({5})}, {"token", Value::array({"hush"})}});

@@ -144,6 +144,12 @@ bool isNamed(const std::string& plain, const std::array<std::string_view, NAMES>
 } // namespace
 
 bool isCredentialName(std::string_view name) {
+    // Every credential's name ends in a letter, underscores aside: the ids that number a table's rows, which a large
+    // answer holds by the thousand, are no such name.
+    const auto last = std::ranges::find_if(name.rbegin(), name.rend(), [](char c) { return c != '_'; });
+    if (last == name.rend() || std::isalpha(static_cast<unsigned char>(*last)) == 0) {
+        return false;
+    }
     const std::string plain = plainName(name);
     return std::ranges::count(HARMLESS_NAMES, plain) == 0 && isNamed(plain, CREDENTIAL_NAMES, CREDENTIAL_ENDINGS);
 }
