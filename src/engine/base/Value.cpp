@@ -1,6 +1,7 @@
 #include "engine/base/Value.h"
 
 #include "engine/base/Json.h"
+#include "engine/base/KeyText.h"
 #include "engine/base/Numbers.h"
 
 #include <algorithm>
@@ -147,13 +148,13 @@ private:
 
 } // namespace
 
-Key::Key(std::string_view name) : name_(name) {
-    if (name.empty() || name[0] < '0' || name[0] > '9' || (name[0] == '0' && name.size() > 1)) {
+void Key::readNumber() {
+    if (name_[0] == '0' && name_.size() > 1) {
         return;
     }
     std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (error == std::errc() && end == name.data() + name.size()) {
+    const auto [end, error] = std::from_chars(name_.data(), name_.data() + name_.size(), number);
+    if (error == std::errc() && end == name_.data() + name_.size()) {
         number_ = number;
     }
 }
@@ -265,7 +266,7 @@ public:
             return found == rare_->byName.end() ? nullptr : found->second;
         }
         for (Entry* entry : named_) {
-            if (entry->key == name) {
+            if (keytext::same(entry->key, name)) {
                 return entry;
             }
         }
@@ -326,10 +327,18 @@ private:
     using Indices = TwoEndedList<std::uint32_t>;
     using Named = TwoEndedList<Entry*>;
 
+    struct NameHash {
+        std::size_t operator()(std::string_view name) const { return keytext::hash(name); }
+    };
+    struct SameName {
+        bool operator()(std::string_view one, std::string_view other) const { return keytext::same(one, other); }
+    };
+
     /// What few containers need: indices that came between others, and a table of many names.
     struct Rare {
         std::map<std::uint32_t, Entry*> late;
-        std::unordered_map<std::string_view, Entry*> byName; ///< Every named entry, or empty while they are few.
+        /// Every named entry, or empty while they are few.
+        std::unordered_map<std::string_view, Entry*, NameHash, SameName> byName;
     };
 
     /// Slots for entries. A free slot holds the next free one of its block.
@@ -497,6 +506,11 @@ private:
         }
         if (index < indices_.size() && indices_[index] == index) {
             return index;
+        }
+        // A table's ids mostly run on without a gap to its last one, as rows are added behind the others.
+        const std::size_t fromBack = indices_.back() - index;
+        if (fromBack < indices_.size() && indices_[indices_.size() - 1 - fromBack] == index) {
+            return indices_.size() - 1 - fromBack;
         }
         const std::uint32_t* sorted = indices_.data();
         return static_cast<std::size_t>(std::lower_bound(sorted, sorted + indices_.size(), index) - sorted);
