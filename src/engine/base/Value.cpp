@@ -274,8 +274,8 @@ public:
     }
 
     /// For a key that is not here yet.
-    Entry& add(Key key) {
-        Entry* entry = newEntry(key.text(), Value());
+    Entry& add(Key key, Value value = Value()) {
+        Entry* entry = newEntry(key.text(), std::move(value));
         try {
             if (const auto index = key.index()) {
                 if (*index >= length()) {
@@ -476,11 +476,11 @@ private:
         entry->~Entry();
     }
 
-    template <class KeyText>
-    Entry* newEntry(KeyText&& key, const Value& value) {
+    template <class KeyText, class Member>
+    Entry* newEntry(KeyText&& key, Member&& value) {
         void* slot = takeSlot();
         try {
-            return new (slot) Entry{std::string(std::forward<KeyText>(key)), value};
+            return new (slot) Entry{std::string(std::forward<KeyText>(key)), std::forward<Member>(value)};
         } catch (...) {
             giveSlot(slot);
             throw;
@@ -581,19 +581,24 @@ Value::Value(Date date) : data_(date) {}
 Value::Value(Value&& other) noexcept : data_(std::exchange(other.data_, {})) {}
 Value::~Value() = default;
 
-Value::Value(const Value& other) {
-    std::visit(
-        [&]<class T>(const T& content) {
-            if constexpr (!std::same_as<T, MembersPointer>) {
-                data_.emplace<T>(content);
-            } else if (other.isObject()) {
-                data_.emplace<OBJECT_SLOT>(Members::copy(*content));
-            } else {
-                data_.emplace<ARRAY_SLOT>(Members::copy(*content));
-            }
-        },
-        other.data_);
-}
+Value::Value(const Value& other)
+    : data_([&other]() -> Data {
+          // Each kind made in place, rather than made empty and then replaced.
+          const Data& data = other.data_;
+          switch (other.type()) {
+          case Type::Undefined: break;
+          case Type::Null: return Data(std::in_place_type<std::nullptr_t>);
+          case Type::Bool: return Data(std::in_place_type<bool>, std::get<bool>(data));
+          case Type::Int: return Data(std::in_place_type<std::int64_t>, std::get<std::int64_t>(data));
+          case Type::Double: return Data(std::in_place_type<double>, std::get<double>(data));
+          case Type::Text: return Data(std::in_place_type<std::string>, std::get<std::string>(data));
+          case Type::Bytes: return Data(std::in_place_type<Bytes>, std::get<Bytes>(data));
+          case Type::Date: return Data(std::in_place_type<Date>, std::get<Date>(data));
+          case Type::Object: return Data(std::in_place_index<OBJECT_SLOT>, Members::copy(*std::get<OBJECT_SLOT>(data)));
+          case Type::Array: return Data(std::in_place_index<ARRAY_SLOT>, Members::copy(*std::get<ARRAY_SLOT>(data)));
+          }
+          return Data();
+      }()) {}
 
 Value& Value::operator=(Value other) noexcept {
     data_ = std::move(other.data_);
@@ -717,7 +722,11 @@ Value* Value::insert(Key key) {
 }
 
 Value& Value::set(Key key, Value value) {
-    edit(key) = std::move(value);
+    if (Value* member = find(key)) {
+        *member = std::move(value);
+    } else {
+        becomeContainer(Type::Object).add(key, std::move(value));
+    }
     return *this;
 }
 
@@ -776,8 +785,17 @@ bool Value::operator==(const Value& other) const {
     if (type() != other.type()) {
         return isNumber() && other.isNumber() && toNumber() == other.toNumber();
     }
-    if (!isContainer()) {
-        return data_ == other.data_;
+    switch (type()) {
+    case Type::Undefined:
+    case Type::Null: return true;
+    case Type::Bool: return std::get<bool>(data_) == std::get<bool>(other.data_);
+    case Type::Int: return std::get<std::int64_t>(data_) == std::get<std::int64_t>(other.data_);
+    case Type::Text: return keytext::same(std::get<std::string>(data_), std::get<std::string>(other.data_));
+    case Type::Double:
+    case Type::Bytes:
+    case Type::Date: return data_ == other.data_;
+    case Type::Object:
+    case Type::Array: break;
     }
     return size() == other.size() && std::ranges::all_of(*this, [&](const Entry& entry) {
                return other.has(entry.key) && other.get(entry.key) == entry.value;

@@ -71,13 +71,10 @@ public:
     Value() noexcept;
     Value(std::nullptr_t);
     template <std::same_as<bool> T>
-    Value(T flag) : Value() {
-        data_.emplace<bool>(flag);
-    }
+    Value(T flag) : data_(std::in_place_type<bool>, flag) {}
     template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T number) : Value() {
-        data_.emplace<std::int64_t>(static_cast<std::int64_t>(number));
-    }
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T number)
+        : data_(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(number)) {}
     Value(double number);
     Value(const char* text);
     Value(std::string_view text);
