@@ -798,7 +798,8 @@ bool Value::operator==(const Value& other) const {
     case Type::Array: break;
     }
     return size() == other.size() && std::ranges::all_of(*this, [&](const Entry& entry) {
-               return other.has(entry.key) && other.get(entry.key) == entry.value;
+               const Entry* same = other.members()->find(entry.key);
+               return same && same->value == entry.value;
            });
 }
 
