@@ -1,11 +1,14 @@
 #include "engine/base/Amf3.h"
 #include "engine/base/Amf3Format.h"
+#include "engine/base/KeyText.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rollgrave::inline engine {
@@ -17,7 +20,7 @@ namespace amf3 {
 class StringTable {
 public:
     /// The index of `text`, when it is in the table.
-    std::optional<std::size_t> find(std::string_view text, const Bytes& out) const {
+    std::optional<std::size_t> find(std::string_view text, ByteView out) const {
         if (written_.empty()) {
             return std::nullopt;
         }
@@ -26,14 +29,14 @@ public:
             if (held == 0) {
                 return std::nullopt;
             }
-            if (at(held - 1, out) == text) {
+            if (keytext::same(at(held - 1, out), text)) {
                 return held - 1;
             }
         }
     }
 
     /// `text`, which is not in the table, about to be written at the end of `out`.
-    void add(std::string_view text, const Bytes& out) {
+    void add(std::string_view text, ByteView out) {
         if ((written_.size() + 1) * 2 > slots_.size()) {
             grow(out);
         }
@@ -47,10 +50,10 @@ private:
         std::size_t size;
     };
 
-    static std::size_t hash(std::string_view text) { return std::hash<std::string_view>()(text); }
+    static std::size_t hash(std::string_view text) { return keytext::hash(text); }
     std::size_t mask() const { return slots_.size() - 1; }
-    std::string_view at(std::size_t index, const Bytes& out) const {
-        return asText(ByteView(out).subspan(written_[index].offset, written_[index].size));
+    std::string_view at(std::size_t index, ByteView out) const {
+        return asText(out.subspan(written_[index].offset, written_[index].size));
     }
 
     void place(std::size_t hash, std::size_t held) {
@@ -61,7 +64,7 @@ private:
         slots_[slot] = static_cast<std::uint32_t>(held);
     }
 
-    void grow(const Bytes& out) {
+    void grow(ByteView out) {
         slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), 0);
         for (std::size_t index = 0; index < written_.size(); ++index) {
             place(hash(at(index, out)), index + 1);
@@ -74,8 +77,12 @@ private:
 
 class Encoder {
 public:
-    Bytes take() { return std::move(out_); }
-    const Bytes& written() const { return out_; }
+    Bytes take() {
+        out_.resize(size_);
+        size_ = 0;
+        return std::move(out_);
+    }
+    ByteView written() const { return ByteView(out_).first(size_); }
 
     /// What precedes the elements of an array without names.
     void writeListHead(std::size_t count) {
@@ -118,26 +125,56 @@ public:
     }
 
 private:
-    void writeMarker(Marker marker) { out_.push_back(static_cast<std::uint8_t>(marker)); }
+    /// The next `count` bytes of the output, to be written. The buffer grows ahead of what is written, and takes its
+    /// size only when it is taken.
+    std::uint8_t* room(std::size_t count) {
+        if (out_.size() - size_ < count) {
+            out_.resize(std::max({out_.size() * 2, size_ + count, std::size_t{256}}));
+        }
+        return out_.data() + std::exchange(size_, size_ + count);
+    }
+
+    void writeByte(std::uint8_t byte) { *room(1) = byte; }
+    void writeMarker(Marker marker) { writeByte(static_cast<std::uint8_t>(marker)); }
+    void writeRaw(ByteView bytes) {
+        if (!bytes.empty()) {
+            std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+        }
+    }
 
     /// Up to three bytes of seven bits, and a fourth of eight.
     void writeU29(std::size_t number) {
         if (number >= 1 << 29) {
             throw FormatError("too large for AMF3");
         }
-        const int lastBits = number >= 1 << 21 ? 8 : 7;
-        for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
-            if (number >> shift != 0 || lastBits == 8) {
-                out_.push_back(static_cast<std::uint8_t>(number >> shift | 0x80));
-            }
+        if (number < 0x80) {
+            return writeByte(static_cast<std::uint8_t>(number));
         }
-        out_.push_back(static_cast<std::uint8_t>(number & ((1u << lastBits) - 1)));
+        if (number < 0x4000) {
+            std::uint8_t* bytes = room(2);
+            bytes[0] = static_cast<std::uint8_t>(number >> 7 | 0x80);
+            bytes[1] = static_cast<std::uint8_t>(number & 0x7F);
+            return;
+        }
+        if (number < 0x200000) {
+            std::uint8_t* bytes = room(3);
+            bytes[0] = static_cast<std::uint8_t>(number >> 14 | 0x80);
+            bytes[1] = static_cast<std::uint8_t>(number >> 7 | 0x80);
+            bytes[2] = static_cast<std::uint8_t>(number & 0x7F);
+            return;
+        }
+        std::uint8_t* bytes = room(4);
+        bytes[0] = static_cast<std::uint8_t>(number >> 22 | 0x80);
+        bytes[1] = static_cast<std::uint8_t>(number >> 15 | 0x80);
+        bytes[2] = static_cast<std::uint8_t>(number >> 8 | 0x80);
+        bytes[3] = static_cast<std::uint8_t>(number & 0xFF);
     }
 
     void writeDouble(double number) {
         const auto bits = std::bit_cast<std::uint64_t>(number);
+        std::uint8_t* bytes = room(8);
         for (int shift = 56; shift >= 0; shift -= 8) {
-            out_.push_back(static_cast<std::uint8_t>(bits >> shift));
+            *bytes++ = static_cast<std::uint8_t>(bits >> shift);
         }
     }
 
@@ -154,17 +191,17 @@ private:
 
     void writeCounted(ByteView bytes) {
         writeU29(bytes.size() << 1 | INLINE);
-        out_.insert(out_.end(), bytes.begin(), bytes.end());
+        writeRaw(bytes);
     }
 
     void writeString(std::string_view text) {
         if (!text.empty()) {
-            if (const auto known = strings_.find(text, out_)) {
+            if (const auto known = strings_.find(text, written())) {
                 return writeU29(*known << 1);
             }
             writeU29(text.size() << 1 | INLINE);
-            strings_.add(text, out_);
-            out_.insert(out_.end(), text.begin(), text.end());
+            strings_.add(text, written());
+            writeRaw(asBytes(text));
             return;
         }
         writeCounted(asBytes(text));
@@ -196,18 +233,20 @@ private:
     void writeArray(const Value& array) {
         std::size_t denseCount = 0;
         auto denseEnd = array.begin();
-        for (; denseEnd != array.end() && Key(denseEnd->key).index() == denseCount; ++denseEnd) {
+        const auto end = array.end();
+        for (; denseEnd != end && Key(denseEnd->key).index() == denseCount; ++denseEnd) {
             ++denseCount;
         }
         writeMarker(Marker::Array);
         writeU29(denseCount << 1 | INLINE);
-        writeNamedMembers(denseEnd, array.end());
+        writeNamedMembers(denseEnd, end);
         for (auto element = array.begin(); element != denseEnd; ++element) {
             writeValue(element->value);
         }
     }
 
-    Bytes out_;
+    Bytes out_;            ///< What is written, and room beyond it.
+    std::size_t size_ = 0; ///< Of what is written.
     StringTable strings_;
     bool traitsWritten_ = false;
 };

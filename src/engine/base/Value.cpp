@@ -1,6 +1,7 @@
 #include "engine/base/Value.h"
 
 #include "engine/base/Json.h"
+#include "engine/base/KeyText.h"
 #include "engine/base/Numbers.h"
 
 #include <algorithm>
@@ -147,13 +148,13 @@ private:
 
 } // namespace
 
-Key::Key(std::string_view name) : name_(name) {
-    if (name.empty() || name[0] < '0' || name[0] > '9' || (name[0] == '0' && name.size() > 1)) {
+void Key::readNumber() {
+    if (name_[0] == '0' && name_.size() > 1) {
         return;
     }
     std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (error == std::errc() && end == name.data() + name.size()) {
+    const auto [end, error] = std::from_chars(name_.data(), name_.data() + name_.size(), number);
+    if (error == std::errc() && end == name_.data() + name_.size()) {
         number_ = number;
     }
 }
@@ -265,7 +266,7 @@ public:
             return found == rare_->byName.end() ? nullptr : found->second;
         }
         for (Entry* entry : named_) {
-            if (entry->key == name) {
+            if (keytext::same(entry->key, name)) {
                 return entry;
             }
         }
@@ -273,8 +274,8 @@ public:
     }
 
     /// For a key that is not here yet.
-    Entry& add(Key key) {
-        Entry* entry = newEntry(key.text(), Value());
+    Entry& add(Key key, Value value = Value()) {
+        Entry* entry = newEntry(key.text(), std::move(value));
         try {
             if (const auto index = key.index()) {
                 if (*index >= length()) {
@@ -326,10 +327,18 @@ private:
     using Indices = TwoEndedList<std::uint32_t>;
     using Named = TwoEndedList<Entry*>;
 
+    struct NameHash {
+        std::size_t operator()(std::string_view name) const { return keytext::hash(name); }
+    };
+    struct SameName {
+        bool operator()(std::string_view one, std::string_view other) const { return keytext::same(one, other); }
+    };
+
     /// What few containers need: indices that came between others, and a table of many names.
     struct Rare {
         std::map<std::uint32_t, Entry*> late;
-        std::unordered_map<std::string_view, Entry*> byName; ///< Every named entry, or empty while they are few.
+        /// Every named entry, or empty while they are few.
+        std::unordered_map<std::string_view, Entry*, NameHash, SameName> byName;
     };
 
     /// Slots for entries. A free slot holds the next free one of its block.
@@ -467,11 +476,11 @@ private:
         entry->~Entry();
     }
 
-    template <class KeyText>
-    Entry* newEntry(KeyText&& key, const Value& value) {
+    template <class KeyText, class Member>
+    Entry* newEntry(KeyText&& key, Member&& value) {
         void* slot = takeSlot();
         try {
-            return new (slot) Entry{std::string(std::forward<KeyText>(key)), value};
+            return new (slot) Entry{std::string(std::forward<KeyText>(key)), std::forward<Member>(value)};
         } catch (...) {
             giveSlot(slot);
             throw;
@@ -497,6 +506,11 @@ private:
         }
         if (index < indices_.size() && indices_[index] == index) {
             return index;
+        }
+        // A table's ids mostly run on without a gap to its last one, as rows are added behind the others.
+        const std::size_t fromBack = indices_.back() - index;
+        if (fromBack < indices_.size() && indices_[indices_.size() - 1 - fromBack] == index) {
+            return indices_.size() - 1 - fromBack;
         }
         const std::uint32_t* sorted = indices_.data();
         return static_cast<std::size_t>(std::lower_bound(sorted, sorted + indices_.size(), index) - sorted);
@@ -567,19 +581,24 @@ Value::Value(Date date) : data_(date) {}
 Value::Value(Value&& other) noexcept : data_(std::exchange(other.data_, {})) {}
 Value::~Value() = default;
 
-Value::Value(const Value& other) {
-    std::visit(
-        [&]<class T>(const T& content) {
-            if constexpr (!std::same_as<T, MembersPointer>) {
-                data_.emplace<T>(content);
-            } else if (other.isObject()) {
-                data_.emplace<OBJECT_SLOT>(Members::copy(*content));
-            } else {
-                data_.emplace<ARRAY_SLOT>(Members::copy(*content));
-            }
-        },
-        other.data_);
-}
+Value::Value(const Value& other)
+    : data_([&other]() -> Data {
+          // Each kind made in place, rather than made empty and then replaced.
+          const Data& data = other.data_;
+          switch (other.type()) {
+          case Type::Undefined: break;
+          case Type::Null: return Data(std::in_place_type<std::nullptr_t>);
+          case Type::Bool: return Data(std::in_place_type<bool>, std::get<bool>(data));
+          case Type::Int: return Data(std::in_place_type<std::int64_t>, std::get<std::int64_t>(data));
+          case Type::Double: return Data(std::in_place_type<double>, std::get<double>(data));
+          case Type::Text: return Data(std::in_place_type<std::string>, std::get<std::string>(data));
+          case Type::Bytes: return Data(std::in_place_type<Bytes>, std::get<Bytes>(data));
+          case Type::Date: return Data(std::in_place_type<Date>, std::get<Date>(data));
+          case Type::Object: return Data(std::in_place_index<OBJECT_SLOT>, Members::copy(*std::get<OBJECT_SLOT>(data)));
+          case Type::Array: return Data(std::in_place_index<ARRAY_SLOT>, Members::copy(*std::get<ARRAY_SLOT>(data)));
+          }
+          return Data();
+      }()) {}
 
 Value& Value::operator=(Value other) noexcept {
     data_ = std::move(other.data_);
@@ -703,7 +722,11 @@ Value* Value::insert(Key key) {
 }
 
 Value& Value::set(Key key, Value value) {
-    edit(key) = std::move(value);
+    if (Value* member = find(key)) {
+        *member = std::move(value);
+    } else {
+        becomeContainer(Type::Object).add(key, std::move(value));
+    }
     return *this;
 }
 
@@ -762,11 +785,21 @@ bool Value::operator==(const Value& other) const {
     if (type() != other.type()) {
         return isNumber() && other.isNumber() && toNumber() == other.toNumber();
     }
-    if (!isContainer()) {
-        return data_ == other.data_;
+    switch (type()) {
+    case Type::Undefined:
+    case Type::Null: return true;
+    case Type::Bool: return std::get<bool>(data_) == std::get<bool>(other.data_);
+    case Type::Int: return std::get<std::int64_t>(data_) == std::get<std::int64_t>(other.data_);
+    case Type::Text: return keytext::same(std::get<std::string>(data_), std::get<std::string>(other.data_));
+    case Type::Double:
+    case Type::Bytes:
+    case Type::Date: return data_ == other.data_;
+    case Type::Object:
+    case Type::Array: break;
     }
     return size() == other.size() && std::ranges::all_of(*this, [&](const Entry& entry) {
-               return other.has(entry.key) && other.get(entry.key) == entry.value;
+               const Entry* same = other.members()->find(entry.key);
+               return same && same->value == entry.value;
            });
 }
 

@@ -32,7 +32,13 @@ struct Date {
 /// Only for parameters: it does not own its text.
 class Key {
 public:
-    Key(std::string_view name);
+    // Inline, so that a name given as a literal costs no count of its letters and, unless it starts with a digit, no
+    // reading as a number.
+    Key(std::string_view name) : name_(name) {
+        if (!name.empty() && name[0] >= '0' && name[0] <= '9') {
+            readNumber();
+        }
+    }
     Key(const char* name) : Key(std::string_view(name)) {}
     Key(const std::string& name) : Key(std::string_view(name)) {}
     template <std::integral T>
@@ -45,6 +51,8 @@ public:
     std::string_view spelling(std::string& room) const;
 
 private:
+    void readNumber();
+
     std::string_view name_;
     std::optional<std::int64_t> number_;
 };
@@ -63,13 +71,10 @@ public:
     Value() noexcept;
     Value(std::nullptr_t);
     template <std::same_as<bool> T>
-    Value(T flag) : Value() {
-        data_.emplace<bool>(flag);
-    }
+    Value(T flag) : data_(std::in_place_type<bool>, flag) {}
     template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T number) : Value() {
-        data_.emplace<std::int64_t>(static_cast<std::int64_t>(number));
-    }
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T number)
+        : data_(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(number)) {}
     Value(double number);
     Value(const char* text);
     Value(std::string_view text);

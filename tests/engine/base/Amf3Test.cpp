@@ -99,6 +99,8 @@ TEST(Amf3, MatchesTheWireFormat) {
     const std::pair<Value, const char*> cases[] = {
         {127, "04 7f"},
         {128, "04 81 00"},
+        {0x3FFF, "04 ff 7f"},
+        {0x4000, "04 81 80 00"},
         {0x1FFFFF, "04 ff ff 7f"},
         {0x200000, "04 80 c0 80 00"},
         {-1, "04 ff ff ff ff"},
@@ -115,6 +117,28 @@ TEST(Amf3, MatchesTheWireFormat) {
         EXPECT_EQ(decodeAmf3(fromHex(hex)), value);
     }
     EXPECT_EQ(decodeAmf3(encodeAmf3(sampleOfEveryType())), sampleOfEveryType());
+
+    // Texts told apart by one byte each, of every length up to past two words, each written whole once and then by
+    // reference: a text taken for another would decode as that other.
+    Value texts = Value::array();
+    std::size_t letters = 0;
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t position = 0; position < length; ++position) {
+            std::string text(length, 'k');
+            text[position] = 'j';
+            texts.push(text);
+            texts.push(Value::object({{text, 0}}));
+            letters += length;
+        }
+    }
+    Value twice = texts;
+    for (const auto& [position, member] : texts) {
+        twice.push(member);
+    }
+    const Bytes encoded = encodeAmf3(twice);
+    EXPECT_EQ(decodeAmf3(encoded), twice);
+    // Written whole four times, the texts alone would take four times their letters.
+    EXPECT_LT(encoded.size(), 2 * letters + 8 * texts.length());
 }
 
 TEST(Amf3, ReadsSealedObjectsAndReferences) {

@@ -147,6 +147,59 @@ TEST(Value, HeldMembersOutliveTheComingAndGoingOfOthers) {
     }
 }
 
+/// Names of every length up to past two words, each beside others that differ from it in one byte only, found by name
+/// among few members, which are scanned, and among many, which are hashed.
+TEST(Value, FindsEachNameByEveryByteOfIt) {
+    for (const std::size_t members : {3u, 40u}) {
+        for (std::size_t length = 0; length <= 20; ++length) {
+            std::string name(length, 'k');
+            if (length > 2) {
+                name[1] = '\0';
+            }
+            Value row = Value::object();
+            std::vector<std::string> others;
+            for (std::size_t position = 0; position < length; ++position) {
+                others.push_back(name);
+                others.back()[position] = 'j';
+            }
+            others.push_back(name + "k");
+            for (std::size_t filler = 0; row.size() + others.size() + 1 < members; ++filler) {
+                row.set("filler" + std::to_string(filler), -1);
+            }
+            row.set(name, 1);
+            for (std::size_t other = 0; other < others.size(); ++other) {
+                ASSERT_EQ(row[others[other]], Value()) << length << " " << other;
+                if (other % 2 == 0) {
+                    row.set(others[other], static_cast<int>(other) + 2);
+                }
+            }
+            EXPECT_EQ(row[name], 1) << length;
+            EXPECT_TRUE(row.has(std::string_view(name))) << length;
+            for (std::size_t other = 0; other < others.size(); ++other) {
+                EXPECT_EQ(row[others[other]], other % 2 == 0 ? Value(static_cast<int>(other) + 2) : Value()) << length;
+            }
+        }
+    }
+}
+
+/// A table whose ids run on to its last one, after gaps and an id far below: each id found, and none in the gaps.
+TEST(Value, FindsTheIdsOfATableWithGaps) {
+    Value table = Value::object();
+    std::set<int> ids = {3, 7, 8};
+    for (int id = 100; id < 400; id += id < 200 ? 3 : 1) {
+        ids.insert(id);
+    }
+    for (const int id : ids) {
+        table.set(id, id);
+    }
+    table.set(1, 1);
+    ids.insert(1);
+    for (int id = 0; id < 420; ++id) {
+        EXPECT_EQ(table[id], ids.contains(id) ? Value(id) : Value()) << id;
+        EXPECT_EQ(table.has(std::to_string(id)), ids.contains(id)) << id;
+    }
+}
+
 TEST(Json, RoundTripsInOrder) {
     const std::string text = R"({"z":[1,2.5,null,true,{}],"a":"é \"q\"\n","big":9007199254740993})";
     EXPECT_EQ(toJson(parseJson(text)), text);
