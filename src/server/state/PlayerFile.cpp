@@ -6,26 +6,57 @@
 #include "model/controllers/SaveWarning.h"
 #include "server/state/DataName.h"
 
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace rollgrave::server {
 namespace {
 
+/// Whether two texts are the same. Names and short texts are most of what is compared, so the characters are compared
+/// here rather than in a call.
+bool sameText(std::string_view left, std::string_view right) {
+    if (left.size() != right.size()) {
+        return false;
+    }
+    for (std::size_t at = 0; at < left.size(); ++at) {
+        if (left[at] != right[at]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether two scalars of one type hold the same, as `Value::operator==` has it.
+bool sameScalar(const Value& target, const Value& source) {
+    switch (source.type()) {
+    case Value::Type::Undefined:
+    case Value::Type::Null: return true;
+    case Value::Type::Bool: return target.truthy() == source.truthy();
+    case Value::Type::Int: return target.toInt64() == source.toInt64();
+    case Value::Type::Text: return sameText(target.textView(), source.textView());
+    default: return target == source;
+    }
+}
+
 /// Makes `target` a deep copy of `source`. Its containers are kept, and copied into member by member, while their
 /// members have the keys of the source's in the same order; the first that differs is replaced by a copy.
 void copyInto(Value& target, const Value& source) {
-    // Most members are as they were, and are left so. A number with a point is copied all the same: -0 equals 0.
-    if (!source.isContainer() && target.type() == source.type() && source.type() != Value::Type::Double &&
-        target == source) {
+    const Value::Type type = source.type();
+    if (type != Value::Type::Object && type != Value::Type::Array) {
+        // Most members are as they were, and are left so. A number with a point is copied all the same: -0 equals 0.
+        if (target.type() != type || type == Value::Type::Double || !sameScalar(target, source)) {
+            target = source;
+        }
         return;
     }
-    if (!source.isContainer() || target.type() != source.type() || target.size() != source.size()) {
+    if (target.type() != type || target.size() != source.size()) {
         target = source;
         return;
     }
     auto into = target.begin();
     for (const Value::Entry& entry : source) {
-        if (into->key != entry.key) {
+        if (!sameText(into->key, entry.key)) {
             target = source;
             return;
         }
