@@ -7,6 +7,7 @@
 #include "server/LocalServer.h"
 #include "server/handlers/ActionHandler.h"
 #include "server/rules/EnergyRules.h"
+#include "server/state/SameInOrder.h"
 
 #include <algorithm>
 #include <charconv>
@@ -82,14 +83,35 @@ ScratchPlayer::GameAside::~GameAside() {
 }
 
 // The client's picture reads the design as it is made, so it comes once the design stands in.
-ScratchPlayer::ScratchPlayer(std::shared_ptr<model::StaticData> design)
+ScratchPlayer::ScratchPlayer(std::shared_ptr<model::StaticData> design, Catalogue* catalogue)
     : aside_(std::move(design)), client_(std::make_shared<model::UserData>()) {
     core::Game::services().user = client_;
-    const Value answer = call("info", Value::object(), {});
+    Value answer = call("info", Value::object(), {});
     client_->getResources().update(user());
-    client_->getShop().update(answer[DataName::USER][DataName::SHOP]);
-    client_->getBank().update(answer[DataName::USER]["bank"]);
+    showCatalogue(std::move(answer), catalogue);
     client_->setBankTester(true);
+}
+
+void ScratchPlayer::showCatalogue(Value answer, Catalogue* catalogue) {
+    const Value& shopRows = answer[DataName::USER][DataName::SHOP];
+    const Value& bankRows = answer[DataName::USER]["bank"];
+    const std::shared_ptr<model::StaticData>& design = core::Game::services().staticData;
+    if (catalogue && catalogue->design_ == design && sameInOrder(shopRows, catalogue->shopRows_) &&
+        sameInOrder(bankRows, catalogue->bankRows_)) {
+        client_->getShop() = catalogue->shop_;
+        client_->getBank() = catalogue->bank_;
+        return;
+    }
+    client_->getShop().update(shopRows);
+    client_->getBank().update(bankRows);
+    if (catalogue) {
+        Value* answered = answer.find(DataName::USER);
+        catalogue->design_ = design;
+        catalogue->shopRows_ = answered ? std::move(answered->edit(DataName::SHOP)) : Value();
+        catalogue->bankRows_ = answered ? std::move(answered->edit("bank")) : Value();
+        catalogue->shop_ = client_->getShop();
+        catalogue->bank_ = client_->getBank();
+    }
 }
 
 Value ScratchPlayer::call(std::string_view action, Value get, Value post) {

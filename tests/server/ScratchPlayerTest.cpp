@@ -58,5 +58,42 @@ TEST_F(ScratchPlayerTest, BuysOnTheDevicesHandlersOverItsDesignAndLeavesTheGameA
     expectProblems(host, {"AMF ERROR: no_shop_item\n"});
 }
 
+// Players over one design take the client's shop and bank that an earlier one built, but only from the same rows: one
+// answered another bank builds its own, and so does the next one answered the whole bank again.
+TEST_F(ScratchPlayerTest, PlayersOverOneDesignShareTheClientsShopAndBankOnlyForTheSameRows) {
+    start();
+    const auto tables = std::make_shared<model::StaticData>(design);
+    server::ScratchPlayer::Catalogue catalogue;
+    const auto bankIds = [](server::ScratchPlayer& player) {
+        std::vector<std::string> ids;
+        for (const model::UserBankItemPtr& position : player.client().getBank().getAll()) {
+            ids.push_back(position->getId());
+        }
+        return ids;
+    };
+    std::vector<std::string> whole;
+    for (int player = 0; player < 2; ++player) {
+        server::ScratchPlayer buyer(tables, &catalogue);
+        if (player == 0) {
+            whole = bankIds(buyer);
+        }
+        EXPECT_EQ(bankIds(buyer), whole);
+        const model::ShopItemPtr position = buyer.client().getShop().getShopItemById(20);
+        ASSERT_TRUE(position);
+        buyer.give(*position->getPrice().getItem(), position->getPrice().getCount());
+        EXPECT_FALSE(buyer.call("itembuy", args({{"shopid", 20}, {"count", 1}})).has("error")) << player;
+    }
+    ASSERT_GT(whole.size(), 1U);
+
+    Value wholeBank = tables->exchangeBank(Value::object().set("11", tables->getBank()["11"]));
+    {
+        server::ScratchPlayer buyer(tables, &catalogue);
+        EXPECT_EQ(bankIds(buyer), std::vector<std::string>{"11"});
+    }
+    tables->exchangeBank(std::move(wholeBank));
+    server::ScratchPlayer buyer(tables, &catalogue);
+    EXPECT_EQ(bankIds(buyer), whole);
+}
+
 } // namespace
 } // namespace rollgrave::test

@@ -277,8 +277,11 @@ std::string DesignLookups::problemInMap() const {
 }
 
 std::string DesignLookups::problemInPurchases() const {
+    // Each buyer starts as a new player over the design, so their clients' shops and banks are mostly built from the
+    // same rows: those are built once.
+    server::ScratchPlayer::Catalogue catalogue;
     for (const Buyer& buyer : BUYERS) {
-        server::ScratchPlayer player(tables_);
+        server::ScratchPlayer player(tables_, &catalogue);
         {
             const core::CaughtErrors errors;
             buyer.become(player, *tables_);

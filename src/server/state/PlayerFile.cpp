@@ -5,39 +5,12 @@
 #include "engine/runtime/Runtime.h"
 #include "model/controllers/SaveWarning.h"
 #include "server/state/DataName.h"
+#include "server/state/SameInOrder.h"
 
-#include <cstddef>
-#include <string_view>
 #include <utility>
 
 namespace rollgrave::server {
 namespace {
-
-/// Whether two texts are the same. Names and short texts are most of what is compared, so the characters are compared
-/// here rather than in a call.
-bool sameText(std::string_view left, std::string_view right) {
-    if (left.size() != right.size()) {
-        return false;
-    }
-    for (std::size_t at = 0; at < left.size(); ++at) {
-        if (left[at] != right[at]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// Whether two scalars of one type hold the same, as `Value::operator==` has it.
-bool sameScalar(const Value& target, const Value& source) {
-    switch (source.type()) {
-    case Value::Type::Undefined:
-    case Value::Type::Null: return true;
-    case Value::Type::Bool: return target.truthy() == source.truthy();
-    case Value::Type::Int: return target.toInt64() == source.toInt64();
-    case Value::Type::Text: return sameText(target.textView(), source.textView());
-    default: return target == source;
-    }
-}
 
 /// Makes `target` a deep copy of `source`. Its containers are kept, and copied into member by member, while their
 /// members have the keys of the source's in the same order; the first that differs is replaced by a copy.
