@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace rollgrave::model {
@@ -67,6 +68,7 @@ public:
     /// Changes the stored player between calls: `change` is given its object.
     template <class Change>
     void changeUser(Change change) {
+        read_.reset();
         change(file_.editData().edit(DataName::USER));
     }
     /// Sets the stored count and the client's, or the bonus energy. The no-ads item is not given: screens of the game
@@ -110,10 +112,21 @@ private:
     /// Sets the client's shop and bank from the rows that "info" answered.
     void showCatalogue(Value answer, Catalogue* catalogue);
 
+    /// The holdings as they were last read, at a second of the clock: they hold while the stored player is as it was
+    /// then, and the clock shows that second, for the energy follows the clock.
+    struct Read {
+        std::int64_t second = 0;
+        Holdings holdings{{}};
+        /// Every count was kept under an id as it is written, so no two under one id, as `give` keeps one.
+        bool plainIds = false;
+    };
+    const Read& read() const;
+
     Alone alone_;
     GameAside aside_;
     std::shared_ptr<model::UserData> client_;
     PlayerFile file_ = PlayerFile::inMemory();
+    mutable std::optional<Read> read_;
 };
 
 /// The client's shop and bank as a scratch player built them from the rows that its "info" answered, for the scratch

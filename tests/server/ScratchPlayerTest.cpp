@@ -58,6 +58,37 @@ TEST_F(ScratchPlayerTest, BuysOnTheDevicesHandlersOverItsDesignAndLeavesTheGameA
     expectProblems(host, {"AMF ERROR: no_shop_item\n"});
 }
 
+// What the player holds is read again after each change of the stored player, and as the clock refills the energy.
+TEST_F(ScratchPlayerTest, TheHoldingsFollowEveryChangeOfThePlayerAndTheClock) {
+    start();
+    Value other = design;
+    other.edit("shop").set(
+        90,
+        args(
+            {{"id", 90}, {"item", TICKET}, {"cnt", 5}, {"it_in", Value::array({args({{"id", MONEY}, {"cnt", 10}})})}}));
+    server::ScratchPlayer player(std::make_shared<model::StaticData>(other));
+    const model::Item& money = *core::Game::getStaticData().getItems().getById(MONEY);
+    const std::int64_t tickets = player.holding(TICKET);
+    player.give(money, 100);
+    EXPECT_EQ(player.holding(MONEY), 100);
+    player.give(money, 50);
+    EXPECT_EQ(player.holdings()[MONEY], 50);
+    ASSERT_FALSE(player.call("itembuy", args({{"shopid", 90}, {"count", 2}})).has("error"));
+    EXPECT_EQ(player.holdings()[MONEY], 30);
+    EXPECT_EQ(player.holding(TICKET), tickets + 10);
+
+    // A count kept under its id written otherwise is read after the one that `give` sets, and so holds.
+    player.changeUser([](Value& user) { user.edit("items").set("01", 7); });
+    EXPECT_EQ(player.holding(MONEY), 7);
+    player.give(money, 5);
+    EXPECT_EQ(player.holdings()[MONEY], 7);
+
+    player.changeUser([](Value& user) { user.set("energy", now()).set("addenrg", 0); });
+    const std::int64_t empty = player.holding(ENERGY);
+    host.shiftClock(player.user()["tmenrg"].toNumber());
+    EXPECT_EQ(player.holding(ENERGY), empty + 1);
+}
+
 // Players over one design take the client's shop and bank that an earlier one built, but only from the same rows: one
 // answered another bank builds its own, and so does the next one answered the whole bank again.
 TEST_F(ScratchPlayerTest, PlayersOverOneDesignShareTheClientsShopAndBankOnlyForTheSameRows) {
