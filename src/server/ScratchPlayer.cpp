@@ -7,10 +7,14 @@
 #include "server/LocalServer.h"
 #include "server/handlers/ActionHandler.h"
 #include "server/rules/EnergyRules.h"
+#include "server/state/SameInOrder.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace rollgrave::server {
@@ -25,6 +29,13 @@ int itemIdOf(const std::string& key) {
     int number = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
     return error == std::errc() && end == key.data() + key.size() ? number : Value(key).toInt();
+}
+
+/// Whether the id is written as an item's id is: digits without a leading zero, few enough for an id.
+bool isPlainId(std::string_view key) {
+    constexpr std::size_t MOST_DIGITS = 9;
+    return !key.empty() && key.size() <= MOST_DIGITS && (key[0] != '0' || key.size() == 1) &&
+           std::ranges::all_of(key, [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
 } // namespace
@@ -82,17 +93,39 @@ ScratchPlayer::GameAside::~GameAside() {
 }
 
 // The client's picture reads the design as it is made, so it comes once the design stands in.
-ScratchPlayer::ScratchPlayer(std::shared_ptr<model::StaticData> design)
+ScratchPlayer::ScratchPlayer(std::shared_ptr<model::StaticData> design, Catalogue* catalogue)
     : aside_(std::move(design)), client_(std::make_shared<model::UserData>()) {
     core::Game::services().user = client_;
-    const Value answer = call("info", Value::object(), {});
+    Value answer = call("info", Value::object(), {});
     client_->getResources().update(user());
-    client_->getShop().update(answer[DataName::USER][DataName::SHOP]);
-    client_->getBank().update(answer[DataName::USER]["bank"]);
+    showCatalogue(std::move(answer), catalogue);
     client_->setBankTester(true);
 }
 
+void ScratchPlayer::showCatalogue(Value answer, Catalogue* catalogue) {
+    const Value& shopRows = answer[DataName::USER][DataName::SHOP];
+    const Value& bankRows = answer[DataName::USER]["bank"];
+    const std::shared_ptr<model::StaticData>& design = core::Game::services().staticData;
+    if (catalogue && catalogue->design_ == design && sameInOrder(shopRows, catalogue->shopRows_) &&
+        sameInOrder(bankRows, catalogue->bankRows_)) {
+        client_->getShop() = catalogue->shop_;
+        client_->getBank() = catalogue->bank_;
+        return;
+    }
+    client_->getShop().update(shopRows);
+    client_->getBank().update(bankRows);
+    if (catalogue) {
+        Value* answered = answer.find(DataName::USER);
+        catalogue->design_ = design;
+        catalogue->shopRows_ = answered ? std::move(answered->edit(DataName::SHOP)) : Value();
+        catalogue->bankRows_ = answered ? std::move(answered->edit("bank")) : Value();
+        catalogue->shop_ = client_->getShop();
+        catalogue->bank_ = client_->getBank();
+    }
+}
+
 Value ScratchPlayer::call(std::string_view action, Value get, Value post) {
+    read_.reset();
     const social::Arguments arguments(std::move(get), std::move(post));
     Transaction transaction(file_, arguments, LocalServer::now());
     return ActionHandler::find(action)->request(transaction);
@@ -113,8 +146,15 @@ void ScratchPlayer::give(const model::Item& item, int count) {
         client_->getResources().update(user());
         return;
     }
+    std::optional<Read> read = std::move(read_);
     changeUser([&](Value& user) { user.edit(DataName::ITEMS).set(item.getId(), count); });
     client_->getItems().update(Value::object({{item.getId(), count}}));
+    // The count is kept under the item's id as it is written: held alone under it, it is what a reading finds.
+    const model::Item* energy = items.getEnergy();
+    if (read && read->plainIds && !(energy && energy->getId() == item.getId())) {
+        read->holdings.set(item.getId(), count);
+        read_ = std::move(read);
+    }
 }
 
 void ScratchPlayer::winLevel(int level) {
@@ -122,35 +162,34 @@ void ScratchPlayer::winLevel(int level) {
     client_->getLevels().update(user()[DataName::LEVELS]);
 }
 
-Holdings ScratchPlayer::holdings() const {
+const ScratchPlayer::Read& ScratchPlayer::read() const {
+    const std::int64_t second = LocalServer::now();
+    if (read_ && read_->second == second) {
+        return *read_;
+    }
     const Value& stored = user();
     const Value& items = stored[DataName::ITEMS];
     std::vector<Holdings::Held> held;
     held.reserve(items.size() + 1);
+    bool plainIds = true;
     for (const auto& [id, count] : items) {
         held.push_back({itemIdOf(id), count.toInt64()});
+        plainIds = plainIds && isPlainId(id);
     }
     Holdings holdings(std::move(held));
     if (const model::Item* energy = core::Game::getStaticData().getItems().getEnergy()) {
-        holdings.set(energy->getId(), getEnergy(stored, LocalServer::now()));
+        holdings.set(energy->getId(), getEnergy(stored, second));
     }
-    return holdings;
+    read_ = Read{second, std::move(holdings), plainIds};
+    return *read_;
+}
+
+Holdings ScratchPlayer::holdings() const {
+    return read().holdings;
 }
 
 std::int64_t ScratchPlayer::holding(int id) const {
-    const Value& stored = user();
-    if (const model::Item* energy = core::Game::getStaticData().getItems().getEnergy();
-        energy && energy->getId() == id) {
-        return getEnergy(stored, LocalServer::now());
-    }
-    // Of counts kept under one id, the last one holds, as in `holdings`.
-    std::int64_t held = 0;
-    for (const auto& [key, count] : stored[DataName::ITEMS]) {
-        if (itemIdOf(key) == id) {
-            held = count.toInt64();
-        }
-    }
-    return held;
+    return read().holdings[id];
 }
 
 } // namespace rollgrave::server

@@ -2,11 +2,14 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Value.h"
+#include "model/user/shop/Shop.h"
+#include "model/user/shop/UserBank.h"
 #include "server/state/DataName.h"
 #include "server/state/PlayerFile.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace rollgrave::model {
@@ -49,8 +52,11 @@ private:
 /// of the game, and only one lives at a time (a second one throws, and changes nothing).
 class ScratchPlayer {
 public:
-    /// Registers the player as the first "info" of a new player does, over `design`.
-    explicit ScratchPlayer(std::shared_ptr<model::StaticData> design);
+    class Catalogue;
+
+    /// Registers the player as the first "info" of a new player does, over `design`. With `catalogue`, the client's
+    /// shop and bank are taken from it when they would be built from the same rows, and kept in it otherwise.
+    explicit ScratchPlayer(std::shared_ptr<model::StaticData> design, Catalogue* catalogue = nullptr);
 
     /// The answer of the device's handler of the action, with `get` as its GET arguments and `post` as its body.
     Value call(std::string_view action, Value get, Value post = {});
@@ -62,6 +68,7 @@ public:
     /// Changes the stored player between calls: `change` is given its object.
     template <class Change>
     void changeUser(Change change) {
+        read_.reset();
         change(file_.editData().edit(DataName::USER));
     }
     /// Sets the stored count and the client's, or the bonus energy. The no-ads item is not given: screens of the game
@@ -102,10 +109,39 @@ private:
         static inline bool living = false;
     };
 
+    /// Sets the client's shop and bank from the rows that "info" answered.
+    void showCatalogue(Value answer, Catalogue* catalogue);
+
+    /// The holdings as they were last read, at a second of the clock: they hold while the stored player is as it was
+    /// then, and the clock shows that second, for the energy follows the clock.
+    struct Read {
+        std::int64_t second = 0;
+        Holdings holdings{{}};
+        /// Every count was kept under an id as it is written, so no two under one id, as `give` keeps one.
+        bool plainIds = false;
+    };
+    const Read& read() const;
+
     Alone alone_;
     GameAside aside_;
     std::shared_ptr<model::UserData> client_;
     PlayerFile file_ = PlayerFile::inMemory();
+    mutable std::optional<Read> read_;
+};
+
+/// The client's shop and bank as a scratch player built them from the rows that its "info" answered, for the scratch
+/// players that come after it over the same design. Each is built from its rows and the design alone, so one who is
+/// answered the same rows in the same order takes them as they were built: the rows of a large design are then read
+/// once, and not by each player.
+class ScratchPlayer::Catalogue {
+private:
+    friend class ScratchPlayer;
+
+    std::shared_ptr<const model::StaticData> design_;
+    Value shopRows_;
+    Value bankRows_;
+    model::Shop shop_;
+    model::UserBank bank_;
 };
 
 } // namespace rollgrave::server

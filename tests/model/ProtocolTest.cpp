@@ -2,8 +2,10 @@
 #include "core/settings/Settings.h"
 #include "engine/base/Amf3.h"
 #include "engine/base/Encoding.h"
+#include "engine/base/Json.h"
 #include "model/ModelTest.h"
 #include "model/ports/Analytics.h"
+#include "model/protocol/PurchaseData.h"
 #include "model/protocol/Queries.h"
 #include "support/ExpectedProblems.h"
 
@@ -186,6 +188,22 @@ TEST_F(Protocol, EventListsReachTheAnalytics) {
     AMF::read(parseJson(R"({"af_event": [{"ev_name": "a"}], "fb_event": [{"ev_name": "b", "ev_data": {"x": 1}}],
                             "fb_rating": [{"name": "top", "data": {"cnt": 9}}]})"));
     EXPECT_EQ(analytics->heard, parseJson(R"({"attribution a": {}, "firebase b": {"x": 1}, "top": 9})"));
+}
+
+// A purchase's data reads as JSON reads it, with a whole number that no 64-bit integer holds kept as its digits: a
+// bank position's id, read apart, among them.
+TEST(PurchaseDataTest, ReadsAsJsonWithLongWholeNumbersAsDigits) {
+    for (const std::string_view text :
+         {"0", "7", "11", "123456789012345678", "1234567890123456789", "99999999999999999999", "012", "00", "-5", " 5",
+          "5 ", "5x", "1.5", "", R"({"productId":"bank_11","purchaseState":0})", "[1]", "\"11\""}) {
+        const std::optional<Value> read = model::PurchaseData::parse(text);
+        const std::optional<Value> json = tryParseJson(text, LongWholeNumbers::Digits);
+        ASSERT_EQ(read.has_value(), json.has_value()) << text;
+        if (read) {
+            EXPECT_EQ(read->type(), json->type()) << text;
+            EXPECT_EQ(*read, *json) << text;
+        }
+    }
 }
 
 } // namespace rollgrave::test

@@ -58,5 +58,73 @@ TEST_F(ScratchPlayerTest, BuysOnTheDevicesHandlersOverItsDesignAndLeavesTheGameA
     expectProblems(host, {"AMF ERROR: no_shop_item\n"});
 }
 
+// What the player holds is read again after each change of the stored player, and as the clock refills the energy.
+TEST_F(ScratchPlayerTest, TheHoldingsFollowEveryChangeOfThePlayerAndTheClock) {
+    start();
+    Value other = design;
+    other.edit("shop").set(
+        90,
+        args(
+            {{"id", 90}, {"item", TICKET}, {"cnt", 5}, {"it_in", Value::array({args({{"id", MONEY}, {"cnt", 10}})})}}));
+    server::ScratchPlayer player(std::make_shared<model::StaticData>(other));
+    const model::Item& money = *core::Game::getStaticData().getItems().getById(MONEY);
+    const std::int64_t tickets = player.holding(TICKET);
+    player.give(money, 100);
+    EXPECT_EQ(player.holding(MONEY), 100);
+    player.give(money, 50);
+    EXPECT_EQ(player.holdings()[MONEY], 50);
+    ASSERT_FALSE(player.call("itembuy", args({{"shopid", 90}, {"count", 2}})).has("error"));
+    EXPECT_EQ(player.holdings()[MONEY], 30);
+    EXPECT_EQ(player.holding(TICKET), tickets + 10);
+
+    // A count kept under its id written otherwise is read after the one that `give` sets, and so holds.
+    player.changeUser([](Value& user) { user.edit("items").set("01", 7); });
+    EXPECT_EQ(player.holding(MONEY), 7);
+    player.give(money, 5);
+    EXPECT_EQ(player.holdings()[MONEY], 7);
+
+    player.changeUser([](Value& user) { user.set("energy", now()).set("addenrg", 0); });
+    const std::int64_t empty = player.holding(ENERGY);
+    host.shiftClock(player.user()["tmenrg"].toNumber());
+    EXPECT_EQ(player.holding(ENERGY), empty + 1);
+}
+
+// Players over one design take the client's shop and bank that an earlier one built, but only from the same rows: one
+// answered another bank builds its own, and so does the next one answered the whole bank again.
+TEST_F(ScratchPlayerTest, PlayersOverOneDesignShareTheClientsShopAndBankOnlyForTheSameRows) {
+    start();
+    const auto tables = std::make_shared<model::StaticData>(design);
+    server::ScratchPlayer::Catalogue catalogue;
+    const auto bankIds = [](server::ScratchPlayer& player) {
+        std::vector<std::string> ids;
+        for (const model::UserBankItemPtr& position : player.client().getBank().getAll()) {
+            ids.push_back(position->getId());
+        }
+        return ids;
+    };
+    std::vector<std::string> whole;
+    for (int player = 0; player < 2; ++player) {
+        server::ScratchPlayer buyer(tables, &catalogue);
+        if (player == 0) {
+            whole = bankIds(buyer);
+        }
+        EXPECT_EQ(bankIds(buyer), whole);
+        const model::ShopItemPtr position = buyer.client().getShop().getShopItemById(20);
+        ASSERT_TRUE(position);
+        buyer.give(*position->getPrice().getItem(), position->getPrice().getCount());
+        EXPECT_FALSE(buyer.call("itembuy", args({{"shopid", 20}, {"count", 1}})).has("error")) << player;
+    }
+    ASSERT_GT(whole.size(), 1U);
+
+    Value wholeBank = tables->exchangeBank(Value::object().set("11", tables->getBank()["11"]));
+    {
+        server::ScratchPlayer buyer(tables, &catalogue);
+        EXPECT_EQ(bankIds(buyer), std::vector<std::string>{"11"});
+    }
+    tables->exchangeBank(std::move(wholeBank));
+    server::ScratchPlayer buyer(tables, &catalogue);
+    EXPECT_EQ(bankIds(buyer), whole);
+}
+
 } // namespace
 } // namespace rollgrave::test

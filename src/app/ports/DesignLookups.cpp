@@ -182,9 +182,25 @@ std::string tryPurchase(server::ScratchPlayer& player, const Buyer& buyer, const
     return problemInPurchase(answer, before, player.holdings(), sale, buyer, core::Game::getStaticData().getItems());
 }
 
+/// The purchases of the bank's rows as a bank tester sends them, in the bank's order: each buyer sends the same.
+struct BankPurchase {
+    std::string key;
+    Value post;
+};
+
+std::vector<BankPurchase> bankPurchases(const Value& bank) {
+    std::vector<BankPurchase> purchases;
+    purchases.reserve(bank.size());
+    for (const auto& [key, row] : bank) {
+        purchases.push_back({key, encodeAmf3(Value::object({{"data", key}}))});
+    }
+    return purchases;
+}
+
 /// Buys each row of the shop, the bank and the daily chests once, as the game sends them: the shop window's purchase, a
 /// bank tester's, which the store does not see, and a daily chest opened before it is free again.
-std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buyer, model::StaticData& tables) {
+std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buyer, model::StaticData& tables,
+                                 const std::vector<BankPurchase>& bank) {
     for (const auto& [key, row] : tables.getShop()) {
         // A row that names no item is passed over by the shop.
         if (!row["item"].truthy()) {
@@ -201,12 +217,7 @@ std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buy
     }
     // Walked by its keys, for a subscription's purchase gives the design another bank while it lasts: each row is
     // found again in the whole bank, which is back once the purchase is over.
-    std::vector<std::string> keys;
-    keys.reserve(tables.getBank().size());
-    for (const auto& [key, row] : tables.getBank()) {
-        keys.push_back(key);
-    }
-    for (const std::string& key : keys) {
+    for (const auto& [key, post] : bank) {
         const model::UserBankItemPtr position = player.client().getBank().getById(key);
         const Sale sale{.reward = position ? position->getBuyDrop() : nullptr};
         const std::string problem = tryPurchase(player, buyer, sale, [&] {
@@ -214,7 +225,7 @@ std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buy
             if (position && position->isSubscription()) {
                 alone.emplace(tables, key, tables.getBank()[key]);
             }
-            return player.call("payment", Value::object(), encodeAmf3(Value::object({{"data", key}})));
+            return player.call("payment", Value::object(), post);
         });
         if (!problem.empty()) {
             return fmt::format("bank {}: {}", key, problem);
@@ -277,8 +288,12 @@ std::string DesignLookups::problemInMap() const {
 }
 
 std::string DesignLookups::problemInPurchases() const {
+    // Each buyer starts as a new player over the design, so their clients' shops and banks are mostly built from the
+    // same rows: those are built once.
+    server::ScratchPlayer::Catalogue catalogue;
+    const std::vector<BankPurchase> bank = bankPurchases(tables_->getBank());
     for (const Buyer& buyer : BUYERS) {
-        server::ScratchPlayer player(tables_);
+        server::ScratchPlayer player(tables_, &catalogue);
         {
             const core::CaughtErrors errors;
             buyer.become(player, *tables_);
@@ -286,7 +301,7 @@ std::string DesignLookups::problemInPurchases() const {
                 return fmt::format("the game logs an error as it makes {}: {}", buyer.who, errors.first());
             }
         }
-        if (std::string problem = problemInPurchasesBy(player, buyer, *tables_); !problem.empty()) {
+        if (std::string problem = problemInPurchasesBy(player, buyer, *tables_, bank); !problem.empty()) {
             return fmt::format("{}, for {}", problem, buyer.who);
         }
     }

@@ -3,6 +3,8 @@
 #include "engine/base/Json.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace rollgrave::model::PurchaseData {
@@ -64,6 +66,17 @@ std::string identityIn(const Value& data, LongWholeNumbers numbers) {
 } // namespace
 
 std::optional<Value> parse(std::string_view text) {
+    // A bank tester's purchase is the id of its position: a short whole number, read here as the parser reads it.
+    constexpr std::size_t SHORT_NUMBER = 18;
+    const bool shortNumber = !text.empty() && text.size() <= SHORT_NUMBER && (text[0] != '0' || text.size() == 1) &&
+                             std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
+    if (shortNumber) {
+        std::int64_t number = 0;
+        for (const char digit : text) {
+            number = number * 10 + (digit - '0');
+        }
+        return Value(number);
+    }
     return tryParseJson(text, LongWholeNumbers::Digits);
 }
 

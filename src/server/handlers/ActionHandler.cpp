@@ -75,8 +75,7 @@ Refusal pay(Transaction& action, const model::ItemCount& price, int times) {
     if (!looksAffordable || getOwnedCount(action, price.getItem()) < total) {
         return notEnough(price.getItem());
     }
-    removeItem(action, price.getItem(), total);
-    infoItem(action, price.getItem());
+    giveItem(action, price.getItem(), -total);
     return std::nullopt;
 }
 

@@ -33,13 +33,16 @@ Value buyPosition(Transaction& action, int count, std::optional<int> useCount) {
         return *refusal;
     }
     const model::Item* item = position->getItem();
-    addItem(action, item, std::int64_t{position->getBuyCount()} * count);
-    if (useCount) {
-        if (*useCount > getOwnedCount(action, item)) {
-            return notEnough(item);
-        }
-        removeItem(action, item, *useCount);
+    const std::int64_t bought = std::int64_t{position->getBuyCount()} * count;
+    if (!useCount) {
+        giveItem(action, item, bought);
+        return action.commit();
     }
+    addItem(action, item, bought);
+    if (*useCount > getOwnedCount(action, item)) {
+        return notEnough(item);
+    }
+    removeItem(action, item, *useCount);
     infoItem(action, item);
     return action.commit();
 }

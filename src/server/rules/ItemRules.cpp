@@ -10,6 +10,16 @@ bool isEnergy(const model::Item* item) {
     return item && item == design().getItems().getEnergy();
 }
 
+/// Adds to the stored count of an item that is not the energy, and gives the count that it leaves.
+int addCount(Transaction& action, const model::Item& item, std::int64_t count) {
+    Value& stored = action.state().getItems().edit(item.getId());
+    const int before = model::clampCount(stored.toInt64());
+    const int after = model::clampCount(before + count);
+    stored = after;
+    action.noteChange(item.getId(), after - before);
+    return after;
+}
+
 } // namespace
 
 int getItemCount(const Transaction& action, const model::Item* item) {
@@ -21,15 +31,14 @@ int getOwnedCount(const Transaction& action, const model::Item* item) {
 }
 
 void addItem(Transaction& action, const model::Item* item, std::int64_t count) {
-    if (isEnergy(item) && count < 0) {
+    if (!isEnergy(item)) {
+        if (item) {
+            addCount(action, *item, count);
+        }
+    } else if (count < 0) {
         delenergy(action, model::clampCount(-count));
-    } else if (isEnergy(item)) {
+    } else {
         addenergy(action, model::clampCount(count));
-    } else if (item) {
-        const int before = getItemCount(action, item);
-        const int after = model::clampCount(before + count);
-        action.state().getItems().set(item->getId(), after);
-        action.noteChange(item->getId(), after - before);
     }
 }
 
@@ -46,6 +55,10 @@ void infoItem(Transaction& action, const model::Item* item) {
 }
 
 void giveItem(Transaction& action, const model::Item* item, std::int64_t count) {
+    if (item && !isEnergy(item)) {
+        action.answer().getItems().set(item->getId(), addCount(action, *item, count));
+        return;
+    }
     addItem(action, item, count);
     infoItem(action, item);
 }

@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "model/controllers/SaveWarning.h"
 #include "server/state/DataName.h"
+#include "server/state/SameInOrder.h"
 
 #include <utility>
 
@@ -14,18 +15,21 @@ namespace {
 /// Makes `target` a deep copy of `source`. Its containers are kept, and copied into member by member, while their
 /// members have the keys of the source's in the same order; the first that differs is replaced by a copy.
 void copyInto(Value& target, const Value& source) {
-    // Most members are as they were, and are left so. A number with a point is copied all the same: -0 equals 0.
-    if (!source.isContainer() && target.type() == source.type() && source.type() != Value::Type::Double &&
-        target == source) {
+    const Value::Type type = source.type();
+    if (type != Value::Type::Object && type != Value::Type::Array) {
+        // Most members are as they were, and are left so. A number with a point is copied all the same: -0 equals 0.
+        if (target.type() != type || type == Value::Type::Double || !sameScalar(target, source)) {
+            target = source;
+        }
         return;
     }
-    if (!source.isContainer() || target.type() != source.type() || target.size() != source.size()) {
+    if (target.type() != type || target.size() != source.size()) {
         target = source;
         return;
     }
     auto into = target.begin();
     for (const Value::Entry& entry : source) {
-        if (into->key != entry.key) {
+        if (!sameText(into->key, entry.key)) {
             target = source;
             return;
         }

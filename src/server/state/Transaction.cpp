@@ -19,8 +19,9 @@ int Transaction::intParam(std::string_view name) const {
 }
 
 void Transaction::setAndReport(std::string_view field, const Value& value) {
-    state_.getUser().set(field, value);
-    report(field);
+    Value& stored = state_.getUser().edit(field);
+    stored = value;
+    answer_.getUser().set(field, stored);
 }
 
 void Transaction::report(std::string_view field) {
