@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/log/Redactor.h"
 #include "engine/base/Amf3.h"
+#include "engine/base/KeyText.h"
 #include "engine/runtime/Runtime.h"
 #include "server/remote/LogFrames.h"
 
@@ -39,7 +40,7 @@ public:
             placed_.resize(depth + 1);
         }
         std::vector<Judged>& names = placed_[depth];
-        if (place < names.size() && same(names[place].name, name)) {
+        if (place < names.size() && keytext::same(names[place].name, name)) {
             return names[place].credential;
         }
         const Judged judged{name, core::isCredentialName(name)};
@@ -52,19 +53,6 @@ public:
     }
 
 private:
-    /// Names are short, and most are the one compared with: a call to compare them would cost more than comparing.
-    static bool same(std::string_view one, std::string_view other) {
-        if (one.size() != other.size()) {
-            return false;
-        }
-        for (std::size_t at = 0; at < one.size(); ++at) {
-            if (one[at] != other[at]) {
-                return false;
-            }
-        }
-        return true;
-    }
-
     struct Judged {
         std::string_view name;
         bool credential = false;

@@ -2,6 +2,7 @@
 
 #include "core/log/Log.h"
 #include "core/util/Utils.h"
+#include "engine/base/KeyText.h"
 #include "engine/runtime/Runtime.h"
 #include "model/controllers/SaveWarning.h"
 #include "server/state/DataName.h"
@@ -29,7 +30,7 @@ void copyInto(Value& target, const Value& source) {
     }
     auto into = target.begin();
     for (const Value::Entry& entry : source) {
-        if (!sameText(into->key, entry.key)) {
+        if (!keytext::same(into->key, entry.key)) {
             target = source;
             return;
         }

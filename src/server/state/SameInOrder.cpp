@@ -1,5 +1,7 @@
 #include "server/state/SameInOrder.h"
 
+#include "engine/base/KeyText.h"
+
 #include <cmath>
 
 namespace rollgrave::server {
@@ -10,7 +12,7 @@ bool sameScalar(const Value& left, const Value& right) {
     case Value::Type::Null: return true;
     case Value::Type::Bool: return left.truthy() == right.truthy();
     case Value::Type::Int: return left.toInt64() == right.toInt64();
-    case Value::Type::Text: return sameText(left.textView(), right.textView());
+    case Value::Type::Text: return keytext::same(left.textView(), right.textView());
     default: return left == right;
     }
 }
@@ -31,7 +33,7 @@ bool sameInOrder(const Value& left, const Value& right) {
     }
     auto entry = left.begin();
     for (const Value::Entry& other : right) {
-        if (!sameText(entry->key, other.key) || !sameInOrder(entry->value, other.value)) {
+        if (!keytext::same(entry->key, other.key) || !sameInOrder(entry->value, other.value)) {
             return false;
         }
         ++entry;

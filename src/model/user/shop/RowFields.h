@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/KeyText.h"
 #include "engine/base/Value.h"
 
 #include <array>
@@ -26,7 +27,7 @@ public:
         for (const auto& [key, member] : row) {
             for (std::size_t tried = 0; tried < N; ++tried) {
                 const std::size_t field = (next + tried) % N;
-                if (same(key, names[field])) {
+                if (keytext::same(key, names[field])) {
                     fields_[field] = &member;
                     next = field + 1;
                     --left;
@@ -42,19 +43,6 @@ public:
     const Value& operator[](Field field) const { return *fields_[static_cast<std::size_t>(field)]; }
 
 private:
-    /// Names are short: a loop beats a call of the library's comparison.
-    static bool same(std::string_view key, std::string_view name) {
-        if (key.size() != name.size()) {
-            return false;
-        }
-        for (std::size_t at = 0; at < key.size(); ++at) {
-            if (key[at] != name[at]) {
-                return false;
-            }
-        }
-        return true;
-    }
-
     static const Value& none() {
         static const Value UNDEFINED;
         return UNDEFINED;
