@@ -17,6 +17,8 @@ Items::Items(const Value& table) {
         byId_[item.getId()] = &item;
         lastByModelId_[item.getModelId()] = &item;
     }
+    energy_ = special(ItemModel::ENERGY);
+    noAds_ = special("item_no_ads");
 }
 
 const Item* Items::getById(int id) const {

@@ -22,10 +22,10 @@ public:
     std::optional<ItemCount> makeCount(const Value& id, const Value& count) const;
 
     const Item* getMoneyItem() const { return special(ItemModel::MONEY); }
-    const Item* getEnergy() const { return special(ItemModel::ENERGY); }
+    const Item* getEnergy() const { return energy_; }
     const Item* getTicket() const { return special(ItemModel::TICKET); }
     const Item* getKey() const { return special(ItemModel::KEY); }
-    const Item* getNoAdItem() const { return special("item_no_ads"); }
+    const Item* getNoAdItem() const { return noAds_; }
     const Item* getAim() const { return special("item_aim"); }
     const Item* getBoostDecCounter() const { return special("boost_dec_counter"); }
     const Item* getBoostAddBalls() const { return special("boost_add_balls"); }
@@ -57,6 +57,9 @@ private:
 
     std::unordered_map<int, const Item*> byId_;
     std::map<std::string_view, const Item*> lastByModelId_;
+    /// Asked of at each purchase and each reading of the player's counts.
+    const Item* energy_ = nullptr;
+    const Item* noAds_ = nullptr;
 };
 
 } // namespace rollgrave::model
