@@ -9,7 +9,17 @@
 namespace rollgrave::test {
 namespace {
 
-struct ScratchPlayerTest : ServerTest {};
+struct ScratchPlayerTest : ServerTest {
+    /// The design with shop row 90, five tickets for ten coins.
+    Value withTicketsForCoins() const {
+        Value other = design;
+        other.edit("shop").set(90, args({{"id", 90},
+                                         {"item", TICKET},
+                                         {"cnt", 5},
+                                         {"it_in", Value::array({args({{"id", MONEY}, {"cnt", 10}})})}}));
+        return other;
+    }
+};
 
 TEST_F(ScratchPlayerTest, BuysOnTheDevicesHandlersOverItsDesignAndLeavesTheGameAsItWas) {
     start();
@@ -23,11 +33,7 @@ TEST_F(ScratchPlayerTest, BuysOnTheDevicesHandlersOverItsDesignAndLeavesTheGameA
         scope.listen(core::Game::getInstance(), event, [&told] { ++told; });
     }
 
-    Value other = design;
-    other.edit("shop").set(
-        90,
-        args(
-            {{"id", 90}, {"item", TICKET}, {"cnt", 5}, {"it_in", Value::array({args({{"id", MONEY}, {"cnt", 10}})})}}));
+    const Value other = withTicketsForCoins();
     {
         server::ScratchPlayer player(std::make_shared<model::StaticData>(other));
         EXPECT_NE(&core::Game::getStaticData(), gameDesign);
@@ -61,11 +67,7 @@ TEST_F(ScratchPlayerTest, BuysOnTheDevicesHandlersOverItsDesignAndLeavesTheGameA
 // What the player holds is read again after each change of the stored player, and as the clock refills the energy.
 TEST_F(ScratchPlayerTest, TheHoldingsFollowEveryChangeOfThePlayerAndTheClock) {
     start();
-    Value other = design;
-    other.edit("shop").set(
-        90,
-        args(
-            {{"id", 90}, {"item", TICKET}, {"cnt", 5}, {"it_in", Value::array({args({{"id", MONEY}, {"cnt", 10}})})}}));
+    const Value other = withTicketsForCoins();
     server::ScratchPlayer player(std::make_shared<model::StaticData>(other));
     const model::Item& money = *core::Game::getStaticData().getItems().getById(MONEY);
     const std::int64_t tickets = player.holding(TICKET);
