@@ -142,12 +142,12 @@ void ScratchPlayer::give(const model::Item& item, int count) {
     }
     // Energy is kept apart from the counts, and the client never holds it as one.
     if (&item == items.getEnergy()) {
-        changeUser([&](Value& user) { user.set("addenrg", count); });
+        changeUserMember("addenrg", [count](Value& bonus) { bonus = count; });
         client_->getResources().update(user());
         return;
     }
     std::optional<Read> read = std::move(read_);
-    changeUser([&](Value& user) { user.edit(DataName::ITEMS).set(item.getId(), count); });
+    changeUserMember(DataName::ITEMS, [&](Value& counts) { counts.set(item.getId(), count); });
     client_->getItems().update(Value::object({{item.getId(), count}}));
     // The count is kept under the item's id as it is written: held alone under it, it is what a reading finds.
     const model::Item* energy = items.getEnergy();
@@ -158,7 +158,7 @@ void ScratchPlayer::give(const model::Item& item, int count) {
 }
 
 void ScratchPlayer::winLevel(int level) {
-    changeUser([level](Value& user) { user.edit(DataName::LEVELS).set(level, 1); });
+    changeUserMember(DataName::LEVELS, [level](Value& levels) { levels.set(level, 1); });
     client_->getLevels().update(user()[DataName::LEVELS]);
 }
 

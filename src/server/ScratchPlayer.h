@@ -71,6 +71,13 @@ public:
         read_.reset();
         change(file_.editData().edit(DataName::USER));
     }
+    /// Changes one member of the stored player between calls: `change` is given it, undefined when missing. The next
+    /// call's copy of the player then copies that member alone of those that are as they were.
+    template <class Change>
+    void changeUserMember(std::string_view key, Change change) {
+        read_.reset();
+        change(file_.editUserMember(key));
+    }
     /// Sets the stored count and the client's, or the bonus energy. The no-ads item is not given: screens of the game
     /// follow its count.
     void give(const model::Item& item, int count);

@@ -3,7 +3,10 @@
 #include "engine/base/Amf3.h"
 #include "server/ServerTest.h"
 #include "server/state/PlayerRecord.h"
+#include "server/state/Transaction.h"
 #include "support/ExpectedProblems.h"
+
+#include <utility>
 
 namespace rollgrave::test {
 namespace {
@@ -209,6 +212,63 @@ TEST(PlayerFileCopyTest, AnActionsCopyIsTheStateWhateverItIsMadeIn) {
         EXPECT_EQ(encodeAmf3(file.data()), encodeAmf3(now)) << replaced;
         EXPECT_EQ(encodeAmf3(file.copyOfData()), encodeAmf3(now)) << replaced;
     }
+}
+
+// An action's copy copies only what the changes since the copy before it may have touched: whatever the changes were,
+// and however the actions overlapped, each copy is the state as it stands.
+TEST(PlayerFileCopyTest, EachCopyIsTheStateAfterEveryKindOfChange) {
+    server::PlayerFile file = server::PlayerFile::inMemory();
+    file.setData(Value::object({{"user", Value::object({{"items", Value::object({{1, 5}})},
+                                                        {"shop", Value::array({1})},
+                                                        {"chests", Value::object({{"it_0", "1:20"}})},
+                                                        {"regtm", 7}})}}));
+    const social::Arguments arguments;
+    int step = 0;
+    // Each action checks its copy against the state that it was made from.
+    const auto act = [&](const auto& change, bool commits = true) {
+        server::Transaction action(file, arguments, 1);
+        EXPECT_EQ(encodeAmf3(std::as_const(action.state()).root()), encodeAmf3(file.data())) << "before step " << step;
+        change(action);
+        if (commits) {
+            action.commit();
+        }
+        ++step;
+    };
+    using Action = server::Transaction;
+    act([](Action& action) { action.state().getItems().set(1, 6); });
+    act([](Action& action) { action.setAndReport("name", "a player"); });
+    act([](Action& action) { action.state().getChests().edit("it_0") = "1:30"; });
+    file.editUserMember("items").set(2, 1);
+    // Taken out and made again, as the last member.
+    act([](Action& action) {
+        action.state().forgetCopiesOfTheDesign();
+        action.state().getShop().push(2);
+    });
+    act([](Action& action) { action.state().getUser().set("regtm", 8); });
+    act([](Action& action) { action.state().getItems().set(3, 1); });
+    file.editData().edit("user").set("regtm", 9);
+    act([](Action& action) { action.setAndReport("regtm", 10); });
+    act([](Action& action) { action.state().getItems().set(1, 0); }, false);
+    act([](Action& action) {
+        action.setAndReport("name", "another");
+        action.commitForThisRunAndGoOn();
+        action.state().getItems().set(1, 1);
+    });
+    // Two made from one state: what the first one committed is lost to the second's state, which holds neither
+    // change of the first.
+    {
+        server::Transaction first(file, arguments, 1);
+        server::Transaction second(file, arguments, 1);
+        first.state().getItems().set(1, 2);
+        first.state().getChests().edit("it_0") = "1:40";
+        first.commit();
+        second.setAndReport("name", "second");
+        second.commit();
+    }
+    act([](Action& action) { action.state().getItems().set(1, 3); });
+    act([](Action&) {});
+    EXPECT_EQ(file.data()["user"]["chests"]["it_0"], "1:30");
+    EXPECT_EQ(file.data()["user"]["name"], "second");
 }
 
 } // namespace

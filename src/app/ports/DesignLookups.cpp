@@ -11,6 +11,7 @@
 #include "server/LocalServer.h"
 #include "server/ScratchPlayer.h"
 #include "server/rules/ChestRules.h"
+#include "server/state/DataName.h"
 #include "server/state/Transaction.h"
 
 #include <cstdint>
@@ -235,10 +236,8 @@ std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buy
         const model::DailyChest* chest = tables.getDailyChests().getChestById(id);
         // Free again only a day from now, so that no tick of the clock lets the purchase go without its price.
         const std::string key = fmt::format("chest{}", id);
-        player.changeUser([&](Value& user) {
-            user.edit("daily_chests")
-                .edit(key)
-                .set("tm", server::LocalServer::now() + server::Transaction::SECONDS_PER_DAY);
+        player.changeUserMember(server::DataName::DAILY_CHESTS, [&](Value& chests) {
+            chests.edit(key).set("tm", server::LocalServer::now() + server::Transaction::SECONDS_PER_DAY);
         });
         const Sale sale = chest ? Sale{&chest->getPrice(), chest->getDrop()} : Sale();
         Value answer;

@@ -829,4 +829,64 @@ std::ostream& operator<<(std::ostream& stream, const Value& value) {
     return stream << (value.isUndefined() ? value.toText() : toJson(value));
 }
 
+void Value::copyInPlace(const Value& source) {
+    const std::size_t kind = source.data_.index();
+    if (data_.index() != kind) {
+        *this = source;
+        return;
+    }
+    switch (static_cast<Type>(kind)) {
+    case Type::Undefined:
+    case Type::Null: return;
+    // Numbers with a point are copied as they are, whatever they equal: -0 equals 0, and NaN nothing.
+    case Type::Bool: *std::get_if<bool>(&data_) = *std::get_if<bool>(&source.data_); return;
+    case Type::Int: *std::get_if<std::int64_t>(&data_) = *std::get_if<std::int64_t>(&source.data_); return;
+    case Type::Double: *std::get_if<double>(&data_) = *std::get_if<double>(&source.data_); return;
+    case Type::Date: *std::get_if<Date>(&data_) = *std::get_if<Date>(&source.data_); return;
+    case Type::Text: {
+        std::string& text = *std::get_if<std::string>(&data_);
+        const std::string& other = *std::get_if<std::string>(&source.data_);
+        // Assigned only when it differs, into the room that it has.
+        if (!keytext::same(text, other)) {
+            text = other;
+        }
+        return;
+    }
+    case Type::Bytes: {
+        Bytes& bytes = *std::get_if<Bytes>(&data_);
+        const Bytes& other = *std::get_if<Bytes>(&source.data_);
+        if (bytes != other) {
+            bytes = other;
+        }
+        return;
+    }
+    case Type::Object:
+    case Type::Array: break;
+    }
+    Members& mine = *members();
+    const Members& theirs = *source.members();
+    if (mine.size() != theirs.size()) {
+        *this = source;
+        return;
+    }
+    constexpr auto INT_SLOT = static_cast<std::size_t>(Type::Int);
+    Iterator into = mine.begin();
+    for (const Entry& entry : theirs) {
+        if (!keytext::same(into->key, entry.key)) {
+            *this = source;
+            return;
+        }
+        // The entries are this container's own, walked as constants: a member copied into leaves them as they are.
+        Value& member = const_cast<Value&>(into->value);
+        const Value& other = entry.value;
+        // Most members are counts and times, copied without a call.
+        if (member.data_.index() == INT_SLOT && other.data_.index() == INT_SLOT) {
+            *std::get_if<std::int64_t>(&member.data_) = *std::get_if<std::int64_t>(&other.data_);
+        } else {
+            member.copyInPlace(other);
+        }
+        ++into;
+    }
+}
+
 } // namespace rollgrave::inline engine

@@ -182,6 +182,13 @@ private:
     Members& becomeContainer(Type type);
 
     Data data_;
+
+public:
+    /// Makes this a deep copy of `source` in the storage that it holds. A container whose members have the keys of the
+    /// source's, in the same order, is kept with its entries, and each of them is copied into in turn; the first one
+    /// that differs has the container replaced by a copy. Where the two mostly agree this costs one walk of both, and
+    /// none of the allocations of a copy.
+    void copyInPlace(const Value& source);
 };
 
 struct Value::Entry {

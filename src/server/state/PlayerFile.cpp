@@ -6,37 +6,32 @@
 #include "engine/runtime/Runtime.h"
 #include "model/controllers/SaveWarning.h"
 #include "server/state/DataName.h"
-#include "server/state/SameInOrder.h"
 
 #include <utility>
 
 namespace rollgrave::server {
 namespace {
 
-/// Makes `target` a deep copy of `source`. Its containers are kept, and copied into member by member, while their
-/// members have the keys of the source's in the same order; the first that differs is replaced by a copy.
-void copyInto(Value& target, const Value& source) {
-    const Value::Type type = source.type();
-    if (type != Value::Type::Object && type != Value::Type::Array) {
-        // Most members are as they were, and are left so. A number with a point is copied all the same: -0 equals 0.
-        if (target.type() != type || type == Value::Type::Double || !sameScalar(target, source)) {
-            target = source;
-        }
+/// Makes `copy` a deep copy of `state`, which it was but for what `differs` names.
+void bringUpToDate(Value& copy, const Value& state, const PlayerRecord::Changed& differs) {
+    Value* user = differs.anything() ? nullptr : copy.find(DataName::USER);
+    const Value& now = state[DataName::USER];
+    if (!user || copy.size() != state.size() || user->type() != now.type() || user->size() != now.size()) {
+        copy.copyInPlace(state);
         return;
     }
-    if (target.type() != type || target.size() != source.size()) {
-        target = source;
-        return;
-    }
-    auto into = target.begin();
-    for (const Value::Entry& entry : source) {
+    // The rest of the state is as it was, and so is "user" but for the members named: those alone are copied. Their
+    // names are where they were unless some were added or taken out, which the first name that differs shows.
+    auto into = user->begin();
+    for (const Value::Entry& entry : now) {
         if (!keytext::same(into->key, entry.key)) {
-            target = source;
+            user->copyInPlace(now);
             return;
         }
-        // The entries are the target's own: it is only walked as a constant. Changing a member's value leaves the
-        // entries, and so the walk, as they are.
-        copyInto(const_cast<Value&>(into->value), entry.value);
+        if (differs.names(entry.key)) {
+            // The entries are the copy's own: it is only walked as a constant.
+            const_cast<Value&>(into->value).copyInPlace(entry.value);
+        }
         ++into;
     }
 }
@@ -57,16 +52,36 @@ PlayerFile::PlayerFile() {
 
 Value PlayerFile::copyOfData() {
     Value copy = std::exchange(spare_, Value());
-    copyInto(copy, data_);
+    bringUpToDate(copy, data_, spareDiffers_);
+    spareDiffers_ = PlayerRecord::Changed::everything();
     return copy;
 }
 
 void PlayerFile::setData(Value data) {
+    setData(std::move(data), version_, PlayerRecord::Changed::everything());
+}
+
+void PlayerFile::setData(Value data, std::uint64_t madeAt, const PlayerRecord::Changed& changed) {
+    const bool fromThisState = madeAt == version_;
+    ++version_;
     Value replaced = std::exchange(data_, std::move(data));
     // One that held more than the new state, such as copies of the design, would be of no use to the next copy.
     if (replaced[DataName::USER].size() == data_[DataName::USER].size()) {
         spare_ = std::move(replaced);
+        spareDiffers_ = fromThisState ? changed : PlayerRecord::Changed::everything();
+    } else {
+        spareDiffers_ = PlayerRecord::Changed::everything();
     }
+}
+
+Value& PlayerFile::editUserMember(std::string_view key) {
+    Value* user = data_.isObject() ? data_.find(DataName::USER) : nullptr;
+    if (!user || !user->isContainer()) {
+        return editData().edit(DataName::USER).edit(key);
+    }
+    ++version_;
+    spareDiffers_.add(key);
+    return user->edit(key);
 }
 
 PlayerFile PlayerFile::inMemory() {

@@ -1,5 +1,6 @@
 #include "server/state/PlayerRecord.h"
 
+#include "engine/base/KeyText.h"
 #include "server/state/DataName.h"
 
 #include <algorithm>
@@ -28,7 +29,38 @@ Value newDailyChests() {
 
 } // namespace
 
+PlayerRecord::Changed PlayerRecord::Changed::everything() {
+    Changed changed;
+    changed.addEverything();
+    return changed;
+}
+
+bool PlayerRecord::Changed::names(std::string_view member) const {
+    for (std::size_t at = 0; at < used_; at += 1 + static_cast<unsigned char>(names_[at])) {
+        const auto size = static_cast<unsigned char>(names_[at]);
+        if (size == member.size() && keytext::same(&names_[at + 1], member.data(), size)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlayerRecord::Changed::add(std::string_view member) {
+    if (anything_ || names(member)) {
+        return;
+    }
+    // More than there is room for is counted as anything.
+    if (member.size() + 1 > names_.size() - used_) {
+        anything_ = true;
+        return;
+    }
+    names_[used_] = static_cast<char>(member.size());
+    std::ranges::copy(member, names_.begin() + used_ + 1);
+    used_ = static_cast<std::uint8_t>(used_ + 1 + member.size());
+}
+
 Value& PlayerRecord::getUser() {
+    changed_.addEverything();
     return containerIn(root_, DataName::USER, newObject);
 }
 
@@ -37,17 +69,34 @@ Value& PlayerRecord::getDailyChests() {
 }
 
 Value& PlayerRecord::getDrop() {
+    changed_.addEverything();
     return containerIn(root_, DataName::DROP, newObject);
 }
 
+Value& PlayerRecord::editUserMember(std::string_view key) {
+    changed_.add(key);
+    return userForChanging().edit(key);
+}
+
 Value& PlayerRecord::container(std::string_view key, Value (*empty)()) {
-    return containerIn(getUser(), key, empty);
+    changed_.add(key);
+    return containerIn(userForChanging(), key, empty);
+}
+
+Value& PlayerRecord::userForChanging() {
+    // Making the record or its "user" changes more than a member.
+    if (Value* user = root_.isObject() ? root_.find(DataName::USER) : nullptr; user && user->isContainer()) {
+        return *user;
+    }
+    return getUser();
 }
 
 void PlayerRecord::forgetCopiesOfTheDesign() {
     if (Value* user = root_.find(DataName::USER)) {
         for (const std::string_view copy : COPIES_OF_THE_DESIGN) {
-            user->erase(copy);
+            if (user->erase(copy)) {
+                changed_.add(copy);
+            }
         }
     }
 }

@@ -3,15 +3,47 @@
 #include "engine/base/Value.h"
 #include "server/state/DataName.h"
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
 namespace rollgrave::server {
 
 /// A tree in the layout of "user_data.amf": the stored state, or an answer, whose "user" has the same shape.
 /// Each accessor makes its container when it is missing.
 class PlayerRecord {
 public:
-    explicit PlayerRecord(Value root = Value::object()) : root_(std::move(root)) {}
+    /// What of the record was given out for changing since it was made: some members of "user", or anything. What was
+    /// never given out is as it was made.
+    class Changed {
+    public:
+        static Changed everything();
 
-    Value& root() { return root_; }
+        bool anything() const { return anything_; }
+        bool names(std::string_view member) const;
+        /// Also names `member` of "user".
+        void add(std::string_view member);
+        void addEverything() { anything_ = true; }
+
+    private:
+        /// The names side by side, each after its length: an action changes few members, and this is made for each.
+        std::array<char, 95> names_{};
+        std::uint8_t used_ = 0;
+        bool anything_ = false;
+    };
+
+    explicit PlayerRecord(Value root = Value::object()) : root_(std::move(root)) {}
+    /// Replaced whole, a record would forget what was given out of it.
+    PlayerRecord& operator=(const PlayerRecord&) = delete;
+
+    Value& root() {
+        changed_.addEverything();
+        return root_;
+    }
+    const Value& root() const { return root_; }
+    /// The tree, which the record then no longer holds.
+    Value take() { return std::exchange(root_, Value()); }
     /// For reading without making anything.
     const Value& user() const { return root_[DataName::USER]; }
 
@@ -28,6 +60,9 @@ public:
     Value& getDailyChests();
     /// What an answer granted. It stands beside "user", not in it.
     Value& getDrop();
+    /// The member of "user" for changing it, added as undefined when missing.
+    Value& editUserMember(std::string_view key);
+    const Changed& changed() const { return changed_; }
 
     /// Takes out of "user" what "info" and a subscription copy of the design's shop and bank for the client. They
     /// are answered, never stored: every "info" makes them again, the server reads none of them as it sells, and
@@ -42,8 +77,11 @@ private:
     static Value newArray() { return Value::array(); }
     /// `empty` makes the container when there is none: most calls find it.
     Value& container(std::string_view key, Value (*empty)());
+    /// "user" for changing the members that the caller notes.
+    Value& userForChanging();
 
     Value root_;
+    Changed changed_;
 };
 
 } // namespace rollgrave::server

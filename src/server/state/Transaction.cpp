@@ -11,7 +11,7 @@
 namespace rollgrave::server {
 
 Transaction::Transaction(PlayerFile& file, const social::Arguments& arguments, std::int64_t now)
-    : file_(file), arguments_(arguments), now_(now), state_(file.copyOfData()) {}
+    : file_(file), arguments_(arguments), now_(now), state_(file.copyOfData()), madeAt_(file.version()) {}
 
 int Transaction::intParam(std::string_view name) const {
     using Limits = std::numeric_limits<int>;
@@ -19,7 +19,7 @@ int Transaction::intParam(std::string_view name) const {
 }
 
 void Transaction::setAndReport(std::string_view field, const Value& value) {
-    Value& stored = state_.getUser().edit(field);
+    Value& stored = state_.editUserMember(field);
     stored = value;
     answer_.getUser().set(field, stored);
 }
@@ -46,17 +46,17 @@ Value Transaction::commit() {
 }
 
 Value Transaction::commitForThisRun() {
-    file_.write(state_.root());
+    file_.write(std::as_const(state_).root());
     return adopt(Ending::Ends);
 }
 
 void Transaction::commitForThisRunAndGoOn() {
-    file_.write(state_.root());
+    file_.write(std::as_const(state_).root());
     adopt(Ending::GoesOn);
 }
 
 std::optional<Value> Transaction::commitDurably() {
-    if (!file_.write(state_.root())) {
+    if (!file_.write(std::as_const(state_).root())) {
         return std::nullopt;
     }
     return adopt(Ending::Ends);
@@ -72,13 +72,15 @@ Value Transaction::adopt(Ending ending) {
     }
     answer_.root().set("tm", now_);
     if (ending == Ending::GoesOn) {
-        file_.setData(state_.root());
+        file_.setData(std::as_const(state_).root(), madeAt_, state_.changed());
+        // What changes from here on is what the copy is from the state set now, and is noted with what changed before.
+        madeAt_ = file_.version();
         return answer_.root();
     }
     // The player's state holds the design's bank and shop, so it is handed over rather than copied. Nothing reads
     // either once the transaction has ended.
-    file_.setData(std::exchange(state_.root(), Value()));
-    return std::exchange(answer_.root(), Value());
+    file_.setData(state_.take(), madeAt_, state_.changed());
+    return answer_.take();
 }
 
 } // namespace rollgrave::server

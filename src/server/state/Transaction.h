@@ -67,6 +67,8 @@ private:
     const social::Arguments& arguments_;
     std::int64_t now_;
     PlayerRecord state_;
+    /// The version of the stored state that `state_` was a copy of, or was last committed as.
+    std::uint64_t madeAt_;
     PlayerRecord answer_;
     /// Made at the first change.
     Value changedItems_;

@@ -1,5 +1,6 @@
 #include "engine/base/Value.h"
 
+#include "engine/base/Amf3.h"
 #include "engine/base/Json.h"
 
 #include <algorithm>
@@ -144,6 +145,58 @@ TEST(Value, HeldMembersOutliveTheComingAndGoingOfOthers) {
             EXPECT_EQ(value->find(key), member);
             EXPECT_EQ(*member, Value::object({{"i", i}, {"text", std::string(40, 'a' + i % 26)}}));
         }
+    }
+}
+
+/// A copy made in another tree's storage is the source, byte for byte in every kind, whatever that tree held; the
+/// containers that agree with the source's keys stay where they were.
+TEST(Value, CopiesInPlaceWhateverTheTargetHeld) {
+    const Value source = Value::object(
+        {{"counts", Value::array().set(1, 5).set(7, 2)},
+         {"text", "a text as long as two words of it, and then some"},
+         {"kinds", Value::array({nullptr, Value(), true, -0.0, std::nan("7"), Date{-0.0}, Bytes{1, 2, 3}})},
+         {"deep", Value::object({{"a", Value::object({{"b", Value::array({1, 2})}})}})}});
+    const struct {
+        const char* held;
+        Value target;
+    } cases[] = {
+        {"nothing", Value()},
+        {"the source", source},
+        {"other values of the same kinds",
+         Value::object({{"counts", Value::array().set(1, 6).set(7, 2)},
+                        {"text", "a text as long as two words of it, and then somE"},
+                        {"kinds", Value::array({nullptr, Value(), false, 0.0, 1.0, Date{0}, Bytes{1, 2, 4}})},
+                        {"deep", Value::object({{"a", Value::object({{"b", Value::array({1, 3})}})}})}})},
+        {"other kinds", Value::object({{"counts", Value::object().set(1, 5).set(7, 2)},
+                                       {"text", 3},
+                                       {"kinds", Value::array({Value(), nullptr, 1, 0, "nan", 0.0, "\x01"})},
+                                       {"deep", Value::object({{"a", Value::array({Value::object()})}})}})},
+        {"other keys, and the keys in another order",
+         Value::object({{"counts", Value::array().set(7, 2).set(2, 5)},
+                        {"kinds", Value::array({nullptr})},
+                        {"text", "x"},
+                        {"deep", Value::object({{"b", Value::object({{"a", Value::array({1, 2})}})}})}})},
+        // An index added between others waits apart from them until the container is walked.
+        {"indices added out of order", Value::object({{"counts", Value::array().set(7, 0).set(1, 0)},
+                                                      {"text", ""},
+                                                      {"kinds", Value::array().set(6, 0).set(0, 0).set(3, 0)}})},
+    };
+    for (const auto& [held, target] : cases) {
+        Value copy = target;
+        const Value* counts = copy.find("counts");
+        const bool countsAgree = copy.isObject() && copy.keys() == source.keys() && counts->isArray() &&
+                                 counts->keys() == source["counts"].keys();
+        copy.copyInPlace(source);
+        EXPECT_EQ(encodeAmf3(copy), encodeAmf3(source)) << held;
+        const Value& kinds = copy["kinds"];
+        EXPECT_TRUE(kinds[2].isBool() && kinds[5].type() == Value::Type::Date && kinds[6].isBytes()) << held;
+        EXPECT_TRUE(std::signbit(kinds[3].toNumber()) && std::isnan(kinds[4].toNumber())) << held;
+        EXPECT_TRUE(std::signbit(kinds[5].toNumber())) << held;
+        if (countsAgree) {
+            EXPECT_EQ(copy.find("counts"), counts) << held;
+        }
+        copy.edit("deep").edit("a").edit("b").set(0, 9);
+        EXPECT_EQ(source["deep"]["a"]["b"][0], 1) << held;
     }
 }
 
