@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -54,6 +53,13 @@ Holdings::Holdings(std::vector<Held> read) : held_(std::move(read)) {
         }
     }
     held_.erase(kept, held_.end());
+}
+
+std::vector<Holdings::Held> Holdings::takeRoom() {
+    std::vector<Held> room = std::move(held_);
+    room.clear();
+    held_.clear();
+    return room;
 }
 
 void Holdings::set(int id, std::int64_t count) {
@@ -125,8 +131,11 @@ void ScratchPlayer::showCatalogue(Value answer, Catalogue* catalogue) {
 }
 
 Value ScratchPlayer::call(std::string_view action, Value get, Value post) {
-    read_.reset();
-    const social::Arguments arguments(std::move(get), std::move(post));
+    return call(action, social::Arguments(std::move(get), std::move(post)));
+}
+
+Value ScratchPlayer::call(std::string_view action, const social::Arguments& arguments) {
+    read_.current = false;
     Transaction transaction(file_, arguments, LocalServer::now());
     return ActionHandler::find(action)->request(transaction);
 }
@@ -146,14 +155,19 @@ void ScratchPlayer::give(const model::Item& item, int count) {
         client_->getResources().update(user());
         return;
     }
-    std::optional<Read> read = std::move(read_);
+    const bool wasCurrent = read_.current;
     changeUserMember(DataName::ITEMS, [&](Value& counts) { counts.set(item.getId(), count); });
-    client_->getItems().update(Value::object({{item.getId(), count}}));
+    if (given_.size() == 1 && given_.has(item.getId())) {
+        given_.set(item.getId(), count);
+    } else {
+        given_ = Value::object({{item.getId(), count}});
+    }
+    client_->getItems().update(given_);
     // The count is kept under the item's id as it is written: held alone under it, it is what a reading finds.
     const model::Item* energy = items.getEnergy();
-    if (read && read->plainIds && !(energy && energy->getId() == item.getId())) {
-        read->holdings.set(item.getId(), count);
-        read_ = std::move(read);
+    if (wasCurrent && read_.plainIds && !(energy && energy->getId() == item.getId())) {
+        read_.holdings.set(item.getId(), count);
+        read_.current = true;
     }
 }
 
@@ -164,12 +178,12 @@ void ScratchPlayer::winLevel(int level) {
 
 const ScratchPlayer::Read& ScratchPlayer::read() const {
     const std::int64_t second = LocalServer::now();
-    if (read_ && read_->second == second) {
-        return *read_;
+    if (read_.current && read_.second == second) {
+        return read_;
     }
     const Value& stored = user();
     const Value& items = stored[DataName::ITEMS];
-    std::vector<Holdings::Held> held;
+    std::vector<Holdings::Held> held = read_.holdings.takeRoom();
     held.reserve(items.size() + 1);
     bool plainIds = true;
     for (const auto& [id, count] : items) {
@@ -180,11 +194,11 @@ const ScratchPlayer::Read& ScratchPlayer::read() const {
     if (const model::Item* energy = core::Game::getStaticData().getItems().getEnergy()) {
         holdings.set(energy->getId(), getEnergy(stored, second));
     }
-    read_ = Read{second, std::move(holdings), plainIds};
-    return *read_;
+    read_ = Read{.current = true, .second = second, .holdings = std::move(holdings), .plainIds = plainIds};
+    return read_;
 }
 
-Holdings ScratchPlayer::holdings() const {
+const Holdings& ScratchPlayer::holdings() const {
     return read().holdings;
 }
 

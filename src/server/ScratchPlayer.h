@@ -6,10 +6,10 @@
 #include "model/user/shop/UserBank.h"
 #include "server/state/DataName.h"
 #include "server/state/PlayerFile.h"
+#include "social/transport/Query.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace rollgrave::model {
@@ -30,6 +30,9 @@ public:
 
     /// Takes the counts in the order in which they were read: of one id, the last one read holds.
     explicit Holdings(std::vector<Held> read);
+
+    /// The room of the counts, emptied, for reading them again into it.
+    std::vector<Held> takeRoom();
 
     /// Holds `count` under `id`, in place of what was held there.
     void set(int id, std::int64_t count);
@@ -60,6 +63,8 @@ public:
 
     /// The answer of the device's handler of the action, with `get` as its GET arguments and `post` as its body.
     Value call(std::string_view action, Value get, Value post = {});
+    /// The same, with the arguments as the handler reads them.
+    Value call(std::string_view action, const social::Arguments& arguments);
 
     /// The client's picture of the player: counts as given, and the shop and the bank that "info" answered.
     model::UserData& client() { return *client_; }
@@ -68,14 +73,14 @@ public:
     /// Changes the stored player between calls: `change` is given its object.
     template <class Change>
     void changeUser(Change change) {
-        read_.reset();
+        read_.current = false;
         change(file_.editData().edit(DataName::USER));
     }
     /// Changes one member of the stored player between calls: `change` is given it, undefined when missing. The next
     /// call's copy of the player then copies that member alone of those that are as they were.
     template <class Change>
     void changeUserMember(std::string_view key, Change change) {
-        read_.reset();
+        read_.current = false;
         change(file_.editUserMember(key));
     }
     /// Sets the stored count and the client's, or the bonus energy. The no-ads item is not given: screens of the game
@@ -83,8 +88,8 @@ public:
     void give(const model::Item& item, int count);
     /// Has the common levels up to `level` won, as the server and the client count them: by the highest.
     void winLevel(int level);
-    /// The stored counts, and the energy under the energy item's id.
-    Holdings holdings() const;
+    /// The stored counts, and the energy under the energy item's id, until the stored player or the clock changes.
+    const Holdings& holdings() const;
     /// What `holdings` holds under `id`, read alone.
     std::int64_t holding(int id) const;
 
@@ -122,6 +127,8 @@ private:
     /// The holdings as they were last read, at a second of the clock: they hold while the stored player is as it was
     /// then, and the clock shows that second, for the energy follows the clock.
     struct Read {
+        /// Whether the stored player is as it was when they were read.
+        bool current = false;
         std::int64_t second = 0;
         Holdings holdings{{}};
         /// Every count was kept under an id as it is written, so no two under one id, as `give` keeps one.
@@ -133,7 +140,10 @@ private:
     GameAside aside_;
     std::shared_ptr<model::UserData> client_;
     PlayerFile file_ = PlayerFile::inMemory();
-    mutable std::optional<Read> read_;
+    /// Its room is kept for the next reading.
+    mutable Read read_;
+    /// The count that `give` last told the client of, in a row kept for the next count of the same item.
+    Value given_;
 };
 
 /// The client's shop and bank as a scratch player built them from the rows that its "info" answered, for the scratch

@@ -75,6 +75,13 @@ TEST_F(ScratchPlayerTest, TheHoldingsFollowEveryChangeOfThePlayerAndTheClock) {
     EXPECT_EQ(player.holding(MONEY), 100);
     player.give(money, 50);
     EXPECT_EQ(player.holdings()[MONEY], 50);
+    // The client is told of each count given, of whichever item.
+    const model::Item& ticket = *core::Game::getStaticData().getItems().getById(TICKET);
+    player.give(ticket, 4);
+    player.give(money, 50);
+    EXPECT_EQ(player.client().getItems().getCount(&ticket), 4);
+    EXPECT_EQ(player.client().getItems().getCount(&money), 50);
+    player.give(ticket, tickets);
     ASSERT_FALSE(player.call("itembuy", args({{"shopid", 90}, {"count", 2}})).has("error"));
     EXPECT_EQ(player.holdings()[MONEY], 30);
     EXPECT_EQ(player.holding(TICKET), tickets + 10);

@@ -13,6 +13,7 @@
 #include "server/rules/ChestRules.h"
 #include "server/state/DataName.h"
 #include "server/state/Transaction.h"
+#include "social/transport/Query.h"
 
 #include <cstdint>
 #include <fmt/format.h>
@@ -165,16 +166,18 @@ std::string problemInPurchase(const Value& answer, const server::Holdings& befor
     return grants ? std::string() : "a purchase takes its price and grants nothing";
 }
 
-/// Buys once what `buy` asks the server for, from a player given enough for the price.
+/// Buys once what `buy` asks the server for, from a player given enough for the price. `before` is room for what the
+/// player held before, which the next purchase takes again.
 template <class Buy>
-std::string tryPurchase(server::ScratchPlayer& player, const Buyer& buyer, const Sale& sale, Buy buy) {
+std::string tryPurchase(server::ScratchPlayer& player, const Buyer& buyer, const Sale& sale, server::Holdings& before,
+                        Buy buy) {
     if (sale.price) {
         const std::int64_t enough = std::int64_t{sale.price->getCount()} + RICHES;
         if (player.holding(sale.price->getItem()->getId()) < enough) {
             player.give(*sale.price->getItem(), model::clampCount(enough));
         }
     }
-    const server::Holdings before = player.holdings();
+    before = player.holdings();
     const core::CaughtErrors errors;
     const Value answer = buy();
     if (!errors.lines().empty()) {
@@ -183,34 +186,48 @@ std::string tryPurchase(server::ScratchPlayer& player, const Buyer& buyer, const
     return problemInPurchase(answer, before, player.holdings(), sale, buyer, core::Game::getStaticData().getItems());
 }
 
-/// The purchases of the bank's rows as a bank tester sends them, in the bank's order: each buyer sends the same.
-struct BankPurchase {
-    std::string key;
-    Value post;
-};
+/// The purchases of the shop's rows as the shop window sends them, and of the bank's as a bank tester sends them, each
+/// in its table's order: each buyer sends the same.
+struct Purchases {
+    struct ShopRow {
+        std::string key;
+        int id;
+    };
+    struct BankRow {
+        std::string key;
+        Value post;
+    };
 
-std::vector<BankPurchase> bankPurchases(const Value& bank) {
-    std::vector<BankPurchase> purchases;
-    purchases.reserve(bank.size());
-    for (const auto& [key, row] : bank) {
-        purchases.push_back({key, encodeAmf3(Value::object({{"data", key}}))});
+    explicit Purchases(const model::StaticData& tables) {
+        for (const auto& [key, row] : tables.getShop()) {
+            // A row that names no item is passed over by the shop.
+            if (row["item"].truthy()) {
+                shop.push_back({key, Value(key).toInt()});
+            }
+        }
+        bank.reserve(tables.getBank().size());
+        for (const auto& [key, row] : tables.getBank()) {
+            bank.push_back({key, encodeAmf3(Value::object({{"data", key}}))});
+        }
     }
-    return purchases;
-}
+
+    std::vector<ShopRow> shop;
+    std::vector<BankRow> bank;
+};
 
 /// Buys each row of the shop, the bank and the daily chests once, as the game sends them: the shop window's purchase, a
 /// bank tester's, which the store does not see, and a daily chest opened before it is free again.
 std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buyer, model::StaticData& tables,
-                                 const std::vector<BankPurchase>& bank) {
-    for (const auto& [key, row] : tables.getShop()) {
-        // A row that names no item is passed over by the shop.
-        if (!row["item"].truthy()) {
-            continue;
-        }
-        const model::ShopItemPtr position = player.client().getShop().getShopItemById(Value(key).toInt());
+                                 const Purchases& purchases) {
+    server::Holdings before({});
+    // The handlers only read their arguments, so one set of them is sent again with the row changed.
+    social::Arguments asked(Value::object({{"shopid", ""}, {"count", 1}}));
+    for (const auto& [key, id] : purchases.shop) {
+        const model::ShopItemPtr position = player.client().getShop().getShopItemById(id);
         const Sale sale{.price = position ? &position->getPrice() : nullptr};
-        const std::string problem = tryPurchase(player, buyer, sale, [&] {
-            return player.call("itembuy", Value::object({{"shopid", key}, {"count", 1}}));
+        const std::string problem = tryPurchase(player, buyer, sale, before, [&] {
+            asked.getArgs.set("shopid", key);
+            return player.call("itembuy", asked);
         });
         if (!problem.empty()) {
             return fmt::format("shop {}: {}", key, problem);
@@ -218,15 +235,17 @@ std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buy
     }
     // Walked by its keys, for a subscription's purchase gives the design another bank while it lasts: each row is
     // found again in the whole bank, which is back once the purchase is over.
-    for (const auto& [key, post] : bank) {
+    asked = social::Arguments(Value::object());
+    for (const auto& [key, post] : purchases.bank) {
         const model::UserBankItemPtr position = player.client().getBank().getById(key);
         const Sale sale{.reward = position ? position->getBuyDrop() : nullptr};
-        const std::string problem = tryPurchase(player, buyer, sale, [&] {
+        const std::string problem = tryPurchase(player, buyer, sale, before, [&] {
             std::optional<BankOfOneRow> alone;
             if (position && position->isSubscription()) {
                 alone.emplace(tables, key, tables.getBank()[key]);
             }
-            return player.call("payment", Value::object(), post);
+            asked.postArgs.copyInPlace(post);
+            return player.call("payment", asked);
         });
         if (!problem.empty()) {
             return fmt::format("bank {}: {}", key, problem);
@@ -241,7 +260,7 @@ std::string problemInPurchasesBy(server::ScratchPlayer& player, const Buyer& buy
         });
         const Sale sale = chest ? Sale{&chest->getPrice(), chest->getDrop()} : Sale();
         Value answer;
-        std::string problem = tryPurchase(player, buyer, sale, [&] {
+        std::string problem = tryPurchase(player, buyer, sale, before, [&] {
             answer = player.call("buydailychest", Value::object({{"chest", id}}));
             return answer;
         });
@@ -290,7 +309,7 @@ std::string DesignLookups::problemInPurchases() const {
     // Each buyer starts as a new player over the design, so their clients' shops and banks are mostly built from the
     // same rows: those are built once.
     server::ScratchPlayer::Catalogue catalogue;
-    const std::vector<BankPurchase> bank = bankPurchases(tables_->getBank());
+    const Purchases purchases(*tables_);
     for (const Buyer& buyer : BUYERS) {
         server::ScratchPlayer player(tables_, &catalogue);
         {
@@ -300,7 +319,7 @@ std::string DesignLookups::problemInPurchases() const {
                 return fmt::format("the game logs an error as it makes {}: {}", buyer.who, errors.first());
             }
         }
-        if (std::string problem = problemInPurchasesBy(player, buyer, *tables_, bank); !problem.empty()) {
+        if (std::string problem = problemInPurchasesBy(player, buyer, *tables_, purchases); !problem.empty()) {
             return fmt::format("{}, for {}", problem, buyer.who);
         }
     }
