@@ -23,6 +23,9 @@ std::optional<ItemList> Drop::getDrop() const {
 std::optional<ItemList> Drop::roll() const {
     ItemList won;
     if (condition_ == "AND") {
+        // Most such drops grant each of their few entries: room for them spares the list its growing.
+        constexpr std::size_t MOST_RESERVED = 8;
+        won.reserve(std::min(entries_.size(), MOST_RESERVED));
         const double draw = runtime().random().next() * 100;
         for (const DropItem& entry : entries_) {
             if (entry.percent >= draw) {

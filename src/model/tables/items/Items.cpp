@@ -17,6 +17,7 @@ Items::Items(const Value& table) {
         byId_[item.getId()] = &item;
         lastByModelId_[item.getModelId()] = &item;
     }
+    money_ = special(ItemModel::MONEY);
     energy_ = special(ItemModel::ENERGY);
     noAds_ = special("item_no_ads");
 }

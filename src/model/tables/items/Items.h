@@ -21,7 +21,7 @@ public:
     /// That many of the item with that id; none, with a log line, for an unknown id.
     std::optional<ItemCount> makeCount(const Value& id, const Value& count) const;
 
-    const Item* getMoneyItem() const { return special(ItemModel::MONEY); }
+    const Item* getMoneyItem() const { return money_; }
     const Item* getEnergy() const { return energy_; }
     const Item* getTicket() const { return special(ItemModel::TICKET); }
     const Item* getKey() const { return special(ItemModel::KEY); }
@@ -58,6 +58,7 @@ private:
     std::unordered_map<int, const Item*> byId_;
     std::map<std::string_view, const Item*> lastByModelId_;
     /// Asked of at each purchase and each reading of the player's counts.
+    const Item* money_ = nullptr;
     const Item* energy_ = nullptr;
     const Item* noAds_ = nullptr;
 };
