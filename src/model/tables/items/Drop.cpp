@@ -64,8 +64,9 @@ std::vector<DropItem> Drop::getAllDropItems() const {
 }
 
 bool Drop::grantsAnything(const std::function<bool(const Item&)>& counts) const {
+    // No drop leads back to itself, so what is found of this one is not kept: only the nested ones are met again.
     std::unordered_map<const Drop*, bool> known;
-    return grantsAnything(counts, known);
+    return mostRolled_ <= MOST_ROLLED && reachesGrant(counts, known);
 }
 
 bool Drop::grantsAnything(const std::function<bool(const Item&)>& counts,
@@ -78,6 +79,13 @@ bool Drop::grantsAnything(const std::function<bool(const Item&)>& counts,
     if (const auto found = known.find(this); found != known.end()) {
         return found->second;
     }
+    const bool any = reachesGrant(counts, known);
+    known[this] = any;
+    return any;
+}
+
+bool Drop::reachesGrant(const std::function<bool(const Item&)>& counts,
+                        std::unordered_map<const Drop*, bool>& known) const {
     const auto grants = [&](const DropItem& entry) {
         if (entry.item) {
             return entry.count > 0 && (!counts || counts(*entry.item));
@@ -91,7 +99,6 @@ bool Drop::grantsAnything(const std::function<bool(const Item&)>& counts,
     } else if (condition_ == "AND" || condition_ == "OR") {
         any = std::ranges::any_of(entries_, [&](const DropItem& entry) { return reached(entry) && grants(entry); });
     }
-    known[this] = any;
     return any;
 }
 
