@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace rollgrave::model {
 
@@ -55,6 +56,8 @@ private:
     /// The last row with that model id.
     const Item* special(std::string_view modelId) const;
 
+    /// The last row of each id: under the id as a position, or for an id beyond those, by the id.
+    std::vector<const Item*> denseIds_;
     std::unordered_map<int, const Item*> byId_;
     std::map<std::string_view, const Item*> lastByModelId_;
     /// Asked of at each purchase and each reading of the player's counts.
