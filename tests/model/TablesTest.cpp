@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 
 namespace rollgrave::test {
 
@@ -91,6 +92,24 @@ TEST_F(Tables, ItemsAreFoundByTypeAndJoinTheirBallGroup) {
     EXPECT_EQ(tables().getItems().getFirstByType(ItemType::ADD_BALLS), nullptr);
     EXPECT_EQ(tables().getItems().getBoostAddBalls()->getValue(), 7);
     EXPECT_THAT(item(BALL_2)->getBallGroup()->getBalls(), ElementsAre(item(BALL_1), item(BALL_2)));
+}
+
+TEST_F(Tables, AnItemIsFoundByItsIdAsTheLastRowWithItWhereverTheIdLies) {
+    // Ids close together and far apart, below zero, and two of them given twice.
+    const Items items(parseJson(R"({
+        "a": {"id": 3, "#id": "three"}, "b": {"id": 7, "#id": "seven"}, "c": {"id": 3, "#id": "three again"},
+        "d": {"id": 2000000000, "#id": "far"}, "e": {"id": -4, "#id": "below"}, "f": {"id": 500, "#id": "middle"},
+        "g": {"id": 2000000000, "#id": "far again"}})"));
+    const std::pair<int, const char*> found[]{
+        {3, "three again"}, {7, "seven"}, {500, "middle"}, {2000000000, "far again"}, {-4, "below"}};
+    for (const auto& [id, name] : found) {
+        ASSERT_NE(items.getById(id), nullptr) << id;
+        EXPECT_EQ(items.getById(id)->getModelId(), name);
+    }
+    for (const int id :
+         {0, 2, 4, 8, 499, 501, 1999999999, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(items.getById(id), nullptr) << id;
+    }
 }
 
 TEST_F(Tables, DropsRollByTheirCondition) {

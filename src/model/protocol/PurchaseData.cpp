@@ -10,11 +10,13 @@
 namespace rollgrave::model::PurchaseData {
 namespace {
 
-/// The store signs the data of an Android purchase; an iOS record may hold such data in its receipt.
-Value signedPart(const Value& data, LongWholeNumbers numbers = LongWholeNumbers::Digits) {
+/// The store signs the data of an Android purchase; an iOS record may hold such data in its receipt, which is read
+/// into `room`.
+const Value& signedPart(const Value& data, std::optional<Value>& room,
+                        LongWholeNumbers numbers = LongWholeNumbers::Digits) {
     if (const Value& receipt = data["receipt"]; receipt.isObject()) {
-        if (std::optional<Value> signedData = tryParseJson(receipt["signedData"].textOr(), numbers); signedData) {
-            return *std::move(signedData);
+        if ((room = tryParseJson(receipt["signedData"].textOr(), numbers))) {
+            return *room;
         }
     }
     return data;
@@ -50,7 +52,8 @@ std::optional<std::string> nameIn(const Value& field) {
 
 /// What identifies the purchase, with the numbers of what the store signed read so.
 std::string identityIn(const Value& data, LongWholeNumbers numbers) {
-    const Value part = signedPart(data, numbers);
+    std::optional<Value> room;
+    const Value& part = signedPart(data, room, numbers);
     if (const std::optional<std::string> order = nameIn(part["orderId"])) {
         return "order " + *order;
     }
@@ -86,7 +89,8 @@ std::optional<std::string> identity(std::string_view text) {
 }
 
 bool isBought(const Value& data) {
-    const Value state = signedPart(data)["purchaseState"];
+    std::optional<Value> room;
+    const Value& state = signedPart(data, room)["purchaseState"];
     return state.isNone() || ((state.isNumber() || state.isText()) && state.toText() == "0");
 }
 

@@ -54,7 +54,10 @@ const ActionHandler* ActionHandler::find(std::string_view action) {
 
 Value addError(std::string_view error, std::string_view msg) {
     Value answer = Value::object({{"error", error}});
-    return msg.empty() ? answer : answer.set("msg", msg);
+    if (!msg.empty()) {
+        answer.set("msg", msg);
+    }
+    return answer;
 }
 
 Value notEnough(const model::Item* item) {

@@ -71,16 +71,26 @@ void grantPosition(Transaction& action, const model::UserBankItem& position) {
     dropForPayment(action, position.getBuyDrop());
     if (const model::Item* item = position.getBuyItem()) {
         giveItem(action, item, position.getCount());
-        action.answer().root().set("payment", Value::array().set(item->getId(), position.getCount()));
+        Value payment = Value::array();
+        payment.set(item->getId(), position.getCount());
+        action.answer().root().set("payment", std::move(payment));
     }
 }
 
 void recordPayment(Transaction& action, const model::UserBankItem& position) {
-    action.setAndReport("tpay", action.now());
+    Value& user = action.state().getUser();
+    Value& answered = action.answer().getUser();
+    // Each field is set from what it held, in the player and in the answer.
+    const auto record = [&user, &answered](std::string_view field, auto change) {
+        Value& stored = user.edit(field);
+        stored = change(std::as_const(stored));
+        answered.set(field, stored);
+    };
+    record("tpay", [&action](const Value&) { return action.now(); });
     if (const Value& row = design().getBank()[position.getId()]; row.truthy()) {
         const int weight = row["weight"].toInt();
-        action.setAndReport("pay_weight_max", std::max(action.user()["pay_weight_max"].toInt(), weight));
-        action.setAndReport("pay_weight_sum", action.user()["pay_weight_sum"].toInt64() + weight);
+        record("pay_weight_max", [weight](const Value& most) { return std::max(most.toInt(), weight); });
+        record("pay_weight_sum", [weight](const Value& sum) { return sum.toInt64() + weight; });
     }
 }
 
@@ -88,7 +98,8 @@ void recordPayment(Transaction& action, const model::UserBankItem& position) {
 
 Value Payment::request(Transaction& action) {
     const Bytes& body = action.arguments().postArgs.bytes();
-    const std::string data = tryDecodeAmf3(body).value_or(Value())["data"].textOr();
+    const std::optional<Value> post = tryDecodeAmf3(body);
+    const std::string data = post ? (*post)["data"].textOr() : std::string();
     const std::optional<Value> purchase = model::PurchaseData::parse(data);
     if (!purchase) {
         return addError(DataError::PAYMENT_PARSE, asText(body));

@@ -44,8 +44,9 @@ void checkBank(Transaction& action) {
 
 void dropForPayment(Transaction& action, const model::Drop* reward) {
     drop(action, reward);
-    if (Value& answer = action.answer().root(); answer.has(DataName::DROP)) {
-        answer.set("payment_drop", answer[DataName::DROP]);
+    Value& answer = action.answer().root();
+    if (const Value* dropped = answer.find(DataName::DROP)) {
+        answer.set("payment_drop", *dropped);
     }
 }
 

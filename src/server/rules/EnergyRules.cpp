@@ -78,8 +78,14 @@ void delenergy(Transaction& action, int count) {
 }
 
 void infoEnergy(Transaction& action) {
+    // The answer's "user" is made at the first field that the player has, as a report of it would make it.
+    const Value& user = action.user();
+    Value* answered = nullptr;
     for (const char* field : {"tmenrg", "maxenrg", "addenrg", "energy"}) {
-        action.report(field);
+        if (user.has(field)) {
+            answered = answered ? answered : &action.answer().getUser();
+            answered->set(field, user[field]);
+        }
     }
 }
 

@@ -10,9 +10,9 @@ bool isEnergy(const model::Item* item) {
     return item && item == design().getItems().getEnergy();
 }
 
-/// Adds to the stored count of an item that is not the energy, and gives the count that it leaves.
-int addCount(Transaction& action, const model::Item& item, std::int64_t count) {
-    Value& stored = action.state().getItems().edit(item.getId());
+/// Adds to the count of an item that is not the energy, which `counts` stores, and gives the count that it leaves.
+int addCount(Transaction& action, Value& counts, const model::Item& item, std::int64_t count) {
+    Value& stored = counts.edit(item.getId());
     const int before = model::clampCount(stored.toInt64());
     const int after = model::clampCount(before + count);
     stored = after;
@@ -33,7 +33,7 @@ int getOwnedCount(const Transaction& action, const model::Item* item) {
 void addItem(Transaction& action, const model::Item* item, std::int64_t count) {
     if (!isEnergy(item)) {
         if (item) {
-            addCount(action, *item, count);
+            addCount(action, action.state().getItems(), *item, count);
         }
     } else if (count < 0) {
         delenergy(action, model::clampCount(-count));
@@ -56,7 +56,7 @@ void infoItem(Transaction& action, const model::Item* item) {
 
 void giveItem(Transaction& action, const model::Item* item, std::int64_t count) {
     if (item && !isEnergy(item)) {
-        action.answer().getItems().set(item->getId(), addCount(action, *item, count));
+        action.answer().getItems().set(item->getId(), addCount(action, action.state().getItems(), *item, count));
         return;
     }
     addItem(action, item, count);
@@ -68,12 +68,26 @@ model::ItemList roll(const model::Drop* drop) {
 }
 
 void dropItems(Transaction& action, const model::ItemList& list) {
+    // Each container is found at the first entry that writes to it, which is when `giveItem` would make it, and then
+    // kept: nothing that the entries do replaces one.
+    Value* answered = nullptr;
+    Value* stored = nullptr;
+    Value* dropped = nullptr;
     for (const model::ItemCount& entry : list) {
-        if (entry.getCount() > 0) {
-            giveItem(action, entry.getItem(), entry.getCount());
-            Value& total = action.answer().getDrop().edit(entry.getItem()->getId());
-            total = model::clampCount(total.toInt64() + entry.getCount());
+        if (entry.getCount() <= 0) {
+            continue;
         }
+        const model::Item* item = entry.getItem();
+        if (isEnergy(item)) {
+            giveItem(action, item, entry.getCount());
+        } else {
+            answered = answered ? answered : &action.answer().getItems();
+            stored = stored ? stored : &action.state().getItems();
+            answered->set(item->getId(), addCount(action, *stored, *item, entry.getCount()));
+        }
+        dropped = dropped ? dropped : &action.answer().getDrop();
+        Value& total = dropped->edit(item->getId());
+        total = model::clampCount(total.toInt64() + entry.getCount());
     }
 }
 

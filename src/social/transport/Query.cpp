@@ -17,7 +17,8 @@ Arguments::Arguments(Value get, Value post)
       postArgs(post.isObject() || post.isBytes() ? std::move(post) : fieldsOf(post)) {}
 
 const Value& Arguments::getParam(std::string_view name) const {
-    return getArgs[name].isUndefined() ? postArgs[name] : getArgs[name];
+    const Value& given = getArgs[name];
+    return given.isUndefined() ? postArgs[name] : given;
 }
 
 } // namespace rollgrave::social

@@ -23,6 +23,9 @@ std::optional<ItemList> Drop::getDrop() const {
 std::optional<ItemList> Drop::roll() const {
     ItemList won;
     if (condition_ == "AND") {
+        // Most such drops grant each of their few entries: room for them spares the list its growing.
+        constexpr std::size_t MOST_RESERVED = 8;
+        won.reserve(std::min(entries_.size(), MOST_RESERVED));
         const double draw = runtime().random().next() * 100;
         for (const DropItem& entry : entries_) {
             if (entry.percent >= draw) {
@@ -61,8 +64,9 @@ std::vector<DropItem> Drop::getAllDropItems() const {
 }
 
 bool Drop::grantsAnything(const std::function<bool(const Item&)>& counts) const {
+    // No drop leads back to itself, so what is found of this one is not kept: only the nested ones are met again.
     std::unordered_map<const Drop*, bool> known;
-    return grantsAnything(counts, known);
+    return mostRolled_ <= MOST_ROLLED && reachesGrant(counts, known);
 }
 
 bool Drop::grantsAnything(const std::function<bool(const Item&)>& counts,
@@ -75,6 +79,13 @@ bool Drop::grantsAnything(const std::function<bool(const Item&)>& counts,
     if (const auto found = known.find(this); found != known.end()) {
         return found->second;
     }
+    const bool any = reachesGrant(counts, known);
+    known[this] = any;
+    return any;
+}
+
+bool Drop::reachesGrant(const std::function<bool(const Item&)>& counts,
+                        std::unordered_map<const Drop*, bool>& known) const {
     const auto grants = [&](const DropItem& entry) {
         if (entry.item) {
             return entry.count > 0 && (!counts || counts(*entry.item));
@@ -88,7 +99,6 @@ bool Drop::grantsAnything(const std::function<bool(const Item&)>& counts,
     } else if (condition_ == "AND" || condition_ == "OR") {
         any = std::ranges::any_of(entries_, [&](const DropItem& entry) { return reached(entry) && grants(entry); });
     }
-    known[this] = any;
     return any;
 }
 

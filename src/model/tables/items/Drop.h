@@ -60,6 +60,9 @@ private:
     /// `known` holds what was found of the drops judged so far.
     bool grantsAnything(const std::function<bool(const Item&)>& counts,
                         std::unordered_map<const Drop*, bool>& known) const;
+    /// The same, for a drop that may be rolled, without looking up or keeping what was found of it.
+    bool reachesGrant(const std::function<bool(const Item&)>& counts,
+                      std::unordered_map<const Drop*, bool>& known) const;
     void grant(const DropItem& entry, ItemList& won) const;
 
     int id_;

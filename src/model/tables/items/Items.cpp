@@ -5,6 +5,9 @@
 #include "model/Fields.h"
 #include "model/tables/StaticData.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace rollgrave::model {
@@ -13,15 +16,27 @@ Items::Items(const Value& table) {
     for (const auto& [key, row] : table) {
         rows_.emplace_back(row);
     }
+    // Ids are mostly small and few lie between them, so those below a bound that the rows set are a position each.
+    const auto dense = static_cast<std::int64_t>(rows_.size()) * 8 + 64;
     for (const Item& item : rows_) {
-        byId_[item.getId()] = &item;
+        if (item.getId() >= 0 && item.getId() < dense) {
+            const auto position = static_cast<std::size_t>(item.getId());
+            denseIds_.resize(std::max(denseIds_.size(), position + 1));
+            denseIds_[position] = &item;
+        } else {
+            byId_[item.getId()] = &item;
+        }
         lastByModelId_[item.getModelId()] = &item;
     }
+    money_ = special(ItemModel::MONEY);
     energy_ = special(ItemModel::ENERGY);
     noAds_ = special("item_no_ads");
 }
 
 const Item* Items::getById(int id) const {
+    if (id >= 0 && static_cast<std::size_t>(id) < denseIds_.size()) {
+        return denseIds_[static_cast<std::size_t>(id)];
+    }
     const auto found = byId_.find(id);
     return found == byId_.end() ? nullptr : found->second;
 }

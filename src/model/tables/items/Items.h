@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace rollgrave::model {
 
@@ -21,7 +22,7 @@ public:
     /// That many of the item with that id; none, with a log line, for an unknown id.
     std::optional<ItemCount> makeCount(const Value& id, const Value& count) const;
 
-    const Item* getMoneyItem() const { return special(ItemModel::MONEY); }
+    const Item* getMoneyItem() const { return money_; }
     const Item* getEnergy() const { return energy_; }
     const Item* getTicket() const { return special(ItemModel::TICKET); }
     const Item* getKey() const { return special(ItemModel::KEY); }
@@ -55,9 +56,12 @@ private:
     /// The last row with that model id.
     const Item* special(std::string_view modelId) const;
 
+    /// The last row of each id: under the id as a position, or for an id beyond those, by the id.
+    std::vector<const Item*> denseIds_;
     std::unordered_map<int, const Item*> byId_;
     std::map<std::string_view, const Item*> lastByModelId_;
     /// Asked of at each purchase and each reading of the player's counts.
+    const Item* money_ = nullptr;
     const Item* energy_ = nullptr;
     const Item* noAds_ = nullptr;
 };
