@@ -1,8 +1,10 @@
 #include "model/ModelTest.h"
 #include "support/ExpectedProblems.h"
 
+#include <cstddef>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace rollgrave::test {
 
@@ -109,6 +111,56 @@ TEST_F(Player, ShopAndBankRowsReadTheirFieldsWhereverTheyStand) {
     EXPECT_EQ(position->getBuyCount(), 2);
     EXPECT_EQ(text(position->getPrices()), "1:5");
     EXPECT_EQ(shop.getShopItemById(10), nullptr);
+}
+
+TEST_F(Player, AnIdFindsItsFirstPositionAmongManyAndACopyKeepsWhatItHeld) {
+    // Ids repeat in no order, and many more than a few share each slot of an index.
+    constexpr int ROWS = 3000;
+    constexpr int IDS = 1000;
+    const auto idOf = [](int row) { return row * 7919 % IDS; };
+    Value shop = Value::array();
+    Value bank = Value::array();
+    for (int row = 0; row < ROWS; ++row) {
+        shop.push(Value::object({{"id", idOf(row)},
+                                 {"item", BOOST},
+                                 {"cnt", row + 1},
+                                 {"it_in", Value::array({Value::object({{"id", MONEY}, {"cnt", 5}})})}}));
+        bank.push(Value::object({{"id", std::to_string(idOf(row))}, {"val", row + 1}}));
+    }
+    bank.push(7);
+    Value answer = Value::object();
+    answer.edit("user").set("shop", shop).set("bank", bank);
+    AMF::read(answer);
+
+    const Shop shopBefore = user().getShop();
+    const UserBank bankBefore = user().getBank();
+    std::vector<int> first(IDS, 0);
+    for (int row = ROWS - 1; row >= 0; --row) {
+        first[static_cast<std::size_t>(idOf(row))] = row + 1;
+    }
+    for (int id = 0; id < IDS; ++id) {
+        const ShopItemPtr position = shopBefore.getShopItemById(id);
+        const UserBankItemPtr bankPosition = bankBefore.getById(std::to_string(id));
+        ASSERT_TRUE(position && bankPosition) << id;
+        EXPECT_EQ(position->getBuyCount(), first[static_cast<std::size_t>(id)]) << id;
+        EXPECT_EQ(bankPosition->getCount(), first[static_cast<std::size_t>(id)]) << id;
+    }
+    EXPECT_EQ(bankBefore.getAll().size(), static_cast<std::size_t>(ROWS + 1));
+    EXPECT_EQ(bankBefore.getById("")->getCount(), 0);
+    EXPECT_EQ(shopBefore.getShopItemById(IDS), nullptr);
+    EXPECT_EQ(bankBefore.getById(std::to_string(IDS)), nullptr);
+
+    // A later answer replaces the player's positions, but neither a copy taken before nor a position held from it.
+    const ShopItemPtr held = shopBefore.getShopItemById(5);
+    answer.edit("user").set("shop", Value::array({shop[0]})).set("bank", Value::array({bank[0]}));
+    AMF::read(answer);
+    answer.edit("user").set("shop", Value::array()).set("bank", Value::array());
+    AMF::read(answer);
+    EXPECT_EQ(user().getShop().getShopItemById(0), nullptr);
+    EXPECT_TRUE(user().getBank().getAll().empty());
+    EXPECT_EQ(shopBefore.getShopItemById(5), held);
+    EXPECT_EQ(bankBefore.getById("0")->getCount(), first[0]);
+    EXPECT_EQ(held->getBuyCount(), first[5]);
 }
 
 TEST_F(Player, CountsLeaveOutWhatIsStillFlying) {

@@ -31,7 +31,7 @@ void MobileInAppProducts::init() {
         std::vector<std::string> ids = listProductIds();
         // plain: a step
         core::log("Request Products: " + join(ids, ", "));
-        request(std::move(ids));
+        request(std::make_shared<const std::vector<std::string>>(std::move(ids)));
     }
 }
 
@@ -92,20 +92,22 @@ std::vector<std::string> MobileInAppProducts::listProductIds() {
     return ids;
 }
 
-void MobileInAppProducts::request(std::vector<std::string> ids) {
+void MobileInAppProducts::request(std::shared_ptr<const std::vector<std::string>> ids, std::size_t first) {
     inFlight_ = true;
-    std::vector<std::string> waiting;
-    if (core::BUILD_ANDROID() && ids.size() > ANDROID_CHUNK_SIZE) {
-        waiting.assign(ids.begin() + ANDROID_CHUNK_SIZE, ids.end());
-        ids.resize(ANDROID_CHUNK_SIZE);
+    const std::size_t end =
+        core::BUILD_ANDROID() && ids->size() - first > ANDROID_CHUNK_SIZE ? first + ANDROID_CHUNK_SIZE : ids->size();
+    std::vector<std::string> some;
+    if (first != 0 || end != ids->size()) {
+        some.assign(ids->begin() + static_cast<std::ptrdiff_t>(first), ids->begin() + static_cast<std::ptrdiff_t>(end));
     }
-    const auto onDetails = [this, waiting](const Value& details) {
+    const std::vector<std::string>& asked = some.empty() ? *ids : some;
+    const auto onDetails = [this, ids, end](const Value& details) {
         for (const auto& [id, data] : details) {
             add(data);
         }
-        waiting.empty() ? finishRequest() : request(waiting);
+        end == ids->size() ? finishRequest() : request(ids, end);
     };
-    Mobile::getPurchases().getProductInfo(ids, onDetails, [this] { finishRequest(); });
+    Mobile::getPurchases().getProductInfo(asked, onDetails, [this] { finishRequest(); });
 }
 
 void MobileInAppProducts::add(const Value& data) {

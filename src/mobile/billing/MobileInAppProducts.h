@@ -4,8 +4,10 @@
 #include "mobile/AbstractMobilePackage.h"
 #include "mobile/billing/MobileInAppProduct.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,7 +49,9 @@ public:
 
 private:
     std::vector<std::string> listProductIds();
-    void request(std::vector<std::string> ids);
+    /// Asks for the products from `first` on: a store that takes a few at a time is asked again for the rest once it
+    /// has answered. Every request shares the one list of ids, so a bank of many positions is not copied for each.
+    void request(std::shared_ptr<const std::vector<std::string>> ids, std::size_t first = 0);
     void add(const Value& data);
     void finishRequest();
 

@@ -7,7 +7,12 @@
 #include "model/user/shop/RowFields.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace rollgrave::model {
 
@@ -23,11 +28,11 @@ auto sells(int itemId) {
 
 } // namespace
 
-ShopItemPtr Shop::positionOf(const Value& row, const Items& items) {
+std::optional<ShopItem> Shop::positionOf(const Value& row, const Items& items) {
     using enum ShopField;
     const RowFields<ShopField, SHOP_FIELDS.size()> field(row, SHOP_FIELDS);
     if (!field[ITEM].truthy()) {
-        return nullptr;
+        return std::nullopt;
     }
     const auto goods = items.makeCount(field[ITEM], field[CNT]);
     const Value& priceRows = field[IT_IN];
@@ -38,49 +43,65 @@ ShopItemPtr Shop::positionOf(const Value& row, const Items& items) {
         }
     }
     // A position whose prices are not all known must not become cheaper.
-    auto position =
-        goods && !prices.empty() && prices.size() == priceRows.size()
-            ? std::make_shared<ShopItem>(field[ID].toInt(), field[MODEL_ID].textOr(), *goods, std::move(prices))
-            : nullptr;
+    std::optional<ShopItem> position;
+    if (goods && !prices.empty() && prices.size() == priceRows.size()) {
+        position.emplace(field[ID].toInt(), field[MODEL_ID].textOr(), *goods, std::move(prices));
+    }
     if (!position || !position->isSellable()) {
         // plain: a row that the design may hold and the shop leaves out
         core::log("unusable shop position " + field[ID].toText());
-        return nullptr;
+        return std::nullopt;
     }
     return position;
+}
+
+std::size_t Shop::IdHash::operator()(int id) const {
+    const std::uint64_t mixed = std::uint64_t{static_cast<std::uint32_t>(id)} * 0x9E3779B97F4A7C15;
+    return static_cast<std::size_t>(mixed ^ (mixed >> 32));
 }
 
 void Shop::update(const Value& rows) {
     if (rows.isNone()) {
         return;
     }
-    positions_.clear();
-    byId_.clear();
+    built_.reset();
     if (rows.empty()) {
         return;
     }
-    positions_.reserve(rows.size());
-    byId_.reserve(rows.size());
+    // The positions live side by side in one allocation, which each of them keeps alive.
+    const auto held = std::make_shared<std::vector<ShopItem>>();
+    held->reserve(rows.size());
     const Items& items = core::Game::getStaticData().getItems();
     for (const auto& [key, row] : rows) {
         if (auto position = positionOf(row, items)) {
-            byId_.try_emplace(position->getId(), positions_.size());
-            positions_.push_back(std::move(position));
+            held->push_back(std::move(*position));
         }
     }
+    auto built = std::make_shared<Built>(Built{.positions = {}, .byId = FirstPlaces<int, IdHash>(held->size())});
+    built->positions.reserve(held->size());
+    for (const ShopItem& position : *held) {
+        built->byId.addFirst(position.getId(), built->positions.size());
+        built->positions.emplace_back(held, &position);
+    }
+    built_ = std::move(built);
+}
+
+const std::vector<ShopItemPtr>& Shop::positions() const {
+    static const std::vector<ShopItemPtr> NONE;
+    return built_ ? built_->positions : NONE;
 }
 
 std::vector<ShopItemPtr> Shop::getPricesByItemId(int itemId) const {
-    return filterShared(positions_, sells(itemId));
+    return filterShared(positions(), sells(itemId));
 }
 
 ShopItemPtr Shop::getPriceByItemId(int itemId) const {
-    return findShared(positions_, sells(itemId));
+    return findShared(positions(), sells(itemId));
 }
 
 ShopItemPtr Shop::getShopItemById(int id) const {
-    const auto found = byId_.find(id);
-    return found == byId_.end() ? nullptr : positions_[found->second];
+    const std::optional<std::size_t> found = built_ ? built_->byId.find(id) : std::nullopt;
+    return found ? built_->positions[*found] : nullptr;
 }
 
 } // namespace rollgrave::model

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/base/Value.h"
+#include "model/user/shop/FirstPlaces.h"
 #include "model/user/shop/ShopItem.h"
 
 #include <cstddef>
-#include <unordered_map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace rollgrave::model {
@@ -16,10 +18,10 @@ class Shop {
 public:
     /// Replaces all positions, unless the rows are missing.
     void update(const Value& rows);
-    /// The position of a row of the design's shop, with its goods and prices found among `items`. Null for a row
+    /// The position of a row of the design's shop, with its goods and prices found among `items`. None for a row
     /// that sells nothing, and for one that the game cannot sell: goods or prices that are not all known, or a
     /// purchase that would grant nothing or pay the player.
-    static ShopItemPtr positionOf(const Value& row, const Items& items);
+    static std::optional<ShopItem> positionOf(const Value& row, const Items& items);
 
     std::vector<ShopItemPtr> getPricesByItemId(int itemId) const;
     /// The first position that sells the item, or null.
@@ -27,9 +29,21 @@ public:
     ShopItemPtr getShopItemById(int id) const;
 
 private:
-    std::vector<ShopItemPtr> positions_;
-    /// The place in `positions_` of the first position of each id, for the purchases look a row up by its id.
-    std::unordered_map<int, std::size_t> byId_;
+    struct IdHash {
+        std::size_t operator()(int id) const;
+    };
+    /// What an update builds from its rows. It is never changed: copies of the shop share it, and the next update
+    /// replaces it.
+    struct Built {
+        /// They share the allocation that holds them all.
+        std::vector<ShopItemPtr> positions;
+        /// The place in `positions` of the first position of each id, for the purchases look a row up by its id.
+        FirstPlaces<int, IdHash> byId;
+    };
+
+    const std::vector<ShopItemPtr>& positions() const;
+
+    std::shared_ptr<const Built> built_;
 };
 
 } // namespace rollgrave::model

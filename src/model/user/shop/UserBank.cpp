@@ -1,9 +1,13 @@
 #include "model/user/shop/UserBank.h"
 
 #include "core/Game.h"
+#include "engine/base/KeyText.h"
 #include "model/FindShared.h"
 #include "model/ports/Store.h"
 #include "model/tables/StaticData.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace rollgrave::model {
 
@@ -47,37 +51,52 @@ BankItem* UserBank::getPositionByTier(int tier) {
     return runState<BankCatalogue>().find(tier, &BankItem::tier);
 }
 
+std::size_t UserBank::IdHash::operator()(std::string_view id) const {
+    return keytext::hash(id);
+}
+
 void UserBank::update(const Value& bank) {
     if (bank.isNone()) {
         return;
     }
-    positions_.clear();
-    byId_.clear();
+    built_.reset();
     if (bank.empty()) {
         return;
     }
-    positions_.reserve(bank.size());
-    byId_.reserve(bank.size());
+    // The positions live side by side in one allocation, which each of them keeps alive. It is filled before any of
+    // them is indexed, so that no id moves once it is a key.
+    const auto held = std::make_shared<std::vector<UserBankItem>>();
+    held->reserve(bank.size());
     const StaticData& design = core::Game::getStaticData();
     for (const auto& [key, row] : bank) {
-        auto position = std::make_shared<UserBankItem>(row, design.getItems(), design.getDrops());
-        byId_.try_emplace(position->getId(), positions_.size());
-        positions_.push_back(std::move(position));
+        held->emplace_back(row, design.getItems(), design.getDrops());
     }
+    auto built =
+        std::make_shared<Built>(Built{.positions = {}, .byId = FirstPlaces<std::string_view, IdHash>(held->size())});
+    built->positions.reserve(held->size());
+    for (const UserBankItem& position : *held) {
+        built->byId.addFirst(position.getId(), built->positions.size());
+        built->positions.emplace_back(held, &position);
+    }
+    built_ = std::move(built);
+}
+
+const std::vector<UserBankItemPtr>& UserBank::getAll() const {
+    static const std::vector<UserBankItemPtr> NONE;
+    return built_ ? built_->positions : NONE;
 }
 
 UserBankItemPtr UserBank::getById(std::string_view id) const {
-    const auto found = byId_.find(id);
-    return found == byId_.end() ? nullptr : positions_[found->second];
+    const std::optional<std::size_t> found = built_ ? built_->byId.find(id) : std::nullopt;
+    return found ? built_->positions[*found] : nullptr;
 }
 
 UserBankItemPtr UserBank::getByItem(const Item* item) const {
-    return findShared(positions_,
-                      [item](const UserBankItem& position) { return item && position.getBuyItem() == item; });
+    return findShared(getAll(), [item](const UserBankItem& position) { return item && position.getBuyItem() == item; });
 }
 
 std::vector<UserBankItemPtr> UserBank::getAllByItemId(int itemId, bool forBank) const {
-    auto matches = filterShared(positions_, [=](const UserBankItem& position) {
+    auto matches = filterShared(getAll(), [=](const UserBankItem& position) {
         const Item* item = position.getBuyItem();
         return item && item->getId() == itemId && (!forBank || position.showInBank());
     });
@@ -86,7 +105,7 @@ std::vector<UserBankItemPtr> UserBank::getAllByItemId(int itemId, bool forBank) 
 }
 
 UserBankItemPtr UserBank::getSubscription() const {
-    return findShared(positions_, [](const UserBankItem& position) { return position.isSubscription(); });
+    return findShared(getAll(), [](const UserBankItem& position) { return position.isSubscription(); });
 }
 
 std::array<UserBankItemPtr, 3> UserBank::getPacks() const {

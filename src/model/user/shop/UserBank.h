@@ -1,13 +1,13 @@
 #pragma once
 
+#include "model/user/shop/FirstPlaces.h"
 #include "model/user/shop/UserBankItem.h"
 
 #include <array>
 #include <cstddef>
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace rollgrave::model {
@@ -32,7 +32,7 @@ public:
     /// Replaces all positions, unless the object is missing.
     void update(const Value& bank);
 
-    const std::vector<UserBankItemPtr>& getAll() const { return positions_; }
+    const std::vector<UserBankItemPtr>& getAll() const;
     UserBankItemPtr getById(std::string_view id) const;
     UserBankItemPtr getByItem(const Item* item) const;
     /// Sorted by their place in the bank window; `forBank` leaves out those that it hides.
@@ -41,10 +41,20 @@ public:
     std::array<UserBankItemPtr, 3> getPacks() const;
 
 private:
-    std::vector<UserBankItemPtr> positions_;
-    /// The place in `positions_` of the first position of each id, for the purchases look a position up by its id. A
-    /// key is the id held by its position.
-    std::unordered_map<std::string_view, std::size_t> byId_;
+    struct IdHash {
+        std::size_t operator()(std::string_view id) const;
+    };
+    /// What an update builds from its rows. It is never changed: copies of the bank share it, and the next update
+    /// replaces it.
+    struct Built {
+        /// They share the allocation that holds them all.
+        std::vector<UserBankItemPtr> positions;
+        /// The place in `positions` of the first position of each id, for the purchases look a position up by its id.
+        /// A key is the id held by its position.
+        FirstPlaces<std::string_view, IdHash> byId;
+    };
+
+    std::shared_ptr<const Built> built_;
 };
 
 } // namespace rollgrave::model
