@@ -104,6 +104,16 @@ public:
         }
     }
 
+    /// What `writeNamedMember` writes, without what `omit` leaves out of the member.
+    void writeNamedMember(std::string_view name, const Value& member, const Amf3Omission& omit) {
+        struct Asking {
+            const Amf3Omission*& omit;
+            ~Asking() { omit = nullptr; }
+        } asking{omit_ = &omit};
+        depth_ = 0;
+        writeNamedMember(name, member);
+    }
+
     void writeObjectEnd() { writeString({}); }
 
     void writeValue(const Value& value) {
@@ -208,8 +218,13 @@ private:
     }
 
     void writeNamedMembers(Value::Iterator first, Value::Iterator last) {
-        for (; first != last; ++first) {
+        for (std::size_t place = 0; first != last; ++first) {
+            if (omit_ && (*omit_)(first->key, depth_, place++)) {
+                continue;
+            }
+            ++depth_;
             writeNamedMember(first->key, first->value);
+            --depth_;
         }
         writeObjectEnd();
     }
@@ -241,7 +256,9 @@ private:
         writeU29(denseCount << 1 | INLINE);
         writeNamedMembers(denseEnd, end);
         for (auto element = array.begin(); element != denseEnd; ++element) {
+            ++depth_;
             writeValue(element->value);
+            --depth_;
         }
     }
 
@@ -249,6 +266,8 @@ private:
     std::size_t size_ = 0; ///< Of what is written.
     StringTable strings_;
     bool traitsWritten_ = false;
+    const Amf3Omission* omit_ = nullptr;
+    std::size_t depth_ = 0; ///< Of the container whose members are written, below the value given to `omit_`.
 };
 
 } // namespace amf3
@@ -269,6 +288,10 @@ Amf3ObjectEncoder::~Amf3ObjectEncoder() = default;
 
 void Amf3ObjectEncoder::add(Key key, const Value& member) {
     members_->writeNamedMember(key.text(), member);
+}
+
+void Amf3ObjectEncoder::add(Key key, const Value& member, const Amf3Omission& omit) {
+    members_->writeNamedMember(key.text(), member, omit);
 }
 
 Bytes Amf3ObjectEncoder::finish() {
