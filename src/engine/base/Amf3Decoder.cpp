@@ -111,7 +111,7 @@ public:
     }
 
     /// False when the key is there already.
-    bool add(Key key) {
+    bool add(const Key& key) {
         if (const std::optional<std::uint32_t> index = key.index()) {
             return addIndex(*index);
         }
@@ -398,7 +398,7 @@ private:
 
     /// `named` is false for the elements of an array, which come after its names. `keys` are those of `parent` when
     /// checking.
-    int readMember(Node& parent, KeysRead* keys, Key key, bool named, int depth, std::size_t onPath) {
+    int readMember(Node& parent, KeysRead* keys, const Key& key, bool named, int depth, std::size_t onPath) {
         Node* member = &parent; // Unbuilt, all are alike.
         if constexpr (BUILDS) {
             if (onPath == path_.size()) {
@@ -417,7 +417,7 @@ private:
     }
 
     /// Reads a member of the streamed container and hands it over, giving back what it held.
-    int handOver(Key key, bool named, int depth) {
+    int handOver(const Key& key, bool named, int depth) {
         std::string name = key.text();
         if ((named || !handedOverNames_.empty()) && handedOverNames_.contains(name)) {
             fail("a key occurs twice");
