@@ -46,8 +46,9 @@ constexpr std::size_t BASE_BUDGET = 16 << 20;
 constexpr std::size_t OFF_PATH = SIZE_MAX;
 
 /// A table that only grows, whose first entries lie within it, so that a small input costs no allocation for it and
-/// no setting up of room that it does not use. An entry stays where it is as the table grows.
-template <class T, std::size_t HELD_WITHIN>
+/// no setting up of room that it does not use. `Rest` holds the later ones: with a deque an entry stays where it is as
+/// the table grows.
+template <class T, std::size_t HELD_WITHIN, class Rest = std::deque<T>>
 class GrowingTable {
 public:
     GrowingTable() = default;
@@ -86,7 +87,7 @@ private:
     }
 
     alignas(T) std::byte first_[HELD_WITHIN * sizeof(T)];
-    std::optional<std::deque<T>> rest_;
+    std::optional<Rest> rest_;
     std::size_t size_ = 0;
 };
 
@@ -504,7 +505,7 @@ private:
     std::size_t givenBack_ = 0;
     std::unordered_set<std::string> handedOverNames_;
     int readingAgain_ = 0;
-    GrowingTable<std::string_view, 16> strings_;
+    GrowingTable<std::string_view, 16, std::vector<std::string_view>> strings_;
     GrowingTable<Traits, 4> traits_;
     GrowingTable<Referable, 8> referables_;
     std::vector<std::unique_ptr<KeysRead>> keysRead_; ///< By depth, when checking.
