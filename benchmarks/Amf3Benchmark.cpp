@@ -75,5 +75,15 @@ void Amf3LevelLikeTable(benchmark::State& state) {
 }
 BENCHMARK(Amf3LevelLikeTable)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+/// A post as small as a bank purchase's, decoded as its handler reads it: what decoding costs however little it reads.
+void Amf3DecodeSmallPost(benchmark::State& state) {
+    const Bytes post = encodeAmf3(Value::object({{"data", "bank_7"}}));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tryDecodeAmf3(post));
+    }
+    state.counters["bytes"] = static_cast<double>(post.size());
+}
+BENCHMARK(Amf3DecodeSmallPost);
+
 } // namespace
 } // namespace rollgrave::test

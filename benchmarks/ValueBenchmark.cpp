@@ -118,5 +118,24 @@ void Amf3EncodeDesign(benchmark::State& state) {
 }
 BENCHMARK(Amf3EncodeDesign)->Unit(benchmark::kMillisecond);
 
+/// The grown design read from its AMF3 bytes: decoded whole (argument 0), or only checked as a log entry is (1). The
+/// decoded tree is freed outside the timing.
+void Amf3DecodeDesign(benchmark::State& state) {
+    const Bytes bytes = encodeAmf3(grownDesign());
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            Value decoded = decodeAmf3(bytes);
+            benchmark::DoNotOptimize(decoded);
+            state.PauseTiming();
+            decoded = Value();
+            state.ResumeTiming();
+        } else {
+            benchmark::DoNotOptimize(checkWholeAmf3(bytes));
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(Amf3DecodeDesign)->ArgName("check")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace rollgrave::test

@@ -8,10 +8,15 @@
 #include "server/handlers/ActionHandler.h"
 #include "social/Utils.h"
 
+#include <utility>
+
 namespace rollgrave::server {
 namespace {
 
 constexpr int HIGHEST_SESSION_NUMBER = 100000;
+
+/// The answer that a callback is being handed, and that it may take members of; null while none is.
+Value* handing = nullptr;
 
 std::string describeArguments(const Value& arguments) {
     return arguments.isBytes() ? fmt::format("{} bytes", arguments.bytes().size())
@@ -52,12 +57,20 @@ void LocalServer::request(social::QueryPtr query, social::AnswerCallback onCompl
         query->args.getArgs.set("seq", ++seq_);
     }
     Transaction action(file_, query->args, now());
-    scope_.post([query, onComplete = std::move(onComplete), answer = handler->request(action)] {
+    scope_.post([query, onComplete = std::move(onComplete), answer = handler->request(action)]() mutable {
         logExchange(*query, answer);
         if (onComplete) {
+            struct Handing {
+                Value* before;
+                ~Handing() { handing = before; }
+            } handed{std::exchange(handing, &answer)};
             onComplete(answer);
         }
     });
+}
+
+Value* LocalServer::answerBeingHanded(const Value& answer) {
+    return handing == &answer ? handing : nullptr;
 }
 
 const std::string& LocalServer::ssk() {

@@ -19,6 +19,11 @@ public:
     void request(social::QueryPtr query, social::AnswerCallback onComplete = {},
                  social::QueryErrorCallback onError = {}) override;
 
+    /// The answer that is being handed to its callback, when `answer` is it; null for any other value, and once the
+    /// callback has returned. It was made for that one reader, who may take members out of it rather than copy them:
+    /// nothing reads it after the callback.
+    static Value* answerBeingHanded(const Value& answer);
+
     /// The whole stored state.
     const Value& getData() const { return file_.data(); }
     /// The session key, the same for the whole run.

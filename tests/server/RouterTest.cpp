@@ -68,6 +68,27 @@ TEST_F(RouterTest, AnswersWaitForTheForegroundWhileTheWorkGoesOn) {
     EXPECT_THAT(finished, ElementsAre("server", "changegrp"));
 }
 
+TEST_F(RouterTest, AnAnswerIsItsCallbacksToTakeWhileItIsHandedButNotWhenItWaitsAsACopy) {
+    connect();
+    std::vector<std::string> takeable;
+    Value kept;
+    const auto ask = [&](std::string action) {
+        Social::request(social::Query{Action::of(action, DataFormat::Binary)}, [&, action](const Value& answer) {
+            const bool handed = server::LocalServer::answerBeingHanded(answer) != nullptr;
+            kept = answer;
+            const bool copy = server::LocalServer::answerBeingHanded(kept) != nullptr;
+            takeable.push_back(fmt::format("{} {} {}", action, handed, copy));
+        });
+    };
+    ask("server");
+    host.run(1);
+    runtime().setActive(false);
+    ask("server");
+    host.run(1);
+    runtime().setActive(true);
+    EXPECT_THAT(takeable, ElementsAre("server true false", "server false false"));
+}
+
 TEST_F(RouterTest, ACallbackOrHandlerThatThrowsDoesNotLeaveItLocked) {
     connect();
     EXPECT_THROW(send("info"), std::logic_error) << "there is no design yet";

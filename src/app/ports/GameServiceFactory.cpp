@@ -7,11 +7,26 @@
 #include "model/friends/Friends.h"
 #include "model/tables/StaticData.h"
 #include "model/user/UserData.h"
+#include "server/LocalServer.h"
 #include "social/adapter/page/ExternalInterfaceController.h"
+
+#include <string_view>
+#include <utility>
 
 namespace rollgrave::app {
 
 void GameServiceFactory::createStaticData(core::GameServices& services, const Value& data) {
+    // The design as the device's server answers it is this reader's alone: its largest tables, which the game keeps as
+    // they stand, are taken rather than copied.
+    if (Value* answer = server::LocalServer::answerBeingHanded(data); answer && answer->isContainer()) {
+        const auto take = [answer](std::string_view name) {
+            Value* table = answer->find(name);
+            return table ? std::exchange(*table, Value()) : Value();
+        };
+        Value shop = take("shop");
+        services.staticData = std::make_shared<model::StaticData>(data, std::move(shop), take("bank"));
+        return;
+    }
     services.staticData = std::make_shared<model::StaticData>(data);
 }
 

@@ -32,6 +32,11 @@ private:
     std::size_t size_ = 0;
 };
 
+/// Whether an encoding leaves out a named member, as if it were erased: asked of each member written under its name,
+/// with the depth of its container below the value that is encoded (0 for that value's own members) and its place
+/// among the named members there. The elements of an array's dense part are never left out.
+using Amf3Omission = std::function<bool(std::string_view name, std::size_t depth, std::size_t place)>;
+
 /// Writes an object member by member, so that a table need not be held whole to be written: what it gives decodes as
 /// an object with the members added, in their order.
 class Amf3ObjectEncoder {
@@ -41,6 +46,9 @@ public:
 
     /// The empty name, which the format cannot hold, is left out.
     void add(Key key, const Value& member);
+    /// The same, but for what `omit` leaves out of the member, in one pass: the bytes that `add` gives for a copy of
+    /// the member with those erased.
+    void add(Key key, const Value& member, const Amf3Omission& omit);
     /// The object's bytes; the encoder starts a new, empty object.
     Bytes finish();
 

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <fmt/format.h>
 #include <forward_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -43,6 +45,52 @@ constexpr std::size_t BASE_BUDGET = 16 << 20;
 /// Where a value lies relative to the container that is streamed: `OFF_PATH`, or how many names of the path lead to it.
 constexpr std::size_t OFF_PATH = SIZE_MAX;
 
+/// A table that only grows, whose first entries lie within it, so that a small input costs no allocation for it and
+/// no setting up of room that it does not use. `Rest` holds the later ones: with a deque an entry stays where it is as
+/// the table grows.
+template <class T, std::size_t HELD_WITHIN, class Rest = std::deque<T>>
+class GrowingTable {
+public:
+    GrowingTable() = default;
+    GrowingTable(const GrowingTable&) = delete;
+    GrowingTable& operator=(const GrowingTable&) = delete;
+    ~GrowingTable() {
+        for (std::size_t index = 0; index < std::min(size_, HELD_WITHIN); ++index) {
+            within(index).~T();
+        }
+    }
+
+    std::size_t size() const { return size_; }
+    T& operator[](std::size_t index) { return index < HELD_WITHIN ? within(index) : (*rest_)[index - HELD_WITHIN]; }
+    const T& operator[](std::size_t index) const {
+        return index < HELD_WITHIN ? within(index) : (*rest_)[index - HELD_WITHIN];
+    }
+    T& push_back(T entry) {
+        if (size_ < HELD_WITHIN) {
+            T* added = new (first_ + size_ * sizeof(T)) T(std::move(entry));
+            ++size_;
+            return *added;
+        }
+        // Made only when needed: an empty deque already allocates.
+        if (!rest_) {
+            rest_.emplace();
+        }
+        T& added = rest_->emplace_back(std::move(entry));
+        ++size_;
+        return added;
+    }
+
+private:
+    T& within(std::size_t index) { return *std::launder(reinterpret_cast<T*>(first_ + index * sizeof(T))); }
+    const T& within(std::size_t index) const {
+        return *std::launder(reinterpret_cast<const T*>(first_ + index * sizeof(T)));
+    }
+
+    alignas(T) std::byte first_[HELD_WITHIN * sizeof(T)];
+    std::optional<Rest> rest_;
+    std::size_t size_ = 0;
+};
+
 /// What checking reads into in place of a value: nothing, as it builds no tree.
 struct Unbuilt {};
 
@@ -64,7 +112,7 @@ public:
     }
 
     /// False when the key is there already.
-    bool add(Key key) {
+    bool add(const Key& key) {
         if (const std::optional<std::uint32_t> index = key.index()) {
             return addIndex(*index);
         }
@@ -351,7 +399,7 @@ private:
 
     /// `named` is false for the elements of an array, which come after its names. `keys` are those of `parent` when
     /// checking.
-    int readMember(Node& parent, KeysRead* keys, Key key, bool named, int depth, std::size_t onPath) {
+    int readMember(Node& parent, KeysRead* keys, const Key& key, bool named, int depth, std::size_t onPath) {
         Node* member = &parent; // Unbuilt, all are alike.
         if constexpr (BUILDS) {
             if (onPath == path_.size()) {
@@ -370,7 +418,7 @@ private:
     }
 
     /// Reads a member of the streamed container and hands it over, giving back what it held.
-    int handOver(Key key, bool named, int depth) {
+    int handOver(const Key& key, bool named, int depth) {
         std::string name = key.text();
         if ((named || !handedOverNames_.empty()) && handedOverNames_.contains(name)) {
             fail("a key occurs twice");
@@ -430,7 +478,7 @@ private:
             return readAgain = std::move(traits);
         }
         keep(sizeof(Traits) + traits.sealedNames.size() * sizeof(std::string_view));
-        return traits_.emplace_back(std::move(traits));
+        return traits_.push_back(std::move(traits));
     }
 
     int readObject(std::uint32_t header, Node& target, int depth, std::size_t onPath) {
@@ -457,9 +505,9 @@ private:
     std::size_t givenBack_ = 0;
     std::unordered_set<std::string> handedOverNames_;
     int readingAgain_ = 0;
-    std::vector<std::string_view> strings_;
-    std::deque<Traits> traits_;
-    std::deque<Referable> referables_;
+    GrowingTable<std::string_view, 16, std::vector<std::string_view>> strings_;
+    GrowingTable<Traits, 4> traits_;
+    GrowingTable<Referable, 8> referables_;
     std::vector<std::unique_ptr<KeysRead>> keysRead_; ///< By depth, when checking.
 };
 

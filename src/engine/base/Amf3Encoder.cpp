@@ -35,13 +35,19 @@ public:
         }
     }
 
-    /// `text`, which is not in the table, about to be written at the end of `out`.
-    void add(std::string_view text, ByteView out) {
+    /// `text`, which is not in the table, about to be written at the end of `out`. Gives its index.
+    std::size_t add(std::string_view text, ByteView out) {
         if ((written_.size() + 1) * 2 > slots_.size()) {
             grow(out);
         }
         written_.push_back({out.size(), text.size()});
         place(hash(text), written_.size());
+        return written_.size() - 1;
+    }
+
+    /// Whether the text at `index`, which the table holds, is `text`.
+    bool holdsAt(std::size_t index, std::string_view text, ByteView out) const {
+        return keytext::same(at(index, out), text);
     }
 
 private:
@@ -104,6 +110,26 @@ public:
         }
     }
 
+    /// A member of the container being written, the `place`th written under its name.
+    void writeMember(std::string_view name, const Value& member, std::size_t place) {
+        if (!name.empty()) {
+            writeName(name, place);
+            ++depth_;
+            writeValue(member);
+            --depth_;
+        }
+    }
+
+    /// What `writeNamedMember` writes, without what `omit` leaves out of the member.
+    void writeNamedMember(std::string_view name, const Value& member, const Amf3Omission& omit) {
+        struct Asking {
+            const Amf3Omission*& omit;
+            ~Asking() { omit = nullptr; }
+        } asking{omit_ = &omit};
+        depth_ = 0;
+        writeNamedMember(name, member);
+    }
+
     void writeObjectEnd() { writeString({}); }
 
     void writeValue(const Value& value) {
@@ -113,7 +139,10 @@ public:
         case Value::Type::Bool: return writeMarker(value.truthy() ? Marker::True : Marker::False);
         case Value::Type::Int:
         case Value::Type::Double: return writeNumber(value);
-        case Value::Type::Text: writeMarker(Marker::String); return writeString(value.textView());
+        case Value::Type::Text:
+            writeMarker(Marker::String);
+            writeString(value.textView());
+            return;
         case Value::Type::Bytes: writeMarker(Marker::ByteArray); return writeCounted(value.bytes());
         case Value::Type::Date:
             writeMarker(Marker::Date);
@@ -194,22 +223,46 @@ private:
         writeRaw(bytes);
     }
 
-    void writeString(std::string_view text) {
+    /// Gives the index of the text in the table; none for the empty text, which is never in it.
+    std::optional<std::size_t> writeString(std::string_view text) {
         if (!text.empty()) {
             if (const auto known = strings_.find(text, written())) {
-                return writeU29(*known << 1);
+                writeU29(*known << 1);
+                return known;
             }
             writeU29(text.size() << 1 | INLINE);
-            strings_.add(text, written());
+            const std::size_t index = strings_.add(text, written());
             writeRaw(asBytes(text));
-            return;
+            return index;
         }
         writeCounted(asBytes(text));
+        return std::nullopt;
+    }
+
+    /// A name of a member. The rows of a large table repeat the same few names in the same order, so the name written
+    /// last at each place of a container at each depth is tried before the table is searched.
+    void writeName(std::string_view name, std::size_t place) {
+        if (depth_ >= namesPlaced_.size()) {
+            namesPlaced_.resize(depth_ + 1);
+        }
+        std::vector<std::uint32_t>& placed = namesPlaced_[depth_];
+        if (place < placed.size() && placed[place] != 0 && strings_.holdsAt(placed[place] - 1, name, written())) {
+            return writeU29(std::size_t{placed[place] - 1} << 1);
+        }
+        const std::optional<std::size_t> index = writeString(name);
+        if (index && *index < UINT32_MAX) {
+            if (place >= placed.size()) {
+                placed.resize(place + 1);
+            }
+            placed[place] = static_cast<std::uint32_t>(*index + 1);
+        }
     }
 
     void writeNamedMembers(Value::Iterator first, Value::Iterator last) {
-        for (; first != last; ++first) {
-            writeNamedMember(first->key, first->value);
+        for (std::size_t place = 0; first != last; ++first, ++place) {
+            if (!omit_ || !(*omit_)(first->key, depth_, place)) {
+                writeMember(first->key, first->value, place);
+            }
         }
         writeObjectEnd();
     }
@@ -241,7 +294,9 @@ private:
         writeU29(denseCount << 1 | INLINE);
         writeNamedMembers(denseEnd, end);
         for (auto element = array.begin(); element != denseEnd; ++element) {
+            ++depth_;
             writeValue(element->value);
+            --depth_;
         }
     }
 
@@ -249,6 +304,10 @@ private:
     std::size_t size_ = 0; ///< Of what is written.
     StringTable strings_;
     bool traitsWritten_ = false;
+    const Amf3Omission* omit_ = nullptr;
+    std::size_t depth_ = 0; ///< Of the container whose members are written, below the value first written.
+    /// By depth, then by place in the container: the index in `strings_` plus one of the name written there last.
+    std::vector<std::vector<std::uint32_t>> namesPlaced_;
 };
 
 } // namespace amf3
@@ -269,6 +328,10 @@ Amf3ObjectEncoder::~Amf3ObjectEncoder() = default;
 
 void Amf3ObjectEncoder::add(Key key, const Value& member) {
     members_->writeNamedMember(key.text(), member);
+}
+
+void Amf3ObjectEncoder::add(Key key, const Value& member, const Amf3Omission& omit) {
+    members_->writeNamedMember(key.text(), member, omit);
 }
 
 Bytes Amf3ObjectEncoder::finish() {

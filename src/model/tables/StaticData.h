@@ -25,6 +25,9 @@ class StaticData {
 public:
     /// Parses every table; "next_grp", when present, becomes the level group of the settings.
     explicit StaticData(const Value& data);
+    /// The same, with the shop and bank tables given apart, so that they may be taken rather than copied: those of
+    /// `data` are not read.
+    StaticData(const Value& data, Value shop, Value bank);
 
     const Items& getItems() const { return items_; }
     const Drops& getDrops() const { return drops_; }

@@ -60,44 +60,26 @@ private:
     std::vector<std::vector<Judged>> placed_; ///< By depth, then by place in the container.
 };
 
-/// The names from the value down to each member that is named as a credential, which the log leaves out. `told` are
-/// the names of the top level that the server is meant to learn, credentials though they are. The names of a path are
-/// those of the value walked.
-using Path = std::vector<std::string_view>;
-void findCredentials(const Value& value, std::span<const std::string_view> told, Path& path, std::vector<Path>& found,
-                     CredentialNames& known) {
-    std::size_t place = 0;
-    for (const auto& [key, member] : value) {
-        if (known.judge(key, path.size(), place++) && std::ranges::count(told, key) == 0) {
-            found.push_back(path);
-            found.back().push_back(key);
-        } else if (member.isContainer()) {
-            path.push_back(key);
-            findCredentials(member, {}, path, found, known);
-            path.pop_back();
-        }
-    }
-}
+/// What the log leaves out of a value: each member named as a credential, but for `told`, the names of the top level
+/// that the server is meant to learn, credentials though they are. Asked of the names of one value, in one encoding.
+class Credentials {
+public:
+    explicit Credentials(std::span<const std::string_view> told = {}) : told_(told) {}
 
-/// The value as the log keeps it: the value itself when it holds no credentials, else a copy without them, which `copy`
-/// keeps until the next call. An answer can be megabytes, and is only encoded here.
-const Value& withoutCredentials(const Value& value, Value& copy, std::span<const std::string_view> told = {}) {
-    Path path;
-    std::vector<Path> found;
-    CredentialNames known;
-    findCredentials(value, told, path, found, known);
-    if (found.empty()) {
-        return value;
+    bool operator()(std::string_view name, std::size_t depth, std::size_t place) {
+        return known_.judge(name, depth, place) && (depth > 0 || std::ranges::count(told_, name) == 0);
     }
-    copy = value;
-    for (const Path& credential : found) {
-        Value* parent = &copy;
-        for (std::size_t step = 0; step + 1 < credential.size(); ++step) {
-            parent = parent->find(credential[step]);
-        }
-        parent->erase(credential.back());
-    }
-    return copy;
+
+private:
+    std::span<const std::string_view> told_;
+    CredentialNames known_;
+};
+
+/// Adds the member as the log keeps it, without its credentials. An answer can be megabytes, and is only encoded here:
+/// what is left out is skipped as it is written, so that nothing is copied and the value is walked once.
+void addWithoutCredentials(Amf3ObjectEncoder& entry, std::string_view key, const Value& member,
+                           std::span<const std::string_view> told = {}) {
+    entry.add(key, member, Credentials(told));
 }
 
 /// The body of a post, decoded when it came encoded; `decoded` keeps what decoding gave.
@@ -333,12 +315,11 @@ void ActionLog::append(const social::Query& query, const Value& answer) {
     // Encoded member by member, as {a, g, p, r} would be, so that what is logged is never copied whole.
     Amf3ObjectEncoder entry;
     entry.add("a", name);
-    Value copy;
-    entry.add("g", withoutCredentials(query.args.getArgs, copy, told));
+    addWithoutCredentials(entry, "g", query.args.getArgs, told);
     Value decoded;
-    entry.add("p", withoutCredentials(decodedBody(query.args.postArgs, decoded), copy, told));
+    addWithoutCredentials(entry, "p", decodedBody(query.args.postArgs, decoded), told);
     if (!answer.isUndefined() && action != "getdata") {
-        entry.add("r", withoutCredentials(answer, copy));
+        addWithoutCredentials(entry, "r", answer);
     }
     std::optional<Bytes> frame = LogFrames::frameEncoded(entry.finish());
     if (!frame) {

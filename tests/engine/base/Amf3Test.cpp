@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace rollgrave::test {
@@ -379,6 +380,47 @@ TEST(Amf3, HandsOverTheMembersOfATableOneAtATimeAndWritesOneMemberByMember) {
     }
     EXPECT_EQ(decodeAmf3(writer.finish()), table);
     EXPECT_EQ(decodeAmf3(writer.finish()), Value::object());
+}
+
+/// The value without the members that `omit` picks at each depth, as erasing them one by one leaves it.
+Value erasedWhere(Value value, const std::function<bool(std::string_view, std::size_t)>& omit, std::size_t depth = 0) {
+    for (const std::string& key : value.keys()) {
+        if (omit(key, depth)) {
+            value.erase(key);
+        } else if (value[key].isContainer()) {
+            value.set(key, erasedWhere(value[key], omit, depth + 1));
+        }
+    }
+    return value;
+}
+
+TEST(Amf3, LeavesOutOfAMemberWhatItIsToldToAsIfItWereErased) {
+    // The texts recur, so that a name left out must not be referred to later as if it had been written.
+    const Value row = Value::object({{"x", "x"}, {"id", 1}, {"y", Value::object({{"x", 2}, {"z", "x"}})}});
+    const Value member = Value::object({{"x", "y"},
+                                        {"rows", Value::array({row, row}).set("x", row).set(9, row)},
+                                        {"z", row},
+                                        {3, "x"},
+                                        {"", "no name"}});
+    using Omit = std::function<bool(std::string_view, std::size_t)>;
+    for (const Omit& omit : std::vector<Omit>{
+             [](std::string_view, std::size_t) { return false; },
+             [](std::string_view name, std::size_t) { return name == "x"; },
+             [](std::string_view name, std::size_t depth) { return name == "x" && depth == 2; },
+             [](std::string_view name, std::size_t depth) { return depth == 0 && name != "rows"; },
+             [](std::string_view name, std::size_t) { return name == "3" || name == "9" || name == "y"; },
+         }) {
+        Amf3ObjectEncoder leavingOut;
+        leavingOut.add("before", row);
+        leavingOut.add("m", member,
+                       [&](std::string_view name, std::size_t depth, std::size_t) { return omit(name, depth); });
+        leavingOut.add("after", row);
+        Amf3ObjectEncoder erased;
+        erased.add("before", row);
+        erased.add("m", erasedWhere(member, omit));
+        erased.add("after", row);
+        EXPECT_EQ(leavingOut.finish(), erased.finish());
+    }
 }
 
 TEST(Amf3, ReadsAgainWhatAReferenceToAHandedOverMemberStandsFor) {
