@@ -78,11 +78,10 @@ void grantPosition(Transaction& action, const model::UserBankItem& position) {
 }
 
 void recordPayment(Transaction& action, const model::UserBankItem& position) {
-    Value& user = action.state().getUser();
     Value& answered = action.answer().getUser();
     // Each field is set from what it held, in the player and in the answer.
-    const auto record = [&user, &answered](std::string_view field, auto change) {
-        Value& stored = user.edit(field);
+    const auto record = [&action, &answered](std::string_view field, auto change) {
+        Value& stored = action.state().editUserMember(field);
         stored = change(std::as_const(stored));
         answered.set(field, stored);
     };

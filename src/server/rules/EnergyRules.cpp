@@ -44,36 +44,36 @@ int getEnergy(const Value& user, std::int64_t now) {
 
 void addenergy(Transaction& action, int count, bool overadd) {
     const EnergyCounter counter(action);
-    Value& user = action.state().getUser();
+    PlayerRecord& state = action.state();
     // Moving the empty time of a counter that waits for the clock would give it back the time that it waits.
     if (counter.waitsForClock()) {
-        user.set("addenrg", model::clampCount(counter.bonus + count));
+        state.editUserMember("addenrg") = model::clampCount(counter.bonus + count);
         return;
     }
     if (counter.bonus > 0 || counter.emptyTime < counter.fullMark || counter.secondsPerUnit == 0) {
         if (overadd) {
-            user.set("addenrg", model::clampCount(counter.bonus + count));
+            state.editUserMember("addenrg") = model::clampCount(counter.bonus + count);
         }
         return;
     }
     const std::int64_t emptyTime = counter.emptyTime - counter.secondsPerUnit * count;
     if (emptyTime < counter.fullMark && overadd) {
-        user.set("addenrg", (counter.fullMark - emptyTime) / counter.secondsPerUnit);
+        state.editUserMember("addenrg") = (counter.fullMark - emptyTime) / counter.secondsPerUnit;
     }
-    user.set("energy", std::max(emptyTime, counter.fullMark));
+    state.editUserMember("energy") = std::max(emptyTime, counter.fullMark);
 }
 
 void delenergy(Transaction& action, int count) {
     const EnergyCounter counter(action);
-    Value& user = action.state().getUser();
+    PlayerRecord& state = action.state();
     if (counter.bonus > 0) {
-        user.set("addenrg", model::clampCount(counter.bonus - count));
+        state.editUserMember("addenrg") = model::clampCount(counter.bonus - count);
     }
     if (const std::int64_t rest = count - counter.bonus; rest > 0) {
         const std::int64_t start = std::max(counter.emptyTime, counter.fullMark);
         // Nothing goes below zero, and a counter that waits for the clock goes on waiting.
-        user.set("energy",
-                 std::max(std::min(start + counter.secondsPerUnit * rest, action.now()), counter.storedEmptyTime));
+        state.editUserMember("energy") =
+            std::max(std::min(start + counter.secondsPerUnit * rest, action.now()), counter.storedEmptyTime);
     }
 }
 
