@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -30,11 +31,20 @@ int itemIdOf(const std::string& key) {
     return error == std::errc() && end == key.data() + key.size() ? number : Value(key).toInt();
 }
 
-/// Whether the id is written as an item's id is: digits without a leading zero, few enough for an id.
-bool isPlainId(std::string_view key) {
+/// The id when it is written as an item's id is: digits without a leading zero, few enough for an id.
+std::optional<int> plainIdOf(std::string_view key) {
     constexpr std::size_t MOST_DIGITS = 9;
-    return !key.empty() && key.size() <= MOST_DIGITS && (key[0] != '0' || key.size() == 1) &&
-           std::ranges::all_of(key, [](char digit) { return digit >= '0' && digit <= '9'; });
+    if (key.empty() || key.size() > MOST_DIGITS || (key[0] == '0' && key.size() > 1)) {
+        return std::nullopt;
+    }
+    int number = 0;
+    for (const char digit : key) {
+        if (digit < '0' || digit > '9') {
+            return std::nullopt;
+        }
+        number = number * 10 + (digit - '0');
+    }
+    return number;
 }
 
 } // namespace
@@ -187,8 +197,9 @@ const ScratchPlayer::Read& ScratchPlayer::read() const {
     held.reserve(items.size() + 1);
     bool plainIds = true;
     for (const auto& [id, count] : items) {
-        held.push_back({itemIdOf(id), count.toInt64()});
-        plainIds = plainIds && isPlainId(id);
+        const std::optional<int> plain = plainIdOf(id);
+        held.push_back({plain ? *plain : itemIdOf(id), count.toInt64()});
+        plainIds = plainIds && plain;
     }
     Holdings holdings(std::move(held));
     if (const model::Item* energy = core::Game::getStaticData().getItems().getEnergy()) {

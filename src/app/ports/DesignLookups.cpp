@@ -160,8 +160,10 @@ std::string problemInPurchase(const Value& answer, const server::Holdings& befor
         if (change < 0) {
             return fmt::format("a purchase takes {} of item {} beyond its price", -change, id);
         }
-        const model::Item* item = items.getById(id);
-        grants = grants || (change > 0 && !(item && server::isSkin(*item)));
+        if (!grants && change > 0) {
+            const model::Item* item = items.getById(id);
+            grants = !(item && server::isSkin(*item));
+        }
     }
     return grants ? std::string() : "a purchase takes its price and grants nothing";
 }

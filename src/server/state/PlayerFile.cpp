@@ -28,12 +28,13 @@ void bringUpToDate(Value& copy, const Value& state, const PlayerRecord::Changed&
             user->copyInPlace(now);
             return;
         }
-        if (differs.names(entry.key)) {
-            // The entries are the copy's own: it is only walked as a constant.
-            const_cast<Value&>(into->value).copyInPlace(entry.value);
-        }
         ++into;
     }
+    differs.eachName([user, &now](std::string_view name) {
+        if (Value* member = user->find(name)) {
+            member->copyInPlace(now[name]);
+        }
+    });
 }
 
 } // namespace

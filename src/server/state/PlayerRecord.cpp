@@ -61,7 +61,10 @@ void PlayerRecord::Changed::add(std::string_view member) {
 
 Value& PlayerRecord::getUser() {
     changed_.addEverything();
-    return containerIn(root_, DataName::USER, newObject);
+    if (!user_ || !user_->isContainer()) {
+        user_ = &containerIn(root_, DataName::USER, newObject);
+    }
+    return *user_;
 }
 
 Value& PlayerRecord::getDailyChests() {
@@ -70,6 +73,7 @@ Value& PlayerRecord::getDailyChests() {
 
 Value& PlayerRecord::getDrop() {
     changed_.addEverything();
+    user_ = nullptr;
     return containerIn(root_, DataName::DROP, newObject);
 }
 
@@ -84,8 +88,12 @@ Value& PlayerRecord::container(std::string_view key, Value (*empty)()) {
 }
 
 Value& PlayerRecord::userForChanging() {
+    if (user_ && user_->isContainer()) {
+        return *user_;
+    }
     // Making the record or its "user" changes more than a member.
     if (Value* user = root_.isObject() ? root_.find(DataName::USER) : nullptr; user && user->isContainer()) {
+        user_ = user;
         return *user;
     }
     return getUser();

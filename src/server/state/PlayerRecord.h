@@ -22,6 +22,13 @@ public:
 
         bool anything() const { return anything_; }
         bool names(std::string_view member) const;
+        /// Gives `visit` each member named, once.
+        template <class Visit>
+        void eachName(Visit visit) const {
+            for (std::size_t at = 0; at < used_; at += 1 + static_cast<unsigned char>(names_[at])) {
+                visit(std::string_view(&names_[at + 1], static_cast<unsigned char>(names_[at])));
+            }
+        }
         /// Also names `member` of "user".
         void add(std::string_view member);
         void addEverything() { anything_ = true; }
@@ -34,16 +41,22 @@ public:
     };
 
     explicit PlayerRecord(Value root = Value::object()) : root_(std::move(root)) {}
+    /// The copy finds its own "user" again.
+    PlayerRecord(const PlayerRecord& other) : root_(other.root_), changed_(other.changed_) {}
     /// Replaced whole, a record would forget what was given out of it.
     PlayerRecord& operator=(const PlayerRecord&) = delete;
 
     Value& root() {
         changed_.addEverything();
+        user_ = nullptr;
         return root_;
     }
     const Value& root() const { return root_; }
     /// The tree, which the record then no longer holds.
-    Value take() { return std::exchange(root_, Value()); }
+    Value take() {
+        user_ = nullptr;
+        return std::exchange(root_, Value());
+    }
     /// For reading without making anything.
     const Value& user() const { return root_[DataName::USER]; }
 
@@ -82,6 +95,9 @@ private:
 
     Value root_;
     Changed changed_;
+    /// "user" as it was last found in `root_`, until the root is given out for changing: a member stays where it is
+    /// while it is in its container. A handler asks for it at each change, so it is found once.
+    Value* user_ = nullptr;
 };
 
 } // namespace rollgrave::server

@@ -34,7 +34,8 @@ void Transaction::noteChange(int itemId, std::int64_t change) {
     if (!changedItems_.isArray()) {
         changedItems_ = Value::array();
     }
-    changedItems_.set(itemId, changedItems_[itemId].toInt64() + change);
+    Value& changed = changedItems_.edit(itemId);
+    changed = changed.toInt64() + change;
 }
 
 Value Transaction::commit() {
