@@ -7,19 +7,14 @@
 namespace rollgrave::server {
 namespace {
 
-std::int64_t storedOr(const Value* stored, std::int64_t missing) {
-    return stored ? stored->toInt64() : missing;
-}
-
 struct EnergyCounter {
     explicit EnergyCounter(const Transaction& action) : EnergyCounter(action.user(), action.now()) {}
     EnergyCounter(const Value& user, std::int64_t now)
         : secondsPerUnit(model::clampCount(user["tmenrg"].toInt64())),
           maximum(model::clampCount(user["maxenrg"].toInt64())), bonus(model::clampCount(user["addenrg"].toInt64())),
           fullMark(now - secondsPerUnit * maximum),
-          // A counter that was never spent has no time, and is full at any clock. It is only looked for: found, it is
-          // read as a constant.
-          storedEmptyTime(storedOr(const_cast<Value&>(user).find("energy"), fullMark)),
+          // A counter that was never spent has no time, and is full at any clock.
+          storedEmptyTime(user.has("energy") ? user["energy"].toInt64() : fullMark),
           // A counter that was empty later than now, as a clock set back finds it, is empty, not in debt.
           emptyTime(std::min(storedEmptyTime, now)) {}
 
