@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -71,6 +72,34 @@ private:
 
     std::vector<Slot> slots_;
     std::size_t count_ = 0;
+};
+
+/// The positions that an update built, side by side in one allocation that each of them keeps alive, and the place of
+/// the first position of each id. It is never changed: copies of a shop or a bank share it, and the next update
+/// replaces it.
+template <class Position, class Key, class Hash>
+struct PositionsById {
+    std::vector<std::shared_ptr<const Position>> positions;
+    /// A key may be a view of the id that its position holds.
+    FirstPlaces<Key, Hash> byId;
+
+    /// Indexes each position of `held` by its id. It is full before: no id moves once it is a key.
+    static std::shared_ptr<const PositionsById> index(const std::shared_ptr<const std::vector<Position>>& held) {
+        auto built = std::make_shared<PositionsById>();
+        built->byId = FirstPlaces<Key, Hash>(held->size());
+        built->positions.reserve(held->size());
+        for (const Position& position : *held) {
+            built->byId.addFirst(Key(position.getId()), built->positions.size());
+            built->positions.emplace_back(held, &position);
+        }
+        return built;
+    }
+
+    /// The first position with the id, or null.
+    std::shared_ptr<const Position> find(const Key& id) const {
+        const std::optional<std::size_t> found = byId.find(id);
+        return found ? positions[*found] : nullptr;
+    }
 };
 
 } // namespace rollgrave::model

@@ -68,7 +68,6 @@ void Shop::update(const Value& rows) {
     if (rows.empty()) {
         return;
     }
-    // The positions live side by side in one allocation, which each of them keeps alive.
     const auto held = std::make_shared<std::vector<ShopItem>>();
     held->reserve(rows.size());
     const Items& items = core::Game::getStaticData().getItems();
@@ -77,13 +76,7 @@ void Shop::update(const Value& rows) {
             held->push_back(std::move(*position));
         }
     }
-    auto built = std::make_shared<Built>(Built{.positions = {}, .byId = FirstPlaces<int, IdHash>(held->size())});
-    built->positions.reserve(held->size());
-    for (const ShopItem& position : *held) {
-        built->byId.addFirst(position.getId(), built->positions.size());
-        built->positions.emplace_back(held, &position);
-    }
-    built_ = std::move(built);
+    built_ = Built::index(held);
 }
 
 const std::vector<ShopItemPtr>& Shop::positions() const {
@@ -100,8 +93,7 @@ ShopItemPtr Shop::getPriceByItemId(int itemId) const {
 }
 
 ShopItemPtr Shop::getShopItemById(int id) const {
-    const std::optional<std::size_t> found = built_ ? built_->byId.find(id) : std::nullopt;
-    return found ? built_->positions[*found] : nullptr;
+    return built_ ? built_->find(id) : nullptr;
 }
 
 } // namespace rollgrave::model

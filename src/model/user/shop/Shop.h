@@ -32,14 +32,8 @@ private:
     struct IdHash {
         std::size_t operator()(int id) const;
     };
-    /// What an update builds from its rows. It is never changed: copies of the shop share it, and the next update
-    /// replaces it.
-    struct Built {
-        /// They share the allocation that holds them all.
-        std::vector<ShopItemPtr> positions;
-        /// The place in `positions` of the first position of each id, for the purchases look a row up by its id.
-        FirstPlaces<int, IdHash> byId;
-    };
+    /// What an update builds from its rows: the purchases look a row up by its id.
+    using Built = PositionsById<ShopItem, int, IdHash>;
 
     const std::vector<ShopItemPtr>& positions() const;
 

@@ -63,22 +63,14 @@ void UserBank::update(const Value& bank) {
     if (bank.empty()) {
         return;
     }
-    // The positions live side by side in one allocation, which each of them keeps alive. It is filled before any of
-    // them is indexed, so that no id moves once it is a key.
+    // Filled before any position is indexed, so that no id moves once it is a key.
     const auto held = std::make_shared<std::vector<UserBankItem>>();
     held->reserve(bank.size());
     const StaticData& design = core::Game::getStaticData();
     for (const auto& [key, row] : bank) {
         held->emplace_back(row, design.getItems(), design.getDrops());
     }
-    auto built =
-        std::make_shared<Built>(Built{.positions = {}, .byId = FirstPlaces<std::string_view, IdHash>(held->size())});
-    built->positions.reserve(held->size());
-    for (const UserBankItem& position : *held) {
-        built->byId.addFirst(position.getId(), built->positions.size());
-        built->positions.emplace_back(held, &position);
-    }
-    built_ = std::move(built);
+    built_ = Built::index(held);
 }
 
 const std::vector<UserBankItemPtr>& UserBank::getAll() const {
@@ -87,8 +79,7 @@ const std::vector<UserBankItemPtr>& UserBank::getAll() const {
 }
 
 UserBankItemPtr UserBank::getById(std::string_view id) const {
-    const std::optional<std::size_t> found = built_ ? built_->byId.find(id) : std::nullopt;
-    return found ? built_->positions[*found] : nullptr;
+    return built_ ? built_->find(id) : nullptr;
 }
 
 UserBankItemPtr UserBank::getByItem(const Item* item) const {

@@ -44,15 +44,8 @@ private:
     struct IdHash {
         std::size_t operator()(std::string_view id) const;
     };
-    /// What an update builds from its rows. It is never changed: copies of the bank share it, and the next update
-    /// replaces it.
-    struct Built {
-        /// They share the allocation that holds them all.
-        std::vector<UserBankItemPtr> positions;
-        /// The place in `positions` of the first position of each id, for the purchases look a position up by its id.
-        /// A key is the id held by its position.
-        FirstPlaces<std::string_view, IdHash> byId;
-    };
+    /// What an update builds from its rows: the purchases look a position up by its id, which the position holds.
+    using Built = PositionsById<UserBankItem, std::string_view, IdHash>;
 
     std::shared_ptr<const Built> built_;
 };
