@@ -7,7 +7,6 @@
 #include "server/LocalServer.h"
 #include "server/handlers/ActionHandler.h"
 #include "server/rules/EnergyRules.h"
-#include "server/state/SameInOrder.h"
 
 #include <algorithm>
 #include <charconv>
@@ -109,35 +108,30 @@ ScratchPlayer::GameAside::~GameAside() {
 }
 
 // The client's picture reads the design as it is made, so it comes once the design stands in.
-ScratchPlayer::ScratchPlayer(std::shared_ptr<model::StaticData> design, Catalogue* catalogue)
+ScratchPlayer::ScratchPlayer(std::shared_ptr<model::StaticData> design)
     : aside_(std::move(design)), client_(std::make_shared<model::UserData>()) {
     core::Game::services().user = client_;
     Value answer = call("info", Value::object(), {});
     client_->getResources().update(user());
-    showCatalogue(std::move(answer), catalogue);
+    client_->getShop().update(answer[DataName::USER][DataName::SHOP]);
+    client_->getBank().update(answer[DataName::USER]["bank"]);
     client_->setBankTester(true);
+    registered_ = {
+        .stored = file_.data(), .shop = client_->getShop(), .bank = client_->getBank(), .rolls = runtime().random()};
 }
 
-void ScratchPlayer::showCatalogue(Value answer, Catalogue* catalogue) {
-    const Value& shopRows = answer[DataName::USER][DataName::SHOP];
-    const Value& bankRows = answer[DataName::USER]["bank"];
-    const std::shared_ptr<model::StaticData>& design = core::Game::services().staticData;
-    if (catalogue && catalogue->design_ == design && sameInOrder(shopRows, catalogue->shopRows_) &&
-        sameInOrder(bankRows, catalogue->bankRows_)) {
-        client_->getShop() = catalogue->shop_;
-        client_->getBank() = catalogue->bank_;
-        return;
-    }
-    client_->getShop().update(shopRows);
-    client_->getBank().update(bankRows);
-    if (catalogue) {
-        Value* answered = answer.find(DataName::USER);
-        catalogue->design_ = design;
-        catalogue->shopRows_ = answered ? std::move(answered->edit(DataName::SHOP)) : Value();
-        catalogue->bankRows_ = answered ? std::move(answered->edit("bank")) : Value();
-        catalogue->shop_ = client_->getShop();
-        catalogue->bank_ = client_->getBank();
-    }
+void ScratchPlayer::startOver() {
+    // In the storage that the player holds, which mostly has the registered one's members in the same order.
+    file_.editData().copyInPlace(registered_.stored);
+    read_.current = false;
+    given_ = Value();
+    runtime().random() = registered_.rolls;
+    client_ = std::make_shared<model::UserData>();
+    core::Game::services().user = client_;
+    client_->getResources().update(user());
+    client_->getShop() = registered_.shop;
+    client_->getBank() = registered_.bank;
+    client_->setBankTester(true);
 }
 
 Value ScratchPlayer::call(std::string_view action, Value get, Value post) {

@@ -55,11 +55,13 @@ private:
 /// of the game, and only one lives at a time (a second one throws, and changes nothing).
 class ScratchPlayer {
 public:
-    class Catalogue;
+    /// Registers the player as the first "info" of a new player does, over `design`.
+    explicit ScratchPlayer(std::shared_ptr<model::StaticData> design);
 
-    /// Registers the player as the first "info" of a new player does, over `design`. With `catalogue`, the client's
-    /// shop and bank are taken from it when they would be built from the same rows, and kept in it otherwise.
-    explicit ScratchPlayer(std::shared_ptr<model::StaticData> design, Catalogue* catalogue = nullptr);
+    /// Makes the player again as it stood just after it registered: the stored player, the client's picture and the
+    /// rolls to come. The design must hold what it held then. A large design's shop and bank, which the stored player
+    /// and the client hold, are then walked once rather than answered, copied and read again.
+    void startOver();
 
     /// The answer of the device's handler of the action, with `get` as its GET arguments and `post` as its body.
     Value call(std::string_view action, Value get, Value post = {});
@@ -121,8 +123,8 @@ private:
         static inline bool living = false;
     };
 
-    /// Sets the client's shop and bank from the rows that "info" answered.
-    void showCatalogue(Value answer, Catalogue* catalogue);
+    /// The client's picture of the stored player, with the shop and the bank as they were built at registration.
+    void showRegistered();
 
     /// The holdings as they were last read, at a second of the clock: they hold while the stored player is as it was
     /// then, and the clock shows that second, for the energy follows the clock.
@@ -144,21 +146,15 @@ private:
     mutable Read read_;
     /// The count that `give` last told the client of, in a row kept for the next count of the same item.
     Value given_;
-};
 
-/// The client's shop and bank as a scratch player built them from the rows that its "info" answered, for the scratch
-/// players that come after it over the same design. Each is built from its rows and the design alone, so one who is
-/// answered the same rows in the same order takes them as they were built: the rows of a large design are then read
-/// once, and not by each player.
-class ScratchPlayer::Catalogue {
-private:
-    friend class ScratchPlayer;
-
-    std::shared_ptr<const model::StaticData> design_;
-    Value shopRows_;
-    Value bankRows_;
-    model::Shop shop_;
-    model::UserBank bank_;
+    /// What `startOver` makes the player again.
+    struct Registered {
+        Value stored;
+        model::Shop shop;
+        model::UserBank bank;
+        Random rolls{0};
+    };
+    Registered registered_;
 };
 
 } // namespace rollgrave::server

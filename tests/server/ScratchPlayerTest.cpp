@@ -98,41 +98,40 @@ TEST_F(ScratchPlayerTest, TheHoldingsFollowEveryChangeOfThePlayerAndTheClock) {
     EXPECT_EQ(player.holding(ENERGY), empty + 1);
 }
 
-// Players over one design take the client's shop and bank that an earlier one built, but only from the same rows: one
-// answered another bank builds its own, and so does the next one answered the whole bank again.
-TEST_F(ScratchPlayerTest, PlayersOverOneDesignShareTheClientsShopAndBankOnlyForTheSameRows) {
+// A player who starts over is the new player who registered, whatever it did since: the stored player, the client's
+// picture of it, and the rolls to come.
+TEST_F(ScratchPlayerTest, APlayerWhoStartsOverIsTheNewPlayerWhoRegistered) {
     start();
-    const auto tables = std::make_shared<model::StaticData>(design);
-    server::ScratchPlayer::Catalogue catalogue;
-    const auto bankIds = [](server::ScratchPlayer& player) {
+    server::ScratchPlayer player(std::make_shared<model::StaticData>(withTicketsForCoins()));
+    const model::Item& money = *core::Game::getStaticData().getItems().getById(MONEY);
+    const auto bankIds = [&player] {
         std::vector<std::string> ids;
         for (const model::UserBankItemPtr& position : player.client().getBank().getAll()) {
             ids.push_back(position->getId());
         }
         return ids;
     };
-    std::vector<std::string> whole;
-    for (int player = 0; player < 2; ++player) {
-        server::ScratchPlayer buyer(tables, &catalogue);
-        if (player == 0) {
-            whole = bankIds(buyer);
-        }
-        EXPECT_EQ(bankIds(buyer), whole);
-        const model::ShopItemPtr position = buyer.client().getShop().getShopItemById(20);
-        ASSERT_TRUE(position);
-        buyer.give(*position->getPrice().getItem(), position->getPrice().getCount());
-        EXPECT_FALSE(buyer.call("itembuy", args({{"shopid", 20}, {"count", 1}})).has("error")) << player;
+    const Value registered = player.user();
+    const std::vector<std::string> bank = bankIds();
+    const std::int64_t coins = player.client().getItems().getCount(&money);
+    const int level = player.client().getLevel();
+    const Value chest = player.call("buydailychest", args({{"chest", 1}}));
+    ASSERT_FALSE(chest.has("error"));
+    ASSERT_GT(bank.size(), 1U);
+    for (int round = 0; round < 2; ++round) {
+        player.give(money, 100);
+        player.winLevel(level + 3);
+        ASSERT_FALSE(player.call("itembuy", args({{"shopid", 90}, {"count", 2}})).has("error"));
+        ASSERT_FALSE(player.call("payment", {}, encodeAmf3(args({{"data", "11"}}))).has("error"));
+        player.startOver();
+        EXPECT_EQ(player.user(), registered) << round;
+        EXPECT_EQ(player.holding(MONEY), registered["items"][MONEY].toInt64());
+        EXPECT_EQ(player.client().getItems().getCount(&money), coins);
+        EXPECT_EQ(player.client().getLevel(), level);
+        EXPECT_EQ(bankIds(), bank);
+        EXPECT_TRUE(player.client().getShop().getShopItemById(90));
+        EXPECT_EQ(player.call("buydailychest", args({{"chest", 1}})), chest) << round;
     }
-    ASSERT_GT(whole.size(), 1U);
-
-    Value wholeBank = tables->exchangeBank(Value::object().set("11", tables->getBank()["11"]));
-    {
-        server::ScratchPlayer buyer(tables, &catalogue);
-        EXPECT_EQ(bankIds(buyer), std::vector<std::string>{"11"});
-    }
-    tables->exchangeBank(std::move(wholeBank));
-    server::ScratchPlayer buyer(tables, &catalogue);
-    EXPECT_EQ(bankIds(buyer), whole);
 }
 
 } // namespace

@@ -308,12 +308,14 @@ std::string DesignLookups::problemInMap() const {
 }
 
 std::string DesignLookups::problemInPurchases() const {
-    // Each buyer starts as a new player over the design, so their clients' shops and banks are mostly built from the
-    // same rows: those are built once.
-    server::ScratchPlayer::Catalogue catalogue;
+    // Each buyer starts as a new player over the design, who registered as the first one did: the one registration
+    // stands for all, so the rows of the design's shop and bank are answered and read once.
     const Purchases purchases(*tables_);
+    server::ScratchPlayer player(tables_);
     for (const Buyer& buyer : BUYERS) {
-        server::ScratchPlayer player(tables_, &catalogue);
+        if (&buyer != &BUYERS[0]) {
+            player.startOver();
+        }
         {
             const core::CaughtErrors errors;
             buyer.become(player, *tables_);
