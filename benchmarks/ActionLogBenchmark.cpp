@@ -105,6 +105,25 @@ void ActionLogStart(benchmark::State& state) {
 }
 BENCHMARK(ActionLogStart)->Arg(4000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+/// The start of a run that finds the entry that logging an answer of "info" with a large design (as above) left: the
+/// entry is checked whole before the log is taken up.
+void ActionLogStartAfterLargeAnswer(benchmark::State& state) {
+    host::HeadlessHost host;
+    Runtime run(host);
+    run.storage().setFlushing(false);
+    (void)run.storage().remove(server::ActionLog::FILE);
+    {
+        server::ActionLog log;
+        log.append(social::Query{social::Action::of("info"), social::Arguments(Value::object({{"seq", 1}}))},
+                   largeAnswer(static_cast<int>(state.range(0)), false));
+    }
+    for (auto _ : state) {
+        const server::ActionLog log;
+        benchmark::DoNotOptimize(log.empty());
+    }
+}
+BENCHMARK(ActionLogStartAfterLargeAnswer)->ArgName("rows")->Arg(36'000)->Unit(benchmark::kMillisecond);
+
 /// The start of a run that finds a damaged action log without an entry: with "damage" 0, 16 MiB of overlapping frame
 /// headers, which a file that is read whole may hold; with 1, 70 MiB of bytes that each begin a frame.
 void DamagedActionLogStart(benchmark::State& state) {

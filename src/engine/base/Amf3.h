@@ -36,6 +36,10 @@ private:
 /// with the depth of its container below the value that is encoded (0 for that value's own members) and its place
 /// among the named members there. The elements of an array's dense part are never left out.
 using Amf3Omission = std::function<bool(std::string_view name, std::size_t depth, std::size_t place)>;
+/// The same for an omission whose verdict depends on the name and the depth alone. A large table repeats the same
+/// names at the same places row after row, and the verdict on a name that stands where it stood in the row before is
+/// taken as given then, so that it is asked far less often than once for each member.
+using Amf3NameOmission = std::function<bool(std::string_view name, std::size_t depth)>;
 
 /// Writes an object member by member, so that a table need not be held whole to be written: what it gives decodes as
 /// an object with the members added, in their order.
@@ -49,6 +53,8 @@ public:
     /// The same, but for what `omit` leaves out of the member, in one pass: the bytes that `add` gives for a copy of
     /// the member with those erased.
     void add(Key key, const Value& member, const Amf3Omission& omit);
+    /// The same for an omission by name and depth.
+    void addOmittingNames(Key key, const Value& member, const Amf3NameOmission& omit);
     /// The object's bytes; the encoder starts a new, empty object.
     Bytes finish();
 

@@ -3,9 +3,11 @@
 #include "engine/base/KeyText.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -19,66 +21,102 @@ namespace amf3 {
 /// output, so that the table copies none of them.
 class StringTable {
 public:
-    /// The index of `text`, when it is in the table.
-    std::optional<std::size_t> find(std::string_view text, ByteView out) const {
-        if (written_.empty()) {
-            return std::nullopt;
+    /// Where a text was looked for: its index when the table holds it, else the slot that it would take.
+    struct Search {
+        std::optional<std::size_t> index;
+        std::size_t slot = 0;
+    };
+
+    /// `hash` is `keytext::hash(text)`.
+    Search find(std::string_view text, std::size_t hash, ByteView out) const {
+        if (slots_.empty()) {
+            return {};
         }
-        for (std::size_t slot = hash(text) & mask();; slot = (slot + 1) & mask()) {
-            const std::uint32_t held = slots_[slot];
-            if (held == 0) {
-                return std::nullopt;
+        const std::uint32_t tag = tagOf(hash);
+        for (std::size_t slot = hash & mask();; slot = (slot + 1) & mask()) {
+            const Slot held = slots_[slot];
+            if (held.index == 0) {
+                return {std::nullopt, slot};
             }
-            if (keytext::same(at(held - 1, out), text)) {
-                return held - 1;
+            // The tag spares reading a text that only shares the slot.
+            if (held.tag == tag && keytext::same(at(held.index - 1, out), text)) {
+                return {held.index - 1, slot};
             }
         }
     }
 
-    /// `text`, which is not in the table, about to be written at the end of `out`. Gives its index.
-    std::size_t add(std::string_view text, ByteView out) {
-        if ((written_.size() + 1) * 2 > slots_.size()) {
-            grow(out);
+    /// A text that `find` did not find, of `size` bytes at `offset` in the output. Gives its index.
+    std::size_t add(const Search& search, std::size_t hash, std::size_t offset, std::size_t size) {
+        written_.push_back({offset, size, hash});
+        const auto index = static_cast<std::uint32_t>(written_.size());
+        if (written_.size() * 2 > slots_.size()) {
+            grow();
+        } else {
+            slots_[search.slot] = {index, tagOf(hash)};
         }
-        written_.push_back({out.size(), text.size()});
-        place(hash(text), written_.size());
         return written_.size() - 1;
     }
 
-    /// Whether the text at `index`, which the table holds, is `text`.
-    bool holdsAt(std::size_t index, std::string_view text, ByteView out) const {
-        return keytext::same(at(index, out), text);
-    }
+    /// Where the text at `index`, which the table holds, begins in the output.
+    std::size_t offsetOf(std::size_t index) const { return written_[index].offset; }
 
 private:
     struct Written {
         std::size_t offset;
         std::size_t size;
+        std::size_t hash;
+    };
+    struct Slot {
+        std::uint32_t index = 0; ///< Into `written_`, plus one; 0 for none.
+        std::uint32_t tag = 0;   ///< The high bits of the text's hash.
     };
 
-    static std::size_t hash(std::string_view text) { return keytext::hash(text); }
+    static std::uint32_t tagOf(std::size_t hash) { return static_cast<std::uint32_t>(std::uint64_t{hash} >> 32); }
     std::size_t mask() const { return slots_.size() - 1; }
     std::string_view at(std::size_t index, ByteView out) const {
         return asText(out.subspan(written_[index].offset, written_[index].size));
     }
 
-    void place(std::size_t hash, std::size_t held) {
-        std::size_t slot = hash & mask();
-        while (slots_[slot] != 0) {
-            slot = (slot + 1) & mask();
-        }
-        slots_[slot] = static_cast<std::uint32_t>(held);
-    }
-
-    void grow(ByteView out) {
-        slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), 0);
+    void grow() {
+        slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), Slot());
         for (std::size_t index = 0; index < written_.size(); ++index) {
-            place(hash(at(index, out)), index + 1);
+            const std::size_t hash = written_[index].hash;
+            std::size_t slot = hash & mask();
+            while (slots_[slot].index != 0) {
+                slot = (slot + 1) & mask();
+            }
+            slots_[slot] = {static_cast<std::uint32_t>(index + 1), tagOf(hash)};
         }
     }
 
     std::vector<Written> written_;
-    std::vector<std::uint32_t> slots_; ///< Indices into `written_` plus one; 0 for none.
+    std::vector<Slot> slots_;
+};
+
+/// The spelling of each index in turn, from 0 on, as the keys of an array's elements spell them.
+class IndexSpelling {
+public:
+    IndexSpelling() { digits_.back() = '0'; }
+
+    bool spells(std::string_view key) const {
+        return keytext::same(key, std::string_view(digits_.data() + first_, digits_.size() - first_));
+    }
+
+    void next() {
+        std::size_t digit = digits_.size();
+        while (digit > first_ && digits_[digit - 1] == '9') {
+            digits_[--digit] = '0';
+        }
+        if (digit == first_) {
+            digits_[--first_] = '1';
+        } else {
+            ++digits_[digit - 1];
+        }
+    }
+
+private:
+    std::array<char, 24> digits_{};
+    std::size_t first_ = digits_.size() - 1; ///< Where the spelling begins; it ends with the array.
 };
 
 class Encoder {
@@ -110,23 +148,16 @@ public:
         }
     }
 
-    /// A member of the container being written, the `place`th written under its name.
-    void writeMember(std::string_view name, const Value& member, std::size_t place) {
-        if (!name.empty()) {
-            writeName(name, place);
-            ++depth_;
-            writeValue(member);
-            --depth_;
-        }
-    }
-
     /// What `writeNamedMember` writes, without what `omit` leaves out of the member.
     void writeNamedMember(std::string_view name, const Value& member, const Amf3Omission& omit) {
-        struct Asking {
-            const Amf3Omission*& omit;
-            ~Asking() { omit = nullptr; }
-        } asking{omit_ = &omit};
-        depth_ = 0;
+        const Asking asking(*this);
+        omit_ = &omit;
+        writeNamedMember(name, member);
+    }
+
+    void writeNamedMember(std::string_view name, const Value& member, const Amf3NameOmission& omit) {
+        const Asking asking(*this);
+        nameOmit_ = &omit;
         writeNamedMember(name, member);
     }
 
@@ -137,8 +168,8 @@ public:
         case Value::Type::Undefined: return writeMarker(Marker::Undefined);
         case Value::Type::Null: return writeMarker(Marker::Null);
         case Value::Type::Bool: return writeMarker(value.truthy() ? Marker::True : Marker::False);
-        case Value::Type::Int:
-        case Value::Type::Double: return writeNumber(value);
+        case Value::Type::Int: return writeInt(value);
+        case Value::Type::Double: return writeDouble(value.toNumber());
         case Value::Type::Text:
             writeMarker(Marker::String);
             writeString(value.textView());
@@ -147,24 +178,52 @@ public:
         case Value::Type::Date:
             writeMarker(Marker::Date);
             writeU29(INLINE);
-            return writeDouble(value.toNumber());
+            return writeDoubleBits(value.toNumber());
         case Value::Type::Object: return writeObject(value);
         case Value::Type::Array: return writeArray(value);
         }
     }
 
 private:
+    /// While a member is written with an omission: each pass has a number of its own, so that a verdict taken in one
+    /// is never taken as given in another, whose omission may differ.
+    struct Asking {
+        explicit Asking(Encoder& encoder) : encoder(encoder) {
+            ++encoder.pass_;
+            encoder.depth_ = 0;
+        }
+        ~Asking() {
+            encoder.omit_ = nullptr;
+            encoder.nameOmit_ = nullptr;
+        }
+        Encoder& encoder;
+    };
+
+    /// The name written last at a place of a container at some depth, and the name left out there last.
+    struct Placed {
+        std::uint32_t index = 0;   ///< In `strings_`, plus one; 0 for none.
+        std::uint32_t size = 0;    ///< Of the name.
+        std::size_t offset = 0;    ///< Of the name in the output.
+        std::size_t keptIn = 0;    ///< The pass whose omission kept the name; 0 for none.
+        std::string_view omitted;  ///< A name of the value being written, which outlives its pass.
+        std::size_t omittedIn = 0; ///< The pass whose omission left `omitted` out; 0 for none.
+    };
+
     /// The next `count` bytes of the output, to be written. The buffer grows ahead of what is written, and takes its
     /// size only when it is taken.
-    std::uint8_t* room(std::size_t count) {
-        if (out_.size() - size_ < count) {
-            out_.resize(std::max({out_.size() * 2, size_ + count, std::size_t{256}}));
+    [[gnu::always_inline]] std::uint8_t* room(std::size_t count) {
+        if (out_.size() - size_ < count) [[unlikely]] {
+            grow(count);
         }
         return out_.data() + std::exchange(size_, size_ + count);
     }
 
-    void writeByte(std::uint8_t byte) { *room(1) = byte; }
-    void writeMarker(Marker marker) { writeByte(static_cast<std::uint8_t>(marker)); }
+    [[gnu::noinline]] void grow(std::size_t count) {
+        out_.resize(std::max({out_.size() * 2, size_ + count, std::size_t{256}}));
+    }
+
+    [[gnu::always_inline]] void writeByte(std::uint8_t byte) { *room(1) = byte; }
+    [[gnu::always_inline]] void writeMarker(Marker marker) { writeByte(static_cast<std::uint8_t>(marker)); }
     void writeRaw(ByteView bytes) {
         if (!bytes.empty()) {
             std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
@@ -172,11 +231,8 @@ private:
     }
 
     /// Up to three bytes of seven bits, and a fourth of eight.
-    void writeU29(std::size_t number) {
-        if (number >= 1 << 29) {
-            throw FormatError("too large for AMF3");
-        }
-        if (number < 0x80) {
+    [[gnu::always_inline]] void writeU29(std::size_t number) {
+        if (number < 0x80) [[likely]] {
             return writeByte(static_cast<std::uint8_t>(number));
         }
         if (number < 0x4000) {
@@ -184,6 +240,13 @@ private:
             bytes[0] = static_cast<std::uint8_t>(number >> 7 | 0x80);
             bytes[1] = static_cast<std::uint8_t>(number & 0x7F);
             return;
+        }
+        writeLongU29(number);
+    }
+
+    [[gnu::noinline]] void writeLongU29(std::size_t number) {
+        if (number >= 1 << 29) {
+            throw FormatError("too large for AMF3");
         }
         if (number < 0x200000) {
             std::uint8_t* bytes = room(3);
@@ -199,7 +262,7 @@ private:
         bytes[3] = static_cast<std::uint8_t>(number & 0xFF);
     }
 
-    void writeDouble(double number) {
+    void writeDoubleBits(double number) {
         const auto bits = std::bit_cast<std::uint64_t>(number);
         std::uint8_t* bytes = room(8);
         for (int shift = 56; shift >= 0; shift -= 8) {
@@ -207,13 +270,17 @@ private:
         }
     }
 
-    void writeNumber(const Value& number) {
+    void writeDouble(double number) {
+        writeMarker(Marker::Double);
+        writeDoubleBits(number);
+    }
+
+    void writeInt(const Value& number) {
         const std::int64_t whole = number.toInt64();
-        if (number.type() == Value::Type::Int && whole >= MIN_INTEGER && whole <= MAX_INTEGER) {
+        if (whole >= MIN_INTEGER && whole <= MAX_INTEGER) {
             writeMarker(Marker::Integer);
             writeU29(static_cast<std::size_t>(whole) & 0x1FFFFFFF);
         } else {
-            writeMarker(Marker::Double);
             writeDouble(number.toNumber());
         }
     }
@@ -225,46 +292,94 @@ private:
 
     /// Gives the index of the text in the table; none for the empty text, which is never in it.
     std::optional<std::size_t> writeString(std::string_view text) {
-        if (!text.empty()) {
-            if (const auto known = strings_.find(text, written())) {
-                writeU29(*known << 1);
-                return known;
-            }
-            writeU29(text.size() << 1 | INLINE);
-            const std::size_t index = strings_.add(text, written());
-            writeRaw(asBytes(text));
-            return index;
+        if (text.empty()) {
+            writeByte(INLINE);
+            return std::nullopt;
         }
-        writeCounted(asBytes(text));
-        return std::nullopt;
+        const std::size_t hash = keytext::hash(text);
+        const StringTable::Search search = strings_.find(text, hash, written());
+        if (search.index) {
+            writeU29(*search.index << 1);
+            return search.index;
+        }
+        writeU29(text.size() << 1 | INLINE);
+        const std::size_t index = strings_.add(search, hash, size_, text.size());
+        writeRaw(asBytes(text));
+        return index;
     }
 
-    /// A name of a member. The rows of a large table repeat the same few names in the same order, so the name written
-    /// last at each place of a container at each depth is tried before the table is searched.
-    void writeName(std::string_view name, std::size_t place) {
-        if (depth_ >= namesPlaced_.size()) {
-            namesPlaced_.resize(depth_ + 1);
+    /// A large tree is walked far faster than its entries come from memory.
+    static void prefetchNext(Value::Iterator at, Value::Iterator last) {
+        if (++at != last) {
+            __builtin_prefetch(&*at);
         }
-        std::vector<std::uint32_t>& placed = namesPlaced_[depth_];
-        if (place < placed.size() && placed[place] != 0 && strings_.holdsAt(placed[place] - 1, name, written())) {
-            return writeU29(std::size_t{placed[place] - 1} << 1);
+    }
+
+    std::vector<Placed>& placedAt(std::size_t depth) {
+        if (depth >= namesPlaced_.size()) {
+            namesPlaced_.resize(depth + 1);
         }
-        const std::optional<std::size_t> index = writeString(name);
-        if (index && *index < UINT32_MAX) {
+        return namesPlaced_[depth];
+    }
+
+    /// The rows of a large table repeat the same few names in the same order, so the name written last at each place
+    /// of a container at each depth is tried before the table is searched, and an omission by name is asked again
+    /// only of a name that another stood in place of.
+    void writeNamedMembers(Value::Iterator first, Value::Iterator last) {
+        std::vector<Placed>& placed = placedAt(depth_);
+        for (std::size_t place = 0; first != last; ++first, ++place) {
+            prefetchNext(first, last);
+            const std::string_view name = first->key;
+            if ((omit_ && (*omit_)(name, depth_, place)) || name.empty()) {
+                continue;
+            }
             if (place >= placed.size()) {
                 placed.resize(place + 1);
             }
-            placed[place] = static_cast<std::uint32_t>(*index + 1);
-        }
-    }
-
-    void writeNamedMembers(Value::Iterator first, Value::Iterator last) {
-        for (std::size_t place = 0; first != last; ++first, ++place) {
-            if (!omit_ || !(*omit_)(first->key, depth_, place)) {
-                writeMember(first->key, first->value, place);
+            if (!writePlacedName(name, placed[place])) {
+                continue;
             }
+            ++depth_;
+            writeValue(first->value);
+            --depth_;
         }
         writeObjectEnd();
+    }
+
+    /// False when the name is left out.
+    [[gnu::flatten]] bool writePlacedName(std::string_view name, Placed& placed) {
+        const bool asked = nameOmit_ != nullptr;
+        if (placed.index != 0 && placed.size == name.size() &&
+            keytext::same(reinterpret_cast<const char*>(out_.data()) + placed.offset, name.data(), name.size())) {
+            if (asked && placed.keptIn != pass_) {
+                if ((*nameOmit_)(name, depth_)) {
+                    placed.omitted = name;
+                    placed.omittedIn = pass_;
+                    return false;
+                }
+                placed.keptIn = pass_;
+            }
+            writeU29(std::size_t{placed.index - 1} << 1);
+            return true;
+        }
+        if (asked) {
+            if (placed.omittedIn == pass_ && keytext::same(placed.omitted, name)) {
+                return false;
+            }
+            if ((*nameOmit_)(name, depth_)) {
+                placed.omitted = name;
+                placed.omittedIn = pass_;
+                return false;
+            }
+        }
+        const std::optional<std::size_t> index = writeString(name);
+        if (index && *index < UINT32_MAX) {
+            placed.index = static_cast<std::uint32_t>(*index + 1);
+            placed.size = static_cast<std::uint32_t>(name.size());
+            placed.offset = strings_.offsetOf(*index);
+            placed.keptIn = asked ? pass_ : 0;
+        }
+        return true;
     }
 
     /// Every object is anonymous and dynamic, so all but the first refer to the first one's traits.
@@ -287,17 +402,18 @@ private:
         std::size_t denseCount = 0;
         auto denseEnd = array.begin();
         const auto end = array.end();
-        for (; denseEnd != end && Key(denseEnd->key).index() == denseCount; ++denseEnd) {
+        for (IndexSpelling index; denseEnd != end && index.spells(denseEnd->key); ++denseEnd, index.next()) {
             ++denseCount;
         }
         writeMarker(Marker::Array);
         writeU29(denseCount << 1 | INLINE);
         writeNamedMembers(denseEnd, end);
+        ++depth_;
         for (auto element = array.begin(); element != denseEnd; ++element) {
-            ++depth_;
+            prefetchNext(element, denseEnd);
             writeValue(element->value);
-            --depth_;
         }
+        --depth_;
     }
 
     Bytes out_;            ///< What is written, and room beyond it.
@@ -305,9 +421,12 @@ private:
     StringTable strings_;
     bool traitsWritten_ = false;
     const Amf3Omission* omit_ = nullptr;
+    const Amf3NameOmission* nameOmit_ = nullptr;
+    std::size_t pass_ = 0;  ///< Of the member written with an omission, counted from 1.
     std::size_t depth_ = 0; ///< Of the container whose members are written, below the value first written.
-    /// By depth, then by place in the container: the index in `strings_` plus one of the name written there last.
-    std::vector<std::vector<std::uint32_t>> namesPlaced_;
+    /// By depth, then by place in the container. Held in a deque, so that a deeper level added while a container's
+    /// members are written leaves that container's level where it is.
+    std::deque<std::vector<Placed>> namesPlaced_;
 };
 
 } // namespace amf3
@@ -331,6 +450,10 @@ void Amf3ObjectEncoder::add(Key key, const Value& member) {
 }
 
 void Amf3ObjectEncoder::add(Key key, const Value& member, const Amf3Omission& omit) {
+    members_->writeNamedMember(key.text(), member, omit);
+}
+
+void Amf3ObjectEncoder::addOmittingNames(Key key, const Value& member, const Amf3NameOmission& omit) {
     members_->writeNamedMember(key.text(), member, omit);
 }
 

@@ -3,7 +3,6 @@
 #include "core/log/Log.h"
 #include "core/log/Redactor.h"
 #include "engine/base/Amf3.h"
-#include "engine/base/KeyText.h"
 #include "engine/runtime/Runtime.h"
 #include "server/remote/LogFrames.h"
 
@@ -29,57 +28,15 @@ constexpr std::size_t DROP_SLACK = ActionLog::MOST_WAITING / 4;
 /// the console and the crash log hide them all the same.
 constexpr std::array TOLD_BY_NAME{"auth_token"sv, "fcm_token"sv};
 
-/// Whether each name met in a walk is a credential's. The rows of a large answer repeat the same few names in the same
-/// order, so each depth keeps the name last met at each place of a container there, with its verdict, and the redactor
-/// is asked only of a name that another stood in place of. The names are those of the value walked, which outlives
-/// this.
-class CredentialNames {
-public:
-    bool judge(std::string_view name, std::size_t depth, std::size_t place) {
-        if (depth >= placed_.size()) {
-            placed_.resize(depth + 1);
-        }
-        std::vector<Judged>& names = placed_[depth];
-        if (place < names.size() && keytext::same(names[place].name, name)) {
-            return names[place].credential;
-        }
-        const Judged judged{name, core::isCredentialName(name)};
-        if (place < names.size()) {
-            names[place] = judged;
-        } else {
-            names.push_back(judged);
-        }
-        return judged.credential;
-    }
-
-private:
-    struct Judged {
-        std::string_view name;
-        bool credential = false;
-    };
-    std::vector<std::vector<Judged>> placed_; ///< By depth, then by place in the container.
-};
-
-/// What the log leaves out of a value: each member named as a credential, but for `told`, the names of the top level
-/// that the server is meant to learn, credentials though they are. Asked of the names of one value, in one encoding.
-class Credentials {
-public:
-    explicit Credentials(std::span<const std::string_view> told = {}) : told_(told) {}
-
-    bool operator()(std::string_view name, std::size_t depth, std::size_t place) {
-        return known_.judge(name, depth, place) && (depth > 0 || std::ranges::count(told_, name) == 0);
-    }
-
-private:
-    std::span<const std::string_view> told_;
-    CredentialNames known_;
-};
-
-/// Adds the member as the log keeps it, without its credentials. An answer can be megabytes, and is only encoded here:
-/// what is left out is skipped as it is written, so that nothing is copied and the value is walked once.
+/// Adds the member as the log keeps it, without the members named as credentials, but for `told`, the names of the top
+/// level that the server is meant to learn, credentials though they are. An answer can be megabytes, and is only
+/// encoded here: what is left out is skipped as it is written, so that nothing is copied and the value is walked once,
+/// and each name is judged again only where it stands in place of another.
 void addWithoutCredentials(Amf3ObjectEncoder& entry, std::string_view key, const Value& member,
                            std::span<const std::string_view> told = {}) {
-    entry.add(key, member, Credentials(told));
+    entry.addOmittingNames(key, member, [told](std::string_view name, std::size_t depth) {
+        return core::isCredentialName(name) && (depth > 0 || std::ranges::count(told, name) == 0);
+    });
 }
 
 /// The body of a post, decoded when it came encoded; `decoded` keeps what decoding gave.
@@ -321,7 +278,7 @@ void ActionLog::append(const social::Query& query, const Value& answer) {
     if (!answer.isUndefined() && action != "getdata") {
         addWithoutCredentials(entry, "r", answer);
     }
-    std::optional<Bytes> frame = LogFrames::frameEncoded(entry.finish());
+    std::optional<Bytes> frame = LogFrames::framed(entry.finish());
     if (!frame) {
         core::logE(fmt::format("the entry of {} is too long for the action log", name));
         return;
@@ -340,8 +297,12 @@ bool ActionLog::writeUnwritten() {
     if (droppedUnwritten_ > 0) {
         unwritten_.push_front(*LogFrames::frame(Value::object({{DROPPED, droppedUnwritten_}})));
     }
+    // Most often one entry waits, and it is appended as it stands: an entry can be megabytes.
+    const Bytes several = unwritten_.size() > 1 ? joined(unwritten_) : Bytes();
     const WriteResult appended =
-        unwritten_.empty() ? WriteResult{} : runtime().storage().append(FILE, joined(unwritten_));
+        unwritten_.empty() ? WriteResult{}
+                           : runtime().storage().append(FILE, unwritten_.size() > 1 ? ByteView(several)
+                                                                                    : ByteView(unwritten_.front()));
     if (!appended) {
         core::logE(appended.error);
         if (droppedUnwritten_ > 0) {

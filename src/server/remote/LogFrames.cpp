@@ -92,6 +92,16 @@ std::optional<Bytes> LogFrames::frameEncoded(ByteView body) {
     return framed;
 }
 
+std::optional<Bytes> LogFrames::framed(Bytes body) {
+    if (body.size() >= LONGEST_BODY) {
+        return std::nullopt;
+    }
+    Bytes head{BYTE_ARRAY_MARKER};
+    appendU29(head, static_cast<std::uint32_t>(body.size()) << 1 | 1);
+    body.insert(body.begin(), head.begin(), head.end());
+    return body;
+}
+
 LogFrames::Split LogFrames::split(ByteView file) {
     Split split;
     // Damage can claim a body over every later header, and reading each of those to its end would cost the square of

@@ -17,6 +17,8 @@ inline constexpr std::size_t LONGEST_BODY = std::size_t{1} << 28;
 std::optional<Bytes> frame(const Value& entry);
 /// The same for an entry that is already encoded.
 std::optional<Bytes> frameEncoded(ByteView body);
+/// The same in the body's own buffer, which is not copied when it has room for the frame's head.
+std::optional<Bytes> framed(Bytes body);
 
 struct Split {
     std::vector<ByteView> bodies; ///< The encodings of the entries, oldest first.

@@ -119,6 +119,28 @@ TEST(Amf3, MatchesTheWireFormat) {
     }
     EXPECT_EQ(decodeAmf3(encodeAmf3(sampleOfEveryType())), sampleOfEveryType());
 
+    // The dense part of an array, as long as its indices run on without a hole, then the rest by name: counts whose
+    // digits carry over, with and without a hole after them.
+    for (const int count : {9, 10, 11, 99, 100, 101, 1000}) {
+        Value flags = Value::array();
+        for (int index = 0; index < count; ++index) {
+            flags.push(true);
+        }
+        const Bytes head = encodeAmf3(Value(count * 2 + 1)); // 04, then the header of a dense part of `count`
+        Bytes dense{0x09};
+        dense.insert(dense.end(), head.begin() + 1, head.end());
+        Bytes holed = dense;
+        dense.push_back(0x01);
+        dense.insert(dense.end(), static_cast<std::size_t>(count), 0x03);
+        EXPECT_EQ(encodeAmf3(flags), dense) << count;
+        const std::string later = std::to_string(count + 1);
+        holed.push_back(static_cast<std::uint8_t>(later.size() * 2 + 1));
+        holed.insert(holed.end(), later.begin(), later.end());
+        holed.insert(holed.end(), {0x02, 0x01});
+        holed.insert(holed.end(), static_cast<std::size_t>(count), 0x03);
+        EXPECT_EQ(encodeAmf3(flags.set(count + 1, false)), holed) << count;
+    }
+
     // Texts told apart by one byte each, of every length up to past two words, each written whole once and then by
     // reference: a text taken for another would decode as that other.
     Value texts = Value::array();
@@ -420,6 +442,43 @@ TEST(Amf3, LeavesOutOfAMemberWhatItIsToldToAsIfItWereErased) {
         erased.add("m", erasedWhere(member, omit));
         erased.add("after", row);
         EXPECT_EQ(leavingOut.finish(), erased.finish());
+    }
+}
+
+TEST(Amf3, LeavesOutByNameAsIfErasedWhateverWasLeftOutOrKeptBefore) {
+    // Rows that repeat the same names at the same places, at several depths, with a name that differs in one row, and
+    // texts that recur as names and as values.
+    Value rows = Value::array();
+    for (int id = 0; id < 40; ++id) {
+        const Value inner = Value::object({{"token", "x"}, {"id", id % 3}, {"x", "token"}});
+        Value row = Value::object({{"id", id}, {"token", fmt::format("t{}", id % 4)}, {"in", Value::array({inner})}});
+        rows.push(id == 17 ? row.set("x", inner) : row);
+    }
+    const Value member = Value::object({{"token", "top"}, {"rows", rows}, {"x", rows[3]}});
+    using Omit = std::function<bool(std::string_view, std::size_t)>;
+    const std::vector<Omit> omissions{
+        [](std::string_view, std::size_t) { return false; },
+        [](std::string_view name, std::size_t) { return name == "token"; },
+        [](std::string_view name, std::size_t depth) { return name == "token" && depth > 0; },
+        [](std::string_view name, std::size_t depth) { return (name == "x" || name == "id") && depth >= 2; },
+        // All but the rows: the elements of an array are never left out.
+        [](std::string_view name, std::size_t depth) { return depth % 2 == 0 && name != "rows" && name != "in"; },
+    };
+    // Each omission after each other in the same encoder: what one kept or left out says nothing of the next.
+    for (const Omit& first : omissions) {
+        for (const Omit& second : omissions) {
+            Amf3ObjectEncoder leavingOut;
+            leavingOut.addOmittingNames("a", member, first);
+            leavingOut.add("b", member);
+            leavingOut.addOmittingNames("c", member, second);
+            leavingOut.addOmittingNames("d", member, first);
+            Amf3ObjectEncoder erased;
+            erased.add("a", erasedWhere(member, first));
+            erased.add("b", member);
+            erased.add("c", erasedWhere(member, second));
+            erased.add("d", erasedWhere(member, first));
+            EXPECT_EQ(leavingOut.finish(), erased.finish());
+        }
     }
 }
 
