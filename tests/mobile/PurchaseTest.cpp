@@ -386,6 +386,22 @@ TEST_F(PurchaseTest, CatalogueComesInChunksAndKeepsWhatItGotBeforeAFailure) {
     expectProblems(host, {"product info error"});
 }
 
+TEST_F(PurchaseTest, AProductKeepsItsTierUnderThePrefixItWasAskedForWith) {
+    SilentStore silent;
+    provideMore = [&] { providePort<StoreExtension>(silent); };
+    launch();
+    Value positions;
+    positions.set(44, Value::object({{"tier", 2}}));
+    model::UserBank::updatePositions(positions);
+    ASSERT_TRUE(host.runUntil(core::Game::isLoaded));
+    const std::string asked = mobile::MobileInAppProducts::BANK_ITEM_ID_PREFIX();
+    mobile::MobileInAppProducts::setBankItemIdPrefix(asked + "later.");
+
+    const mobile::MobileInAppProducts& products = Mobile::getInAppProducts();
+    EXPECT_EQ(products.getTier(asked + "44"), "2");
+    EXPECT_EQ(products.getTier(asked + "later.44"), std::nullopt);
+}
+
 TEST_F(PurchaseTest, AStoreThatFailsWithoutAScreenGivesSoundAndSelfExitBack) {
     SilentStore silent;
     provideMore = [&] { providePort<StoreExtension>(silent); };

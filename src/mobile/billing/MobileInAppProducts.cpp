@@ -7,6 +7,9 @@
 #include "mobile/billing/MobilePurchases.h"
 #include "model/user/shop/UserBank.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace rollgrave::mobile {
 namespace {
 
@@ -60,11 +63,21 @@ MobileInAppProductPtr MobileInAppProducts::getProductByBankId(const std::string&
 }
 
 std::optional<std::string> MobileInAppProducts::getTier(std::string_view productId) const {
-    const auto found = tiers_.find(productId);
-    if (found == tiers_.end() || found->second == 0) {
-        return std::nullopt;
+    const std::vector<model::BankItem>& positions = model::UserBank::getAllPositions();
+    for (const Listing& listing : listings_) {
+        if (!productId.starts_with(listing.prefix)) {
+            continue;
+        }
+        const std::string_view id = productId.substr(listing.prefix.size());
+        const auto listed =
+            positions.begin() + static_cast<std::ptrdiff_t>(std::min(listing.positions, positions.size()));
+        if (const auto found =
+                std::find_if(positions.begin(), listed, [id](const auto& position) { return position.id == id; });
+            found != listed) {
+            return found->tier == 0 ? std::nullopt : std::optional(std::to_string(found->tier));
+        }
     }
-    return std::to_string(found->second);
+    return std::nullopt;
 }
 
 void MobileInAppProducts::generateLocalProducts() {
@@ -84,11 +97,10 @@ std::vector<std::string> MobileInAppProducts::listProductIds() {
     const std::string prefix = BANK_ITEM_ID_PREFIX();
     std::vector<std::string> ids;
     ids.reserve(positions.size());
-    tiers_.reserve(tiers_.size() + positions.size());
     for (const model::BankItem& position : positions) {
         ids.push_back(prefix + position.id);
-        tiers_.emplace(ids.back(), position.tier);
     }
+    listings_.push_back({prefix, positions.size()});
     return ids;
 }
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace rollgrave::mobile {
@@ -55,13 +55,17 @@ private:
     void add(const Value& data);
     void finishRequest();
 
-    Products products_;
-    /// Found by any text, without a copy of it.
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    /// The prefix with which ids were listed, and how many of the catalogue's first positions they were made of. A
+    /// product's tier is looked up in the catalogue when it is asked for, rather than kept for each product: a bank
+    /// can hold tens of thousands of positions, and the catalogue's ids and tiers never change once it is filled.
+    struct Listing {
+        std::string prefix;
+        std::size_t positions;
     };
-    std::unordered_map<std::string, int, TextHash, std::equal_to<>> tiers_;
+
+    Products products_;
+    /// In the order listed: the first that holds a product gives its tier.
+    std::vector<Listing> listings_;
     bool inited_ = false;
     bool inFlight_ = false;
     Scope scope_;

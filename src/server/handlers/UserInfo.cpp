@@ -28,9 +28,14 @@ void registerPlayer(Transaction& action) {
 }
 
 Value listBankPositions() {
+    // Each position is a copy of one made once, which is made to its size at once rather than made empty and then
+    // filled: a design may hold tens of thousands of them.
+    const Value blank = Value::object({{"tier", Value()}});
     Value positions = Value::array();
     for (const auto& [id, row] : design().getBank()) {
-        positions.set(id, Value::object({{"tier", row["tier"]}}));
+        Value& position = positions.edit(id);
+        position = blank;
+        *position.find("tier") = row["tier"];
     }
     return positions;
 }

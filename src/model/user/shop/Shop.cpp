@@ -37,6 +37,7 @@ std::optional<ShopItem> Shop::positionOf(const Value& row, const Items& items) {
     const auto goods = items.makeCount(field[ITEM], field[CNT]);
     const Value& priceRows = field[IT_IN];
     ItemList prices;
+    prices.reserve(priceRows.size());
     for (const auto& [key, entry] : priceRows) {
         if (const auto price = items.makeCount(entry["id"], entry["cnt"])) {
             prices.push_back(*price);
