@@ -947,7 +947,12 @@ void Value::Builder::startContainer(Value& target, Type type, std::size_t names,
 
 Value* Value::Builder::insert(Value& container, const Key& key) {
     Members& members = *container.members();
-    return members.find(key) ? nullptr : &members.add(key).value;
+    // An index past all others, as the elements of a list and the rows of a table come, is not there yet.
+    const std::optional<std::uint32_t> index = key.index();
+    if (!(index && *index >= members.length()) && members.find(key)) {
+        return nullptr;
+    }
+    return &members.add(key).value;
 }
 
 } // namespace rollgrave::inline engine
