@@ -212,8 +212,13 @@ public:
     template <class Scalar>
     static void assign(Value& target, Scalar&& scalar) {
         if (target.isUndefined()) {
-            // Undefined holds nothing to end, so that a value may be made over it.
-            new (&target) Value(std::forward<Scalar>(scalar));
+            // Undefined holds nothing to end, so that a value may be made over it; and made again if that fails.
+            try {
+                new (&target) Value(std::forward<Scalar>(scalar));
+            } catch (...) {
+                new (&target) Value();
+                throw;
+            }
         } else {
             target = Value(std::forward<Scalar>(scalar));
         }
