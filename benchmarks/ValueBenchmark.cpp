@@ -107,6 +107,19 @@ void ValueCopy(benchmark::State& state) {
 }
 BENCHMARK(ValueCopy)->Unit(benchmark::kMillisecond);
 
+/// A decoded grown design freed, as a game's teardown frees its design: the decoding is outside the timing.
+void ValueFreeDecoded(benchmark::State& state) {
+    const Bytes bytes = encodeAmf3(grownDesign());
+    for (auto _ : state) {
+        state.PauseTiming();
+        Value decoded = decodeAmf3(bytes);
+        state.ResumeTiming();
+        decoded = Value();
+        benchmark::DoNotOptimize(decoded);
+    }
+}
+BENCHMARK(ValueFreeDecoded)->Unit(benchmark::kMillisecond);
+
 /// The grown design written as AMF3.
 void Amf3EncodeDesign(benchmark::State& state) {
     const Value& design = grownDesign();

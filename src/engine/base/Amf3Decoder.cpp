@@ -219,18 +219,41 @@ private:
         State state = State::Reading;
     };
 
+    /// A container being read: when checking, the keys read into it; when building, the room that it was made with
+    /// and has not filled yet, and how many of its members are named and indexed.
+    struct Filling {
+        KeysRead* keys = nullptr;
+        std::size_t room = 0;
+        std::size_t names = 0;
+        std::size_t indices = 0;
+    };
+    /// The members of an object, as the last one read at a depth had them: rows of a table mostly have the same.
+    struct Shape {
+        std::size_t names = 0;
+        std::size_t indices = 0;
+    };
+
     template <class Scalar>
     static void assign(Node& target, Scalar&& scalar) {
         if constexpr (BUILDS) {
-            target = std::forward<Scalar>(scalar);
+            Value::Builder::assign(target, std::forward<Scalar>(scalar));
         }
     }
 
-    /// Makes the target an empty container of that type, and gives the keys read into it when checking.
-    KeysRead* startContainer(Node& target, Value::Type type, int depth) {
+    /// Makes the target an empty container of that type, with room for members as many as expected, within what the
+    /// input can hold; gives the keys read into it when checking.
+    Filling startContainer(Node& target, Value::Type type, int depth, std::size_t onPath, Shape expected) {
         if constexpr (BUILDS) {
-            target = type == Value::Type::Object ? Value::object() : Value::array();
-            return nullptr;
+            if (onPath == path_.size()) {
+                expected = {}; // Its members are handed over.
+            }
+            const std::size_t room = roomLeft();
+            expected.names = std::min(expected.names, room);
+            expected.indices = std::min(expected.indices, room - expected.names);
+            Value::Builder::startContainer(target, type, expected.names, expected.indices);
+            const std::size_t reserved = expected.names + expected.indices;
+            unfilled_ += reserved;
+            return {.room = reserved};
         } else {
             // Each container being read lies at a depth of its own.
             while (keysRead_.size() <= static_cast<std::size_t>(depth)) {
@@ -238,8 +261,40 @@ private:
             }
             KeysRead& keys = *keysRead_[static_cast<std::size_t>(depth)];
             keys.clear();
-            return &keys;
+            return {.keys = &keys};
         }
+    }
+
+    /// For the members that a container to be read may be made with room for: no more than the bytes that are left
+    /// could hold, a byte each at least, nor than the budget that is left would pay for, counting the room that the
+    /// containers being read have not filled yet. So a count that the input states, which it may not hold to, costs
+    /// no more memory than reading it would.
+    std::size_t roomLeft() const {
+        const std::size_t most = std::min(input_.size() - position_, budget_ / COST_OF_A_VALUE);
+        return most > unfilled_ ? most - unfilled_ : 0;
+    }
+
+    /// Gives back the room that a container read has left unfilled, and notes the shape of an object.
+    void finishContainer(const Filling& filling, Value::Type type, int depth, std::size_t onPath) {
+        if constexpr (BUILDS) {
+            unfilled_ -= filling.room;
+            if (type == Value::Type::Object && onPath != path_.size()) {
+                lastObjects_.resize(std::max(lastObjects_.size(), static_cast<std::size_t>(depth) + 1),
+                                    Shape{.names = 2});
+                lastObjects_[static_cast<std::size_t>(depth)] = {.names = filling.names, .indices = filling.indices};
+            }
+        }
+    }
+
+    /// The members that an object to be read at `depth` is expected to have, beyond `sealed` names.
+    Shape expectedObject(int depth, std::size_t sealed) const {
+        // As many as `Value::object()` has room for, unless an object has been read at that depth.
+        Shape shape{.names = 2};
+        if (static_cast<std::size_t>(depth) < lastObjects_.size()) {
+            shape = lastObjects_[static_cast<std::size_t>(depth)];
+        }
+        shape.names = std::max(shape.names, sealed);
+        return shape;
     }
 
     [[noreturn]] void fail(std::string_view reason) const {
@@ -366,7 +421,11 @@ private:
             const ByteView bytes = take(header >> 1);
             spend(bytes.size());
             if constexpr (BUILDS) {
-                target = marker == Marker::ByteArray ? Value(Bytes(bytes.begin(), bytes.end())) : Value(asText(bytes));
+                if (marker == Marker::ByteArray) {
+                    Value::Builder::assign(target, Bytes(bytes.begin(), bytes.end()));
+                } else {
+                    Value::Builder::assign(target, asText(bytes));
+                }
             }
         }
         return 0;
@@ -381,7 +440,7 @@ private:
             charge(copies_, referred.cost);
         }
         if constexpr (BUILDS) {
-            target = *referred.value;
+            Value::Builder::assign(target, *referred.value);
         }
         return referred.height;
     }
@@ -397,17 +456,23 @@ private:
         return height;
     }
 
-    /// `named` is false for the elements of an array, which come after its names. `keys` are those of `parent` when
-    /// checking.
-    int readMember(Node& parent, KeysRead* keys, const Key& key, bool named, int depth, std::size_t onPath) {
+    /// `named` is false for the elements of an array, which come after its names.
+    int readMember(Node& parent, Filling& filling, const Key& key, bool named, int depth, std::size_t onPath) {
         Node* member = &parent; // Unbuilt, all are alike.
         if constexpr (BUILDS) {
             if (onPath == path_.size()) {
                 return handOver(key, named, depth);
             }
             // Replacing a member would leave the reference table pointing at what was replaced.
-            member = parent.insert(key);
-        } else if (!keys->add(key)) {
+            member = Value::Builder::insert(parent, key);
+            if (member) {
+                ++(key.index() ? filling.indices : filling.names);
+                if (filling.room > 0) {
+                    --filling.room;
+                    --unfilled_;
+                }
+            }
+        } else if (!filling.keys->add(key)) {
             member = nullptr;
         }
         if (!member) {
@@ -444,20 +509,22 @@ private:
         return 1 + height;
     }
 
-    int readNamedMembers(Node& parent, KeysRead* keys, int depth, std::size_t onPath) {
+    int readNamedMembers(Node& parent, Filling& filling, int depth, std::size_t onPath) {
         int height = 0;
         for (auto name = readString(); !name.empty(); name = readString()) {
-            height = std::max(height, readMember(parent, keys, name, true, depth, onPath));
+            height = std::max(height, readMember(parent, filling, name, true, depth, onPath));
         }
         return height;
     }
 
     int readArray(std::uint32_t denseCount, Node& target, int depth, std::size_t onPath) {
-        KeysRead* keys = startContainer(target, Value::Type::Array, depth);
-        int height = readNamedMembers(target, keys, depth, onPath);
+        // The elements are counted ahead; names in an array are rare.
+        Filling filling = startContainer(target, Value::Type::Array, depth, onPath, {.indices = denseCount});
+        int height = readNamedMembers(target, filling, depth, onPath);
         for (std::uint32_t index = 0; index < denseCount; ++index) {
-            height = std::max(height, readMember(target, keys, index, false, depth, onPath));
+            height = std::max(height, readMember(target, filling, index, false, depth, onPath));
         }
+        finishContainer(filling, Value::Type::Array, depth, onPath);
         return height;
     }
 
@@ -484,13 +551,18 @@ private:
     int readObject(std::uint32_t header, Node& target, int depth, std::size_t onPath) {
         Traits readAgain;
         const Traits& traits = readTraits(header, readAgain);
-        KeysRead* keys = startContainer(target, Value::Type::Object, depth);
+        Filling filling = startContainer(target, Value::Type::Object, depth, onPath,
+                                         expectedObject(depth, traits.sealedNames.size()));
         int height = 0;
         for (const std::string_view name : traits.sealedNames) {
             spend(name.size());
-            height = std::max(height, readMember(target, keys, name, true, depth, onPath));
+            height = std::max(height, readMember(target, filling, name, true, depth, onPath));
         }
-        return traits.dynamic ? std::max(height, readNamedMembers(target, keys, depth, onPath)) : height;
+        if (traits.dynamic) {
+            height = std::max(height, readNamedMembers(target, filling, depth, onPath));
+        }
+        finishContainer(filling, Value::Type::Object, depth, onPath);
+        return height;
     }
 
     ByteView input_;
@@ -509,6 +581,8 @@ private:
     GrowingTable<Traits, 4> traits_;
     GrowingTable<Referable, 8> referables_;
     std::vector<std::unique_ptr<KeysRead>> keysRead_; ///< By depth, when checking.
+    std::size_t unfilled_ = 0;                        ///< Room that the containers being read have not filled yet.
+    std::vector<Shape> lastObjects_;                  ///< By depth, when building.
 };
 
 /// The type of the value that a marker begins, as decoding gives it.

@@ -76,6 +76,7 @@ public:
     }
 
     std::size_t size() const { return end_ - first_; }
+    std::size_t capacity() const { return capacity_; }
     bool empty() const { return size() == 0; }
     T* data() { return slots_ + first_; }
     const T* data() const { return slots_ + first_; }
@@ -167,7 +168,8 @@ std::optional<std::uint32_t> Key::index() const {
 }
 
 std::string Key::text() const {
-    return number_ ? std::to_string(*number_) : std::string(name_);
+    // A name that reads as a number is spelt as the number is.
+    return number_ && name_.empty() ? std::to_string(*number_) : std::string(name_);
 }
 
 std::string_view Key::spelling(std::string& room) const {
@@ -198,6 +200,10 @@ public:
     }
     /// Empty, with no room for members: the first one added takes a block.
     static Members* makeBare() { return make(Room()); }
+    /// Empty, with room for that many named and indexed members.
+    static Members* makeWithRoom(std::size_t names, std::size_t indices) {
+        return make({.entries = names + indices, .names = names, .indices = indices});
+    }
     static void destroy(Members* members) {
 #ifdef ROLLGRAVE_MARK_UNUSED
         const std::size_t size = members->allocated_;
@@ -273,9 +279,31 @@ public:
         return nullptr;
     }
 
+    /// For a key that is not here yet, as undefined.
+    Entry& add(Key key) {
+        void* slot = takeSlot();
+        Entry* entry = nullptr;
+        try {
+            entry = new (slot) Entry{key.text()};
+        } catch (...) {
+            giveSlot(slot);
+            throw;
+        }
+        return place(key, entry);
+    }
     /// For a key that is not here yet.
-    Entry& add(Key key, Value value = Value()) {
-        Entry* entry = newEntry(key.text(), std::move(value));
+    Entry& add(Key key, Value value) {
+        return place(key, newEntry(key.text(), std::move(value)));
+    }
+
+    /// Whether the container keeps room for members to come, beyond the members that it holds.
+    bool hasRoom() const {
+        return capacity_ > 0 || indexed_.capacity() > 0 || named_.capacity() > 0;
+    }
+
+private:
+    /// Lists a new entry under `key`.
+    Entry& place(Key key, Entry* entry) {
         try {
             if (const auto index = key.index()) {
                 if (*index >= length()) {
@@ -302,6 +330,7 @@ public:
         return *entry;
     }
 
+public:
     void remove(const Entry& entry) {
         sortIn();
         Entry* removed = nullptr;
@@ -472,8 +501,14 @@ private:
         ::operator delete(block);
     }
 
+    /// What `entry->~Entry()` does, without the call that ending a value takes for the numbers, flags and dates that
+    /// most members are, which hold nothing that needs ending: that call would be much of freeing a table.
     static void destroy(Entry* entry) {
-        entry->~Entry();
+        const Type type = entry->value.type();
+        if (type == Type::Text || type == Type::Bytes || type == Type::Object || type == Type::Array) {
+            std::destroy_at(&entry->value);
+        }
+        std::destroy_at(&entry->key);
     }
 
     template <class KeyText, class Member>
@@ -750,6 +785,9 @@ void Value::merge(const Value& other) {
 }
 
 void Value::shrinkWhenEmpty() {
+    if (isContainer() && !members()->hasRoom()) {
+        return;
+    }
     if (isObject() && size() == 0) {
         data_.emplace<OBJECT_SLOT>(Members::makeBare());
     } else if (isArray() && size() == 0) {
@@ -887,6 +925,34 @@ void Value::copyInPlace(const Value& source) {
         }
         ++into;
     }
+}
+
+void Value::Builder::startContainer(Value& target, Type type, std::size_t names, std::size_t indices) {
+    // Room for none is what `shrinkWhenEmpty` leaves of a container that stays empty.
+    Members* members = names + indices == 0 ? Members::makeBare() : Members::makeWithRoom(names, indices);
+    MembersPointer made(members);
+    if (target.isUndefined()) {
+        // Undefined holds nothing to end, so that a value may be made over it.
+        if (type == Type::Object) {
+            new (&target.data_) Data(std::in_place_index<OBJECT_SLOT>, std::move(made));
+        } else {
+            new (&target.data_) Data(std::in_place_index<ARRAY_SLOT>, std::move(made));
+        }
+    } else if (type == Type::Object) {
+        target.data_.emplace<OBJECT_SLOT>(std::move(made));
+    } else {
+        target.data_.emplace<ARRAY_SLOT>(std::move(made));
+    }
+}
+
+Value* Value::Builder::insert(Value& container, const Key& key) {
+    Members& members = *container.members();
+    // An index past all others, as the elements of a list and the rows of a table come, is not there yet.
+    const std::optional<std::uint32_t> index = key.index();
+    if (!(index && *index >= members.length()) && members.find(key)) {
+        return nullptr;
+    }
+    return &members.add(key).value;
 }
 
 } // namespace rollgrave::inline engine

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ranges>
 #include <stdexcept>
@@ -189,6 +190,39 @@ public:
     /// that differs has the container replaced by a copy. Where the two mostly agree this costs one walk of both, and
     /// none of the allocations of a copy.
     void copyInPlace(const Value& source);
+
+    /// For decoders; see below.
+    class Builder;
+};
+
+/// How a decoder builds a tree as it reads its input, member by member in the order of the bytes: with what changing a
+/// tree costs left out where the decoder knows better. Each container is made with the room that the decoder expects it
+/// to fill, and each member is made in place, once. The tree is in every respect the one that making each container
+/// with `object()` or `array()`, adding each member with `insert` and assigning each scalar would give.
+class Value::Builder {
+public:
+    /// Makes `target` an empty container, with room for that many named and indexed members: as many allocations as
+    /// the members that fill that room take of their own, and none for the container's entries and lists. No room at
+    /// all is what a container that stays empty needs.
+    static void startContainer(Value& target, Type type, std::size_t names, std::size_t indices);
+    /// `container.insert(key)` for a container.
+    static Value* insert(Value& container, const Key& key);
+    /// Like `target = Value(scalar)`, in place when `target` holds nothing that needs ending, as a member just
+    /// inserted does.
+    template <class Scalar>
+    static void assign(Value& target, Scalar&& scalar) {
+        if (target.isUndefined()) {
+            // Undefined holds nothing to end, so that a value may be made over it; and made again if that fails.
+            try {
+                new (&target) Value(std::forward<Scalar>(scalar));
+            } catch (...) {
+                new (&target) Value();
+                throw;
+            }
+        } else {
+            target = Value(std::forward<Scalar>(scalar));
+        }
+    }
 };
 
 struct Value::Entry {

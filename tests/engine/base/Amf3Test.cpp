@@ -499,6 +499,73 @@ TEST(Amf3, ReadsAgainWhatAReferenceToAHandedOverMemberStandsFor) {
                 testing::ThrowsMessage<FormatError>(testing::HasSubstr("contains itself")));
 }
 
+TEST(Amf3, ReadsEachRowOfATableAsWrittenWhateverTheRowsBeforeIt) {
+    // Rows with as many members as those before them, more, fewer, none, many, numbers for names, and names in a list.
+    Value rows = Value::array();
+    for (const int size : {5, 5, 8, 1, 0, 30, 3, 40, 2, 0, 0, 4}) {
+        Value row = Value::object();
+        for (int member = 0; member < size; ++member) {
+            row.set(member % 3 == 2 ? Key(member) : Key(fmt::format("m{}", member)), member);
+        }
+        rows.push(row);
+    }
+    rows.push(Value::object({{7, "seven"}, {"7x", 1}, {3, nullptr}}));
+    rows.push(Value::array({1, 2, 3}).set("name", true));
+    rows.push(Value::array());
+    const Bytes bytes = encodeAmf3(rows);
+    EXPECT_EQ(decodeAmf3(bytes), rows);
+    EXPECT_EQ(encodeAmf3(decodeAmf3(bytes)), bytes);
+
+    // A name that comes twice in a row is refused, whether the row has fewer members than the one before it, as many,
+    // or more than are looked through one by one.
+    const auto table = [](const std::vector<std::vector<std::string>>& names) {
+        Bytes bytes = {0x09, static_cast<std::uint8_t>(names.size() << 1 | 1), 0x01};
+        for (const std::vector<std::string>& row : names) {
+            bytes.insert(bytes.end(), {0x0a, 0x0b, 0x01});
+            for (const std::string& name : row) {
+                bytes.push_back(static_cast<std::uint8_t>(name.size() << 1 | 1));
+                bytes.insert(bytes.end(), name.begin(), name.end());
+                bytes.push_back(0x01);
+            }
+            bytes.push_back(0x01);
+        }
+        return bytes;
+    };
+    std::vector<std::string> many;
+    for (char name = 'a'; name <= 'z'; ++name) {
+        many.emplace_back(1, name);
+    }
+    std::vector<std::string> manyTwice = many;
+    manyTwice.emplace_back("q");
+    for (auto names : std::vector<std::vector<std::vector<std::string>>>{{{"a", "b", "c"}, {"a", "b", "a"}},
+                                                                         {{"a", "b"}, {"a", "b", "c", "b"}},
+                                                                         {{"a", "b", "c"}, {"7", "07", "7"}},
+                                                                         {many, manyTwice},
+                                                                         {{}, manyTwice}}) {
+        const Bytes twice = table(names);
+        EXPECT_THAT([&] { decodeAmf3(twice); },
+                    testing::ThrowsMessage<FormatError>(testing::HasSubstr("occurs twice")));
+        expectCheckingAgrees(twice);
+        names.back().pop_back();
+        EXPECT_TRUE(tryDecodeAmf3(table(names))) << names.back().size();
+    }
+
+    // Lists that each claim 2^28 elements, one in another, with megabytes of nulls behind them: refused for what they
+    // would take, with no more memory made ahead for them than those bytes could fill.
+    Bytes claims;
+    for (int level = 0; level < 100; ++level) {
+        claims.insert(claims.end(), {0x09, 0xff, 0xff, 0xff, 0xff, 0x01});
+    }
+    claims.insert(claims.end(), 8'000'000, 0x01);
+    const std::int64_t before = residentKilobytes("VmPeak");
+    EXPECT_THAT([&] { decodeAmf3(claims); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("expands too far")));
+    if (before >= 0) {
+        // Memory set aside, whether or not it is ever touched, counts too.
+        EXPECT_LT(residentKilobytes("VmPeak") - before, 1'000'000);
+    }
+}
+
 TEST(Amf3, SurvivesMutatedInput) {
     const Bytes seeds[] = {encodeAmf3(sampleOfEveryType()),
                            fromHex("09 07 01 0a 13 03 50 03 78 04 01 0a 01 04 02 0a 02"), fromHex(REFERRING_TABLE)};
