@@ -683,6 +683,11 @@ double Value::toNumber() const {
 }
 
 int Value::toInt() const {
+    // A whole number that a double holds exactly wraps as its double would, without one.
+    constexpr std::int64_t EXACT = std::int64_t{1} << 53;
+    if (const auto* number = std::get_if<std::int64_t>(&data_); number && *number >= -EXACT && *number <= EXACT) {
+        return static_cast<int>(*number);
+    }
     return wrapToInt(toNumber());
 }
 

@@ -28,6 +28,9 @@ TEST(Value, ConvertsLoosely) {
         {1e21, true, -559939584, "1e+21"},
         {1e-7, true, 0, "1e-7"},
         {2147483648, true, -2147483648, "2147483648"},
+        {std::int64_t{-4294967297}, true, -1, "-4294967297"},
+        // Wrapped as the double that it rounds to, as every number is.
+        {std::int64_t{9007199254740993}, true, 0, "9007199254740993"},
         {"", false, 0, ""},
         {"0", true, 0, "0"},
         {" 12.5 ", true, 12, " 12.5 "},
