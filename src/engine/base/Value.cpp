@@ -613,7 +613,10 @@ Value::Value(std::string_view text) : data_(std::string(text)) {}
 Value::Value(std::string text) : data_(std::move(text)) {}
 Value::Value(Bytes bytes) : data_(std::move(bytes)) {}
 Value::Value(Date date) : data_(date) {}
-Value::Value(Value&& other) noexcept : data_(std::exchange(other.data_, {})) {}
+Value::Value(Value&& other) noexcept : data_(std::move(other.data_)) {
+    // What was moved from is undefined, as a value made anew is.
+    other.data_.emplace<std::monostate>();
+}
 Value::~Value() = default;
 
 Value::Value(const Value& other)
