@@ -48,6 +48,29 @@ TEST(Value, ConvertsLoosely) {
     EXPECT_FALSE(Value(0).looselyEquals(nullptr));
 }
 
+// Whatever it held, a value moved from is undefined, as one made anew is, and what it held is where it went.
+TEST(Value, AValueMovedFromIsUndefined) {
+    const Value kinds[] = {nullptr,
+                           true,
+                           7,
+                           2.5,
+                           "a text longer than a short one is",
+                           Bytes{1, 2},
+                           Date{1.5},
+                           Value::object({{"a", 1}}),
+                           Value::array({1, "x"})};
+    for (const Value& kind : kinds) {
+        Value moved = kind;
+        const Value constructed = std::move(moved);
+        EXPECT_TRUE(moved.isUndefined()) << kind;
+        EXPECT_EQ(constructed, kind);
+        Value assigned;
+        assigned = std::move(moved = kind);
+        EXPECT_TRUE(moved.isUndefined()) << kind;
+        EXPECT_EQ(assigned, kind);
+    }
+}
+
 TEST(Value, IteratesIndicesAscendingThenNamesAsInserted) {
     Value value = Value::object({{"b", 1}, {10, 2}, {"a", 3}, {"2", 4}, {"02", 5}, {-1, 6}});
     EXPECT_THAT(value.keys(), ElementsAre("2", "10", "b", "a", "02", "-1"));
