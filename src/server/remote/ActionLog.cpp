@@ -298,11 +298,12 @@ bool ActionLog::writeUnwritten() {
         unwritten_.push_front(*LogFrames::frame(Value::object({{DROPPED, droppedUnwritten_}})));
     }
     // Most often one entry waits, and it is appended as it stands: an entry can be megabytes.
-    const Bytes several = unwritten_.size() > 1 ? joined(unwritten_) : Bytes();
-    const WriteResult appended =
-        unwritten_.empty() ? WriteResult{}
-                           : runtime().storage().append(FILE, unwritten_.size() > 1 ? ByteView(several)
-                                                                                    : ByteView(unwritten_.front()));
+    WriteResult appended;
+    if (unwritten_.size() == 1) {
+        appended = runtime().storage().append(FILE, unwritten_.front());
+    } else if (!unwritten_.empty()) {
+        appended = runtime().storage().append(FILE, joined(unwritten_));
+    }
     if (!appended) {
         core::logE(appended.error);
         if (droppedUnwritten_ > 0) {
