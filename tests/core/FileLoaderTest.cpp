@@ -235,12 +235,12 @@ TEST_F(FileLoaderTest, ALevelTableBeyondWhatAPhoneCarriesIsRefused) {
                           "AMF READ FILE ERROR: levels.amf: 9437195 bytes are more levels"});
 }
 
-/// Takes every copy, counting what it is asked to judge.
+/// Takes every copy, or refuses each design, counting what it is asked to judge.
 class CountingChecks final : public DataFilePort {
 public:
     std::string problemInTable(std::string_view fileName, const Value&) const override {
         judged.emplace_back(fileName);
-        return {};
+        return refusesDesigns && fileName == FileLoader::DATA_FILE ? "refused" : "";
     }
     std::string problemInLevel(int, const Value&) const override {
         if (std::ranges::count(judged, "levels.amf") == 0) {
@@ -249,6 +249,7 @@ public:
         return {};
     }
     mutable std::vector<std::string> judged;
+    bool refusesDesigns = false;
 };
 
 TEST_F(FileLoaderTest, AStoredCopyIsJudgedOnceUntilItsBytesOrTheBuildChange) {
@@ -328,10 +329,52 @@ TEST_F(FileLoaderTest, OnlyTheJudgedTableHandedOutIsTakenAsJudgedAndOnce) {
         ASSERT_EQ(handed["from"], Value("server"));
         EXPECT_EQ(ask(std::move(handed)), expected);
     }
-    // The shipped copy was never judged here.
+    // The shipped copy is judged as it is handed out.
     ASSERT_TRUE(Utils::removeAmf("data.amf"));
     restart();
-    EXPECT_FALSE(judged(FileLoader::getInstance().loadFile("data.amf")));
+    EXPECT_TRUE(judged(FileLoader::getInstance().loadFile("data.amf")));
+}
+
+TEST_F(FileLoaderTest, TheShippedDesignIsJudgedOnceForTheBuild) {
+    CountingChecks checks;
+    std::string build = "1.0.0";
+    host.setup().onAttach = [&](Runtime&) {
+        providePort<DataFilePort>(checks);
+        BuildSettings::current().setVersion(build);
+    };
+    const auto handOut = [] {
+        const Value design = FileLoader::getInstance().loadFile("data.amf");
+        EXPECT_EQ(design["from"], Value("shipped"));
+        return FileLoader::getInstance().wasJudged("data.amf", design);
+    };
+    // What changes before a start, and what that start judges: the design is judged alone, as the build's own.
+    const std::vector<std::tuple<std::string, std::function<void()>, std::string>> changes{
+        {"the first start", [] {}, "data.amf"},
+        {"nothing", [] {}, ""},
+        {"a stored level table", [] { ASSERT_TRUE(Utils::writeAmf("levels.amf", parseJson(R"({"1": "stored"})"))); },
+         ""},
+        {"the build", [&build] { build = "1.0.1"; }, "data.amf"},
+        {"the verdicts lost", [] { ASSERT_TRUE(Utils::removeAmf(FileLoader::VERDICTS_FILE)); }, "data.amf"},
+        {"nothing at last", [] {}, ""},
+    };
+    for (const auto& [change, make, judgedThen] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        restart();
+        checks.judged.clear();
+        EXPECT_TRUE(handOut());
+        std::ranges::sort(checks.judged);
+        EXPECT_EQ(join(checks.judged, " "), judgedThen);
+    }
+    // One that is refused is handed out unjudged at each start, for the loading chain to refuse it and say why.
+    ASSERT_TRUE(Utils::removeAmf(FileLoader::VERDICTS_FILE));
+    checks.refusesDesigns = true;
+    for (int start = 0; start < 2; ++start) {
+        restart();
+        checks.judged.clear();
+        EXPECT_FALSE(handOut());
+        EXPECT_EQ(join(checks.judged, " "), "data.amf");
+    }
 }
 
 TEST_F(FileLoaderTest, AVerdictThatCannotBeWrittenKeepsTheUpdate) {

@@ -100,6 +100,16 @@ auto readFileOf(const Folder& folder, const std::string& name, Read read) -> std
     return std::nullopt;
 }
 
+/// The table in an AMF3 file, with `bytes` the bytes that it was read from; null when it cannot be read.
+Value readTable(const Folder& folder, const std::string& name, Bytes& bytes) {
+    return readFileOf(folder, name,
+                      [&bytes](Bytes read) {
+                          bytes = std::move(read);
+                          return decodeTable(bytes, DataType::Amf);
+                      })
+        .value_or(nullptr);
+}
+
 Value readDataFile(const Folder& folder, const std::string& name, DataType dataType) {
     return readFileOf(folder, name,
                       [dataType](Bytes bytes) {
@@ -197,7 +207,27 @@ Value FileLoader::loadFile(std::string_view fileName, DataType dataType) const {
             return handOut(fileName, std::move(stored), dataType == DataType::Amf);
         }
     }
+    if (fileName == DATA_FILE && dataType == DataType::Amf) {
+        return loadShippedDesign();
+    }
     return handOut(fileName, loadShipped(fileName, dataType), false);
+}
+
+Value FileLoader::loadShippedDesign() const {
+    Bytes bytes;
+    Value shipped = readTable(runtime().applicationFolder(), *localPath_ + std::string(DATA_FILE), bytes);
+    if (shipped.isNull()) {
+        return handOut(DATA_FILE, std::move(shipped), false);
+    }
+    // Judged as the loading chain judges it, by the design alone, once for the build. One that is refused is handed
+    // out unjudged, for the chain to judge again and to say why it cannot be played.
+    const std::string verdict = verdictOf(SHIPPED_DESIGN, bytes, {});
+    bool judged = isTaken(SHIPPED_DESIGN, verdict);
+    if (!judged && DataFilePort::get().problemInTable(DATA_FILE, shipped).empty()) {
+        rememberTaken(SHIPPED_DESIGN, verdict);
+        judged = true;
+    }
+    return handOut(DATA_FILE, std::move(shipped), judged);
 }
 
 Value FileLoader::handOut(std::string_view fileName, Value table, bool judged) const {
@@ -327,10 +357,7 @@ Value FileLoader::loadStored(std::string_view fileName, DataType dataType) const
         return readDataFile(runtime().storage(), std::string(fileName), dataType);
     }
     Bytes bytes;
-    Value stored = readFileOf(runtime().storage(), std::string(fileName), [&bytes](Bytes read) {
-                       bytes = std::move(read);
-                       return decodeTable(bytes, DataType::Amf);
-                   }).value_or(nullptr);
+    Value stored = readTable(runtime().storage(), std::string(fileName), bytes);
     if (stored.isNull()) {
         return stored;
     }

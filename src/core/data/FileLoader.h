@@ -23,8 +23,11 @@ public:
     static constexpr std::string_view GRP_FILE = "grp.amf";
     static constexpr std::string_view DATA_FILE = "data.amf";
     static constexpr std::string_view LEVELS_FILE = "levels.amf";
-    /// For each stored table that was judged and taken, the digest of what it was judged for (`verdictOf`).
+    /// For each stored table that was judged and taken, and the shipped design, the digest of what it was judged for
+    /// (`verdictOf`).
     static constexpr std::string_view VERDICTS_FILE = "files_judged.json";
+    /// What the verdict on the shipped design is remembered under, beside those on the stored copies.
+    static constexpr std::string_view SHIPPED_DESIGN = "shipped data.amf";
 
     /// Reads both version tables, unless that has been done. `localPath` is the shipped files' folder, ending in "/".
     static FileLoader& init(std::string_view localPath);
@@ -48,10 +51,10 @@ public:
         Bytes bytes;
         std::optional<LevelRecords> records;
     };
-    /// Whether that content of the file is the table that `loadFile` handed out last, read from a stored copy that this
-    /// build judged and took over the level table that the loading chain reads, so that its reader need not judge it
-    /// again. Asked once for each table handed out: the table is known by its members, not by its bytes, which are
-    /// not read, encoded or digested again.
+    /// Whether that content of the file is the table that `loadFile` handed out last, read from a stored copy, or the
+    /// shipped design, that this build judged and took over the level table that the loading chain reads, so that its
+    /// reader need not judge it again. Asked once for each table handed out: the table is known by its members, not by
+    /// its bytes, which are not read, encoded or digested again.
     bool wasJudged(std::string_view fileName, const Value& content) const;
 
     /// The copy that came with the build; null when it cannot be read.
@@ -63,6 +66,8 @@ private:
     struct LevelUpdate;
 
     Value loadStored(std::string_view fileName, DataType dataType) const;
+    /// The design that came with the build, judged once like a stored copy.
+    Value loadShippedDesign() const;
     /// Hands out the table, remembering whether it is a copy that was judged and taken.
     Value handOut(std::string_view fileName, Value table, bool judged) const;
     /// Why a table cannot be read as the game reads it; empty when it can. A design is judged over `levels`, the
