@@ -46,8 +46,8 @@ bool isTable(const Value& answer) {
 }
 
 bool acceptDesignData(const Value& data) {
-    // A stored copy has been judged when it was taken. Asked of every answer, so that the table handed out is never
-    // taken for one that comes later.
+    // A stored copy has been judged when it was taken, the shipped one once for the build. Asked of every answer, so
+    // that the table handed out is never taken for one that comes later.
     const bool judged = core::FileLoader::getInstance().wasJudged(core::FileLoader::DATA_FILE, data);
     if (!isTable(data)) {
         return false;
