@@ -22,13 +22,15 @@ void bringUpToDate(Value& copy, const Value& state, const PlayerRecord::Changed&
     }
     // The rest of the state is as it was, and so is "user" but for the members named: those alone are copied. Their
     // names are where they were unless some were added or taken out, which the first name that differs shows.
-    auto into = user->begin();
-    for (const Value::Entry& entry : now) {
-        if (!keytext::same(into->key, entry.key)) {
-            user->copyInPlace(now);
-            return;
+    if (differs.reshaped()) {
+        auto into = user->begin();
+        for (const Value::Entry& entry : now) {
+            if (!keytext::same(into->key, entry.key)) {
+                user->copyInPlace(now);
+                return;
+            }
+            ++into;
         }
-        ++into;
     }
     differs.eachName([user, &now](std::string_view name) {
         if (Value* member = user->find(name)) {
@@ -82,6 +84,10 @@ Value& PlayerFile::editUserMember(std::string_view key) {
     }
     ++version_;
     spareDiffers_.add(key);
+    if (Value* member = user->find(key)) {
+        return *member;
+    }
+    spareDiffers_.addReshaping();
     return user->edit(key);
 }
 

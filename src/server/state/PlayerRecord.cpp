@@ -21,6 +21,15 @@ Value& containerIn(Value& parent, std::string_view key, Value (*empty)()) {
     return member;
 }
 
+/// The member of "user", added as undefined when missing, which `changed` then notes.
+Value& memberIn(Value& user, std::string_view key, PlayerRecord::Changed& changed) {
+    if (Value* member = user.find(key)) {
+        return *member;
+    }
+    changed.addReshaping();
+    return user.edit(key);
+}
+
 Value newDailyChests() {
     Value chests = Value::array();
     chests.set("chest1", Value::object()).set("chest2", Value::object());
@@ -79,12 +88,16 @@ Value& PlayerRecord::getDrop() {
 
 Value& PlayerRecord::editUserMember(std::string_view key) {
     changed_.add(key);
-    return userForChanging().edit(key);
+    return memberIn(userForChanging(), key, changed_);
 }
 
 Value& PlayerRecord::container(std::string_view key, Value (*empty)()) {
     changed_.add(key);
-    return containerIn(userForChanging(), key, empty);
+    Value& member = memberIn(userForChanging(), key, changed_);
+    if (!member.isContainer()) {
+        member = empty();
+    }
+    return member;
 }
 
 Value& PlayerRecord::userForChanging() {
@@ -104,6 +117,7 @@ void PlayerRecord::forgetCopiesOfTheDesign() {
         for (const std::string_view copy : COPIES_OF_THE_DESIGN) {
             if (user->erase(copy)) {
                 changed_.add(copy);
+                changed_.addReshaping();
             }
         }
     }
