@@ -245,6 +245,12 @@ const Holdings& ScratchPlayer::holdings() const {
     return read().holdings;
 }
 
+void ScratchPlayer::takeHoldings(Holdings& into) {
+    read();
+    std::swap(into, read_.holdings);
+    read_.current = false;
+}
+
 std::int64_t ScratchPlayer::holding(int id) const {
     return read().holdings[id];
 }

@@ -92,6 +92,9 @@ public:
     void winLevel(int level);
     /// The stored counts, and the energy under the energy item's id, until the stored player or the clock changes.
     const Holdings& holdings() const;
+    /// Puts `holdings` into `into`, whose room is kept for reading them again: for holdings that are to outlive the
+    /// next change of the player.
+    void takeHoldings(Holdings& into);
     /// What `holdings` holds under `id`, read alone.
     std::int64_t holding(int id) const;
 

@@ -68,8 +68,9 @@ void PlayerFile::setData(Value data, std::uint64_t madeAt, const PlayerRecord::C
     const bool fromThisState = madeAt == version_;
     ++version_;
     Value replaced = std::exchange(data_, std::move(data));
-    // One that held more than the new state, such as copies of the design, would be of no use to the next copy.
-    if (replaced[DataName::USER].size() == data_[DataName::USER].size()) {
+    // One that held more than the new state, such as copies of the design, would be of no use to the next copy. A
+    // copy of it that took out and added no member of "user" holds as many.
+    if ((fromThisState && !changed.reshaped()) || replaced[DataName::USER].size() == data_[DataName::USER].size()) {
         spare_ = std::move(replaced);
         spareDiffers_ = fromThisState ? changed : PlayerRecord::Changed::everything();
     } else {
@@ -84,11 +85,12 @@ Value& PlayerFile::editUserMember(std::string_view key) {
     }
     ++version_;
     spareDiffers_.add(key);
-    if (Value* member = user->find(key)) {
-        return *member;
+    const std::size_t members = user->size();
+    Value& member = user->edit(key);
+    if (user->size() != members) {
+        spareDiffers_.addReshaping();
     }
-    spareDiffers_.addReshaping();
-    return user->edit(key);
+    return member;
 }
 
 PlayerFile PlayerFile::inMemory() {

@@ -23,11 +23,12 @@ Value& containerIn(Value& parent, std::string_view key, Value (*empty)()) {
 
 /// The member of "user", added as undefined when missing, which `changed` then notes.
 Value& memberIn(Value& user, std::string_view key, PlayerRecord::Changed& changed) {
-    if (Value* member = user.find(key)) {
-        return *member;
+    const std::size_t members = user.size();
+    Value& member = user.edit(key);
+    if (user.size() != members) {
+        changed.addReshaping();
     }
-    changed.addReshaping();
-    return user.edit(key);
+    return member;
 }
 
 Value newDailyChests() {

@@ -32,7 +32,10 @@ void Transaction::report(std::string_view field) {
 
 void Transaction::noteChange(int itemId, std::int64_t change) {
     if (!changedItems_.isArray()) {
+        // The first change is the sum so far.
         changedItems_ = Value::array();
+        changedItems_.set(itemId, change);
+        return;
     }
     Value& changed = changedItems_.edit(itemId);
     changed = changed.toInt64() + change;
