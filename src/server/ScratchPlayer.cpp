@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -144,12 +145,17 @@ Value ScratchPlayer::call(std::string_view action, Value get, Value post) {
 Value ScratchPlayer::call(std::string_view action, const social::Arguments& arguments) {
     const std::uint64_t version = file_.version();
     Transaction transaction(file_, arguments, LocalServer::now());
-    Value answer = ActionHandler::find(action)->request(transaction);
-    // What the action stored is what its copy of the player noted as changed; a refused one stored nothing.
-    if (file_.version() != version) {
-        read_.forget(transaction.state().changed());
+    try {
+        Value answer = ActionHandler::find(action)->request(transaction);
+        // What the action stored is what its copy of the player noted as changed; a refused one stored nothing.
+        if (file_.version() != version) {
+            read_.forget(transaction.state().changed());
+        }
+        return answer;
+    } catch (...) {
+        read_.forgetAll();
+        throw;
     }
-    return answer;
 }
 
 const Value& ScratchPlayer::user() const {

@@ -7,6 +7,7 @@
 #include "model/controllers/SaveWarning.h"
 #include "server/state/DataName.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace rollgrave::server {

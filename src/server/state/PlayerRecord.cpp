@@ -4,6 +4,7 @@
 #include "server/state/DataName.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
