@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -45,6 +46,9 @@ std::optional<int> plainIdOf(std::string_view key) {
     }
     return number;
 }
+
+/// The members of the stored player that the energy is worked out of, with the clock.
+constexpr std::string_view ENERGY_MEMBERS[] = {"energy", "addenrg", "maxenrg", "tmenrg"};
 
 } // namespace
 
@@ -123,7 +127,7 @@ ScratchPlayer::ScratchPlayer(std::shared_ptr<model::StaticData> design)
 void ScratchPlayer::startOver() {
     // In the storage that the player holds, which mostly has the registered one's members in the same order.
     file_.editData().copyInPlace(registered_.stored);
-    read_.current = false;
+    read_.forgetAll();
     given_ = Value();
     runtime().random() = registered_.rolls;
     client_ = std::make_shared<model::UserData>();
@@ -139,9 +143,19 @@ Value ScratchPlayer::call(std::string_view action, Value get, Value post) {
 }
 
 Value ScratchPlayer::call(std::string_view action, const social::Arguments& arguments) {
-    read_.current = false;
+    const std::uint64_t version = file_.version();
     Transaction transaction(file_, arguments, LocalServer::now());
-    return ActionHandler::find(action)->request(transaction);
+    try {
+        Value answer = ActionHandler::find(action)->request(transaction);
+        // What the action stored is what its copy of the player noted as changed; a refused one stored nothing.
+        if (file_.version() != version) {
+            read_.forget(transaction.state().changed());
+        }
+        return answer;
+    } catch (...) {
+        read_.forgetAll();
+        throw;
+    }
 }
 
 const Value& ScratchPlayer::user() const {
@@ -180,31 +194,67 @@ void ScratchPlayer::winLevel(int level) {
     client_->getLevels().update(user()[DataName::LEVELS]);
 }
 
+void ScratchPlayer::Read::forget(std::string_view key) {
+    if (key == DataName::ITEMS) {
+        current = false;
+    } else if (std::ranges::find(ENERGY_MEMBERS, key) != std::end(ENERGY_MEMBERS)) {
+        energyCurrent = false;
+    }
+}
+
+void ScratchPlayer::Read::forget(const PlayerRecord::Changed& changed) {
+    if (changed.anything()) {
+        forgetAll();
+        return;
+    }
+    changed.eachName([this](std::string_view key) { forget(key); });
+}
+
 const ScratchPlayer::Read& ScratchPlayer::read() const {
     const std::int64_t second = LocalServer::now();
-    if (read_.current && read_.second == second) {
+    const bool energyHolds = read_.energyCurrent && read_.second == second;
+    if (read_.current && energyHolds) {
         return read_;
     }
     const Value& stored = user();
-    const Value& items = stored[DataName::ITEMS];
-    std::vector<Holdings::Held> held = read_.holdings.takeRoom();
-    held.reserve(items.size() + 1);
-    bool plainIds = true;
-    for (const auto& [id, count] : items) {
-        const std::optional<int> plain = plainIdOf(id);
-        held.push_back({plain ? *plain : itemIdOf(id), count.toInt64()});
-        plainIds = plainIds && plain;
+    const model::Item* energy = core::Game::getStaticData().getItems().getEnergy();
+    if (!read_.current) {
+        const Value& items = stored[DataName::ITEMS];
+        std::vector<Holdings::Held> held = read_.holdings.takeRoom();
+        held.reserve(items.size() + 1);
+        bool plainIds = true;
+        for (const auto& [id, count] : items) {
+            const std::optional<int> plain = plainIdOf(id);
+            held.push_back({plain ? *plain : itemIdOf(id), count.toInt64()});
+            plainIds = plainIds && plain;
+        }
+        read_.holdings = Holdings(std::move(held));
+        read_.plainIds = plainIds;
+        read_.current = true;
+        // The energy stands in for any count kept under its id.
+        if (energy && energyHolds) {
+            read_.holdings.set(energy->getId(), read_.energy);
+        }
     }
-    Holdings holdings(std::move(held));
-    if (const model::Item* energy = core::Game::getStaticData().getItems().getEnergy()) {
-        holdings.set(energy->getId(), getEnergy(stored, second));
+    if (!energyHolds) {
+        read_.energy = energy ? getEnergy(stored, second) : 0;
+        read_.second = second;
+        read_.energyCurrent = true;
+        if (energy) {
+            read_.holdings.set(energy->getId(), read_.energy);
+        }
     }
-    read_ = Read{.current = true, .second = second, .holdings = std::move(holdings), .plainIds = plainIds};
     return read_;
 }
 
 const Holdings& ScratchPlayer::holdings() const {
     return read().holdings;
+}
+
+void ScratchPlayer::takeHoldings(Holdings& into) {
+    read();
+    std::swap(into, read_.holdings);
+    read_.current = false;
 }
 
 std::int64_t ScratchPlayer::holding(int id) const {

@@ -75,14 +75,14 @@ public:
     /// Changes the stored player between calls: `change` is given its object.
     template <class Change>
     void changeUser(Change change) {
-        read_.current = false;
+        read_.forgetAll();
         change(file_.editData().edit(DataName::USER));
     }
     /// Changes one member of the stored player between calls: `change` is given it, undefined when missing. The next
     /// call's copy of the player then copies that member alone of those that are as they were.
     template <class Change>
     void changeUserMember(std::string_view key, Change change) {
-        read_.current = false;
+        read_.forget(key);
         change(file_.editUserMember(key));
     }
     /// Sets the stored count and the client's, or the bonus energy. The no-ads item is not given: screens of the game
@@ -92,6 +92,9 @@ public:
     void winLevel(int level);
     /// The stored counts, and the energy under the energy item's id, until the stored player or the clock changes.
     const Holdings& holdings() const;
+    /// Puts `holdings` into `into`, whose room is kept for reading them again: for holdings that are to outlive the
+    /// next change of the player.
+    void takeHoldings(Holdings& into);
     /// What `holdings` holds under `id`, read alone.
     std::int64_t holding(int id) const;
 
@@ -126,15 +129,24 @@ private:
     /// The client's picture of the stored player, with the shop and the bank as they were built at registration.
     void showRegistered();
 
-    /// The holdings as they were last read, at a second of the clock: they hold while the stored player is as it was
-    /// then, and the clock shows that second, for the energy follows the clock.
+    /// The holdings as they were last read: the counts hold while the stored counts are as they were then, and the
+    /// energy while the members that it is worked out of are, and the clock shows the second that it was read at.
     struct Read {
-        /// Whether the stored player is as it was when they were read.
+        /// Whether the stored counts are as they were when they were read.
         bool current = false;
+        /// Whether the members of the energy are as they were when it was read.
+        bool energyCurrent = false;
         std::int64_t second = 0;
+        std::int64_t energy = 0;
         Holdings holdings{{}};
         /// Every count was kept under an id as it is written, so no two under one id, as `give` keeps one.
         bool plainIds = false;
+
+        /// After the member `key` of the stored player changed.
+        void forget(std::string_view key);
+        /// After what `changed` names changed.
+        void forget(const PlayerRecord::Changed& changed);
+        void forgetAll() { current = energyCurrent = false; }
     };
     const Read& read() const;
 

@@ -67,7 +67,10 @@ TEST_F(ScratchPlayerTest, BuysOnTheDevicesHandlersOverItsDesignAndLeavesTheGameA
 // What the player holds is read again after each change of the stored player, and as the clock refills the energy.
 TEST_F(ScratchPlayerTest, TheHoldingsFollowEveryChangeOfThePlayerAndTheClock) {
     start();
-    const Value other = withTicketsForCoins();
+    Value other = withTicketsForCoins();
+    other.edit("shop").set(
+        91,
+        args({{"id", 91}, {"item", ENERGY}, {"cnt", 2}, {"it_in", Value::array({args({{"id", MONEY}, {"cnt", 1}})})}}));
     server::ScratchPlayer player(std::make_shared<model::StaticData>(other));
     const model::Item& money = *core::Game::getStaticData().getItems().getById(MONEY);
     const std::int64_t tickets = player.holding(TICKET);
@@ -96,6 +99,16 @@ TEST_F(ScratchPlayerTest, TheHoldingsFollowEveryChangeOfThePlayerAndTheClock) {
     const std::int64_t empty = player.holding(ENERGY);
     host.shiftClock(player.user()["tmenrg"].toNumber());
     EXPECT_EQ(player.holding(ENERGY), empty + 1);
+
+    // The energy follows an action that grants it and a member changed alone, and the counts an action that refuses.
+    player.give(money, 10);
+    ASSERT_FALSE(player.call("itembuy", args({{"shopid", 91}, {"count", 1}})).has("error"));
+    EXPECT_EQ(player.holding(ENERGY), empty + 3);
+    player.changeUserMember("addenrg", [](Value& bonus) { bonus = 5; });
+    EXPECT_EQ(player.holdings()[ENERGY], empty + 8);
+    EXPECT_EQ(player.call("itembuy", args({{"shopid", 90}, {"count", 1'000}}))["error"], "not_enaugh_item_count");
+    EXPECT_EQ(player.holdings()[TICKET], tickets + 10);
+    EXPECT_EQ(player.holding(ENERGY), empty + 8);
 }
 
 // A player who starts over is the new player who registered, whatever it did since: the stored player, the client's

@@ -179,7 +179,7 @@ std::string tryPurchase(server::ScratchPlayer& player, const Buyer& buyer, const
             player.give(*sale.price->getItem(), model::clampCount(enough));
         }
     }
-    before = player.holdings();
+    player.takeHoldings(before);
     const core::CaughtErrors errors;
     const Value answer = buy();
     if (!errors.lines().empty()) {

@@ -7,6 +7,7 @@
 #include "model/controllers/SaveWarning.h"
 #include "server/state/DataName.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace rollgrave::server {
@@ -22,13 +23,15 @@ void bringUpToDate(Value& copy, const Value& state, const PlayerRecord::Changed&
     }
     // The rest of the state is as it was, and so is "user" but for the members named: those alone are copied. Their
     // names are where they were unless some were added or taken out, which the first name that differs shows.
-    auto into = user->begin();
-    for (const Value::Entry& entry : now) {
-        if (!keytext::same(into->key, entry.key)) {
-            user->copyInPlace(now);
-            return;
+    if (differs.reshaped()) {
+        auto into = user->begin();
+        for (const Value::Entry& entry : now) {
+            if (!keytext::same(into->key, entry.key)) {
+                user->copyInPlace(now);
+                return;
+            }
+            ++into;
         }
-        ++into;
     }
     differs.eachName([user, &now](std::string_view name) {
         if (Value* member = user->find(name)) {
@@ -66,8 +69,9 @@ void PlayerFile::setData(Value data, std::uint64_t madeAt, const PlayerRecord::C
     const bool fromThisState = madeAt == version_;
     ++version_;
     Value replaced = std::exchange(data_, std::move(data));
-    // One that held more than the new state, such as copies of the design, would be of no use to the next copy.
-    if (replaced[DataName::USER].size() == data_[DataName::USER].size()) {
+    // One that held more than the new state, such as copies of the design, would be of no use to the next copy. A
+    // copy of it that took out and added no member of "user" holds as many.
+    if ((fromThisState && !changed.reshaped()) || replaced[DataName::USER].size() == data_[DataName::USER].size()) {
         spare_ = std::move(replaced);
         spareDiffers_ = fromThisState ? changed : PlayerRecord::Changed::everything();
     } else {
@@ -82,7 +86,12 @@ Value& PlayerFile::editUserMember(std::string_view key) {
     }
     ++version_;
     spareDiffers_.add(key);
-    return user->edit(key);
+    const std::size_t members = user->size();
+    Value& member = user->edit(key);
+    if (user->size() != members) {
+        spareDiffers_.addReshaping();
+    }
+    return member;
 }
 
 PlayerFile PlayerFile::inMemory() {

@@ -4,6 +4,7 @@
 #include "server/state/DataName.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,16 @@ Value& containerIn(Value& parent, std::string_view key, Value (*empty)()) {
     Value& member = parent.edit(key);
     if (!member.isContainer()) {
         member = empty();
+    }
+    return member;
+}
+
+/// The member of "user", added as undefined when missing, which `changed` then notes.
+Value& memberIn(Value& user, std::string_view key, PlayerRecord::Changed& changed) {
+    const std::size_t members = user.size();
+    Value& member = user.edit(key);
+    if (user.size() != members) {
+        changed.addReshaping();
     }
     return member;
 }
@@ -79,12 +90,16 @@ Value& PlayerRecord::getDrop() {
 
 Value& PlayerRecord::editUserMember(std::string_view key) {
     changed_.add(key);
-    return userForChanging().edit(key);
+    return memberIn(userForChanging(), key, changed_);
 }
 
 Value& PlayerRecord::container(std::string_view key, Value (*empty)()) {
     changed_.add(key);
-    return containerIn(userForChanging(), key, empty);
+    Value& member = memberIn(userForChanging(), key, changed_);
+    if (!member.isContainer()) {
+        member = empty();
+    }
+    return member;
 }
 
 Value& PlayerRecord::userForChanging() {
@@ -104,6 +119,7 @@ void PlayerRecord::forgetCopiesOfTheDesign() {
         for (const std::string_view copy : COPIES_OF_THE_DESIGN) {
             if (user->erase(copy)) {
                 changed_.add(copy);
+                changed_.addReshaping();
             }
         }
     }

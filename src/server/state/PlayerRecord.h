@@ -21,6 +21,9 @@ public:
         static Changed everything();
 
         bool anything() const { return anything_; }
+        /// Whether members of "user" may have been added or taken out, so that its names may no longer be where they
+        /// were. Anything counts as that too.
+        bool reshaped() const { return anything_ || reshaped_; }
         bool names(std::string_view member) const;
         /// Gives `visit` each member named, once.
         template <class Visit>
@@ -32,12 +35,15 @@ public:
         /// Also names `member` of "user".
         void add(std::string_view member);
         void addEverything() { anything_ = true; }
+        /// Notes that a member of "user" was added or taken out.
+        void addReshaping() { reshaped_ = true; }
 
     private:
         /// The names side by side, each after its length: an action changes few members, and this is made for each.
         std::array<char, 95> names_{};
         std::uint8_t used_ = 0;
         bool anything_ = false;
+        bool reshaped_ = false;
     };
 
     explicit PlayerRecord(Value root = Value::object()) : root_(std::move(root)) {}

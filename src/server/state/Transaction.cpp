@@ -4,14 +4,30 @@
 #include "server/state/PlayerFile.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <utility>
 
 namespace rollgrave::server {
 
+namespace {
+
+/// The root of an answer, with room for the members that most answers have: "user", what the action granted, "changed"
+/// and "tm", and a few more. An answer is made for each action, and growing its root one block at a time costs it more
+/// allocations than its other containers take.
+Value answerRoot() {
+    constexpr std::size_t MEMBERS = 8;
+    Value root;
+    Value::Builder::startContainer(root, Value::Type::Object, MEMBERS, 0);
+    return root;
+}
+
+} // namespace
+
 Transaction::Transaction(PlayerFile& file, const social::Arguments& arguments, std::int64_t now)
-    : file_(file), arguments_(arguments), now_(now), state_(file.copyOfData()), madeAt_(file.version()) {}
+    : file_(file), arguments_(arguments), now_(now), state_(file.copyOfData()), madeAt_(file.version()),
+      answer_(answerRoot()) {}
 
 int Transaction::intParam(std::string_view name) const {
     using Limits = std::numeric_limits<int>;
@@ -32,7 +48,10 @@ void Transaction::report(std::string_view field) {
 
 void Transaction::noteChange(int itemId, std::int64_t change) {
     if (!changedItems_.isArray()) {
+        // The first change is the sum so far.
         changedItems_ = Value::array();
+        changedItems_.set(itemId, change);
+        return;
     }
     Value& changed = changedItems_.edit(itemId);
     changed = changed.toInt64() + change;
