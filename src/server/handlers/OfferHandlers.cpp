@@ -79,11 +79,16 @@ void grantPosition(Transaction& action, const model::UserBankItem& position) {
 
 void recordPayment(Transaction& action, const model::UserBankItem& position) {
     Value& answered = action.answer().getUser();
-    // Each field is set from what it held, in the player and in the answer.
+    // Each field is set from what it held, in the player and in the answer. One that holds the figure already, as a
+    // whole number, is left as it is, so that the copy of the player that the next action works on has nothing of it
+    // to bring up to date: "tpay" after a purchase in the same second, "pay_weight_max" after a lighter position.
     const auto record = [&action, &answered](std::string_view field, auto change) {
-        Value& stored = action.state().editUserMember(field);
-        stored = change(std::as_const(stored));
-        answered.set(field, stored);
+        const Value& held = action.user()[field];
+        Value figure(change(held));
+        if (held.type() != Value::Type::Int || held != figure) {
+            action.state().editUserMember(field) = figure;
+        }
+        answered.set(field, std::move(figure));
     };
     record("tpay", [&action](const Value&) { return action.now(); });
     if (const Value& row = design().getBank()[position.getId()]; row.truthy()) {

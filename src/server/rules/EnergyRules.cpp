@@ -3,18 +3,24 @@
 #include "model/Fields.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace rollgrave::server {
 namespace {
+
+/// The time at which the counter was empty, or `fullMark` when it has none: one that was never spent is full at any
+/// clock. The member is found once, unless it is there and holds undefined.
+std::int64_t storedEmptyTimeIn(const Value& user, std::int64_t fullMark) {
+    const Value& stored = user["energy"];
+    return !stored.isUndefined() || user.has("energy") ? stored.toInt64() : fullMark;
+}
 
 struct EnergyCounter {
     explicit EnergyCounter(const Transaction& action) : EnergyCounter(action.user(), action.now()) {}
     EnergyCounter(const Value& user, std::int64_t now)
         : secondsPerUnit(model::clampCount(user["tmenrg"].toInt64())),
           maximum(model::clampCount(user["maxenrg"].toInt64())), bonus(model::clampCount(user["addenrg"].toInt64())),
-          fullMark(now - secondsPerUnit * maximum),
-          // A counter that was never spent has no time, and is full at any clock.
-          storedEmptyTime(user.has("energy") ? user["energy"].toInt64() : fullMark),
+          fullMark(now - secondsPerUnit * maximum), storedEmptyTime(storedEmptyTimeIn(user, fullMark)),
           // A counter that was empty later than now, as a clock set back finds it, is empty, not in debt.
           emptyTime(std::min(storedEmptyTime, now)) {}
 
@@ -81,10 +87,11 @@ void infoEnergy(Transaction& action) {
     // The answer's "user" is made at the first field that the player has, as a report of it would make it.
     const Value& user = action.user();
     Value* answered = nullptr;
-    for (const char* field : {"tmenrg", "maxenrg", "addenrg", "energy"}) {
-        if (user.has(field)) {
+    for (const std::string_view field : {"tmenrg", "maxenrg", "addenrg", "energy"}) {
+        // Found once, unless it is there and holds undefined.
+        if (const Value& held = user[field]; !held.isUndefined() || user.has(field)) {
             answered = answered ? answered : &action.answer().getUser();
-            answered->set(field, user[field]);
+            answered->set(field, held);
         }
     }
 }
