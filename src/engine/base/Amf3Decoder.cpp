@@ -2,6 +2,7 @@
 #include "engine/base/Amf3Format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -232,6 +233,37 @@ private:
         std::size_t names = 0;
         std::size_t indices = 0;
     };
+    /// The shape of the last object read at each depth, or as many names as `Value::object()` has room for where none
+    /// was. The first depths lie within, so that a small input allocates nothing for them.
+    class ShapesByDepth {
+    public:
+        Shape at(std::size_t depth) const {
+            if (depth < std::min(known_, HELD_WITHIN)) {
+                return within_[depth];
+            }
+            return depth < known_ ? deeper_[depth - HELD_WITHIN] : UNKNOWN;
+        }
+        void note(std::size_t depth, Shape shape) {
+            // The depths passed over on the way stay unknown.
+            for (std::size_t unknown = known_; unknown < std::min(depth, HELD_WITHIN); ++unknown) {
+                within_[unknown] = UNKNOWN;
+            }
+            if (depth < HELD_WITHIN) {
+                within_[depth] = shape;
+            } else {
+                deeper_.resize(std::max(deeper_.size(), depth + 1 - HELD_WITHIN), UNKNOWN);
+                deeper_[depth - HELD_WITHIN] = shape;
+            }
+            known_ = std::max(known_, depth + 1);
+        }
+
+    private:
+        static constexpr std::size_t HELD_WITHIN = 8;
+        static constexpr Shape UNKNOWN{.names = 2};
+        std::array<Shape, HELD_WITHIN> within_;
+        std::vector<Shape> deeper_;
+        std::size_t known_ = 0;
+    };
 
     template <class Scalar>
     static void assign(Node& target, Scalar&& scalar) {
@@ -279,9 +311,8 @@ private:
         if constexpr (BUILDS) {
             unfilled_ -= filling.room;
             if (type == Value::Type::Object && onPath != path_.size()) {
-                lastObjects_.resize(std::max(lastObjects_.size(), static_cast<std::size_t>(depth) + 1),
-                                    Shape{.names = 2});
-                lastObjects_[static_cast<std::size_t>(depth)] = {.names = filling.names, .indices = filling.indices};
+                lastObjects_.note(static_cast<std::size_t>(depth),
+                                  {.names = filling.names, .indices = filling.indices});
             }
         }
     }
@@ -289,10 +320,7 @@ private:
     /// The members that an object to be read at `depth` is expected to have, beyond `sealed` names.
     Shape expectedObject(int depth, std::size_t sealed) const {
         // As many as `Value::object()` has room for, unless an object has been read at that depth.
-        Shape shape{.names = 2};
-        if (static_cast<std::size_t>(depth) < lastObjects_.size()) {
-            shape = lastObjects_[static_cast<std::size_t>(depth)];
-        }
+        Shape shape = lastObjects_.at(static_cast<std::size_t>(depth));
         shape.names = std::max(shape.names, sealed);
         return shape;
     }
@@ -485,12 +513,15 @@ private:
     /// Reads a member of the streamed container and hands it over, giving back what it held.
     int handOver(const Key& key, bool named, int depth) {
         std::string name = key.text();
-        if ((named || !handedOverNames_.empty()) && handedOverNames_.contains(name)) {
+        if (handedOverNames_ && handedOverNames_->contains(name)) {
             fail("a key occurs twice");
         }
         if (named) {
             keep(COST_OF_A_NAME + name.size());
-            handedOverNames_.insert(name);
+            if (!handedOverNames_) {
+                handedOverNames_.emplace();
+            }
+            handedOverNames_->insert(name);
         }
         const std::size_t firstReferable = referables_.size();
         const std::size_t budgetBefore = budget_;
@@ -575,14 +606,14 @@ private:
     const Amf3MemberTaker* take_;
     std::size_t handedOver_ = 0;
     std::size_t givenBack_ = 0;
-    std::unordered_set<std::string> handedOverNames_;
+    std::optional<std::unordered_set<std::string>> handedOverNames_; ///< Made at the first one.
     int readingAgain_ = 0;
     GrowingTable<std::string_view, 16, std::vector<std::string_view>> strings_;
     GrowingTable<Traits, 4> traits_;
     GrowingTable<Referable, 8> referables_;
     std::vector<std::unique_ptr<KeysRead>> keysRead_; ///< By depth, when checking.
     std::size_t unfilled_ = 0;                        ///< Room that the containers being read have not filled yet.
-    std::vector<Shape> lastObjects_;                  ///< By depth, when building.
+    ShapesByDepth lastObjects_;                       ///< When building.
 };
 
 /// The type of the value that a marker begins, as decoding gives it.
