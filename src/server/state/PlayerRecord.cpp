@@ -32,6 +32,16 @@ Value& memberIn(Value& user, std::string_view key, PlayerRecord::Changed& change
     return member;
 }
 
+/// "user" where a record has none, as an answer has not: with room for the members that an answer of a purchase
+/// reports, the counts and the figures of the payment among them, so that they take one allocation rather than one
+/// block after another as they are added.
+Value newUser() {
+    constexpr std::size_t MEMBERS = 8;
+    Value user;
+    Value::Builder::startContainer(user, Value::Type::Object, MEMBERS, 0);
+    return user;
+}
+
 Value newDailyChests() {
     Value chests = Value::array();
     chests.set("chest1", Value::object()).set("chest2", Value::object());
@@ -73,7 +83,7 @@ void PlayerRecord::Changed::add(std::string_view member) {
 Value& PlayerRecord::getUser() {
     changed_.addEverything();
     if (!user_ || !user_->isContainer()) {
-        user_ = &containerIn(root_, DataName::USER, newObject);
+        user_ = &containerIn(root_, DataName::USER, newUser);
     }
     return *user_;
 }
