@@ -88,6 +88,14 @@ Value& PlayerRecord::getUser() {
     return *user_;
 }
 
+Value PlayerRecord::newCounts() {
+    // A purchase mostly grants a few items. They are kept under their ids, which are indices.
+    constexpr std::size_t ITEMS = 4;
+    Value counts;
+    Value::Builder::startContainer(counts, Value::Type::Object, 0, ITEMS);
+    return counts;
+}
+
 Value& PlayerRecord::getDailyChests() {
     return container(DataName::DAILY_CHESTS, newDailyChests);
 }
@@ -95,7 +103,7 @@ Value& PlayerRecord::getDailyChests() {
 Value& PlayerRecord::getDrop() {
     changed_.addEverything();
     user_ = nullptr;
-    return containerIn(root_, DataName::DROP, newObject);
+    return containerIn(root_, DataName::DROP, newCounts);
 }
 
 Value& PlayerRecord::editUserMember(std::string_view key) {

@@ -67,7 +67,7 @@ public:
     const Value& user() const { return root_[DataName::USER]; }
 
     Value& getUser();
-    Value& getItems() { return container(DataName::ITEMS, newObject); }
+    Value& getItems() { return container(DataName::ITEMS, newCounts); }
     Value& getLevels() { return container(DataName::LEVELS, newArray); }
     Value& getAdverts() { return container(DataName::ADVERTS, newObject); }
     Value& getOffers() { return container(DataName::OFFERS, newArray); }
@@ -94,6 +94,8 @@ public:
 private:
     static Value newObject() { return Value::object(); }
     static Value newArray() { return Value::array(); }
+    /// Counts of items where a record has none, as an answer has not: with room for what a purchase grants.
+    static Value newCounts();
     /// `empty` makes the container when there is none: most calls find it.
     Value& container(std::string_view key, Value (*empty)());
     /// "user" for changing the members that the caller notes.

@@ -48,8 +48,9 @@ void Transaction::report(std::string_view field) {
 
 void Transaction::noteChange(int itemId, std::int64_t change) {
     if (!changedItems_.isArray()) {
-        // The first change is the sum so far.
-        changedItems_ = Value::array();
+        // The first change is the sum so far. A purchase changes a few counts: the price's and what it grants.
+        constexpr std::size_t CHANGES = 4;
+        Value::Builder::startContainer(changedItems_, Value::Type::Array, 0, CHANGES);
         changedItems_.set(itemId, change);
         return;
     }
