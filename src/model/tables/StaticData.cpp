@@ -25,8 +25,11 @@ const Value& StaticData::getBankRow(std::string_view id) const {
     if (!next || *next == bank_.end()) {
         next = bank_.begin();
     }
-    if (*next != bank_.end() && (*next)->key == id) {
-        return ((*next)++)->value;
+    // And the row after it, for a purchase may have found its row in another bank, as a subscription does.
+    for (int tried = 0; tried < 2 && *next != bank_.end(); ++tried) {
+        if (const Value::Entry& entry = *(*next)++; entry.key == id) {
+            return entry.value;
+        }
     }
     return bank_[id];
 }
