@@ -82,7 +82,7 @@ private:
     Value shop_;
     Value rules_;
     Value bank_;
-    /// Where `getBankRow` tries first in `bank_`, which a move of the design leaves where it lies; none at first.
+    /// Where `getBankRow` tries first in `bank_`: none at first. The design is neither copied nor moved.
     struct BankPlace {
         std::optional<Value::Iterator> next;
         /// The bank that was given away by `exchangeBank`, known by where its entries lie, and the place in it.
