@@ -25,6 +25,24 @@ protected:
     std::string outcomes;
 };
 
+TEST_F(Purchases, ABankPositionIsTheFirstWithItsIdWhateverOrderTheIdsAreAskedIn) {
+    // Ids given twice, each again right after the other, and asked for in order, again, backwards and missing.
+    applyUser(R"({"bank": [{"id": 5, "val": 1}, {"id": 6, "val": 2}, {"id": 5, "val": 3}, {"id": 6, "val": 4},
+                           {"id": 7, "val": 5}]})");
+    const std::pair<const char*, int> asked[]{{"5", 1}, {"5", 1}, {"6", 2}, {"5", 1}, {"6", 2}, {"7", 5}, {"5", 1},
+                                              {"7", 5}, {"6", 2}, {"5", 1}, {"8", 0}, {"6", 2}, {"", 0},  {"05", 0}};
+    for (const auto& [id, count] : asked) {
+        const UserBankItemPtr position = user().getBank().getById(id);
+        EXPECT_EQ(position ? position->getCount() : 0, count) << id;
+    }
+    // Another bank, asked for from where the last one was left.
+    applyUser(R"({"bank": [{"id": 7, "val": 6}, {"id": 5, "val": 7}]})");
+    for (const auto& [id, count] : {std::pair{"7", 6}, {"6", 0}, {"5", 7}, {"5", 7}, {"7", 6}}) {
+        const UserBankItemPtr position = user().getBank().getById(id);
+        EXPECT_EQ(position ? position->getCount() : 0, count) << id;
+    }
+}
+
 TEST_F(Purchases, OnlyAShortageOfMoneyOrEnergyOpensAWindow) {
     const GameChecks checks;
     EXPECT_TRUE(checks.enaughItem(ItemCount(item(MONEY), 40), 2));

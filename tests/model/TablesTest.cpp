@@ -112,6 +112,38 @@ TEST_F(Tables, AnItemIsFoundByItsIdAsTheLastRowWithItWhereverTheIdLies) {
     }
 }
 
+TEST_F(Tables, ABankRowIsTheBanksMemberWhateverOrderItIsAskedInAndWhicheverBankIsHeld) {
+    StaticData design(parseJson(R"({"bank": {"1": {"weight": 1}, "2": {"weight": 2}, "20": {"weight": 20},
+        "x": {"weight": 30}, "y": {"weight": 40}}})"));
+    // Of the design's other tables, only the daily chests must be there.
+    host.takeProblems();
+    const auto expectRows = [&design](std::initializer_list<const char*> ids) {
+        for (const char* id : ids) {
+            EXPECT_EQ(&design.getBankRow(id), &design.getBank()[id]) << id;
+        }
+    };
+    // In order twice over, out of order, missing, and spelt otherwise than the key.
+    expectRows({"1", "2", "20", "x", "y", "1", "2", "y", "x", "20", "3", "", "2", "02", "20", "x", "z", "y"});
+    EXPECT_EQ(design.getBankRow("y")["weight"].toInt(), 40);
+    EXPECT_TRUE(design.getBankRow("3").isUndefined());
+
+    // Given a bank of one row in the middle of a walk, and given back the whole bank.
+    expectRows({"1", "2"});
+    Value whole = design.exchangeBank(Value::object().set("20", Value::object({{"weight", 21}})));
+    EXPECT_EQ(design.getBankRow("20")["weight"].toInt(), 21);
+    expectRows({"20", "x", "1"});
+    design.exchangeBank(std::move(whole));
+    expectRows({"x", "y", "1", "20"});
+    EXPECT_EQ(design.getBankRow("20")["weight"].toInt(), 20);
+
+    // Given another bank for good, and another after that with the same keys.
+    for (int round = 0; round < 2; ++round) {
+        design.exchangeBank(parseJson(R"({"2": {"weight": 5}, "x": {"weight": 6}})"));
+        expectRows({"2", "x", "1", "2", "y", "x"});
+        EXPECT_EQ(design.getBankRow("x")["weight"].toInt(), 6);
+    }
+}
+
 TEST_F(Tables, DropsRollByTheirCondition) {
     design(R"({"drops": {
         "1": {"condition": "AND", "it": ["items:1", "items:2", "items:3"], "cnt": [1, 2, 3], "prc": [100, 50, 20]},

@@ -15,6 +15,9 @@
 #include "model/tables/levels/Bosses.h"
 #include "model/tables/levels/KeyLevels.h"
 
+#include <cstddef>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace rollgrave::model {
@@ -51,10 +54,14 @@ public:
     const Value& getSettings() const { return settings_; }
     const Value& getTutors() const { return tutors_; }
 
+    /// `getBank()[id]`. The rows are mostly asked for in the bank's order, one purchase after another, so the row
+    /// after the one last found is tried first, and the bank is searched only when it is another.
+    const Value& getBankRow(std::string_view id) const;
+
     /// Gives the design the bank table `bank` and returns the one it had: for trying a purchase on a design that
-    /// differs from this one in its bank alone, without building the design again. Never called on the design that
-    /// the game plays.
-    Value exchangeBank(Value bank) { return std::exchange(bank_, std::move(bank)); }
+    /// differs from this one in its bank alone, without building the design again. The bank given back after such a
+    /// purchase is read on from where it was left. Never called on the design that the game plays.
+    Value exchangeBank(Value bank);
 
 private:
     // Later tables point into earlier ones.
@@ -75,6 +82,16 @@ private:
     Value shop_;
     Value rules_;
     Value bank_;
+    /// Where `getBankRow` tries first in `bank_`: none at first. The design is neither copied nor moved.
+    struct BankPlace {
+        std::optional<Value::Iterator> next;
+        /// The bank that was given away by `exchangeBank`, known by where its entries lie, and the place in it.
+        std::optional<Value::Iterator> lentBegin;
+        std::optional<Value::Iterator> lentEnd;
+        std::size_t lentSize = 0;
+        std::optional<Value::Iterator> lentNext;
+    };
+    mutable BankPlace bankPlace_;
     Value settings_;
     Value tutors_;
 };

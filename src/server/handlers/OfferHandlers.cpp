@@ -91,7 +91,7 @@ void recordPayment(Transaction& action, const model::UserBankItem& position) {
         answered.set(field, std::move(figure));
     };
     record("tpay", [&action](const Value&) { return action.now(); });
-    if (const Value& row = design().getBank()[position.getId()]; row.truthy()) {
+    if (const Value& row = design().getBankRow(position.getId()); row.truthy()) {
         const int weight = row["weight"].toInt();
         record("pay_weight_max", [weight](const Value& most) { return std::max(most.toInt(), weight); });
         record("pay_weight_sum", [weight](const Value& sum) { return sum.toInt64() + weight; });

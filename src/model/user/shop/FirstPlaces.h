@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -20,16 +21,18 @@ public:
     /// With room for `count` keys before it grows.
     explicit FirstPlaces(std::size_t count = 0) { makeRoom(count); }
 
-    /// Keeps `place` under `key`, unless a place is kept under it already.
-    void addFirst(const Key& key, std::size_t place) {
+    /// Keeps `place` under `key`, unless a place is kept under it already; whether it kept it.
+    bool addFirst(const Key& key, std::size_t place) {
         if (2 * (count_ + 1) > slots_.size()) {
             grow();
         }
         Slot& slot = slots_[slotOf(key)];
-        if (slot.place == EMPTY) {
-            slot = {key, static_cast<std::uint32_t>(place)};
-            ++count_;
+        if (slot.place != EMPTY) {
+            return false;
         }
+        slot = {key, static_cast<std::uint32_t>(place)};
+        ++count_;
+        return true;
     }
 
     std::optional<std::size_t> find(const Key& key) const {
@@ -82,14 +85,17 @@ struct PositionsById {
     std::vector<std::shared_ptr<const Position>> positions;
     /// A key may be a view of the id that its position holds.
     FirstPlaces<Key, Hash> byId;
+    /// Whether each position is the first with its id, the one that `find` gives for it.
+    std::vector<bool> first;
 
     /// Indexes each position of `held` by its id. It is full before: no id moves once it is a key.
     static std::shared_ptr<const PositionsById> index(const std::shared_ptr<const std::vector<Position>>& held) {
         auto built = std::make_shared<PositionsById>();
         built->byId = FirstPlaces<Key, Hash>(held->size());
         built->positions.reserve(held->size());
+        built->first.reserve(held->size());
         for (const Position& position : *held) {
-            built->byId.addFirst(Key(position.getId()), built->positions.size());
+            built->first.push_back(built->byId.addFirst(Key(position.getId()), built->positions.size()));
             built->positions.emplace_back(held, &position);
         }
         return built;
@@ -99,6 +105,22 @@ struct PositionsById {
     std::shared_ptr<const Position> find(const Key& id) const {
         const std::optional<std::size_t> found = byId.find(id);
         return found ? positions[*found] : nullptr;
+    }
+    /// `find`, trying first the position at `near` and the one after it, which lie in memory that the last search
+    /// brought in: positions are mostly asked for in their order, each more than once. `near` becomes the place found.
+    std::shared_ptr<const Position> findNear(const Key& id, std::size_t& near) const {
+        for (const std::size_t at : {near, near + 1}) {
+            if (at < positions.size() && first[at] && Key(positions[at]->getId()) == id) {
+                near = at;
+                return positions[at];
+            }
+        }
+        const std::optional<std::size_t> found = byId.find(id);
+        if (!found) {
+            return nullptr;
+        }
+        near = *found;
+        return positions[*found];
     }
 };
 

@@ -79,7 +79,7 @@ const std::vector<UserBankItemPtr>& UserBank::getAll() const {
 }
 
 UserBankItemPtr UserBank::getById(std::string_view id) const {
-    return built_ ? built_->find(id) : nullptr;
+    return built_ ? built_->findNear(id, lastFound_) : nullptr;
 }
 
 UserBankItemPtr UserBank::getByItem(const Item* item) const {

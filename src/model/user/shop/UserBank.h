@@ -48,6 +48,8 @@ private:
     using Built = PositionsById<UserBankItem, std::string_view, IdHash>;
 
     std::shared_ptr<const Built> built_;
+    /// The place of the position last found by its id.
+    mutable std::size_t lastFound_ = 0;
 };
 
 } // namespace rollgrave::model
