@@ -31,6 +31,9 @@ public:
     /// The same, with the shop and bank tables given apart, so that they may be taken rather than copied: those of
     /// `data` are not read.
     StaticData(const Value& data, Value shop, Value bank);
+    /// Its tables point into one another, and the place in its bank into the bank.
+    StaticData(const StaticData&) = delete;
+    StaticData& operator=(const StaticData&) = delete;
 
     const Items& getItems() const { return items_; }
     const Drops& getDrops() const { return drops_; }
@@ -82,7 +85,7 @@ private:
     Value shop_;
     Value rules_;
     Value bank_;
-    /// Where `getBankRow` tries first in `bank_`: none at first. The design is neither copied nor moved.
+    /// Where `getBankRow` tries first in `bank_`: none at first.
     struct BankPlace {
         std::optional<Value::Iterator> next;
         /// The bank that was given away by `exchangeBank`, known by where its entries lie, and the place in it.
