@@ -49,6 +49,14 @@ protected:
         return server;
     }
 
+    /// Each start from now judges with `checks`, in a build of the version that `build` then holds.
+    void judgeIn(DataFilePort& checks, const std::string& build) {
+        host.setup().onAttach = [&checks, &build](Runtime&) {
+            providePort<DataFilePort>(checks);
+            BuildSettings::current().setVersion(build);
+        };
+    }
+
     /// The level table comes as its bytes.
     static Value load(std::string_view file) {
         Value content = FileLoader::getInstance().loadFile(file);
@@ -255,10 +263,7 @@ public:
 TEST_F(FileLoaderTest, AStoredCopyIsJudgedOnceUntilItsBytesOrTheBuildChange) {
     CountingChecks checks;
     std::string build = "1.0.0";
-    host.setup().onAttach = [&](Runtime&) {
-        providePort<DataFilePort>(checks);
-        BuildSettings::current().setVersion(build);
-    };
+    judgeIn(checks, build);
     restart();
     update(R"({"files": {"data.amf": {"from": "server"}, "levels.amf": {"3": "update"}},
                "ver": {"data.amf": 5, "levels.amf": 5}})");
@@ -338,10 +343,7 @@ TEST_F(FileLoaderTest, OnlyTheJudgedTableHandedOutIsTakenAsJudgedAndOnce) {
 TEST_F(FileLoaderTest, TheShippedDesignIsJudgedOnceForTheBuild) {
     CountingChecks checks;
     std::string build = "1.0.0";
-    host.setup().onAttach = [&](Runtime&) {
-        providePort<DataFilePort>(checks);
-        BuildSettings::current().setVersion(build);
-    };
+    judgeIn(checks, build);
     const auto handOut = [] {
         const Value design = FileLoader::getInstance().loadFile("data.amf");
         EXPECT_EQ(design["from"], Value("shipped"));
