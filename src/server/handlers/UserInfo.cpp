@@ -27,19 +27,6 @@ void registerPlayer(Transaction& action) {
     action.commitForThisRunAndGoOn();
 }
 
-Value listBankPositions() {
-    // Each position is a copy of one made once, which is made to its size at once rather than made empty and then
-    // filled: a design may hold tens of thousands of them.
-    const Value blank = Value::object({{"tier", Value()}});
-    Value positions = Value::array();
-    for (const auto& [id, row] : design().getBank()) {
-        Value& position = positions.edit(id);
-        position = blank;
-        *position.find("tier") = row["tier"];
-    }
-    return positions;
-}
-
 Value listBoostPrices() {
     Value boosts = Value::array();
     for (const auto& [key, rule] : design().getRules()) {
@@ -88,8 +75,7 @@ Value UserInfo::request(Transaction& action) {
     checkOffers(action);
     checkMarathon(action);
     checkTimedLevels(action);
-    user.set("bank_pos", listBankPositions());
-    checkBank(action);
+    listPositionsAndCheckBank(action);
     setEnergyLimits(user);
     action.state().getBoosts() = listBoostPrices();
     action.state().getShop() = design().getShop();
