@@ -19,13 +19,15 @@ namespace rollgrave::model {
 
 namespace {
 
-/// In the order in which the design's rows hold them.
+/// In the order in which the design's rows hold them. A row's "weight" is the server's alone, named here only so that
+/// the walk of a row finds it at once rather than after trying every other name.
 enum class BankField {
     ID,
     TIER,
     SOC_VAL,
     OLD_VALUE,
     SALE,
+    WEIGHT,
     ITEM,
     VAL,
     BONUS_VAL,
@@ -36,9 +38,9 @@ enum class BankField {
     DROP,
     DAYS_PASS
 };
-constexpr std::array<std::string_view, 14> BANK_FIELDS{"id",   "tier", "soc_val",   "old_value", "sale",
-                                                       "item", "val",  "bonus_val", "show",      "best",
-                                                       "days", "icon", "drop",      "days_pass"};
+constexpr std::array<std::string_view, 15> BANK_FIELDS{"id",     "tier", "soc_val", "old_value", "sale",
+                                                       "weight", "item", "val",     "bonus_val", "show",
+                                                       "best",   "days", "icon",    "drop",      "days_pass"};
 
 std::string networkPriceText(double price) {
     if (UserBankItem::needIcon()) {
