@@ -21,6 +21,8 @@ namespace {
 /// In the order in which the design's rows hold them.
 enum class ShopField { ID, MODEL_ID, ITEM, CNT, IT_IN };
 constexpr std::array<std::string_view, 5> SHOP_FIELDS{"id", "#id", "item", "cnt", "it_in"};
+enum class PriceField { ID, CNT };
+constexpr std::array<std::string_view, 2> PRICE_FIELDS{"id", "cnt"};
 
 auto sells(int itemId) {
     return [itemId](const ShopItem& position) { return position.getItem()->getId() == itemId; };
@@ -39,8 +41,9 @@ std::optional<ShopItem> Shop::positionOf(const Value& row, const Items& items) {
     ItemList prices;
     prices.reserve(priceRows.size());
     for (const auto& [key, entry] : priceRows) {
-        if (const auto price = items.makeCount(entry["id"], entry["cnt"])) {
-            prices.push_back(*price);
+        const RowFields<PriceField, PRICE_FIELDS.size()> price(entry, PRICE_FIELDS);
+        if (const auto count = items.makeCount(price[PriceField::ID], price[PriceField::CNT])) {
+            prices.push_back(*count);
         }
     }
     // A position whose prices are not all known must not become cheaper.
