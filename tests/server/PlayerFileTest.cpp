@@ -6,7 +6,11 @@
 #include "server/state/Transaction.h"
 #include "support/ExpectedProblems.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace rollgrave::test {
 namespace {
@@ -38,6 +42,25 @@ TEST_F(PlayerFileTest, RegistersOnceAndKeepsThePlayerAcrossRuns) {
     EXPECT_EQ(client().getMoney(), 70);
     EXPECT_EQ(client().getEnergyMax(), 5);
     EXPECT_FALSE(client().getSettings().isMusic());
+}
+
+TEST_F(PlayerFileTest, EachStartAnswersTheBankAsTheDesignHoldsItAndThenTheTierOfEachPosition) {
+    // A named row comes after those under indices, and a row may lack its tier.
+    row("bank", "promo") = args({{"id", "promo"}, {"tier", 4}, {"icon", "bank_item_1"}});
+    row("bank", 3).erase("tier");
+    Value positions = Value::array();
+    for (const auto& [id, position] : design["bank"]) {
+        positions.edit(id).set("tier", position["tier"]);
+    }
+    // The answer is logged byte for byte.
+    const Value answered = start()["user"];
+    EXPECT_EQ(encodeAmf3(answered["bank"]), encodeAmf3(design["bank"]));
+    EXPECT_EQ(encodeAmf3(answered["bank_pos"]), encodeAmf3(positions));
+    const std::vector<std::string> names = answered.keys();
+    const auto listed = std::ranges::find(names, "bank_pos");
+    ASSERT_NE(listed, names.end());
+    EXPECT_EQ(*std::next(listed), "bank");
+    EXPECT_EQ(client().getBank().getById("promo")->getTier(), 4);
 }
 
 TEST(PlayerRecordTest, HandsTheCopiesOfTheDesignToTheAnswerInTheirPlaceAndForgetsThem) {
