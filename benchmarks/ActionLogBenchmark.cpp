@@ -55,28 +55,29 @@ Value mixedBankRow(int id) {
 
 /// An answer of "info" whose shop and bank hold `rows` rows each, of about the size of the design's own; with
 /// `credential`, one row also holds a name that the log leaves out; with `mixed`, the rows of the bank differ in their
-/// members.
+/// members, and the rows are kept under ids from 1 on that the two share out, as in the design, rather than from 0.
 Value largeAnswer(int rows, bool credential, bool mixed = false) {
     Value shop = Value::array();
     Value bank = Value::array();
     for (int id = 0; id < rows; ++id) {
-        shop.set(id, Value::object({{"id", id},
-                                    {"#id", fmt::format("shop_{}", id)},
-                                    {"item", id % 40 + 1},
-                                    {"cnt", id % 7 + 1},
-                                    {"it_in", Value::array({Value::object({{"id", 1}, {"cnt", 50 + id % 90}})})},
-                                    {"sort", id},
-                                    {"show", 1}}));
-        bank.set(id, mixed ? mixedBankRow(id)
-                           : Value::object({{"id", id},
-                                            {"tier", id % 5},
-                                            {"val", 100 + id},
-                                            {"bonus_val", id % 30},
-                                            {"soc_val", 0.99 + id % 20},
-                                            {"old_value", 1.99 + id % 20},
-                                            {"icon", fmt::format("bank_icon_{}", id % 12)},
-                                            {"drop", id % 9},
-                                            {"best", id % 2}}));
+        shop.set(mixed ? 1 + id : id,
+                 Value::object({{"id", id},
+                                {"#id", fmt::format("shop_{}", id)},
+                                {"item", id % 40 + 1},
+                                {"cnt", id % 7 + 1},
+                                {"it_in", Value::array({Value::object({{"id", 1}, {"cnt", 50 + id % 90}})})},
+                                {"sort", id},
+                                {"show", 1}}));
+        bank.set(mixed ? 1 + rows + id : id, mixed ? mixedBankRow(id)
+                                                   : Value::object({{"id", id},
+                                                                    {"tier", id % 5},
+                                                                    {"val", 100 + id},
+                                                                    {"bonus_val", id % 30},
+                                                                    {"soc_val", 0.99 + id % 20},
+                                                                    {"old_value", 1.99 + id % 20},
+                                                                    {"icon", fmt::format("bank_icon_{}", id % 12)},
+                                                                    {"drop", id % 9},
+                                                                    {"best", id % 2}}));
     }
     if (credential) {
         bank.edit(rows / 2).set("receipt_token", "hush");
@@ -109,7 +110,8 @@ BENCHMARK(ActionLogAppend)
     ->ArgsProduct({{36'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-/// The same for a bank whose rows differ in their members, each name standing at other places from row to row.
+/// The same for a bank whose rows differ in their members, each name standing at other places from row to row, and with
+/// the rows under ids from 1 on, as the design's are, so that each row goes under a name of its own.
 void ActionLogAppendMixedRows(benchmark::State& state) {
     host::HeadlessHost host;
     Runtime run(host);
