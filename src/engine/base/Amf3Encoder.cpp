@@ -384,6 +384,9 @@ private:
             return false;
         }
         const std::size_t hash = keytext::hash(name);
+        if (name.front() >= '0' && name.front() <= '9') {
+            return writeIndexName(name, hash, placed);
+        }
         Recent& recent = recentName(name, hash);
         if (asked) {
             if (recent.pass != pass_) {
@@ -417,6 +420,25 @@ private:
             placed.index = recent.index;
             placed.size = recent.size;
             placed.offset = recent.offset;
+            placed.keptIn = asked ? pass_ : 0;
+        }
+        return true;
+    }
+
+    /// A name that begins with a digit is most often an index, of one row alone: it is looked for in the table alone,
+    /// and is no recent name, where it would only push out one that the rows repeat.
+    bool writeIndexName(std::string_view name, std::size_t hash, Placed& placed) {
+        const bool asked = nameOmit_ != nullptr;
+        if (asked && (*nameOmit_)(name, depth_)) {
+            placed.omitted = name;
+            placed.omittedIn = pass_;
+            return false;
+        }
+        const std::optional<std::size_t> index = writeString(name, hash);
+        if (index && *index < UINT32_MAX) {
+            placed.index = static_cast<std::uint32_t>(*index + 1);
+            placed.size = static_cast<std::uint32_t>(name.size());
+            placed.offset = strings_.offsetOf(*index);
             placed.keptIn = asked ? pass_ : 0;
         }
         return true;

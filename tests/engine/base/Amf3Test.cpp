@@ -484,7 +484,8 @@ TEST(Amf3, LeavesOutByNameAsIfErasedWhateverWasLeftOutOrKeptBefore) {
 
 TEST(Amf3, LeavesOutByNameAsIfErasedWhereTheRowsDifferInTheirMembers) {
     // Rows that hold some of the same names, at other places and in other orders from row to row, the same names deeper
-    // down, and names of their own, more than are kept at hand, so that the names kept there give way to others.
+    // down, and names of their own, more than are kept at hand, so that the names kept there give way to others. The
+    // rows go under their ids from 1 on, each a name of its own.
     const std::vector<std::string> names{"id", "token", "x", "val", "tier", "icon", "drop", "best", "sale"};
     Value rows = Value::array();
     for (int id = 0; id < 400; ++id) {
@@ -501,7 +502,7 @@ TEST(Amf3, LeavesOutByNameAsIfErasedWhereTheRowsDifferInTheirMembers) {
         if (id % 5 == 1) {
             row.set("in", Value::object({{"x", id}, {"token", "t"}, {names[id % names.size()], Value::array({id})}}));
         }
-        rows.push(row);
+        rows.set(id + 1, row);
     }
     const Value member = Value::object({{"rows", rows}, {"token", "top"}, {"x", rows[1]}});
     using Omit = std::function<bool(std::string_view, std::size_t)>;
@@ -510,6 +511,7 @@ TEST(Amf3, LeavesOutByNameAsIfErasedWhereTheRowsDifferInTheirMembers) {
         [](std::string_view name, std::size_t depth) { return name == "x" && depth == 2; },
         [](std::string_view name, std::size_t depth) { return (name == "val" || name == "drop") && depth != 3; },
         [](std::string_view name, std::size_t) { return name.starts_with("own") && name.ends_with('0'); },
+        [](std::string_view name, std::size_t depth) { return name.ends_with('7') && depth == 1; },
     };
     for (const Omit& first : omissions) {
         for (const Omit& second : omissions) {
