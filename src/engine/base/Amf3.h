@@ -37,8 +37,8 @@ private:
 /// among the named members there. The elements of an array's dense part are never left out.
 using Amf3Omission = std::function<bool(std::string_view name, std::size_t depth, std::size_t place)>;
 /// The same for an omission whose verdict depends on the name and the depth alone. A large table repeats the same
-/// names at the same places row after row, and the verdict on a name that stands where it stood in the row before is
-/// taken as given then, so that it is asked far less often than once for each member.
+/// few names row after row, and the verdict on a name is taken as given where it was asked of the same name at the
+/// same depth before in the same encoding, so that it is asked far less often than once for each member.
 using Amf3NameOmission = std::function<bool(std::string_view name, std::size_t depth)>;
 
 /// Writes an object member by member, so that a table need not be held whole to be written: what it gives decodes as

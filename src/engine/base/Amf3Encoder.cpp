@@ -209,6 +209,20 @@ private:
         std::size_t omittedIn = 0; ///< The pass whose omission left `omitted` out; 0 for none.
     };
 
+    /// A name written or left out lately, where its hash puts it among `RECENT_NAMES`, with the verdicts of the pass
+    /// that asked of it last.
+    struct Recent {
+        std::uint32_t index = 0;  ///< In `strings_`, plus one; 0 while the name is not written.
+        std::uint32_t size = 0;   ///< Of the name.
+        std::size_t offset = 0;   ///< Of the name in the output, once written.
+        std::string_view omitted; ///< The name, while never written: of the value being written, which outlives `pass`.
+        std::size_t pass = 0;     ///< The pass that the verdicts are of; 0 for none.
+        std::uint64_t kept = 0;   ///< By depth, one bit each: the omission kept the name there.
+        std::uint64_t left = 0;   ///< By depth: the omission left the name out there.
+    };
+    /// Far more than the names of a table's rows, and few enough to stay at hand.
+    static constexpr std::size_t RECENT_NAMES = 256;
+
     /// The next `count` bytes of the output, to be written. The buffer grows ahead of what is written, and takes its
     /// size only when it is taken.
     [[gnu::always_inline]] std::uint8_t* room(std::size_t count) {
@@ -296,7 +310,11 @@ private:
             writeByte(INLINE);
             return std::nullopt;
         }
-        const std::size_t hash = keytext::hash(text);
+        return writeString(text, keytext::hash(text));
+    }
+
+    /// `hash` is `keytext::hash(text)`, of a text that is not empty.
+    std::optional<std::size_t> writeString(std::string_view text, std::size_t hash) {
         const StringTable::Search search = strings_.find(text, hash, written());
         if (search.index) {
             writeU29(*search.index << 1);
@@ -322,9 +340,9 @@ private:
         return namesPlaced_[depth];
     }
 
-    /// The rows of a large table repeat the same few names in the same order, so the name written last at each place
-    /// of a container at each depth is tried before the table is searched, and an omission by name is asked again
-    /// only of a name that another stood in place of.
+    /// The rows of a large table repeat the same few names, mostly in the same order, so the name written last at each
+    /// place of a container at each depth is tried first, then the names written or left out lately, before the table
+    /// is searched. An omission by name is asked of a name about once at each depth in each pass.
     void writeNamedMembers(Value::Iterator first, Value::Iterator last) {
         std::vector<Placed>& placed = placedAt(depth_);
         for (std::size_t place = 0; first != last; ++first, ++place) {
@@ -362,17 +380,61 @@ private:
             writeU29(std::size_t{placed.index - 1} << 1);
             return true;
         }
+        if (asked && placed.omittedIn == pass_ && keytext::same(placed.omitted, name)) {
+            return false;
+        }
+        const std::size_t hash = keytext::hash(name);
+        if (name.front() >= '0' && name.front() <= '9') {
+            return writeIndexName(name, hash, placed);
+        }
+        Recent& recent = recentName(name, hash);
         if (asked) {
-            if (placed.omittedIn == pass_ && keytext::same(placed.omitted, name)) {
-                return false;
+            if (recent.pass != pass_) {
+                recent.pass = pass_;
+                recent.kept = 0;
+                recent.left = 0;
             }
-            if ((*nameOmit_)(name, depth_)) {
-                placed.omitted = name;
-                placed.omittedIn = pass_;
-                return false;
+            // Below the depths that the bits count, each verdict is asked for.
+            const std::uint64_t bit = depth_ < 64 ? std::uint64_t{1} << depth_ : 0;
+            if ((recent.kept & bit) == 0) {
+                if ((recent.left & bit) != 0 || (*nameOmit_)(name, depth_)) {
+                    recent.left |= bit;
+                    if (recent.index == 0) {
+                        recent.omitted = name;
+                    }
+                    placed.omitted = name;
+                    placed.omittedIn = pass_;
+                    return false;
+                }
+                recent.kept |= bit;
             }
         }
-        const std::optional<std::size_t> index = writeString(name);
+        if (recent.index != 0) {
+            writeU29(std::size_t{recent.index - 1} << 1);
+        } else if (const std::optional<std::size_t> index = writeString(name, hash); index && *index < UINT32_MAX) {
+            recent.index = static_cast<std::uint32_t>(*index + 1);
+            recent.offset = strings_.offsetOf(*index);
+            recent.omitted = {};
+        }
+        if (recent.index != 0) {
+            placed.index = recent.index;
+            placed.size = recent.size;
+            placed.offset = recent.offset;
+            placed.keptIn = asked ? pass_ : 0;
+        }
+        return true;
+    }
+
+    /// A name that begins with a digit is most often an index, of one row alone: it is looked for in the table alone,
+    /// and is no recent name, where it would only push out one that the rows repeat.
+    bool writeIndexName(std::string_view name, std::size_t hash, Placed& placed) {
+        const bool asked = nameOmit_ != nullptr;
+        if (asked && (*nameOmit_)(name, depth_)) {
+            placed.omitted = name;
+            placed.omittedIn = pass_;
+            return false;
+        }
+        const std::optional<std::size_t> index = writeString(name, hash);
         if (index && *index < UINT32_MAX) {
             placed.index = static_cast<std::uint32_t>(*index + 1);
             placed.size = static_cast<std::uint32_t>(name.size());
@@ -380,6 +442,23 @@ private:
             placed.keptIn = asked ? pass_ : 0;
         }
         return true;
+    }
+
+    /// The entry of `recent_` for the name, made anew when it held another one.
+    Recent& recentName(std::string_view name, std::size_t hash) {
+        if (recent_.empty()) [[unlikely]] {
+            recent_.resize(RECENT_NAMES);
+        }
+        Recent& recent = recent_[hash & (RECENT_NAMES - 1)];
+        const bool same =
+            recent.size == name.size() &&
+            (recent.index != 0
+                 ? keytext::same(reinterpret_cast<const char*>(out_.data()) + recent.offset, name.data(), name.size())
+                 : nameOmit_ != nullptr && recent.pass == pass_ && keytext::same(recent.omitted, name));
+        if (!same) {
+            recent = {.size = static_cast<std::uint32_t>(name.size())};
+        }
+        return recent;
     }
 
     /// Every object is anonymous and dynamic, so all but the first refer to the first one's traits.
@@ -427,6 +506,7 @@ private:
     /// By depth, then by place in the container. Held in a deque, so that a deeper level added while a container's
     /// members are written leaves that container's level where it is.
     std::deque<std::vector<Placed>> namesPlaced_;
+    std::vector<Recent> recent_; ///< By the low bits of the names' hashes; made for the first name that is looked for.
 };
 
 } // namespace amf3

@@ -482,6 +482,52 @@ TEST(Amf3, LeavesOutByNameAsIfErasedWhateverWasLeftOutOrKeptBefore) {
     }
 }
 
+TEST(Amf3, LeavesOutByNameAsIfErasedWhereTheRowsDifferInTheirMembers) {
+    // Rows that hold some of the same names, at other places and in other orders from row to row, the same names deeper
+    // down, and names of their own, more than are kept at hand, so that the names kept there give way to others. The
+    // rows go under their ids from 1 on, each a name of its own.
+    const std::vector<std::string> names{"id", "token", "x", "val", "tier", "icon", "drop", "best", "sale"};
+    Value rows = Value::array();
+    for (int id = 0; id < 400; ++id) {
+        Value row = Value::object();
+        for (std::size_t at = 0; at < names.size(); ++at) {
+            const std::size_t place = (at + static_cast<std::size_t>(id) * 5) % names.size();
+            if ((id + static_cast<int>(place)) % 4 != 0) {
+                row.set(names[place], names[(place + 1) % names.size()]);
+            }
+        }
+        if (id % 3 == 0) {
+            row.set(fmt::format("own{}", id), id);
+        }
+        if (id % 5 == 1) {
+            row.set("in", Value::object({{"x", id}, {"token", "t"}, {names[id % names.size()], Value::array({id})}}));
+        }
+        rows.set(id + 1, row);
+    }
+    const Value member = Value::object({{"rows", rows}, {"token", "top"}, {"x", rows[1]}});
+    using Omit = std::function<bool(std::string_view, std::size_t)>;
+    const std::vector<Omit> omissions{
+        [](std::string_view name, std::size_t depth) { return name == "token" && depth > 0; },
+        [](std::string_view name, std::size_t depth) { return name == "x" && depth == 2; },
+        [](std::string_view name, std::size_t depth) { return (name == "val" || name == "drop") && depth != 3; },
+        [](std::string_view name, std::size_t) { return name.starts_with("own") && name.ends_with('0'); },
+        [](std::string_view name, std::size_t depth) { return name.ends_with('7') && depth == 1; },
+    };
+    for (const Omit& first : omissions) {
+        for (const Omit& second : omissions) {
+            Amf3ObjectEncoder leavingOut;
+            leavingOut.addOmittingNames("a", member, first);
+            leavingOut.addOmittingNames("b", member, second);
+            leavingOut.add("c", member);
+            Amf3ObjectEncoder erased;
+            erased.add("a", erasedWhere(member, first));
+            erased.add("b", erasedWhere(member, second));
+            erased.add("c", member);
+            EXPECT_EQ(leavingOut.finish(), erased.finish());
+        }
+    }
+}
+
 TEST(Amf3, ReadsAgainWhatAReferenceToAHandedOverMemberStandsFor) {
     const Bytes bytes = fromHex(REFERRING_TABLE);
     const Value list = Value::array({"x", Bytes{1, 2}, Date{1}});
