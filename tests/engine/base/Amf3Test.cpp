@@ -612,6 +612,66 @@ TEST(Amf3, ReadsEachRowOfATableAsWrittenWhateverTheRowsBeforeIt) {
     }
 }
 
+TEST(Amf3, RefusesANameTwiceInRowsThatReferToTheNamesBeforeThem) {
+    // An empty row, then rows of an object's members, each name written out or, as "@n", referring to the n-th string
+    // written out; each member holds its place in its row. Gives the bytes, and the rows as they read.
+    const auto table = [](const std::vector<std::vector<std::string>>& rows) {
+        Bytes bytes = {0x09, static_cast<std::uint8_t>((rows.size() + 1) << 1 | 1), 0x01, 0x0a, 0x0b, 0x01, 0x01};
+        Value read = Value::array({Value::object()});
+        std::vector<std::string> written;
+        for (const std::vector<std::string>& row : rows) {
+            bytes.insert(bytes.end(), {0x0a, 0x0b, 0x01});
+            Value& members = read.edit(read.length());
+            members = Value::object();
+            for (std::size_t place = 0; place < row.size(); ++place) {
+                std::string name = row[place];
+                if (name.starts_with('@')) {
+                    bytes.push_back(static_cast<std::uint8_t>(std::stoi(name.substr(1)) << 1));
+                    name = written.at(static_cast<std::size_t>(std::stoi(name.substr(1))));
+                } else {
+                    bytes.push_back(static_cast<std::uint8_t>(name.size() << 1 | 1));
+                    bytes.insert(bytes.end(), name.begin(), name.end());
+                    written.push_back(name);
+                }
+                bytes.insert(bytes.end(), {0x04, static_cast<std::uint8_t>(place)});
+                members.set(name, static_cast<int>(place));
+            }
+            bytes.push_back(0x01);
+        }
+        return std::pair(bytes, read);
+    };
+    std::vector<std::string> many;
+    std::vector<std::string> manyAgain;
+    for (char name = 'a'; name <= 'z'; ++name) {
+        manyAgain.push_back(fmt::format("@{}", many.size()));
+        many.emplace_back(1, name);
+    }
+    manyAgain.emplace_back("@20");
+    // The last name of the last row is the one that comes twice: after names that are those of the row before, in
+    // their order, or not; where that row had a name, or past its end; the very string, or the same text written out
+    // again.
+    for (auto rows : std::vector<std::vector<std::vector<std::string>>>{
+             {{"a", "b", "c"}, {"@0", "@1", "@0"}},
+             {{"a", "b"}, {"@0", "@1", "@1"}},
+             {{"a", "b"}, {"@0", "a"}},
+             {{"a", "b", "c"}, {"@1", "@0", "@1"}},
+             {{"a", "b"}, {"@1", "@1"}},
+             {{"a", "b", "c"}, {"@0", "@1", "@2"}, {"@0", "@1", "@2", "@1"}},
+             {{"a", "b", "c"}, {"@0", "@1"}, {"@0", "@1", "@2", "@2"}},
+             {{"7", "x"}, {"@0", "@1", "7"}},
+             {many, manyAgain}}) {
+        const Bytes twice = table(rows).first;
+        EXPECT_THAT([&] { decodeAmf3(twice); },
+                    testing::ThrowsMessage<FormatError>(testing::HasSubstr("occurs twice")));
+        expectCheckingAgrees(twice);
+        rows.back().pop_back();
+        const auto [once, read] = table(rows);
+        EXPECT_EQ(tryDecodeAmf3(once), read);
+        EXPECT_EQ(encodeAmf3(*tryDecodeAmf3(once)), encodeAmf3(read));
+        expectCheckingAgrees(once);
+    }
+}
+
 TEST(Amf3, SurvivesMutatedInput) {
     const Bytes seeds[] = {encodeAmf3(sampleOfEveryType()),
                            fromHex("09 07 01 0a 13 03 50 03 78 04 01 0a 01 04 02 0a 02"), fromHex(REFERRING_TABLE)};
