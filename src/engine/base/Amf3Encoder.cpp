@@ -59,6 +59,8 @@ public:
 
     /// Where the text at `index`, which the table holds, begins in the output.
     std::size_t offsetOf(std::size_t index) const { return written_[index].offset; }
+    /// The number of texts written.
+    std::size_t size() const { return written_.size(); }
 
 private:
     struct Written {
@@ -380,12 +382,19 @@ private:
             writeU29(std::size_t{placed.index - 1} << 1);
             return true;
         }
+        return writeNameNotPlaced(name, placed);
+    }
+
+    /// `writePlacedName` where the place held another name: out of line, so that the way of the rows that repeat their
+    /// names stays short.
+    [[gnu::noinline]] bool writeNameNotPlaced(std::string_view name, Placed& placed) {
+        const bool asked = nameOmit_ != nullptr;
         if (asked && placed.omittedIn == pass_ && keytext::same(placed.omitted, name)) {
             return false;
         }
         const std::size_t hash = keytext::hash(name);
-        if (name.front() >= '0' && name.front() <= '9') {
-            return writeIndexName(name, hash, placed);
+        if (strings_.size() < RECENT_NAMES || (name.front() >= '0' && name.front() <= '9')) {
+            return writeNameByTable(name, hash, placed);
         }
         Recent& recent = recentName(name, hash);
         if (asked) {
@@ -425,9 +434,11 @@ private:
         return true;
     }
 
-    /// A name that begins with a digit is most often an index, of one row alone: it is looked for in the table alone,
-    /// and is no recent name, where it would only push out one that the rows repeat.
-    bool writeIndexName(std::string_view name, std::size_t hash, Placed& placed) {
+    /// A name looked for in the table alone. So is each name of an encoding that has written fewer texts than the
+    /// recent names hold, such as a query's body or a player's file, which would pay more for making them than it
+    /// saves; and a name that begins with a digit, which is most often an index, of one row alone, and as a recent name
+    /// would only push out one that the rows repeat.
+    bool writeNameByTable(std::string_view name, std::size_t hash, Placed& placed) {
         const bool asked = nameOmit_ != nullptr;
         if (asked && (*nameOmit_)(name, depth_)) {
             placed.omitted = name;
