@@ -87,6 +87,18 @@ Value largeAnswer(int rows, bool credential, bool mixed = false) {
          {"tm", 1'700'000'000}});
 }
 
+/// Each iteration logs the answer to the query in a log that is new.
+void timeAppends(benchmark::State& state, Runtime& run, const social::Query& query, const Value& answer) {
+    state.counters["megabytes"] = static_cast<double>(encodeAmf3(answer).size()) / 1e6;
+    for (auto _ : state) {
+        state.PauseTiming();
+        (void)run.storage().remove(server::ActionLog::FILE);
+        server::ActionLog log;
+        state.ResumeTiming();
+        log.append(query, answer);
+    }
+}
+
 /// Logging one answer of "info" with a large design ("rows" rows in its shop and bank), with and without a credential
 /// in it.
 void ActionLogAppend(benchmark::State& state) {
@@ -96,14 +108,7 @@ void ActionLogAppend(benchmark::State& state) {
     const Value answer = largeAnswer(static_cast<int>(state.range(0)), state.range(1) != 0);
     const social::Query query{social::Action::of("info"),
                               social::Arguments(Value::object({{"ssk", "hush"}, {"seq", 1}}))};
-    state.counters["megabytes"] = static_cast<double>(encodeAmf3(answer).size()) / 1e6;
-    for (auto _ : state) {
-        state.PauseTiming();
-        (void)run.storage().remove(server::ActionLog::FILE);
-        server::ActionLog log;
-        state.ResumeTiming();
-        log.append(query, answer);
-    }
+    timeAppends(state, run, query, answer);
 }
 BENCHMARK(ActionLogAppend)
     ->ArgNames({"rows", "credential"})
@@ -118,14 +123,7 @@ void ActionLogAppendMixedRows(benchmark::State& state) {
     run.storage().setFlushing(false);
     const Value answer = largeAnswer(static_cast<int>(state.range(0)), false, true);
     const social::Query query{social::Action::of("info"), social::Arguments(Value::object({{"seq", 1}}))};
-    state.counters["megabytes"] = static_cast<double>(encodeAmf3(answer).size()) / 1e6;
-    for (auto _ : state) {
-        state.PauseTiming();
-        (void)run.storage().remove(server::ActionLog::FILE);
-        server::ActionLog log;
-        state.ResumeTiming();
-        log.append(query, answer);
-    }
+    timeAppends(state, run, query, answer);
 }
 BENCHMARK(ActionLogAppendMixedRows)->ArgName("rows")->Arg(36'000)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "GrownDesign.h"
 #include "app/ports/DataFileChecks.h"
 #include "app/ports/DesignLookups.h"
 #include "core/data/FileLoader.h"
@@ -82,23 +83,6 @@ constexpr std::size_t LEVEL_TABLE_CAP = 4 << 20;
 
 Bytes shippedFile(std::string_view name) {
     return *runtime().applicationFolder().read("swf/" + std::string(name));
-}
-
-/// The shipped design with `count` copies of its shop and bank rows under new ids.
-Value withMoreRows(Value design, int count) {
-    std::vector<std::pair<std::string, Value>> rows;
-    for (const char* table : {"shop", "bank"}) {
-        for (const auto& [id, row] : design[table]) {
-            rows.emplace_back(table, row);
-        }
-    }
-    for (int id = 100'000; id < 100'000 + count; ++id) {
-        const auto& [table, row] = rows[static_cast<std::size_t>(id) % rows.size()];
-        Value copy = row;
-        copy.set("id", id);
-        design.edit(table).set(id, std::move(copy));
-    }
-    return design;
 }
 
 /// The shipped design grown by copies of its shop and bank rows to about `size` bytes.
